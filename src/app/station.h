@@ -1,0 +1,20 @@
+// The station data: seven global doubles that live for the whole run. `ant_wl` is the master
+// height; feet, metres and degrees are derived from it and `freq`, and `eff_field` from it and
+// `pwr`. Station data entry keeps freq in 0.54..1.70 MHz, pwr in 0.01..50.0 kW and ant_wl in
+// 0.05..0.625 wl, the spans of the chart tables.
+#pragma once
+
+namespace app {
+
+extern double freq;      // carrier frequency, MHz
+extern double eff_field; // effective field at 1 km for the entered power, mV/m
+extern double ant_wl;    // antenna height, wavelengths
+extern double ant_ft;    // antenna height, feet
+extern double ant_m;     // antenna height, metres
+extern double ant_deg;   // antenna electrical height, degrees
+extern double pwr;       // transmitter power, kW
+
+// Puts the station data back to their values at start-up.
+void reset_station_data();
+
+} // namespace app

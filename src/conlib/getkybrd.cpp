@@ -1,0 +1,60 @@
+// Fixed-width line input. The field starts wherever the cursor stands; echo, erasure and the
+// full-field bell go through plain output, so echoed characters keep the attributes of the cells
+// they land on. The result always holds exactly limit characters and a NUL.
+#include "conlib/conlib.h"
+
+#include "console/console.h"
+
+namespace conlib {
+namespace {
+
+constexpr int key_enter = 13, key_esc = 27, key_backspace = 8;
+
+// Erases the last echoed character: the cursor ends on its cell.
+void erase_last()
+{
+    console::putc('\b');
+    console::putc(' ');
+    console::putc('\b');
+}
+
+} // namespace
+
+void get_kybrd(char* inputs, int limit)
+{
+    int count = 0;
+    for (;;) {
+        int key = console::getch(); // a blocking read stands for the polling wait
+        if (key == key_enter)
+            break;
+        if (key == key_esc) {
+            count = 0;
+            break;
+        }
+        if (count == limit) {
+            if (key == key_backspace) {
+                --count;
+                erase_last();
+            } else {
+                console::putc(7); // a full field takes nothing more, the 0 of an extended key included
+            }
+            continue;
+        }
+        if (key == key_backspace) {
+            if (count > 0) {
+                --count;
+                erase_last();
+            }
+        } else if (key == 0) {
+            console::getch(); // extended keys do nothing here
+        } else if (key >= 32 && key <= 127) {
+            console::putc(key);
+            inputs[count++] = static_cast<char>(key);
+        }
+    }
+    for (int i = count; i < limit; ++i)
+        inputs[i] = ' ';
+    inputs[limit] = '\0';
+}
+
+} // namespace conlib

@@ -1,0 +1,22 @@
+// The one screen stash: the main screen is saved before the full-screen browser and put back
+// after it. The cursor and the current attribute are not part of the image.
+#include "conlib/conlib.h"
+
+#include "console/console.h"
+
+namespace conlib {
+namespace {
+
+char scrn_buff[4000];
+
+} // namespace
+
+void push_scrn()
+{
+    console::window(1, 1, 80, 25);
+    console::gettext(1, 1, 80, 25, scrn_buff);
+}
+
+void pop_scrn() { console::puttext(1, 1, 80, 25, scrn_buff); }
+
+} // namespace conlib

@@ -1,0 +1,82 @@
+// The scripted terminal and the page readers of the tests.
+#include "support/scripted_terminal.h"
+
+#include "app/app.h"
+#include "app/station.h"
+
+void ScriptedTerminal::keys(std::initializer_list<int> codes)
+{
+    for (int c : codes)
+        queue_.push_back(Key{c, false});
+}
+
+void ScriptedTerminal::type(const std::string& text)
+{
+    for (unsigned char c : text)
+        queue_.push_back(Key{c, false});
+}
+
+void ScriptedTerminal::typed_ahead(std::initializer_list<int> codes)
+{
+    for (int c : codes)
+        queue_.push_back(Key{c, true});
+}
+
+void ScriptedTerminal::present(const screen_type&, int, int) { ++presents; }
+
+int ScriptedTerminal::read_key()
+{
+    if (queue_.empty())
+        throw script_ended{};
+    int key = queue_.front().code;
+    queue_.pop_front();
+    return key;
+}
+
+bool ScriptedTerminal::key_waiting() { return !queue_.empty() && queue_.front().typed_ahead; }
+
+void ScriptedTerminal::bell()
+{
+    ++bells;
+    if (record_bells)
+        rows_at_bell.push_back(row_text(25));
+}
+
+void ScriptedTerminal::sleep_ms(int ms) { pauses.push_back(Pause{ms, row_text(25)}); }
+
+std::string row_text(int row)
+{
+    std::string text;
+    for (const scrn_char& cell : console::page()[row - 1])
+        text += cell.ch;
+    return text;
+}
+
+unsigned char attr_at(int col, int row) { return console::page()[row - 1][col - 1].attr; }
+
+std::string attr_mask(int row)
+{
+    std::string mask;
+    for (const scrn_char& cell : console::page()[row - 1])
+        mask += cell.attr == 112 ? '#' : cell.attr == 7 ? '.' : '?';
+    return mask;
+}
+
+ProgramScenario::ProgramScenario()
+{
+    console::reset();
+    app::reset_station_data();
+    console::set_terminal(&term);
+}
+
+ProgramScenario::~ProgramScenario() { console::set_terminal(nullptr); }
+
+bool ProgramScenario::run_program()
+{
+    try {
+        exit_status = app::run();
+        return true;
+    } catch (const script_ended&) {
+        return false;
+    }
+}

@@ -1,0 +1,138 @@
+// The main screen as drawn at start-up, and the one-letter command loop with its bells.
+#include "support/scripted_terminal.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using console::extended_key;
+
+namespace {
+
+const char select_prompt[] =
+    "SELECT:  ENTER Antenna <D>ata, <S>ave_the_Scrn, <?/I>nformation, or <Q>uit  < >";
+const char quit_prompt[] = "DO YOU REALLY WANT TO QUIT <Y>es or <N>o? < >";
+
+std::string golden_row(int row)
+{
+    std::ifstream in(VARNOK_GOLDEN_DIR "/main_screen.txt");
+    std::string line;
+    for (int r = 1; r <= row; ++r)
+        std::getline(in, line);
+    return line;
+}
+
+std::string spans(std::initializer_list<std::pair<int, int>> reverse)
+{
+    std::string mask(80, '.');
+    for (auto [from, to] : reverse)
+        for (int c = from; c <= to; ++c)
+            mask[c - 1] = '#';
+    return mask;
+}
+
+class CommandLoopTest : public ::testing::Test {
+protected:
+    ProgramScenario scenario;
+};
+
+TEST_F(CommandLoopTest, StartUpDrawsTheMainScreenAndRingsTwice)
+{
+    EXPECT_FALSE(scenario.run_program());
+    for (int row = 1; row <= 15; ++row) {
+        size_t drawn_here = row == 14 ? 53 : 80; // the field cells belong to the evaluation
+        EXPECT_EQ(row_text(row).substr(0, drawn_here), golden_row(row).substr(0, drawn_here)) << "row " << row;
+    }
+    EXPECT_EQ(row_text(16), std::string(80, ' '));
+    EXPECT_EQ(row_text(24), std::string(80, ' '));
+    EXPECT_EQ(row_text(25), std::string(select_prompt) + " ");
+    EXPECT_EQ(attr_mask(9), spans({{1, 7}}));
+    EXPECT_EQ(attr_mask(11), spans({{19, 26}, {38, 44}, {46, 52}}));
+    EXPECT_EQ(attr_mask(14), spans({{3, 8}, {12, 17}, {21, 26}, {30, 35}, {39, 43}, {47, 52}}));
+    EXPECT_EQ(attr_mask(25), spans({{1, 79}}));
+    for (int row : {1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 13, 15, 16, 24})
+        EXPECT_EQ(attr_mask(row), std::string(80, '.')) << "row " << row;
+    EXPECT_EQ(console::wherex(), 78);
+    EXPECT_EQ(console::wherey(), 25);
+    EXPECT_EQ(scenario.term.bells, 2);
+}
+
+struct KeyCase {
+    const char* name;
+    int key;
+    int bells_after_start; // bells from the key on, back at the SELECT prompt
+};
+
+class NoCommandKeys : public ::testing::TestWithParam<KeyCase> {
+protected:
+    ProgramScenario scenario;
+};
+
+TEST_P(NoCommandKeys, RingTwiceAndShowThePromptAgain)
+{
+    scenario.term.keys({GetParam().key});
+    EXPECT_FALSE(scenario.run_program());
+    EXPECT_EQ(scenario.term.bells - 2, GetParam().bells_after_start);
+    EXPECT_EQ(row_text(25), std::string(select_prompt) + " ");
+    EXPECT_EQ(console::wherex(), 78);
+}
+
+// The Up arrow's second code is 72, the code of 'H': it must not open the height entry.
+INSTANTIATE_TEST_SUITE_P(Keys, NoCommandKeys,
+                         ::testing::Values(KeyCase{"letter", 'x', 2}, KeyCase{"digit", '7', 2},
+                                           KeyCase{"up_arrow", extended_key(72), 2},
+                                           KeyCase{"f1", extended_key(59), 2},
+                                           KeyCase{"code_200", 200, 2}, KeyCase{"tab", 9, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandLoopTest, QuitKeysAskAndOnlyYesEnds)
+{
+    for (int key : {int('q'), int('Q'), 13, 27}) {
+        ProgramScenario s;
+        s.term.keys({key});
+        EXPECT_FALSE(s.run_program());
+        EXPECT_EQ(row_text(25).substr(0, 45), quit_prompt);
+        EXPECT_EQ(attr_mask(25).substr(0, 46), std::string(45, '#') + ".");
+        EXPECT_EQ(console::wherex(), 44);
+        EXPECT_EQ(s.term.bells, 3);
+    }
+    for (int answer : {int('n'), 13, 27, int('x')}) {
+        ProgramScenario s;
+        s.term.keys({'q', answer});
+        EXPECT_FALSE(s.run_program());
+        EXPECT_EQ(row_text(25), std::string(select_prompt) + " ");
+    }
+    for (int answer : {'y', 'Y'}) {
+        ProgramScenario s;
+        s.term.keys({'q', answer});
+        EXPECT_TRUE(s.run_program());
+        EXPECT_EQ(s.exit_status, 0);
+        for (int row = 1; row <= 25; ++row)
+            EXPECT_EQ(row_text(row), std::string(80, ' '));
+        EXPECT_EQ(console::wherex(), 1);
+        EXPECT_EQ(console::wherey(), 1);
+    }
+}
+
+TEST_F(CommandLoopTest, VersionBannerShowsForATimedPause)
+{
+    scenario.term.keys({'v'});
+    EXPECT_FALSE(scenario.run_program());
+    ASSERT_EQ(scenario.term.pauses.size(), 1u);
+    EXPECT_EQ(scenario.term.pauses[0].ms, 1500);
+    const std::string& banner = scenario.term.pauses[0].command_line;
+    EXPECT_EQ(banner.find("VARNOK"), 0u);
+    EXPECT_EQ(banner.find_last_not_of(' '), 61u); // 62 characters
+    EXPECT_EQ(scenario.term.bells, 4);
+    EXPECT_EQ(row_text(25), std::string(select_prompt) + " ");
+}
+
+TEST_F(CommandLoopTest, KeysTypedAheadAreDroppedAtThePrompt)
+{
+    scenario.term.keys({'x'});
+    scenario.term.typed_ahead({'q', 'y'}); // waiting when the loop returns to the prompt
+    EXPECT_FALSE(scenario.run_program());
+    EXPECT_EQ(row_text(25), std::string(select_prompt) + " ");
+}
+
+} // namespace
