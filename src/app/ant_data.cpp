@@ -1,10 +1,183 @@
-// Station data entry: not built yet; the data keys ring like any key that is no command.
+// Station data entry on the command line (row 25). The selection loop offers the height, the
+// frequency and the power and ends on Enter, Esc or Q, after which the caller evaluates again;
+// a command key other than D goes straight to its entry. Each entry rewrites only the data-row
+// cells of the values it changes, with plain output so that they keep their reverse video.
+// Values outside their range are put back to a default: silently for frequency and power, with
+// a message and a pause for the height.
 #include "app/ant_data.h"
 
+#include "antenna/antenna.h"
+#include "app/decimal_text.h"
+#include "app/station.h"
 #include "conlib/conlib.h"
+#include "console/console.h"
+
+#include <cmath>
 
 namespace app {
 
-void ant_data(int) { conlib::beep(); }
+namespace {
+
+constexpr int key_enter = 13, key_esc = 27;
+constexpr int entry_width = 10;
+constexpr int range_message_ms = 3000;
+
+const char selection_prompt[] =
+    "SELECT:  Antenna <H>eight, <F>req, <P>ower, or <Enter> to CALCULATE  < >\b\b";
+const char unit_prompt[] = "SELECT:  <W>l, <F>t, <M>, or <D>eg  < >\b\b";
+const char range_message[] = "+++ WAVELENGTH MUST BE BETWEEN 0.05 AND 0.625 +++";
+
+// Clears the command line and drops keys typed ahead, as before every prompt here.
+void fresh_command_line()
+{
+    conlib::clr_cmd_line();
+    conlib::clr_kybrd();
+}
+
+// Shows prompt and reads an entry of up to ten characters behind it; false when it is empty.
+bool read_entry(const char* prompt, char* inputs)
+{
+    conlib::rev_printf(prompt);
+    console::printf(" ");
+    conlib::get_kybrd(inputs, entry_width);
+    return inputs[0] != ' ';
+}
+
+void freq_entry()
+{
+    char inputs[130];
+    fresh_command_line();
+    bool entered = read_entry("ENTER FREQ <0.54 to 1.70 mHz> :", inputs);
+    console::gotoxy(39, 14);
+    freq = decimal_value(inputs);
+    if (!entered || freq < 0.54 || freq > 1.70) {
+        conlib::beep();
+        freq = 1.0;
+    }
+    console::printf("%5.3f", freq);
+    antenna::calc_wl(); // the electrical height stays, the physical height follows the frequency
+}
+
+void pwr_entry()
+{
+    char inputs[130];
+    fresh_command_line();
+    bool entered = read_entry("ENTER POWER <0.01 to 50.0 kw> :", inputs);
+    console::gotoxy(47, 14);
+    pwr = decimal_value(inputs);
+    if (!entered || pwr < 0.01 || pwr > 50.0) {
+        conlib::beep();
+        pwr = 1.0;
+    }
+    console::printf("%6.3f", pwr);
+}
+
+// The entry prompt of a height unit key, or nullptr for a key that names no unit.
+const char* height_prompt(char lgth)
+{
+    switch (lgth) {
+    case 'W': case 'w': return "ENTER Antenna Height in wavelengths:";
+    case 'F': case 'f': return "ENTER Antenna Height in feet:";
+    case 'M': case 'm': return "ENTER Antenna Height in meters:";
+    case 'D': case 'd': return "ENTER Antenna Height in degrees:";
+    default: return nullptr;
+    }
+}
+
+// Metres in one wavelength at the current frequency, with the factors of the height conversion,
+// so that an entered height comes back in its own cell as typed.
+double wavelength_m() { return antenna::wavelength_m_factor / (antenna::per_kilo * freq); }
+
+// Sets ant_wl (and on the way the unit's own value) from a value entered in unit lgth.
+void set_height(char lgth, double value)
+{
+    switch (lgth) {
+    case 'W': case 'w':
+        ant_wl = value;
+        break;
+    case 'F': case 'f':
+        ant_ft = value;
+        ant_m = ant_ft * antenna::metres_per_foot;
+        ant_wl = ant_m / wavelength_m();
+        break;
+    case 'M': case 'm':
+        ant_m = value;
+        ant_wl = ant_m / wavelength_m();
+        break;
+    default: // degrees, the one unit where a sign means nothing
+        ant_deg = std::fabs(value);
+        ant_wl = ant_deg / antenna::degrees_per_wavelength;
+        break;
+    }
+}
+
+// Asks for the unit until the user names one; its key, or Enter when the user gives up.
+char choose_unit()
+{
+    for (;;) {
+        fresh_command_line();
+        conlib::rev_printf(unit_prompt);
+        char lgth = static_cast<char>(console::getche());
+        conlib::clr_cmd_line();
+        if (lgth == key_enter)
+            return lgth;
+        if (height_prompt(lgth))
+            return lgth;
+        conlib::beep();
+    }
+}
+
+} // namespace
+
+// The height entry: a unit, then a value in it, converted to wavelengths and range-checked.
+void ant_hght()
+{
+    char inputs[130];
+    char lgth = choose_unit();
+    if (lgth == key_enter) {
+        conlib::beep();
+        return;
+    }
+    if (!read_entry(height_prompt(lgth), inputs)) {
+        conlib::beep();
+        return;
+    }
+    set_height(lgth, decimal_value(inputs));
+    if (ant_wl < 0.05 || ant_wl > 0.625) {
+        conlib::beep();
+        ant_wl = 0.25;
+        conlib::clr_cmd_line();
+        console::printf("%s", range_message);
+        console::delay(range_message_ms);
+    }
+    antenna::calc_wl();
+}
+
+void ant_data(int key)
+{
+    for (;;) {
+        fresh_command_line();
+        conlib::rev_printf(selection_prompt);
+        if (key == 'D' || key == 'd')
+            key = console::getche();
+        switch (key) {
+        case key_enter: case key_esc: case 'Q': case 'q':
+            return;
+        case 'H': case 'h':
+            ant_hght();
+            break;
+        case 'F': case 'f':
+            freq_entry();
+            break;
+        case 'P': case 'p':
+            pwr_entry();
+            break;
+        default:
+            conlib::beep();
+            break;
+        }
+        key = 'D'; // every later pass reads a new key
+    }
+}
 
 } // namespace app
