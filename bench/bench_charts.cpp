@@ -66,7 +66,8 @@ struct reading_case {
 };
 
 // Runs one reading repeatedly, then counts operator new calls over a further thousand.
-void run_reading(benchmark::State& state, const std::function<double(double)>& read, double x, int depth)
+void run_reading(benchmark::State& state, const std::function<double(double)>& read, double x,
+                 int depth)
 {
     for (auto _ : state) {
         double v = read(x);
@@ -152,10 +153,14 @@ int main(int argc, char** argv)
     };
     std::vector<benchmark::internal::Benchmark*> registered;
     for (const reading_case& c : cases) {
-        registered.push_back(benchmark::RegisterBenchmark((std::string(c.name) + "/message").c_str(),
-                                     [c](benchmark::State& s) { run_reading(s, c.with_message, c.x, c.depth); }));
-        registered.push_back(benchmark::RegisterBenchmark((std::string(c.name) + "/core").c_str(),
-                                     [c](benchmark::State& s) { run_reading(s, c.core, c.x, c.depth); }));
+        const std::string message_name = std::string(c.name) + "/message";
+        const std::string core_name = std::string(c.name) + "/core";
+        registered.push_back(benchmark::RegisterBenchmark(message_name.c_str(), [c](benchmark::State& s) {
+            run_reading(s, c.with_message, c.x, c.depth);
+        }));
+        registered.push_back(benchmark::RegisterBenchmark(core_name.c_str(), [c](benchmark::State& s) {
+            run_reading(s, c.core, c.x, c.depth);
+        }));
     }
     registered.push_back(benchmark::RegisterBenchmark(bare_name, run_bare));
     for (benchmark::internal::Benchmark* b : registered)

@@ -90,7 +90,8 @@ TEST_F(ChartMessages, Figure7NamesTheClassCurveByOneLetter)
     } classes[] = {{3, 'A'}, {2, 'B'}, {1, 'C'}};
     for (const auto& c : classes) {
         ASSERT_EQ(fig7_message(c.letter).size(), 70u);
-        EXPECT_EQ(antenna::figure_7(1.025, c.class_number), antenna::read_figure_7(1.025, c.class_number).value);
+        EXPECT_EQ(antenna::figure_7(1.025, c.class_number),
+                  antenna::read_figure_7(1.025, c.class_number).value);
         expect_message(fig7_message(c.letter));
     }
     EXPECT_EQ(log.starting_with("READING"),

@@ -140,7 +140,8 @@ TEST(ChartExactEntries, ReturnTheTableValue)
     }
     for (curve on : {fig8, class_c, class_bd, class_a})
         for (int k = 0; k < antenna::chart_points; ++k)
-            EXPECT_EQ(read(on, arguments(on)[k]).value, values(on)[k]) << curve_name(on) << " entry " << k;
+            EXPECT_EQ(read(on, arguments(on)[k]).value, values(on)[k])
+                << curve_name(on) << " entry " << k;
 }
 
 // The tables as charted: Figure 8 rises everywhere (its entry at 0.550 wl included), the

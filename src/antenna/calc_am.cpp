@@ -38,6 +38,7 @@ void show_field_cells(double field_1km)
     console::printf("%8.2f", field_1km);
 }
 
+// A rule of 80 plus signs fills its row and leaves the cursor in column 1 of the next.
 void draw_box_rule()
 {
     for (int col = 1; col <= console::screen_cols; ++col)

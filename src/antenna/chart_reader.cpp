@@ -38,6 +38,7 @@ chart_band band_at(const chart_row& X, const chart_row& Y, double x)
     return chart_band{low - chart_margin, high + chart_margin};
 }
 
+// Both ends belong to the band; a value that is not a number lies outside it.
 bool on_chart(const chart_band& band, double v) { return v >= band.low && v <= band.high; }
 
 // Raises the tableau from level m - 1 to level m in place, over the nm differences left.
@@ -100,7 +101,10 @@ chart_reading read_chart(const chart_row& X, const chart_row& Y, double x)
     return r;
 }
 
-chart_reading read_figure_8(double ant_wl) { return read_chart(fig8_array[0], fig8_array[1], ant_wl); }
+chart_reading read_figure_8(double ant_wl)
+{
+    return read_chart(fig8_array[0], fig8_array[1], ant_wl);
+}
 
 chart_reading read_figure_7(double freq, int class_number)
 {
