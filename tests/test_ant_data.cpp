@@ -460,6 +460,7 @@ TEST_F(EntryTest, FieldCellsAndClassBoxWaitForTheEndOfEntry)
         ASSERT_FALSE(s.run_program());
         reference = evaluation_cells();
     }
+    ASSERT_NE(reference, before) << "the new station data must change the evaluation";
     {
         ProgramScenario s;
         s.term.keys({'d', 'f', '1', '.', '5', enter, 'p', '1', '0', enter});
