@@ -15,7 +15,6 @@
 #include <cmath>
 
 namespace app {
-
 namespace {
 
 constexpr int key_enter = 13, key_esc = 27;
@@ -43,6 +42,7 @@ bool read_entry(const char* prompt, char* inputs)
     return inputs[0] != ' ';
 }
 
+// The frequency entry: a value out of range or none at all puts back 1.0 MHz.
 void freq_entry()
 {
     char inputs[130];
@@ -58,6 +58,7 @@ void freq_entry()
     antenna::calc_wl(); // the electrical height stays, the physical height follows the frequency
 }
 
+// The power entry: a value out of range or none at all puts back 1.0 kW.
 void pwr_entry()
 {
     char inputs[130];
