@@ -154,6 +154,7 @@ void ant_hght()
     antenna::calc_wl();
 }
 
+// The selection loop: F, H and P from the main prompt act at once, D asks first.
 void ant_data(int key)
 {
     for (;;) {
