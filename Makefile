@@ -6,7 +6,7 @@ FUZZ_SEED ?= 1
 FUZZ_KEYS ?= 10000000
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build run test test-plain test-sanitized bench fuzz clean
+.PHONY: all build run test test-plain test-sanitized bench fuzz libfuzz clean
 
 all: build
 
@@ -44,5 +44,13 @@ bench:
 fuzz: build
 	$(BUILD)/fuzz/varnok_fuzz --seed $(FUZZ_SEED) --keys $(FUZZ_KEYS) --seconds $(FUZZ_SECONDS)
 
+# Coverage-guided: clang's libFuzzer over the same driver, FUZZ_SECONDS long.
+libfuzz:
+	cmake -S . -B $(BUILD)-libfuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DVARNOK_LIBFUZZER=ON -DBUILD_TESTING=OFF
+	cmake --build $(BUILD)-libfuzz -j $(JOBS) --target varnok_libfuzzer
+	mkdir -p $(BUILD)-libfuzz/corpus $(BUILD)-libfuzz/work
+	cd $(BUILD)-libfuzz/work && ../fuzz/varnok_libfuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 ../corpus
+
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(BUILD)-bench
+	rm -rf $(BUILD) $(SAN_BUILD) $(BUILD)-bench $(BUILD)-libfuzz

@@ -9,6 +9,7 @@
 #include "key_stream.h"
 
 #include <chrono>
+#include <random>
 
 namespace {
 
@@ -19,8 +20,8 @@ struct check_failed {
 
 class FuzzTerminal : public console::Terminal {
 public:
-    FuzzTerminal(std::uint64_t seed, std::uint64_t max_keys, double max_seconds)
-        : stream_(seed), waiting_rng_(seed ^ 0x5eedu), max_keys_(max_keys), max_seconds_(max_seconds),
+    FuzzTerminal(const KeySource& next_key, std::uint64_t seed, std::uint64_t max_keys, double max_seconds)
+        : next_key_(next_key), waiting_rng_(seed ^ 0x5eedu), max_keys_(max_keys), max_seconds_(max_seconds),
           start_(std::chrono::steady_clock::now())
     {
     }
@@ -43,10 +44,11 @@ public:
         std::string problem = check_invariants();
         if (!problem.empty())
             throw check_failed{"after key " + std::to_string(keys_) + ": " + problem};
-        if (keys_ >= max_keys_ || (keys_ % 1024 == 0 && seconds() >= max_seconds_))
+        int key = 0;
+        if (keys_ >= max_keys_ || (keys_ % 1024 == 0 && seconds() >= max_seconds_) || !next_key_(key))
             throw budget_spent{};
         ++keys_;
-        return keep_names_local(stream_.next());
+        return keep_names_local(key);
     }
 
 private:
@@ -58,7 +60,7 @@ private:
         return key;
     }
 
-    KeyStream stream_;
+    const KeySource& next_key_;
     std::mt19937_64 waiting_rng_;
     std::uint64_t max_keys_;
     double max_seconds_;
@@ -68,9 +70,17 @@ private:
 
 } // namespace
 
-FuzzResult run_fuzz(std::uint64_t seed, std::uint64_t max_keys, double max_seconds)
+KeySource random_keys(std::uint64_t seed)
 {
-    FuzzTerminal terminal(seed, max_keys, max_seconds);
+    return [stream = KeyStream(seed)](int& key) mutable {
+        key = stream.next();
+        return true;
+    };
+}
+
+FuzzResult run_fuzz(const KeySource& next_key, std::uint64_t seed, std::uint64_t max_keys, double max_seconds)
+{
+    FuzzTerminal terminal(next_key, seed, max_keys, max_seconds);
     console::set_terminal(&terminal);
     FuzzResult result;
     try {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct FuzzResult {
@@ -15,4 +16,11 @@ struct FuzzResult {
     std::string failure;    // empty when every check held
 };
 
-FuzzResult run_fuzz(std::uint64_t seed, std::uint64_t max_keys, double max_seconds);
+// The keys: a source that gives the next PC key code (or console::extended_key(scan)) and
+// returns false when it has no more.
+using KeySource = std::function<bool(int& key)>;
+
+FuzzResult run_fuzz(const KeySource& next_key, std::uint64_t seed, std::uint64_t max_keys, double max_seconds);
+
+// The seeded random key stream as a key source.
+KeySource random_keys(std::uint64_t seed);

@@ -29,7 +29,7 @@ int main(int argc, char** argv)
         std::perror("varnok_fuzz: temporary directory");
         return 2;
     }
-    FuzzResult result = run_fuzz(seed, keys, seconds);
+    FuzzResult result = run_fuzz(random_keys(seed), seed, keys, seconds);
     chdir("/");
     fs::remove_all(dir_template);
     std::printf("seed %llu: %llu keys, %llu program starts, %.2f s, %.0f keys/s\n",
