@@ -45,6 +45,7 @@ void show_line(int k, int row)
         video_cell(col, row).ch = ' ';
 }
 
+// Blanks the characters of a row below the text, attributes untouched.
 void blank_row(int row)
 {
     for (int col = 1; col <= cols; ++col)

@@ -98,6 +98,7 @@ void show_match(int m)
     display_scrn();
 }
 
+// Shows the found row in reverse video for a moment the eye can catch.
 void flash_row(int row)
 {
     for (int col = 1; col <= cols; ++col)
