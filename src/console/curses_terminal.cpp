@@ -267,8 +267,8 @@ CursesTerminal::CursesTerminal() : utf8_(locale_is_utf8()), decoder_(utf8_)
         }
         remove_handlers();
         close_wake_pipe();
-        throw terminal_error(std::string("cannot use the terminal type '") + (term ? term : "") +
-                             "' (set TERM to the terminal's name, for example xterm-256color)");
+        throw terminal_error(std::string("cannot use terminal type '") + (term ? term : "") +
+                             "' (check TERM)");
     }
     set_term(screen_);
     active_ = true;
