@@ -28,6 +28,7 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <cwchar>
 #include <string>
 
 #include <fcntl.h>
@@ -54,6 +55,7 @@ static_assert(sizeof box_shape == 218 - 179 + 2, "one shape per box-drawing code
 
 // State shared with the signal handlers.
 volatile sig_atomic_t resize_pending = 0;
+volatile sig_atomic_t continue_pending = 0;
 volatile sig_atomic_t stop_pending = 0;
 volatile sig_atomic_t end_signal = 0;
 int wake_pipe[2] = {-1, -1};
@@ -102,8 +104,10 @@ extern "C" void on_signal(int sig)
         end_signal = sig;
     } else if (sig == SIGTSTP) {
         stop_pending = 1;
+    } else if (sig == SIGCONT) {
+        continue_pending = 1; // after a stop the program did not ask for (SIGSTOP)
     } else {
-        resize_pending = 1; // SIGWINCH, or SIGCONT after a stop the program did not see coming
+        resize_pending = 1;
     }
     if (wake_pipe[1] >= 0)
         (void)!write(wake_pipe[1], "", 1);
@@ -281,6 +285,7 @@ CursesTerminal::CursesTerminal() : utf8_(locale_is_utf8()), decoder_(utf8_)
     keypad(stdscr, FALSE);
     meta(stdscr, TRUE);
     leaveok(stdscr, FALSE);
+    typeahead(-1); // finish every refresh even with keys waiting, so a bell follows its output
     scrollok(stdscr, FALSE);
     curs_set(1);
     set_up_colours();
@@ -404,6 +409,11 @@ void CursesTerminal::handle_signals()
         stop_pending = 0;
         suspend();
     }
+    if (continue_pending) {
+        continue_pending = 0;
+        reset_prog_mode(); // the shell may have changed the modes while the program was stopped
+        resize_pending = 1;
+    }
     if (resize_pending) {
         resize_pending = 0;
         resize();
@@ -428,7 +438,7 @@ void CursesTerminal::suspend()
     raise(SIGTSTP);
     // Continued: take the terminal again and draw everything anew, at the size it has now.
     install_handler(SIGTSTP);
-    resize_pending = 0;
+    resize_pending = continue_pending = 0;
     resize();
 }
 
@@ -487,8 +497,8 @@ void CursesTerminal::draw_cell(int row, int col, scrn_char cell)
     } else if (fg == 1) {
         attrs |= A_UNDERLINE;
     }
-    if (utf8_) {
-        wchar_t text[2] = {static_cast<wchar_t>(cp437::to_unicode(code)), L'\0'};
+    wchar_t text[2] = {static_cast<wchar_t>(cp437::to_unicode(code)), L'\0'};
+    if (utf8_ && wcwidth(text[0]) == 1) {
         cchar_t wide;
         setcchar(&wide, text, attrs, pair, nullptr);
         mvwadd_wch(stdscr, row, col, &wide);

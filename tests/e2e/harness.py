@@ -33,6 +33,12 @@ TMUX = shutil.which("tmux")
 _TOKEN = re.compile(r"\x1b\[([0-9;:]*)m|\x1b\[[0-9;:?]*[A-Za-z]|\x1b[()][0-9A-Za-z]|[\x0e\x0f]|(.)", re.S)
 _OSC = re.compile(rb"\x1b\][^\x07\x1b]*(?:\x07|\x1b\\)")
 
+# The VT100 line-drawing set, as the terminal shows it.
+_ACS = dict(zip("`afgjklmnqtuvwx~,+.-0hiyz{|}",
+                "\u25c6\u2592\u00b0\u00b1\u2518\u2510\u250c\u2514\u253c\u2500\u251c\u2524\u2534"
+                "\u252c\u2502\u00b7\u2190\u2192\u2193\u2191\u2588\u2592\u2603\u2264\u2265\u03c0"
+                "\u2260\u00a3"))
+
 LIGHT_COLOURS = {7, 15} | set(range(250, 256))
 DARK_COLOURS = {0, 8} | set(range(232, 238))
 
@@ -188,17 +194,40 @@ class Session:
         """Sends raw bytes, as a terminal would for a key, a mouse report or a paste."""
         self._tmux("send-keys", "-H", *("%02x" % b for b in data))
 
+    def reset_terminal(self):
+        """Resets the terminal's state and wipes its screen, as a user's `reset` would."""
+        self._tmux("send-keys", "-R")
+
     def resize(self, cols, rows):
         self.cols, self.rows = cols, rows
         self._tmux("resize-window", "-x", str(cols), "-y", str(rows))
 
     # --- output
 
+    def _cells(self):
+        """The screen as rows of (character, shown in reverse video) from capture-pane -e.
+        Cells drawn in the terminal's line-drawing set (VT100 ACS, what curses uses where the
+        locale cannot show Unicode) come back as the Unicode characters the terminal shows."""
+        pen = _Pen()
+        line_drawing = False
+        rows = []
+        for line in self._tmux("capture-pane", "-p", "-N", "-e").split("\n")[: self.rows]:
+            cells = []
+            for m in _TOKEN.finditer(line):
+                if m.group(2) is not None:
+                    ch = _ACS.get(m.group(2), m.group(2)) if line_drawing else m.group(2)
+                    cells.append((ch, pen.shows_reverse()))
+                elif m.group(1) is not None:
+                    pen.apply(m.group(1))
+                elif m.group(0) in ("\x0e", "\x0f"):
+                    line_drawing = m.group(0) == "\x0e"
+            rows.append(cells)
+        rows += [[]] * (self.rows - len(rows))
+        return rows
+
     def lines(self):
         """The screen's rows as text, each padded to the width of the pane."""
-        out = self._tmux("capture-pane", "-p", "-N").split("\n")[: self.rows]
-        out += [""] * (self.rows - len(out))
-        return [line.ljust(self.cols) for line in out]
+        return ["".join(ch for ch, _ in row).ljust(self.cols) for row in self._cells()]
 
     def row(self, n):
         """Row n (1-based) as text."""
@@ -206,18 +235,8 @@ class Session:
 
     def reverse_map(self):
         """Per row, a string of '#' for cells shown in reverse video and '.' for the others."""
-        pen = _Pen()
-        rows = []
-        for line in self._tmux("capture-pane", "-p", "-N", "-e").split("\n")[: self.rows]:
-            cells = []
-            for m in _TOKEN.finditer(line):
-                if m.group(2) is not None:
-                    cells.append("#" if pen.shows_reverse() else ".")
-                elif m.group(1) is not None:
-                    pen.apply(m.group(1))
-            rows.append("".join(cells).ljust(self.cols, "."))
-        rows += ["." * self.cols] * (self.rows - len(rows))
-        return rows
+        return ["".join("#" if rev else "." for _, rev in row).ljust(self.cols, ".")
+                for row in self._cells()]
 
     def cursor(self):
         """The cursor as (column, row), 1-based."""

@@ -50,13 +50,18 @@ REVERSE = {
 
 
 def check_main_screen(s):
-    lines = s.lines()
+    """Compares text, reverse video and cursor, and reports every difference at once."""
+    lines, masks = s.lines(), s.reverse_map()
+    wrong = []
     for row, text in SCREEN.items():
-        check_equal(lines[row - 1][:80], text.ljust(80), "row %d" % row)
-    masks = s.reverse_map()
+        if lines[row - 1][:80] != text.ljust(80):
+            wrong.append("row %d:\n  got      %r\n  expected %r" % (row, lines[row - 1][:80], text.ljust(80)))
     for row, mask in REVERSE.items():
-        check_equal(masks[row - 1][:80], mask, "reverse video of row %d" % row)
-    check_equal(s.cursor(), (78, 25), "cursor between the prompt's brackets")
+        if masks[row - 1][:80] != mask:
+            wrong.append("reverse video of row %d:\n  got      %s\n  expected %s" % (row, masks[row - 1][:80], mask))
+    if s.cursor() != (78, 25):
+        wrong.append("cursor at %r, not between the prompt's brackets (78, 25)" % (s.cursor(),))
+    check(not wrong, "\n".join(wrong))
 
 
 def start(program, **options):

@@ -139,6 +139,19 @@ def test_ctrl_z_gives_the_terminal_back_and_fg_redraws(program):
         s.wait_for_text("done 0")
 
 
+def test_stop_and_continue_from_outside_redraws(program):
+    with at_prompt(program) as s:
+        pid = program_pid(s)
+        os.kill(pid, 19)  # SIGSTOP: no warning to the program
+        s.reset_terminal()  # the screen is wiped under the stopped program
+        check(not any(line.strip() for line in s.lines()), "screen wiped")
+        os.kill(pid, 18)  # SIGCONT
+        s.wait_for_text(SELECT, row=25)
+        check(s.row(1).startswith("VARNOK - AM broadcast"), "page drawn again: %r" % s.row(1))
+        s.type("x")
+        check_equal(s.wait_for_bells(4), 4, "bells after x once continued")
+
+
 def test_idle_program_uses_no_processor_time(program):
     with at_prompt(program) as s:
         pid = program_pid(s)
