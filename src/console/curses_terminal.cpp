@@ -163,13 +163,19 @@ void drain_wake_pipe()
     }
 }
 
+// True when the terminal description has the string capability.
+bool has_capability(const char* name)
+{
+    char* cap = tigetstr(name);
+    return cap != nullptr && cap != reinterpret_cast<char*>(-1);
+}
+
 // Appends a terminfo string without its padding marks ($<5>), which only tputs understands.
 void append_capability(const char* name)
 {
-    char* cap = tigetstr(name);
-    if (cap == nullptr || cap == reinterpret_cast<char*>(-1))
+    if (!has_capability(name))
         return;
-    for (const char* p = cap; *p && reset_length + 1 < sizeof reset_sequence; ++p) {
+    for (const char* p = tigetstr(name); *p && reset_length + 1 < sizeof reset_sequence; ++p) {
         if (p[0] == '$' && p[1] == '<') {
             const char* close = std::strchr(p, '>');
             if (close) {
@@ -262,8 +268,7 @@ CursesTerminal::CursesTerminal() : utf8_(locale_is_utf8()), decoder_(utf8_)
     // Our handlers go in before curses starts, so that curses installs none of its own.
     install_handlers();
     screen_ = newterm(nullptr, stdout, stdin);
-    const char* term = std::getenv("TERM");
-    if (screen_ == nullptr || tigetstr("cup") == nullptr || tigetstr("cup") == reinterpret_cast<char*>(-1)) {
+    if (screen_ == nullptr || !has_capability("cup")) {
         if (screen_ != nullptr) {
             endwin();
             delscreen(screen_);
@@ -271,6 +276,7 @@ CursesTerminal::CursesTerminal() : utf8_(locale_is_utf8()), decoder_(utf8_)
         }
         remove_handlers();
         close_wake_pipe();
+        const char* term = std::getenv("TERM");
         throw terminal_error(std::string("cannot use terminal type '") + (term ? term : "") +
                              "' (check TERM)");
     }
