@@ -63,6 +63,8 @@ struct KeyCase {
     int bells_after_start; // bells from the key on, back at the SELECT prompt
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
 class NoCommandKeys : public ::testing::TestWithParam<KeyCase> {
 protected:
     ProgramScenario scenario;

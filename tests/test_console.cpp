@@ -82,6 +82,21 @@ TEST_F(ConsoleTest, ExtendedKeyGivesZeroThenScanCodeAndKbhitSeesTheSecondCode)
     EXPECT_EQ(wherex(), 4);
 }
 
+TEST_F(ConsoleTest, EchoOfAControlCodeNeitherMovesNorScrolls)
+{
+    gotoxy(1, 1);
+    console::printf("top");
+    scenario.term.keys({10, 7, 8});
+    gotoxy(70, 25);
+    getche();
+    getche();
+    getche();
+    EXPECT_EQ(row_text(1).substr(0, 3), "top");
+    EXPECT_EQ(row_text(25).substr(69, 3), "\n\a\b"); // shown as their glyphs
+    EXPECT_EQ(wherex(), 73);
+    EXPECT_EQ(scenario.term.bells, 0);
+}
+
 TEST_F(ConsoleTest, GettextAndPuttextCopyCharactersAndAttributes)
 {
     char image[4000];

@@ -191,11 +191,16 @@ int getch()
     return key & 0xff;
 }
 
+// The echo shows every code as its glyph: a control code typed at a prompt must not move the
+// cursor, ring or scroll the page (a line feed on row 25 would scroll the whole screen away).
 int getche()
 {
     int key = getch();
-    if (key != 0)
-        putch(key);
+    if (key != 0) {
+        scrn_char& cell = the_page[cursor_row - 1][cursor_col - 1];
+        cell = scrn_char{static_cast<char>(key), attribute};
+        advance();
+    }
     return key;
 }
 

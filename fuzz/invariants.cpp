@@ -1,0 +1,91 @@
+// The checks: station data in range at every key; at the main SELECT prompt the fixed rows of
+// the main screen (3 to 13 and 15, characters and attributes) as they were at the first prompt
+// of the run, clean numbers in the data row, and class box heights on the Figure 7 chart.
+#include "invariants.h"
+
+#include "app/station.h"
+#include "console/console.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+screen_type reference;
+bool have_reference = false;
+
+std::string row_of(int row)
+{
+    std::string text;
+    for (const scrn_char& cell : console::page()[row - 1])
+        text += cell.ch;
+    return text;
+}
+
+bool starts_with(const std::string& text, const char* prefix)
+{
+    return text.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+bool on_main_prompt() { return starts_with(row_of(25), "SELECT:  ENTER Antenna <D>ata"); }
+
+std::string check_station_data()
+{
+    using namespace app;
+    if (!(freq >= 0.54 && freq <= 1.70))
+        return "freq out of range: " + std::to_string(freq);
+    if (!(pwr >= 0.01 && pwr <= 50.0))
+        return "pwr out of range: " + std::to_string(pwr);
+    if (!(ant_wl >= 0.05 && ant_wl <= 0.625))
+        return "ant_wl out of range: " + std::to_string(ant_wl);
+    return {};
+}
+
+std::string check_fixed_rows()
+{
+    for (int row : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15})
+        if (std::memcmp(reference[row - 1], console::page()[row - 1], sizeof reference[0]) != 0)
+            return "row " + std::to_string(row) + " changed: " + row_of(row);
+    std::string data = row_of(14);
+    if (data.find("nan") != std::string::npos || data.find("inf") != std::string::npos)
+        return "data row: " + data;
+    return {};
+}
+
+// The class lines show the minimum height in columns 54 to 58; it must lie on the chart's curve.
+std::string check_class_box()
+{
+    static const double lowest[] = {78.5, 54.9, 45.0};   // classes A, B/D, C: the curves' ends
+    static const double highest[] = {179.0, 95.0, 67.0};
+    for (int i = 0; i < 3; ++i) {
+        std::string line = row_of(20 + i);
+        if (line[0] != '+')
+            continue; // the box is not drawn (yet)
+        double height = std::strtod(line.substr(53, 5).c_str(), nullptr);
+        if (!(height >= lowest[i] - 0.1 && height <= highest[i] + 0.1))
+            return "class box height off the chart: " + line;
+        if ((line[8] != '<' && line[8] != '>') || (line[42] != '<' && line[42] != '>'))
+            return "class box verdicts: " + line;
+    }
+    return {};
+}
+
+} // namespace
+
+void forget_start_up_screen() { have_reference = false; }
+
+bool on_save_prompt() { return starts_with(row_of(25), "SAVE TO <DR:FILENAME.EXT>: "); }
+
+std::string check_invariants()
+{
+    std::string problem = check_station_data();
+    if (!problem.empty() || !on_main_prompt())
+        return problem;
+    if (!have_reference) {
+        std::memcpy(reference, console::page(), sizeof reference);
+        have_reference = true;
+    }
+    problem = check_fixed_rows();
+    return problem.empty() ? check_class_box() : problem;
+}
