@@ -5,11 +5,11 @@
 // not saved. The export keeps no copy of the screen and knows nothing of what drew it.
 //
 // The name is the typed field without its padding blanks, used as a path relative to the working
-// directory exactly as typed; nothing in it is run or expanded. The stream is unbuffered, so a
-// failed write shows at the byte that could not be written and the file holds exactly the bytes
-// before it. Every failure after the open (a byte, the flush, the close) is a device error, and
-// the file is closed on every path once it was opened. An error message stays on the prompt row
-// for a timed pause so it can be read before the command loop clears the row.
+// directory exactly as typed; nothing in it is run or expanded. The stream is buffered, so a
+// full disk usually shows only when the bytes are flushed: every failure after the open (a byte,
+// the flush, the close) is a device error, never a success, and the file is closed on every path
+// once it was opened; what reached the file before the failure stays in it. An error message
+// stays on the prompt row for a timed pause, so it can be read before the command loop clears it.
 #include "conlib/conlib.h"
 
 #include "console/console.h"
@@ -93,7 +93,6 @@ void save_scrn_to_disk()
         ring_and_hold();
         return;
     }
-    std::setvbuf(file, nullptr, _IONBF, 0);
     if (!write_and_close(file)) {
         console::gotoxy(1, prompt_row);
         console::printf("!! FILE/DEVICE ERROR !! ");
