@@ -13,9 +13,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -81,28 +81,24 @@ int open_descriptors() { return static_cast<int>(entries_of("/proc/self/fd").siz
 // A temporary working directory for one test; the old one comes back at the end.
 class ScratchDir {
 public:
-    ScratchDir()
+    ScratchDir() : old_(std::filesystem::current_path())
     {
-        char templ[] = "/tmp/varnok_save_XXXXXX";
-        path_ = mkdtemp(templ);
-        if (!getcwd(old_, sizeof old_))
-            old_[0] = '\0';
-        if (chdir(path_.c_str()) != 0)
+        std::string templ = (std::filesystem::temp_directory_path() / "varnok-save-XXXXXX").string();
+        if (!mkdtemp(templ.data()))
             std::abort();
+        path_ = templ;
+        std::filesystem::current_path(path_);
     }
     ~ScratchDir()
     {
-        if (old_[0] && chdir(old_) != 0)
-            std::abort();
-        std::string cmd = "rm -rf '" + path_ + "'";
-        if (std::system(cmd.c_str()) != 0)
-            std::abort();
+        std::filesystem::current_path(old_);
+        std::filesystem::remove_all(path_);
     }
     std::set<std::string> entries() const { return entries_of(path_); }
 
 private:
+    std::filesystem::path old_;
     std::string path_;
-    char old_[PATH_MAX];
 };
 
 class SaveTest : public ::testing::Test {
