@@ -3,10 +3,11 @@
 // of the run, clean numbers in the data row, and class box heights on the Figure 7 chart.
 #include "invariants.h"
 
+#include "antenna/chart_tables.h"
 #include "app/station.h"
 #include "console/console.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -53,18 +54,29 @@ std::string check_fixed_rows()
     return {};
 }
 
-// The class lines show the minimum height in columns 54 to 58; it must lie on the chart's curve.
+// The chart's values on either side of freq on the curve of a class number, widened by the
+// guard's 0.1 and by the rounding of the one decimal shown.
+bool on_curve(int class_number, double shown)
+{
+    const double* x = antenna::fig7_array[0];
+    const double* y = antenna::fig7_array[class_number];
+    int k = 0;
+    while (k < antenna::chart_points - 2 && x[k + 1] < app::freq)
+        ++k;
+    double low = std::min(y[k], y[k + 1]) - 0.15, high = std::max(y[k], y[k + 1]) + 0.15;
+    return shown >= low && shown <= high;
+}
+
+// The class lines show the minimum height in columns 54 to 58, and the two verdicts.
 std::string check_class_box()
 {
-    static const double lowest[] = {78.5, 54.9, 45.0};   // classes A, B/D, C: the curves' ends
-    static const double highest[] = {179.0, 95.0, 67.0};
+    const int class_numbers[] = {3, 2, 1}; // rows 20, 21, 22: classes A, B/D, C
     for (int i = 0; i < 3; ++i) {
         std::string line = row_of(20 + i);
-        if (line[0] != '+')
-            continue; // the box is not drawn (yet)
         double height = std::strtod(line.substr(53, 5).c_str(), nullptr);
-        if (!(height >= lowest[i] - 0.1 && height <= highest[i] + 0.1))
-            return "class box height off the chart: " + line;
+        bool fixed_class_a = i == 0 && app::freq < 0.75 && height == 152.0;
+        if (!fixed_class_a && !on_curve(class_numbers[i], height))
+            return "class box height off the chart at " + std::to_string(app::freq) + " MHz: " + line;
         if ((line[8] != '<' && line[8] != '>') || (line[42] != '<' && line[42] != '>'))
             return "class box verdicts: " + line;
     }

@@ -39,10 +39,10 @@ protected:
 TEST_F(CommandLoopTest, StartUpDrawsTheMainScreenAndRingsTwice)
 {
     EXPECT_FALSE(scenario.run_program());
-    for (int row = 1; row <= 15; ++row) {
-        size_t drawn_here = row == 14 ? 53 : 80; // the field cells belong to the evaluation
-        EXPECT_EQ(row_text(row).substr(0, drawn_here), golden_row(row).substr(0, drawn_here)) << "row " << row;
-    }
+    // The whole screen: the data row with the evaluation's field cells, the class box on rows
+    // 17 to 23, and the SELECT prompt in place of the last progress message.
+    for (int row = 1; row <= 25; ++row)
+        EXPECT_EQ(row_text(row), golden_row(row)) << "row " << row;
     EXPECT_EQ(row_text(16), std::string(80, ' '));
     EXPECT_EQ(row_text(24), std::string(80, ' '));
     EXPECT_EQ(row_text(25), std::string(select_prompt) + " ");
@@ -50,7 +50,7 @@ TEST_F(CommandLoopTest, StartUpDrawsTheMainScreenAndRingsTwice)
     EXPECT_EQ(attr_mask(11), spans({{19, 26}, {38, 44}, {46, 52}}));
     EXPECT_EQ(attr_mask(14), spans({{3, 8}, {12, 17}, {21, 26}, {30, 35}, {39, 43}, {47, 52}}));
     EXPECT_EQ(attr_mask(25), spans({{1, 79}}));
-    for (int row : {1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 13, 15, 16, 24})
+    for (int row : {1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24})
         EXPECT_EQ(attr_mask(row), std::string(80, '.')) << "row " << row;
     EXPECT_EQ(console::wherex(), 78);
     EXPECT_EQ(console::wherey(), 25);

@@ -1,0 +1,31 @@
+// The chart tables, entered point by point from the printed charts. Each literal is the double
+// nearest to the decimal read off the chart; row 0 is written out rather than computed so that
+// every argument is that nearest double and an exact hit on an entry compares equal.
+#include "antenna/chart_tables.h"
+
+namespace antenna {
+
+const double fig8_array[2][chart_points] = {
+    {0.050, 0.075, 0.100, 0.125, 0.150, 0.175, 0.200, 0.225, 0.250, 0.275, 0.300, 0.325,
+     0.350, 0.375, 0.400, 0.425, 0.450, 0.475, 0.500, 0.525, 0.550, 0.575, 0.600, 0.625},
+    {217.0, 249.0, 266.0, 275.0, 282.0, 288.0, 293.8, 299.8, 305.7, 311.5, 317.0, 322.8,
+     329.6, 335.9, 342.1, 345.0, 358.4, 368.2, 380.0, 392.2,
+     406.2, // 0.550 wl: a cubic through 0.500, 0.525, 0.575, 0.600 gives 406.17; kept to one decimal
+     421.0, 435.8, 440.8},
+};
+
+const double fig7_array[4][chart_points] = {
+    {0.54, 0.60, 0.65, 0.70, 0.75, 0.80, 0.85, 0.90, 0.95, 1.00, 1.05, 1.10,
+     1.15, 1.20, 1.25, 1.30, 1.35, 1.40, 1.45, 1.50, 1.55, 1.60, 1.65, 1.70},
+    // class number 1, class C: flat at 45.0 m from 1.20 MHz upward
+    {67.0, 64.1, 62.0, 60.0, 58.0, 56.0, 54.0, 52.3, 51.4, 50.0, 48.3, 47.8,
+     46.0, 45.0, 45.0, 45.0, 45.0, 45.0, 45.0, 45.0, 45.0, 45.0, 45.0, 45.0},
+    // class number 2, class B/D
+    {95.0, 91.2, 88.0, 84.3, 82.0, 79.1, 77.0, 74.3, 72.8, 70.2, 69.1, 67.5,
+     65.7, 64.0, 62.1, 61.3, 60.0, 59.2, 58.0, 57.0, 56.0, 55.9, 55.2, 54.9},
+    // class number 3, class A
+    {179.0, 172.0, 164.8, 159.0, 152.0, 148.0, 144.0, 140.0, 136.2, 133.5, 129.0, 123.0,
+     117.1, 112.3, 108.0, 103.9, 100.0, 96.2, 93.1, 90.0, 87.0, 84.0, 81.8, 78.5},
+};
+
+} // namespace antenna

@@ -1,0 +1,31 @@
+// The two chart readers as the evaluation calls them: each one first puts its progress message on
+// a cleared command line, then reads its chart. The message stays until other output replaces
+// it, so the last reading's message is what the user sees when the evaluation ends. Each message
+// is handed to the terminal at once, as a PC screen would show it, before the reading's work.
+#include "antenna/antenna.h"
+
+#include "antenna/chart_reader.h"
+#include "conlib/conlib.h"
+#include "console/console.h"
+
+namespace antenna {
+
+// The message names the chart; the field is read at the station height.
+double figure_8(double ant_wl)
+{
+    conlib::clr_cmd_line();
+    console::printf("READING THE EFFECTIVE FIELD FROM FCC CHART 73.190 Figure 8. . .");
+    console::present();
+    return read_figure_8(ant_wl).value;
+}
+
+// The class letter is 68 minus the class number: A for 3, B for 2 (class B/D), C for 1.
+double figure_7(double freq, int class_number)
+{
+    conlib::clr_cmd_line();
+    console::printf("READING MINIMUM HEIGHT FOR CLASS %c FROM FCC CHART 73.190 Figure 7. . .", 68 - class_number);
+    console::present();
+    return read_figure_7(freq, class_number).value;
+}
+
+} // namespace antenna
