@@ -317,13 +317,10 @@ TEST_F(SaveFromProgram, StartUpScreenSavesItsRowsWithoutTheCommandLine)
     expect_line_ends(dump);
     for (int row : {2, 8, 16, 24})
         EXPECT_EQ(dump_line(dump, row), blanks(80)) << "line " << row;
-    EXPECT_EQ(dump_line(dump, 14).substr(0, 53), "|  0.250 | 245.81 |  74.92 |  90.00 | 1.000 |  1.000|");
+    EXPECT_EQ(dump_line(dump, 14),
+              "|  0.250 | 245.81 |  74.92 |  90.00 | 1.000 |  1.000|    189.95  |    305.70  | ");
     for (int row = 1; row <= 24; ++row)
-        EXPECT_EQ(dump_line(dump, row), row_text(row)) << "line " << row;
-    for (int row = 1; row <= 15; ++row) {
-        size_t drawn_now = row == 14 ? 53 : 80; // the field cells come with the evaluation
-        EXPECT_EQ(dump_line(dump, row).substr(0, drawn_now), golden_row(row).substr(0, drawn_now)) << "line " << row;
-    }
+        EXPECT_EQ(dump_line(dump, row), golden_row(row)) << "line " << row;
     // A successful save returns at once to the prompt: its bell only, no pause.
     EXPECT_EQ(scenario.term.bells, 3);
     EXPECT_TRUE(scenario.term.pauses.empty());
@@ -338,7 +335,9 @@ TEST_F(SaveFromProgram, SavesTheStationDataShownOnTheDataRow)
     std::string dump = run_and_save("other.txt");
     expect_line_ends(dump);
     EXPECT_EQ(dump_line(dump, 14).substr(0, 53), "|  0.500 | 327.75 |  99.90 | 180.00 | 1.500 | 12.500|");
-    EXPECT_EQ(dump_line(dump, 14), row_text(14));
+    for (int row = 1; row <= 24; ++row)
+        EXPECT_EQ(dump_line(dump, row), row_text(row)) << "line " << row;
+    EXPECT_NE(dump_line(dump, 21), golden_row(21)); // the class box too is this station's
 }
 
 TEST_F(SaveFromProgram, KeysTypedDuringTheErrorPauseAreDropped)
