@@ -1,0 +1,83 @@
+// Turns the bytes a terminal sends for key presses into PC key codes. Modelled on FTXUI's input
+// parser: bytes go in with the time they were read, the decoder says when it next needs to look
+// at the clock, is told the time, and hands out the decoded keys in order.
+//
+// The clock matters only for ESC: a terminal sends the bytes of one key together, so ESC with
+// nothing after it within the escape delay is the Esc key, ESC then a letter is Alt with that
+// letter, and a sequence that stops half way is dropped. Escape sequences the program has no key
+// for (mouse reports, focus events, strings) are consumed whole and give one extended key
+// without meaning, extended_key(0), so they never arrive as typed characters.
+//
+// No allocation: the decoded keys wait in a fixed ring; keys beyond its room are dropped, so the
+// caller reads from the terminal only while room() is large enough for what it reads.
+#pragma once
+
+namespace console {
+
+class KeyDecoder {
+public:
+    static constexpr int escape_delay_ms = 25;
+    static constexpr int capacity = 512;
+
+    // utf8_input: the terminal sends UTF-8; otherwise bytes 128..255 are Latin-1 characters.
+    explicit KeyDecoder(bool utf8_input);
+
+    // Takes bytes read from the terminal at now_ms (any monotonic clock in milliseconds).
+    void feed(const unsigned char* bytes, int count, long long now_ms);
+    void feed(unsigned char byte, long long now_ms);
+
+    // The time at which a pending escape has to be decided, or -1 when nothing waits.
+    long long deadline() const { return deadline_; }
+    // Tells the decoder the time: an escape whose deadline has come is decided now.
+    void advance(long long now_ms);
+
+    bool has_key() const { return count_ > 0; }
+    // The oldest decoded key: a plain code 0..255 or extended_key(scan). Needs has_key().
+    int pop_key();
+    // How many more keys fit in the queue.
+    int room() const { return capacity - count_; }
+
+private:
+    enum class State { ground, utf8, escape, csi, linux_fkey, ss3, x10_mouse, text_string, string_escape };
+
+    bool consume(unsigned char byte);
+    bool in_ground(unsigned char byte);
+    bool in_utf8(unsigned char byte);
+    bool in_escape(unsigned char byte);
+    bool in_csi(unsigned char byte);
+    bool in_linux_fkey(unsigned char byte);
+    bool in_ss3(unsigned char byte);
+    bool in_x10_mouse(unsigned char byte);
+    bool in_string(unsigned char byte);
+    bool in_string_escape(unsigned char byte);
+
+    void control(unsigned char byte);
+    void character(char32_t code_point);
+    void start_sequence(State state, unsigned char introducer);
+    void finish_sequence(int key);
+    int csi_key(unsigned char final_byte) const;
+    void push(int key);
+
+    bool utf8_;
+    State state_ = State::ground;
+    long long deadline_ = -1;
+
+    // The sequence being read: the byte after its ESC (0 for an eight-bit introducer), the
+    // number of bytes after that, and the first CSI parameter.
+    unsigned char introducer_ = 0;
+    int seq_length_ = 0;
+    int first_param_ = 0;
+    bool past_first_param_ = false;
+    bool odd_csi_ = false; // private marker or intermediate byte: no key the program knows
+
+    // The UTF-8 character being read.
+    char32_t code_point_ = 0;
+    char32_t min_code_point_ = 0;
+    int continuation_left_ = 0;
+
+    int queue_[capacity];
+    int head_ = 0;
+    int count_ = 0;
+};
+
+} // namespace console

@@ -1,0 +1,193 @@
+"""The real-terminal backend end to end: escape sequences reach the program as single keys, the
+characters shown and typed beyond ASCII, the signals that end or stop the program (each one
+leaves the terminal as it found it), an idle program using no processor time, and the entry
+point's arguments and refusals."""
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import Session, check, check_equal, run_tests  # noqa: E402
+
+SELECT = "SELECT:  ENTER Antenna <D>ata"
+QUIT = "DO YOU REALLY WANT TO QUIT <Y>es or <N>o? < >"
+
+# Notes the terminal modes around the run, and how the program ended.
+# The shell catches SIGINT so that it outlives the program's Ctrl-C (the program itself starts
+# with the default action, as a caught signal is reset by exec).
+AROUND = ("trap : INT; stty -g > modes.before; {program}; status=$?; stty -g > modes.after; "
+          "echo $status > status; exit $status")
+
+
+def at_prompt(program, **options):
+    s = Session(program, **options)
+    s.wait_for_text(SELECT, row=25)
+    s.wait_for_bells(2)
+    return s
+
+
+def read(s, name):
+    with open(os.path.join(s.dir, name)) as f:
+        return f.read()
+
+
+def program_pid(s):
+    """The program's process: the pane's own, or its child when a shell runs around it."""
+    def find():
+        pane = s.pid()
+        for pid in [pane] + [int(p) for p in os.listdir("/proc") if p.isdigit()]:
+            try:
+                with open("/proc/%d/stat" % pid) as f:
+                    fields = f.read().rsplit(")", 1)[1].split()
+                with open("/proc/%d/comm" % pid) as f:
+                    comm = f.read().strip()
+            except OSError:
+                continue
+            if comm == "varnok" and (pid == pane or int(fields[1]) == pane):
+                return pid
+        return None
+    return s._wait(find, "the program's process")
+
+
+def check_restored(s, expected_status):
+    check_equal(read(s, "status").strip(), str(expected_status), "status seen by the shell")
+    check_equal(read(s, "modes.after"), read(s, "modes.before"), "terminal modes after the run")
+    check_equal(s.pane("#{alternate_on}"), "0", "alternate screen after the run")
+
+
+def test_keys_without_a_command_ring_twice_and_leak_nothing(program):
+    sequences = {
+        "unknown CSI": b"\x1b[99~",
+        "X10 mouse": b"\x1b[M !!",
+        "SGR mouse": b"\x1b[<0;10;5M",
+        "focus": b"\x1b[I",
+        "OSC": b"\x1b]11;rgb:0000/0000/0000\x07",
+        "Up": b"\x1b[A",
+        "F1 of the Linux console": b"\x1b[[A",
+        "Alt-K": b"\x1bk",
+    }
+    with at_prompt(program) as s:
+        bells = 2
+        for what, data in sequences.items():
+            s.send_bytes(data)
+            bells += 2
+            check_equal(s.wait_for_bells(bells), bells, "bells after " + what)
+            check(s.row(25).startswith(SELECT), what + ": no quit prompt, no echo")
+            check_equal(s.cursor(), (78, 25), "cursor after " + what)
+
+
+def test_esc_alone_is_the_esc_key(program):
+    with at_prompt(program) as s:
+        s.keys("Escape")
+        s.wait_for_text(QUIT, row=25)
+        s.type("n")
+        s.wait_for_text(SELECT, row=25)
+        s.keys("Escape")
+        s.wait_for_text(QUIT, row=25)
+
+
+def test_characters_beyond_ascii_are_echoed_as_code_page_437(program):
+    # The echo at the prompt shows for a moment before the prompt is drawn again; the log has it.
+    with at_prompt(program, lang="C.UTF-8") as s:
+        before = len(s.output())
+        s.type("\u00e9")  # code 130
+        s.wait_for_bells(4)
+        s.type("\u2592")  # code 177
+        s.wait_for_bells(6)
+        echoed = s.output()[before:].decode("utf-8", "replace")
+        check("\u00e9" in echoed and "\u2592" in echoed, "echo of 130 and 177 in UTF-8")
+    with at_prompt(program, lang="C") as s:
+        before = len(s.output())
+        s.send_bytes(b"\xe9")  # Latin-1, code 130
+        s.wait_for_bells(4)
+        echoed = s.output()[before:]
+        check(b"e" in echoed.replace(b"ENTER", b"").replace(b"SELECT", b"") and b"\xe9" not in echoed,
+              "echo of 130 in plain ASCII: %r" % echoed)
+
+
+def test_ctrl_c_ends_the_program_and_restores_the_terminal(program):
+    with at_prompt(program, wrapper=AROUND) as s:
+        s.keys("C-c")
+        s.exit_status()
+        check_restored(s, 128 + 2)
+
+
+def test_sigterm_and_sighup_restore_the_terminal(program):
+    for sig, number in (("TERM", 15), ("HUP", 1)):
+        with at_prompt(program, wrapper=AROUND) as s:
+            subprocess.run(["kill", "-" + sig, str(program_pid(s))], check=True)
+            s.exit_status()
+            check_restored(s, 128 + number)
+
+
+def test_ctrl_z_gives_the_terminal_back_and_fg_redraws(program):
+    with Session("bash", ["--norc", "--noprofile", "-i"], env={"PS1": "$ "}) as s:
+        s.wait_for_text("$")
+        s.type("stty -g > modes.before; %s\n" % program)
+        s.wait_for_text(SELECT, row=25)
+        s.wait_for_bells(2)
+        s.keys("C-z")
+        s.wait_for_text("Stopped")
+        s.type("stty -g > modes.stopped; fg\n")
+        s.wait_for_text(SELECT, row=25)
+        check_equal(read(s, "modes.stopped"), read(s, "modes.before"), "terminal modes while stopped")
+        check(s.row(14).startswith("|  0.250 | 245.81 |"), "page drawn again: %r" % s.row(14))
+        check_equal(s.cursor(), (78, 25), "cursor after fg")
+        s.type("qy")
+        s.type("echo done $?\n")
+        s.wait_for_text("done 0")
+
+
+def test_stop_and_continue_from_outside_redraws(program):
+    with at_prompt(program) as s:
+        pid = program_pid(s)
+        os.kill(pid, 19)  # SIGSTOP: no warning to the program
+        s.reset_terminal()  # the screen is wiped under the stopped program
+        check(not any(line.strip() for line in s.lines()), "screen wiped")
+        os.kill(pid, 18)  # SIGCONT
+        s.wait_for_text(SELECT, row=25)
+        check(s.row(1).startswith("VARNOK - AM broadcast"), "page drawn again: %r" % s.row(1))
+        s.type("x")
+        check_equal(s.wait_for_bells(4), 4, "bells after x once continued")
+
+
+def test_idle_program_uses_no_processor_time(program):
+    with at_prompt(program) as s:
+        pid = program_pid(s)
+
+        def cpu_ticks():
+            with open("/proc/%d/stat" % pid) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            return int(fields[11]) + int(fields[12])  # utime + stime
+        s.settle()
+        first = cpu_ticks()
+        time.sleep(1.0)
+        check(cpu_ticks() - first <= 2, "idle for 1 s used %d ticks" % (cpu_ticks() - first))
+
+
+def test_unusable_terminal_types_are_refused(program):
+    for term in ("no-such-terminal", "dumb"):
+        with Session(program, term=term) as s:
+            check_equal(s.exit_status(), 1, "exit status with TERM=" + term)
+            # The log, not the screen: tmux may show a dead pane without its last output.
+            said = s.output().decode()
+            check("varnok: cannot use terminal type '%s'" % term in said, "message: %r" % said)
+
+
+def test_arguments_and_no_terminal(program):
+    done = subprocess.run([program, "--version"], capture_output=True, text=True)
+    check_equal((done.returncode, done.stdout.startswith("varnok 1."), done.stderr), (0, True, ""),
+                "--version")
+    done = subprocess.run([program, "--help"], capture_output=True, text=True)
+    check_equal((done.returncode, "usage: varnok" in done.stdout), (0, True), "--help")
+    done = subprocess.run([program, "--frobnicate"], capture_output=True, text=True)
+    check_equal((done.returncode, done.stdout, "usage: varnok" in done.stderr), (2, "", True),
+                "unknown argument")
+    done = subprocess.run([program], stdin=subprocess.DEVNULL, capture_output=True, text=True)
+    check_equal((done.returncode, done.stdout, done.stderr.count("\n")), (1, "", 1),
+                "without a terminal: %r" % done.stderr)
+
+
+if __name__ == "__main__":
+    run_tests(globals())

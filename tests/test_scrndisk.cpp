@@ -1,0 +1,356 @@
+// The screen-to-file export: the bytes of the file against the page, the name as typed, the
+// cancelled save, the open and device errors with their bell and pause, and the file closed on
+// every path. Every test runs in a fresh temporary directory of its own, which is the working
+// directory while it runs, so the names typed are short relative paths.
+#include "app/station.h"
+#include "conlib/conlib.h"
+#include "support/scripted_terminal.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace {
+
+const std::string save_prompt = "SAVE TO <DR:FILENAME.EXT>: ";
+const char select_prompt[] =
+    "SELECT:  ENTER Antenna <D>ata, <S>ave_the_Scrn, <?/I>nformation, or <Q>uit  < >";
+
+std::string blanks(size_t n) { return std::string(n, ' '); }
+
+// A command line padded to the 80 columns of the row.
+std::string cmd_row(const std::string& text) { return text + blanks(80 - text.size()); }
+
+std::string golden_row(int row)
+{
+    std::ifstream in(VARNOK_GOLDEN_DIR "/main_screen.txt");
+    std::string line;
+    for (int r = 1; r <= row; ++r)
+        std::getline(in, line);
+    return line;
+}
+
+std::string file_bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Line n (1-based) of a dump without its line end.
+std::string dump_line(const std::string& dump, int n) { return dump.substr((n - 1) * 82, 80); }
+
+// Every line of a dump ends in carriage return and line feed, and nowhere else.
+void expect_line_ends(const std::string& dump)
+{
+    ASSERT_EQ(dump.size(), 1968u);
+    for (size_t i = 0; i < dump.size(); ++i) {
+        bool line_end = i % 82 >= 80;
+        char want = i % 82 == 80 ? '\r' : '\n';
+        if (line_end)
+            ASSERT_EQ(dump[i], want) << "byte " << i;
+        else
+            ASSERT_TRUE(dump[i] != '\r' && dump[i] != '\n') << "byte " << i;
+    }
+}
+
+std::set<std::string> entries_of(const std::string& dir)
+{
+    std::set<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
+                names.insert(e->d_name);
+        closedir(d);
+    }
+    return names;
+}
+
+int open_descriptors() { return static_cast<int>(entries_of("/proc/self/fd").size()); }
+
+// A temporary working directory for one test; the old one comes back at the end.
+class ScratchDir {
+public:
+    ScratchDir() : old_(std::filesystem::current_path())
+    {
+        std::string templ = (std::filesystem::temp_directory_path() / "varnok-save-XXXXXX").string();
+        if (!mkdtemp(templ.data()))
+            std::abort();
+        path_ = templ;
+        std::filesystem::current_path(path_);
+    }
+    ~ScratchDir()
+    {
+        std::filesystem::current_path(old_);
+        std::filesystem::remove_all(path_);
+    }
+    std::set<std::string> entries() const { return entries_of(path_); }
+
+private:
+    std::filesystem::path old_;
+    std::string path_;
+};
+
+class SaveTest : public ::testing::Test {
+protected:
+    ScratchDir dir;
+    ProgramScenario scenario;
+    int descriptors_before = open_descriptors();
+
+    void TearDown() override { EXPECT_EQ(open_descriptors(), descriptors_before) << "a file left open"; }
+
+    // Runs the export on the command line with the name typed as given, ended by Enter.
+    void save_as(const std::string& name)
+    {
+        scenario.term.type(name);
+        scenario.term.keys({13});
+        console::gotoxy(1, 25);
+        conlib::save_scrn_to_disk();
+    }
+
+    // Writes a page of known cells in mixed attributes: every printable code, code page 437
+    // glyphs, a NUL and code 255, none of them a line end.
+    static char cell_code(int col, int row)
+    {
+        if (row == 24 && col <= 4)
+            return "\xb1\xdb\x00\xff"[col - 1];
+        return static_cast<char>(32 + (col * 7 + row * 13) % 95);
+    }
+    static void fill_page()
+    {
+        for (int row = 1; row <= 25; ++row)
+            for (int col = 1; col <= 80; ++col)
+                console::page()[row - 1][col - 1] =
+                    scrn_char{cell_code(col, row), static_cast<unsigned char>((col + row) % 3 ? 7 : 112)};
+    }
+};
+
+TEST_F(SaveTest, WritesTheCharactersOfRowsOneToTwentyFourAsThePageHoldsThem)
+{
+    fill_page();
+    save_as("page.txt");
+    std::string dump = file_bytes("page.txt");
+    expect_line_ends(dump);
+    for (int row = 1; row <= 24; ++row)
+        for (int col = 1; col <= 80; ++col)
+            ASSERT_EQ(dump[(row - 1) * 82 + col - 1], cell_code(col, row)) << "col " << col << " row " << row;
+    EXPECT_EQ(console::wherex(), 80);
+    EXPECT_EQ(console::wherey(), 24);
+    EXPECT_EQ(row_text(25), blanks(80)); // the prompt is gone, nothing shown on success
+    EXPECT_EQ(scenario.term.bells, 0);
+    EXPECT_TRUE(scenario.term.pauses.empty());
+}
+
+TEST_F(SaveTest, PromptStandsOnTheCommandLineAndTheFieldTakesTwentyFourCharacters)
+{
+    fill_page();
+    scenario.term.record_bells = true;
+    const std::string name = "abcdefghijklmnopqrstuvwx"; // 24
+    save_as(name + "y");
+    ASSERT_EQ(scenario.term.bells, 1); // the 25th key
+    EXPECT_EQ(scenario.term.rows_at_bell[0], cmd_row(save_prompt + name));
+    EXPECT_EQ(save_prompt.size(), 27u);
+    EXPECT_EQ(entries_of("."), std::set<std::string>{name});
+    expect_line_ends(file_bytes(name));
+}
+
+TEST_F(SaveTest, ReplacesAnExistingFile)
+{
+    {
+        std::ofstream old("old.txt", std::ios::binary);
+        old << std::string(5000, 'x');
+    }
+    fill_page();
+    save_as("old.txt");
+    std::string dump = file_bytes("old.txt");
+    expect_line_ends(dump);
+    EXPECT_EQ(dump_line(dump, 1)[0], cell_code(1, 1));
+}
+
+// The typed text is the path, exactly: only the padding goes, nothing is expanded or run.
+TEST_F(SaveTest, NameIsUsedLiterallyAsARelativePath)
+{
+    mkdir("sub", 0755);
+    for (std::string name : {"a b.txt", "$HOME", "*.txt", "x;touch y", "`z`", "sub/inner.txt", "./sub/../dot"})
+        save_as(name);
+    EXPECT_EQ(scenario.term.bells, 0);
+    EXPECT_EQ(entries_of("."), (std::set<std::string>{"a b.txt", "$HOME", "*.txt", "x;touch y", "`z`",
+                                                       "sub", "dot"}));
+    EXPECT_EQ(entries_of("sub"), std::set<std::string>{"inner.txt"});
+}
+
+struct CancelCase {
+    const char* name;
+    const char* keys;
+    const char* left_on_row; // what stays behind the prompt
+};
+
+void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveCancel : public SaveTest, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(SaveCancel, SavesNothingAndShowsNothing)
+{
+    scenario.term.type(GetParam().keys);
+    console::gotoxy(1, 25);
+    conlib::save_scrn_to_disk();
+    EXPECT_TRUE(dir.entries().empty());
+    EXPECT_EQ(row_text(25), cmd_row(save_prompt + GetParam().left_on_row));
+    EXPECT_EQ(scenario.term.bells, 0);
+    EXPECT_TRUE(scenario.term.pauses.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SaveCancel,
+    ::testing::Values(CancelCase{"enter", "\r", ""}, CancelCase{"esc", "\x1b", ""},
+                      CancelCase{"esc_after_a_name", "a.t\x1b", "a.t"},
+                      CancelCase{"leading_blank", " a\r", " a"},
+                      CancelCase{"erased_name", "a\b\r", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct OpenFailure {
+    const char* name;
+    const char* typed;
+};
+
+void PrintTo(const OpenFailure& c, std::ostream* os) { *os << c.typed; }
+
+class SaveCannotOpen : public SaveTest, public ::testing::WithParamInterface<OpenFailure> {};
+
+// The message holds the whole field, so its end stands in columns 44 to 46 whatever the name.
+TEST_P(SaveCannotOpen, ShowsThePaddedNameRingsAndHoldsTheMessage)
+{
+    mkdir("sub", 0755);
+    std::string typed = GetParam().typed;
+    scenario.term.record_bells = true;
+    save_as(typed);
+    std::string message = "!! CANNOT SAVE TO: " + typed + blanks(24 - typed.size()) + " !!";
+    ASSERT_EQ(message.size(), 46u);
+    EXPECT_EQ(row_text(25), cmd_row(message));
+    EXPECT_EQ(row_text(25).substr(43, 3), " !!");
+    ASSERT_EQ(scenario.term.bells, 1);
+    EXPECT_EQ(scenario.term.rows_at_bell[0], cmd_row(message));
+    ASSERT_EQ(scenario.term.pauses.size(), 1u);
+    EXPECT_EQ(scenario.term.pauses[0].ms, 2000);
+    EXPECT_EQ(scenario.term.pauses[0].command_line, cmd_row(message));
+    EXPECT_EQ(dir.entries(), std::set<std::string>{"sub"});
+    EXPECT_TRUE(entries_of("sub").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SaveCannotOpen,
+    ::testing::Values(OpenFailure{"missing_directory", "nodir/x.txt"},
+                      OpenFailure{"drive_letter", "A:/SCREEN.TXT"},
+                      OpenFailure{"home_not_expanded", "~/x"},
+                      OpenFailure{"directory_name", "sub"},
+                      OpenFailure{"directory_with_slash", "sub/"},
+                      OpenFailure{"full_width_missing_dir", "abcdefghijkl/nopqrstuvwx"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveTest, DeviceFullGivesTheDeviceErrorRingsAndHoldsIt)
+{
+    fill_page();
+    scenario.term.record_bells = true;
+    save_as("/dev/full");
+    const std::string message = cmd_row("!! FILE/DEVICE ERROR !! ");
+    EXPECT_EQ(row_text(25), message);
+    ASSERT_EQ(scenario.term.bells, 1);
+    EXPECT_EQ(scenario.term.rows_at_bell[0], message);
+    ASSERT_EQ(scenario.term.pauses.size(), 1u);
+    EXPECT_EQ(scenario.term.pauses[0].ms, 2000);
+    EXPECT_EQ(scenario.term.pauses[0].command_line, message);
+}
+
+// A file that may grow to 1000 bytes only: the write fails in line 13, and the bytes written
+// before the failure stay in the file.
+TEST_F(SaveTest, WriteFailingPartWayReportsTheDeviceErrorAndKeepsWhatWasWritten)
+{
+    fill_page();
+    rlimit old_limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    rlimit small = old_limit;
+    small.rlim_cur = 1000;
+    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    save_as("big.txt");
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+
+    EXPECT_EQ(row_text(25), cmd_row("!! FILE/DEVICE ERROR !! "));
+    EXPECT_EQ(scenario.term.bells, 1);
+    ASSERT_EQ(scenario.term.pauses.size(), 1u);
+    std::string dump = file_bytes("big.txt");
+    ASSERT_EQ(dump.size(), 1000u);
+    for (size_t i = 0; i < dump.size(); ++i) {
+        int row = static_cast<int>(i / 82) + 1, col = static_cast<int>(i % 82) + 1;
+        char want = col == 81 ? '\r' : col == 82 ? '\n' : cell_code(col, row);
+        ASSERT_EQ(dump[i], want) << "byte " << i;
+    }
+}
+
+// Through the command loop: what the user does from the SELECT prompt.
+class SaveFromProgram : public SaveTest {
+protected:
+    std::string run_and_save(const std::string& name, int key = 's')
+    {
+        scenario.term.keys({key});
+        scenario.term.type(name);
+        scenario.term.keys({13});
+        EXPECT_FALSE(scenario.run_program());
+        return file_bytes(name);
+    }
+};
+
+TEST_F(SaveFromProgram, StartUpScreenSavesItsRowsWithoutTheCommandLine)
+{
+    std::string dump = run_and_save("main.txt", 'S');
+    expect_line_ends(dump);
+    for (int row : {2, 8, 16, 24})
+        EXPECT_EQ(dump_line(dump, row), blanks(80)) << "line " << row;
+    EXPECT_EQ(dump_line(dump, 14),
+              "|  0.250 | 245.81 |  74.92 |  90.00 | 1.000 |  1.000|    189.95  |    305.70  | ");
+    for (int row = 1; row <= 24; ++row)
+        EXPECT_EQ(dump_line(dump, row), golden_row(row)) << "line " << row;
+    // A successful save returns at once to the prompt: its bell only, no pause.
+    EXPECT_EQ(scenario.term.bells, 3);
+    EXPECT_TRUE(scenario.term.pauses.empty());
+    EXPECT_EQ(row_text(25), cmd_row(select_prompt));
+}
+
+TEST_F(SaveFromProgram, SavesTheStationDataShownOnTheDataRow)
+{
+    app::ant_wl = 0.5;
+    app::freq = 1.5;
+    app::pwr = 12.5;
+    std::string dump = run_and_save("other.txt");
+    expect_line_ends(dump);
+    EXPECT_EQ(dump_line(dump, 14).substr(0, 53), "|  0.500 | 327.75 |  99.90 | 180.00 | 1.500 | 12.500|");
+    for (int row = 1; row <= 24; ++row)
+        EXPECT_EQ(dump_line(dump, row), row_text(row)) << "line " << row;
+    EXPECT_NE(dump_line(dump, 21), golden_row(21)); // the class box too is this station's
+}
+
+TEST_F(SaveFromProgram, KeysTypedDuringTheErrorPauseAreDropped)
+{
+    scenario.term.keys({'s'});
+    scenario.term.type("nodir/x");
+    scenario.term.keys({13});
+    scenario.term.typed_ahead({'q', 'y'}); // typed while the message holds
+    EXPECT_FALSE(scenario.run_program());
+    ASSERT_EQ(scenario.term.pauses.size(), 1u);
+    EXPECT_EQ(scenario.term.pauses[0].command_line.substr(0, 46), "!! CANNOT SAVE TO: nodir/x                  !!");
+    EXPECT_EQ(row_text(25), cmd_row(select_prompt));
+    EXPECT_EQ(scenario.term.bells, 4);
+}
+
+} // namespace
