@@ -21,6 +21,7 @@
 
 #include <curses.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -483,7 +484,22 @@ void CursesTerminal::draw_notice()
     char text[100];
     std::snprintf(text, sizeof text, small_notice, screen_cols, screen_rows, COLS, LINES);
     werase(stdscr);
-    mvwaddnstr(stdscr, 0, 0, text, COLS);
+    // Word-wrapped, so that even a very narrow terminal shows the whole notice.
+    int row = 0, col = 0;
+    for (const char* word = text; *word && row < LINES;) {
+        int length = static_cast<int>(std::strcspn(word, " "));
+        if (col > 0 && col + 1 + length > COLS) {
+            ++row;
+            col = 0;
+        } else if (col > 0) {
+            ++col;
+        }
+        if (row < LINES)
+            mvwaddnstr(stdscr, row, col, word, std::min(length, COLS - col));
+        col += length;
+        word += length;
+        word += std::strspn(word, " ");
+    }
 }
 
 void CursesTerminal::draw_cell(int row, int col, scrn_char cell)

@@ -1,6 +1,7 @@
 """The information browser on a real terminal: opening it from the SELECT prompt, paging, a line
 search with its flash and continue prompt, and leaving it with the main screen as it was."""
 import os
+import subprocess
 import sys
 import time
 
@@ -9,20 +10,50 @@ from harness import Session, check, check_equal, run_tests  # noqa: E402
 
 SELECT = "SELECT:  ENTER Antenna <D>ata"
 SHADE = "\u2592"  # character 177, the medium shade block
+LANG = os.environ.get("VARNOK_E2E_LANG") or "C.UTF-8"
+TERM = os.environ.get("VARNOK_E2E_TERM") or "tmux-256color"
 LEGEND = ("LC:0000/0217 PRESS:  Home  End  PgUp  PgDn  \u2191  \u2193  Alt_K=Key_Word  Esc=Quit   < >"
           .replace(" ", SHADE))
+# On a terminal that erases in the current background colour (bce), curses clears the blanks of
+# a reverse row with one erase, and tmux's capture reports erased cells without their colour:
+# there only the characters of a flashing row can be seen in reverse.
+ERASES_IN_COLOUR = subprocess.run(["tput", "-T", TERM, "bce"], capture_output=True).returncode == 0
 # Words and counter in reverse video, shade blocks in normal video, the blinking mark at 79.
 LEGEND_REVERSE = "############.######..####..###..####..####..#..#..##############..########...###"
+
+
+def legend_row(s):
+    """Row 25 with the arrows 24 and 25 (columns 45 and 48) read as arrows: without Unicode
+    they show as the terminal's line-drawing arrows where it has them, else as ^ and v."""
+    row = s.row(25)[:80]
+    if "UTF-8" not in LANG and row[44] == "^" and row[47] == "v":
+        row = row[:44] + "\u2191" + row[45:47] + "\u2193" + row[48:]
+    return row
+
+
+def wait_for_legend(s):
+    s._wait(lambda: legend_row(s)[12:] == LEGEND[12:], "the key legend on row 25")
 
 
 def counter(top):
     return "LC:%04d/0217" % top
 
 
-def wait_for_flash(s, row, timeout=5.0):
-    """Waits until the whole row shows in reverse video: the found row flashes for 300 ms."""
+def flashing(s, row):
+    text, mask = s.row(row)[:80], s.reverse_map()[row - 1][:80]
+    if not ERASES_IN_COLOUR:
+        return mask == "#" * 80
+    return "#" in mask and all(m == "#" for ch, m in zip(text, mask) if ch != " ")
+
+
+def wait_for_flash(s, row, top, timeout=5.0):
+    """Waits until the row shows in reverse video: the found row flashes for 300 ms, drawn with
+    the page whose top line is top."""
+    s._wait(lambda: s.row(25)[:12] == counter(top), "the page of line %d" % top, timeout)
+    if ERASES_IN_COLOUR and not s.row(row).strip():
+        return  # a blank row's flash is all erased cells, which the capture cannot show
     end = time.monotonic() + timeout
-    while s.reverse_map()[row - 1][:80] != "#" * 80:
+    while not flashing(s, row):
         check(time.monotonic() < end, "row %d never flashed" % row)
         time.sleep(0.005)
 
@@ -45,7 +76,7 @@ def test_opens_pages_and_leaves(program):
         title = SHADE * 32 + "+++ VARNOK +++" + SHADE * 34
         check_equal(s.row(1)[:80], title, "title line")
         check(s.row(2).startswith("VARNOK"), "line 0 on row 2: %r" % s.row(2))
-        check_equal(s.row(25)[:80], LEGEND, "key legend")
+        check_equal(legend_row(s), LEGEND, "key legend")
         check_equal(s.reverse_map()[24][:80], LEGEND_REVERSE, "reverse video of the legend")
         check_equal(s.cursor(), (79, 25), "cursor on the blinking mark")
 
@@ -78,14 +109,14 @@ def test_search_for_a_line_number(program):
         s.type("0100")
         s.keys("Enter")
         # The found line comes to the top and flashes; then the continue prompt waits.
-        wait_for_flash(s, 2)
+        wait_for_flash(s, 2, 100)
         check_equal(s.row(25)[:12], counter(100), "counter during the flash")
         s.wait_for_text("PRESS:%sEnter%sor%sEsc%s<%s>" % ((SHADE,) * 5), row=25)
         check_equal(s.reverse_map()[1], "." * 80, "row 2 back in normal video after the flash")
         check_equal(s.cursor(), (52, 25), "cursor between the continue prompt's brackets")
 
         s.keys("Escape")
-        s.wait_for_text(LEGEND[12:], row=25)
+        wait_for_legend(s)
         check_equal(s.row(25)[:12], counter(100), "the page stays at the match")
 
         # 217 is the end line: the last page, row 24 flashes, and a key then ends the search.
@@ -93,11 +124,11 @@ def test_search_for_a_line_number(program):
         s.wait_for_text("Key Word:", row=25)
         s.type("217")
         s.keys("Enter")
-        wait_for_flash(s, 24)
+        wait_for_flash(s, 24, 195)
         s.wait_for_text("PRESS:%sEnter" % SHADE, row=25)
         check_equal(s.row(25)[:12], counter(195), "the end line shows on the last page")
         s.keys("Space")
-        s.wait_for_text(LEGEND[12:], row=25)
+        wait_for_legend(s)
         check_equal(s.row(25)[:12], counter(195), "the page stays on the last page")
 
         s.keys("Escape")
