@@ -144,7 +144,7 @@ def test_stop_and_continue_from_outside_redraws(program):
         pid = program_pid(s)
         os.kill(pid, 19)  # SIGSTOP: no warning to the program
         s.reset_terminal()  # the screen is wiped under the stopped program
-        check(not any(line.strip() for line in s.lines()), "screen wiped")
+        s._wait(lambda: not any(line.strip() for line in s.lines()), "the screen to be wiped")
         os.kill(pid, 18)  # SIGCONT
         s.wait_for_text(SELECT, row=25)
         check(s.row(1).startswith("VARNOK - AM broadcast"), "page drawn again: %r" % s.row(1))
