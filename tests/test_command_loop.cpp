@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 using console::extended_key;
 
@@ -12,15 +11,6 @@ namespace {
 const char select_prompt[] =
     "SELECT:  ENTER Antenna <D>ata, <S>ave_the_Scrn, <?/I>nformation, or <Q>uit  < >";
 const char quit_prompt[] = "DO YOU REALLY WANT TO QUIT <Y>es or <N>o? < >";
-
-std::string golden_row(int row)
-{
-    std::ifstream in(VARNOK_GOLDEN_DIR "/main_screen.txt");
-    std::string line;
-    for (int r = 1; r <= row; ++r)
-        std::getline(in, line);
-    return line;
-}
 
 std::string spans(std::initializer_list<std::pair<int, int>> reverse)
 {

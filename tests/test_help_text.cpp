@@ -3,12 +3,13 @@
 // the properties that the keyword and line-number search rely on.
 #include "info_txt/help_text.h"
 
+#include "support/scripted_terminal.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,15 +23,6 @@ constexpr int text_lines = 217;
 std::string line(int k)
 {
     return std::string(text[k], strnlen(text[k], 80));
-}
-
-std::string golden_row(int row)
-{
-    std::ifstream in(VARNOK_GOLDEN_DIR "/main_screen.txt");
-    std::string row_text;
-    for (int r = 1; r <= row; ++r)
-        std::getline(in, row_text);
-    return row_text;
 }
 
 // The search's test of line k: the line, upper-cased, with k appended as "%04d" when the

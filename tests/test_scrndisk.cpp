@@ -32,15 +32,6 @@ std::string blanks(size_t n) { return std::string(n, ' '); }
 // A command line padded to the 80 columns of the row.
 std::string cmd_row(const std::string& text) { return text + blanks(80 - text.size()); }
 
-std::string golden_row(int row)
-{
-    std::ifstream in(VARNOK_GOLDEN_DIR "/main_screen.txt");
-    std::string line;
-    for (int r = 1; r <= row; ++r)
-        std::getline(in, line);
-    return line;
-}
-
 std::string file_bytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -25,6 +25,11 @@ void pop_scrn();
 // returns them padded with blanks to limit, then a NUL. Esc gives limit blanks.
 void get_kybrd(char* inputs, int limit);
 
+// The keys of a fixed-width line input, shared by get_kybrd and the browser's search input:
+// stores at most limit characters into inputs and returns how many; Esc gives 0. What follows
+// them in inputs is the caller's to fill.
+int read_field(char* inputs, int limit);
+
 // Asks for a file name on the cursor's row and writes rows 1 to 24 of the screen to it.
 void save_scrn_to_disk();
 

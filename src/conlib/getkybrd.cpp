@@ -20,23 +20,21 @@ void erase_last()
 
 } // namespace
 
-void get_kybrd(char* inputs, int limit)
+int read_field(char* inputs, int limit)
 {
     int count = 0;
     for (;;) {
         int key = console::getch(); // a blocking read stands for the polling wait
         if (key == key_enter)
-            break;
-        if (key == key_esc) {
-            count = 0;
-            break;
-        }
+            return count;
+        if (key == key_esc)
+            return 0;
         if (count == limit) {
             if (key == key_backspace) {
                 --count;
                 erase_last();
             } else {
-                console::putc(7); // a full field takes nothing more, the 0 of an extended key included
+                beep(); // a full field takes nothing more, the 0 of an extended key included
             }
             continue;
         }
@@ -52,7 +50,11 @@ void get_kybrd(char* inputs, int limit)
             inputs[count++] = static_cast<char>(key);
         }
     }
-    for (int i = count; i < limit; ++i)
+}
+
+void get_kybrd(char* inputs, int limit)
+{
+    for (int i = read_field(inputs, limit); i < limit; ++i)
         inputs[i] = ' ';
     inputs[limit] = '\0';
 }

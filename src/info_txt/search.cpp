@@ -26,7 +26,7 @@ constexpr int search_limit = 20;
 constexpr int line_cols = 80;
 constexpr int flash_ms = 300; // long enough to see which row was found
 constexpr char shade = static_cast<char>(177);
-constexpr int key_enter = 13, key_esc = 27, key_backspace = 8;
+constexpr int key_esc = 27;
 
 constexpr char cmd[] = "Key Word:";
 constexpr char prompt[] = "PRESS: Enter or Esc < >";
@@ -125,14 +125,6 @@ bool go_on()
     return key != key_esc;
 }
 
-// Erases the last echoed character; the cursor ends on its cell.
-void erase_last()
-{
-    console::putc('\b');
-    console::putc(' ');
-    console::putc('\b');
-}
-
 } // namespace
 
 void key_word()
@@ -154,37 +146,7 @@ void key_word()
 
 void get_string(char* inputs, int limit)
 {
-    int count = 0;
-    for (;;) {
-        int key = console::getch(); // a blocking read stands for the wait on the key-waiting test
-        if (key == key_enter)
-            break;
-        if (key == key_esc) {
-            count = 0;
-            break;
-        }
-        if (count == limit) {
-            if (key == key_backspace) {
-                --count;
-                erase_last();
-            } else {
-                conlib::beep(); // the 0 of an extended key too, and then its second code
-            }
-            continue;
-        }
-        if (key == key_backspace) {
-            if (count > 0) {
-                --count;
-                erase_last();
-            }
-        } else if (key == 0) {
-            console::getch(); // extended keys do nothing here
-        } else if (key >= 32 && key <= 127) {
-            console::putc(key);
-            inputs[count++] = static_cast<char>(key);
-        }
-    }
-    for (int i = count; i <= limit; ++i)
+    for (int i = conlib::read_field(inputs, limit); i <= limit; ++i)
         inputs[i] = '\0';
 }
 

@@ -4,6 +4,8 @@
 #include "app/app.h"
 #include "app/station.h"
 
+#include <fstream>
+
 void ScriptedTerminal::keys(std::initializer_list<int> codes)
 {
     for (int c : codes)
@@ -60,6 +62,15 @@ std::string attr_mask(int row)
     for (const scrn_char& cell : console::page()[row - 1])
         mask += cell.attr == 112 ? '#' : cell.attr == 7 ? '.' : '?';
     return mask;
+}
+
+std::string golden_row(int row)
+{
+    std::ifstream in(VARNOK_GOLDEN_DIR "/main_screen.txt");
+    std::string line;
+    for (int r = 1; r <= row; ++r)
+        std::getline(in, line);
+    return line;
 }
 
 ProgramScenario::ProgramScenario()

@@ -53,6 +53,9 @@ unsigned char attr_at(int col, int row);
 // The attributes of a row as a mask: '#' for 112, '.' for 7, '?' for anything else.
 std::string attr_mask(int row);
 
+// Row (1-based) of the whole start-up screen as it must look, from tests/golden/main_screen.txt.
+std::string golden_row(int row);
+
 // Fresh console, station data and scripted terminal for one scenario.
 class ProgramScenario {
 public:
