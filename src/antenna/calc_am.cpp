@@ -54,11 +54,17 @@ void draw_box_head()
     console::printf("+%78s+", "");
 }
 
+// One class line at the cursor: the field verdict against the class's minimum field, the height
+// verdict against its minimum height, and that height.
+void draw_class_line(const char* format, double efield, double min_field, double min_height)
+{
+    console::printf(format, verdict(efield, min_field), verdict(app::ant_m, min_height), min_height);
+}
+
 } // namespace
 
 void calc_am()
 {
-    using app::ant_m;
     const int a = 3, b = 2, c = 1;
 
     const double efield = figure_8(app::ant_wl);
@@ -66,25 +72,19 @@ void calc_am()
     show_field_cells(app::eff_field);
 
     const double a_height = app::freq < class_a_chart_mhz ? class_a_low_height : figure_7(app::freq, a);
-    int fld = verdict(efield, class_a_min_field);
-    int hght = verdict(ant_m, a_height);
     draw_box_head();
-    console::printf("+ FIELD %c minimum (362 mV/m 1kw) & HEIGHT %c minimum (%5.1fm) CLASS A (old I)   +",
-                    fld, hght, a_height);
+    draw_class_line("+ FIELD %c minimum (362 mV/m 1kw) & HEIGHT %c minimum (%5.1fm) CLASS A (old I)   +",
+                    efield, class_a_min_field, a_height);
 
     const double b_height = figure_7(app::freq, b);
-    fld = verdict(efield, class_bd_min_field);
-    hght = verdict(ant_m, b_height);
     console::gotoxy(1, 21);
-    console::printf("+ FIELD %c minimum (282 mV/m 1kw) & HEIGHT %c minimum (%5.1fm) CLASS B/D (II/III)+",
-                    fld, hght, b_height);
+    draw_class_line("+ FIELD %c minimum (282 mV/m 1kw) & HEIGHT %c minimum (%5.1fm) CLASS B/D (II/III)+",
+                    efield, class_bd_min_field, b_height);
 
     const double c_height = figure_7(app::freq, c);
-    fld = verdict(efield, class_c_min_field);
-    hght = verdict(ant_m, c_height);
     console::gotoxy(1, 22);
-    console::printf("+ FIELD %c minimum (241 mV/m 1kw) & HEIGHT %c minimum (%5.1fm) CLASS C (old IV)  +",
-                    fld, hght, c_height);
+    draw_class_line("+ FIELD %c minimum (241 mV/m 1kw) & HEIGHT %c minimum (%5.1fm) CLASS C (old IV)  +",
+                    efield, class_c_min_field, c_height);
     draw_box_rule();
 }
 
