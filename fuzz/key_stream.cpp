@@ -5,6 +5,8 @@
 
 #include "console/terminal.h"
 
+#include <cstdio>
+
 namespace {
 
 const char command_keys[] = "DdHhFfPpSs?/IiVvQqYyNnWwMm\r\r\r\x1b\x1b";
@@ -21,11 +23,33 @@ int KeyStream::printable_run_key()
     return 32 + pick(95);
 }
 
+// A number around one of the ranges the entries check (frequency, power, height in each unit),
+// often just inside or outside an end, so that readings land all over the charts.
+void KeyStream::start_number()
+{
+    static const double spans[][2] = {{0.5, 1.75}, {0.0, 55.0}, {0.04, 0.7}, {10.0, 1200.0}, {10.0, 240.0}};
+    const auto& span = spans[pick(5)];
+    double unit = static_cast<double>(rng_() >> 11) / static_cast<double>(1ull << 53);
+    std::snprintf(number_, sizeof number_, "%.*f", 1 + pick(5), span[0] + unit * (span[1] - span[0]));
+    number_at_ = 0;
+}
+
 int KeyStream::next()
 {
+    if (number_at_ >= 0) {
+        char c = number_[number_at_++];
+        if (c != '\0')
+            return c;
+        number_at_ = -1;
+        return '\r';
+    }
     if (run_left_ > 0)
         return printable_run_key();
     int kind = pick(100);
+    if (kind < 8) {
+        start_number();
+        return next();
+    }
     if (kind < 40)
         return command_keys[pick(sizeof command_keys - 1)];
     if (kind < 55)

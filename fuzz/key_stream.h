@@ -16,7 +16,10 @@ public:
 private:
     int pick(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
     int printable_run_key();
+    void start_number();
 
     std::mt19937_64 rng_;
-    int run_left_ = 0; // characters left in the current printable run
+    int run_left_ = 0;     // characters left in the current printable run
+    char number_[24] = {}; // a well-formed number being typed, then Enter
+    int number_at_ = -1;   // next character of number_, -1 when none is being typed
 };
