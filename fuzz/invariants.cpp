@@ -1,6 +1,7 @@
 // The checks: station data in range at every key; at the main SELECT prompt the fixed rows of
 // the main screen (3 to 13 and 15, characters and attributes) as they were at the first prompt
-// of the run, clean numbers in the data row, and class box heights on the Figure 7 chart.
+// of the run, clean numbers in the data row, the effective field on the Figure 8 chart and the
+// class box heights on the Figure 7 chart.
 #include "invariants.h"
 
 #include "antenna/chart_tables.h"
@@ -8,6 +9,7 @@
 #include "console/console.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -54,17 +56,30 @@ std::string check_fixed_rows()
     return {};
 }
 
-// The chart's values on either side of freq on the curve of a class number, widened by the
-// guard's 0.1 and by the rounding of the one decimal shown.
+// Whether a reading lies between the chart's values on either side of its argument, widened by
+// the guard's 0.1 and by margin.
+bool on_curve(const double* x, const double* y, double at, double reading, double margin)
+{
+    int k = 0;
+    while (k < antenna::chart_points - 2 && x[k + 1] < at)
+        ++k;
+    double low = std::min(y[k], y[k + 1]) - 0.1 - margin, high = std::max(y[k], y[k + 1]) + 0.1 + margin;
+    return reading >= low && reading <= high;
+}
+
+// A class line's height, shown with one decimal, on its Figure 7 curve at the frequency.
 bool on_curve(int class_number, double shown)
 {
-    const double* x = antenna::fig7_array[0];
-    const double* y = antenna::fig7_array[class_number];
-    int k = 0;
-    while (k < antenna::chart_points - 2 && x[k + 1] < app::freq)
-        ++k;
-    double low = std::min(y[k], y[k + 1]) - 0.15, high = std::max(y[k], y[k + 1]) + 0.15;
-    return shown >= low && shown <= high;
+    return on_curve(antenna::fig7_array[0], antenna::fig7_array[class_number], app::freq, shown, 0.05);
+}
+
+// The effective field, scaled back to 1 kW, on the Figure 8 curve at the height.
+std::string check_field()
+{
+    double efield = app::eff_field / std::sqrt(app::pwr);
+    if (!on_curve(antenna::fig8_array[0], antenna::fig8_array[1], app::ant_wl, efield, 1e-9))
+        return "field off the chart at " + std::to_string(app::ant_wl) + " wl: " + std::to_string(efield);
+    return {};
 }
 
 // The class lines show the minimum height in columns 54 to 58, and the two verdicts.
@@ -99,5 +114,7 @@ std::string check_invariants()
         have_reference = true;
     }
     problem = check_fixed_rows();
+    if (problem.empty())
+        problem = check_field();
     return problem.empty() ? check_class_box() : problem;
 }
