@@ -249,6 +249,28 @@ class Session:
     def pid(self):
         return int(self.pane("#{pane_pid}"))
 
+    def read(self, name):
+        """A file the program or its wrapper wrote into the session's directory."""
+        with open(os.path.join(self.dir, name)) as f:
+            return f.read()
+
+    def program_pid(self):
+        """The program's process: the pane's own, or its child when a wrapper runs around it."""
+        def find():
+            pane = self.pid()
+            for pid in [pane] + [int(p) for p in os.listdir("/proc") if p.isdigit()]:
+                try:
+                    with open("/proc/%d/stat" % pid) as f:
+                        fields = f.read().rsplit(")", 1)[1].split()
+                    with open("/proc/%d/comm" % pid) as f:
+                        comm = f.read().strip()
+                except OSError:
+                    continue
+                if comm == "varnok" and (pid == pane or int(fields[1]) == pane):
+                    return pid
+            return None
+        return self._wait(find, "the program's process")
+
     def dead(self):
         return self.pane("#{pane_dead}") == "1"
 
@@ -312,6 +334,30 @@ class Session:
                 size, since = now_size, time.monotonic()
             elif time.monotonic() - since >= quiet:
                 return
+
+
+SELECT = "SELECT:  ENTER Antenna <D>ata"
+
+# A wrapper that notes the terminal modes around the run, and how the program ended.
+# The shell catches SIGINT so that it outlives the program's Ctrl-C (the program itself starts
+# with the default action, as a caught signal is reset by exec).
+NOTE_MODES = ("trap : INT; stty -g > modes.before; {program}; status=$?; stty -g > modes.after; "
+              "echo $status > status; exit $status")
+
+
+def at_prompt(program, **options):
+    """A session whose program has drawn its SELECT prompt and rung its two start-up bells."""
+    s = Session(program, **options)
+    s.wait_for_text(SELECT, row=25)
+    s.wait_for_bells(2)
+    return s
+
+
+def check_restored(s, expected_status, what="the run"):
+    """After a run under NOTE_MODES: its status, and the terminal as the program found it."""
+    check_equal(s.read("status").strip(), str(expected_status), "status after " + what)
+    check_equal(s.read("modes.after"), s.read("modes.before"), "terminal modes after " + what)
+    check_equal(s.pane("#{alternate_on}"), "0", "alternate screen after " + what)
 
 
 def check(condition, message):

@@ -7,16 +7,11 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Session, check, check_equal, run_tests  # noqa: E402
+from harness import NOTE_MODES, SELECT, at_prompt, check_equal, check_restored, run_tests  # noqa: E402
 
-SELECT = "SELECT:  ENTER Antenna <D>ata"
 FREQ_PROMPT = "ENTER FREQ <0.54 to 1.70 mHz> : "
 SELECTION_PROMPT = "SELECT:  Antenna <H>eight, <F>req, <P>ower, or <Enter> to CALCULATE  < >"
 BROWSER = "LC:0000/0217"
-
-# Notes the terminal modes around the run and the status the program ended with.
-AROUND = ("trap : INT; stty -g > modes.before; {program}; status=$?; stty -g > modes.after; "
-          "echo $status > status; exit $status")
 
 NOT_KEYS = [
     b"\x1b[99~",                      # unknown CSI
@@ -30,13 +25,6 @@ NOT_KEYS = [
 ]
 
 
-def at_prompt(program, **options):
-    s = Session(program, **options)
-    s.wait_for_text(SELECT, row=25)
-    s.wait_for_bells(2)
-    return s
-
-
 def in_frequency_field(s):
     s.type("f")
     s.wait_for_text(FREQ_PROMPT, row=25)
@@ -46,28 +34,6 @@ def in_browser(s):
     s.type("?")
     s.wait_for_text(BROWSER, row=25)
     s.wait_for_bells(4)
-
-
-def read(s, name):
-    with open(os.path.join(s.dir, name)) as f:
-        return f.read()
-
-
-def program_pid(s):
-    """The varnok process under the shell of the wrapper."""
-    def find():
-        for pid in (int(p) for p in os.listdir("/proc") if p.isdigit()):
-            try:
-                with open("/proc/%d/comm" % pid) as f:
-                    comm = f.read().strip()
-                with open("/proc/%d/stat" % pid) as f:
-                    parent = int(f.read().rsplit(")", 1)[1].split()[1])
-            except OSError:
-                continue
-            if comm == "varnok" and parent == s.pid():
-                return pid
-        return None
-    return s._wait(find, "the program's process")
 
 
 def test_what_is_not_a_key_never_reaches_a_field(program):
@@ -115,17 +81,14 @@ def test_a_pasted_burst_never_hangs_the_program(program):
 def test_ending_signals_in_a_field_and_in_the_browser_restore_the_terminal(program):
     for place, enter in (("field", in_frequency_field), ("browser", in_browser)):
         for sig, number in (("TERM", 15), ("HUP", 1), ("INT", 2)):
-            with at_prompt(program, wrapper=AROUND) as s:
+            with at_prompt(program, wrapper=NOTE_MODES) as s:
                 enter(s)
                 if place == "field":
                     s.type("1.")
                     s.wait_for_text(FREQ_PROMPT + "1.", row=25)
-                subprocess.run(["kill", "-" + sig, str(program_pid(s))], check=True)
+                subprocess.run(["kill", "-" + sig, str(s.program_pid())], check=True)
                 s.exit_status()
-                what = "SIG%s in the %s" % (sig, place)
-                check_equal(read(s, "status").strip(), str(128 + number), "status after " + what)
-                check_equal(read(s, "modes.after"), read(s, "modes.before"), "terminal modes after " + what)
-                check_equal(s.pane("#{alternate_on}"), "0", "alternate screen after " + what)
+                check_restored(s, 128 + number, "SIG%s in the %s" % (sig, place))
 
 
 def test_resize_in_a_field_and_in_the_browser_brings_the_page_back(program):

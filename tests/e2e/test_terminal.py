@@ -8,53 +8,10 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Session, check, check_equal, run_tests  # noqa: E402
+from harness import (NOTE_MODES, SELECT, Session, at_prompt, check, check_equal,  # noqa: E402
+                     check_restored, run_tests)
 
-SELECT = "SELECT:  ENTER Antenna <D>ata"
 QUIT = "DO YOU REALLY WANT TO QUIT <Y>es or <N>o? < >"
-
-# Notes the terminal modes around the run, and how the program ended.
-# The shell catches SIGINT so that it outlives the program's Ctrl-C (the program itself starts
-# with the default action, as a caught signal is reset by exec).
-AROUND = ("trap : INT; stty -g > modes.before; {program}; status=$?; stty -g > modes.after; "
-          "echo $status > status; exit $status")
-
-
-def at_prompt(program, **options):
-    s = Session(program, **options)
-    s.wait_for_text(SELECT, row=25)
-    s.wait_for_bells(2)
-    return s
-
-
-def read(s, name):
-    with open(os.path.join(s.dir, name)) as f:
-        return f.read()
-
-
-def program_pid(s):
-    """The program's process: the pane's own, or its child when a shell runs around it."""
-    def find():
-        pane = s.pid()
-        for pid in [pane] + [int(p) for p in os.listdir("/proc") if p.isdigit()]:
-            try:
-                with open("/proc/%d/stat" % pid) as f:
-                    fields = f.read().rsplit(")", 1)[1].split()
-                with open("/proc/%d/comm" % pid) as f:
-                    comm = f.read().strip()
-            except OSError:
-                continue
-            if comm == "varnok" and (pid == pane or int(fields[1]) == pane):
-                return pid
-        return None
-    return s._wait(find, "the program's process")
-
-
-def check_restored(s, expected_status):
-    check_equal(read(s, "status").strip(), str(expected_status), "status seen by the shell")
-    check_equal(read(s, "modes.after"), read(s, "modes.before"), "terminal modes after the run")
-    check_equal(s.pane("#{alternate_on}"), "0", "alternate screen after the run")
-
 
 def test_keys_without_a_command_ring_twice_and_leak_nothing(program):
     sequences = {
@@ -107,7 +64,7 @@ def test_characters_beyond_ascii_are_echoed_as_code_page_437(program):
 
 
 def test_ctrl_c_ends_the_program_and_restores_the_terminal(program):
-    with at_prompt(program, wrapper=AROUND) as s:
+    with at_prompt(program, wrapper=NOTE_MODES) as s:
         s.keys("C-c")
         s.exit_status()
         check_restored(s, 128 + 2)
@@ -115,8 +72,8 @@ def test_ctrl_c_ends_the_program_and_restores_the_terminal(program):
 
 def test_sigterm_and_sighup_restore_the_terminal(program):
     for sig, number in (("TERM", 15), ("HUP", 1)):
-        with at_prompt(program, wrapper=AROUND) as s:
-            subprocess.run(["kill", "-" + sig, str(program_pid(s))], check=True)
+        with at_prompt(program, wrapper=NOTE_MODES) as s:
+            subprocess.run(["kill", "-" + sig, str(s.program_pid())], check=True)
             s.exit_status()
             check_restored(s, 128 + number)
 
@@ -131,7 +88,7 @@ def test_ctrl_z_gives_the_terminal_back_and_fg_redraws(program):
         s.wait_for_text("Stopped")
         s.type("stty -g > modes.stopped; fg\n")
         s.wait_for_text(SELECT, row=25)
-        check_equal(read(s, "modes.stopped"), read(s, "modes.before"), "terminal modes while stopped")
+        check_equal(s.read("modes.stopped"), s.read("modes.before"), "terminal modes while stopped")
         check(s.row(14).startswith("|  0.250 | 245.81 |"), "page drawn again: %r" % s.row(14))
         check_equal(s.cursor(), (78, 25), "cursor after fg")
         s.type("qy")
@@ -141,7 +98,7 @@ def test_ctrl_z_gives_the_terminal_back_and_fg_redraws(program):
 
 def test_stop_and_continue_from_outside_redraws(program):
     with at_prompt(program) as s:
-        pid = program_pid(s)
+        pid = s.program_pid()
         os.kill(pid, 19)  # SIGSTOP: no warning to the program
         s.reset_terminal()  # the screen is wiped under the stopped program
         s._wait(lambda: not any(line.strip() for line in s.lines()), "the screen to be wiped")
@@ -154,7 +111,7 @@ def test_stop_and_continue_from_outside_redraws(program):
 
 def test_idle_program_uses_no_processor_time(program):
     with at_prompt(program) as s:
-        pid = program_pid(s)
+        pid = s.program_pid()
 
         def cpu_ticks():
             with open("/proc/%d/stat" % pid) as f:
