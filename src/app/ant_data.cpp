@@ -42,18 +42,26 @@ bool read_entry(const char* prompt, char* inputs)
     return inputs[0] != ' ';
 }
 
-// The frequency entry: a value out of range or none at all puts back 1.0 MHz.
-void freq_entry()
+// Reads a value behind prompt and places the cursor on its cell at column col of the data row;
+// a value out of [low, high] or none at all rings and gives the default 1.0.
+double checked_entry(const char* prompt, int col, double low, double high)
 {
     char inputs[130];
     fresh_command_line();
-    bool entered = read_entry("ENTER FREQ <0.54 to 1.70 mHz> :", inputs);
-    console::gotoxy(39, 14);
-    freq = decimal_value(inputs);
-    if (!entered || freq < 0.54 || freq > 1.70) {
+    bool entered = read_entry(prompt, inputs);
+    console::gotoxy(col, 14);
+    double value = decimal_value(inputs);
+    if (!entered || value < low || value > high) {
         conlib::beep();
-        freq = 1.0;
+        value = 1.0;
     }
+    return value;
+}
+
+// The frequency entry: a value out of range or none at all puts back 1.0 MHz.
+void freq_entry()
+{
+    freq = checked_entry("ENTER FREQ <0.54 to 1.70 mHz> :", 39, 0.54, 1.70);
     console::printf("%5.3f", freq);
     antenna::calc_wl(); // the electrical height stays, the physical height follows the frequency
 }
@@ -61,15 +69,7 @@ void freq_entry()
 // The power entry: a value out of range or none at all puts back 1.0 kW.
 void pwr_entry()
 {
-    char inputs[130];
-    fresh_command_line();
-    bool entered = read_entry("ENTER POWER <0.01 to 50.0 kw> :", inputs);
-    console::gotoxy(47, 14);
-    pwr = decimal_value(inputs);
-    if (!entered || pwr < 0.01 || pwr > 50.0) {
-        conlib::beep();
-        pwr = 1.0;
-    }
+    pwr = checked_entry("ENTER POWER <0.01 to 50.0 kw> :", 47, 0.01, 50.0);
     console::printf("%6.3f", pwr);
 }
 
