@@ -9,8 +9,6 @@
 #include <cstring>
 #include <exception>
 
-#include <unistd.h>
-
 namespace {
 
 const char usage[] =
@@ -44,15 +42,8 @@ int main(int argc, char** argv)
     }
     // Characters only: numbers are always formatted and read with a decimal point.
     std::setlocale(LC_CTYPE, "");
-    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        std::fputs("varnok: standard input and output must be a terminal\n", stderr);
-        return 1;
-    }
     try {
-        return run_on_terminal();
-    } catch (const console::terminal_error& e) {
-        std::fprintf(stderr, "varnok: %s\n", e.what());
-        return 1;
+        return run_on_terminal(); // no terminal, or one curses cannot use: terminal_error
     } catch (const std::exception& e) {
         console::set_terminal(nullptr);
         std::fprintf(stderr, "varnok: %s\n", e.what());
