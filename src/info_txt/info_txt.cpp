@@ -13,7 +13,6 @@
 namespace info_txt {
 namespace {
 
-constexpr int key_esc = 27;
 constexpr int title_row = 1;
 constexpr char shade = static_cast<char>(177);
 
@@ -32,7 +31,7 @@ int browse(const char* text_start)
     build_line_index();
     line_count = 0;
     display_scrn();
-    for (int key; (key = console::getch()) != key_esc;) {
+    for (int key; (key = console::getch()) != console::key::esc;) {
         if (key == 0)
             cmd_key();
         else

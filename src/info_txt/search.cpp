@@ -26,7 +26,6 @@ constexpr int search_limit = 20;
 constexpr int line_cols = 80;
 constexpr int flash_ms = 300; // long enough to see which row was found
 constexpr char shade = static_cast<char>(177);
-constexpr int key_esc = 27;
 
 constexpr char cmd[] = "Key Word:";
 constexpr char prompt[] = "PRESS: Enter or Esc < >";
@@ -122,7 +121,7 @@ bool go_on()
     int key = console::getch();
     if (key == 0)
         console::getch(); // an extended key is one key: its second code goes with it
-    return key != key_esc;
+    return key != console::key::esc;
 }
 
 } // namespace
