@@ -6,6 +6,7 @@
 
 #include "conlib/conlib.h"
 #include "console/console.h"
+#include "console/cp437.h"
 #include "info_txt/help_text.h"
 
 #include <cstring>
@@ -14,7 +15,7 @@ namespace info_txt {
 namespace {
 
 constexpr int title_row = 1;
-constexpr char shade = static_cast<char>(177);
+using console::cp437::shade;
 
 } // namespace
 

@@ -11,6 +11,7 @@
 
 #include "conlib/conlib.h"
 #include "console/console.h"
+#include "console/cp437.h"
 
 #include <climits>
 #include <cstdio>
@@ -25,7 +26,7 @@ constexpr int cmd_row = console::screen_rows;
 constexpr int search_limit = 20;
 constexpr int line_cols = 80;
 constexpr int flash_ms = 300; // long enough to see which row was found
-constexpr char shade = static_cast<char>(177);
+using console::cp437::shade;
 
 constexpr char cmd[] = "Key Word:";
 constexpr char prompt[] = "PRESS: Enter or Esc < >";
