@@ -24,7 +24,6 @@ namespace {
 constexpr int cols = console::screen_cols;
 constexpr int cmd_row = console::screen_rows;
 constexpr int search_limit = 20;
-constexpr int line_cols = 80;
 constexpr int flash_ms = 300; // long enough to see which row was found
 using console::cp437::shade;
 
@@ -71,7 +70,7 @@ void copy_line(int i)
 {
     long offset = line_ptr[i];
     int n = 0;
-    while (n < line_cols && offset < no_bytes && buf_ptr[offset] != '\0')
+    while (n < cols && offset < no_bytes && buf_ptr[offset] != '\0')
         line[n++] = buf_ptr[offset++];
     line[n] = '\0';
     if (i == line_no)
