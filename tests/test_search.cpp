@@ -3,6 +3,7 @@
 // input of the search text.
 #include "info_txt/info_txt.h"
 #include "support/browser_scenario.h"
+#include "support/line_input_case.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,9 @@ namespace scan = console::scan;
 namespace {
 
 const int alt_k = extended_key(scan::alt_k);
-const int enter = 13, esc = 27, backspace = 8;
+using console::key::backspace;
+using console::key::enter;
+using console::key::esc;
 
 // Where a match was shown: the top line and the row that flashed.
 using Shown = std::pair<int, int>;
@@ -261,43 +264,27 @@ TEST_F(SearchTest, AnyKeyAfterAMatchOnTheEndLineEndsTheSearch)
     EXPECT_EQ(scenario.term.bells, 3);
 }
 
-struct InputCase {
-    const char* name;
-    std::vector<int> keys;
-    std::string result; // the characters before the first NUL
-    int bells;
-    int cursor_col;     // the field starts at column 24
-};
-
-void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
-
-class SearchInput : public ::testing::TestWithParam<InputCase> {
+// The field starts at column 24; what it takes is followed by NULs.
+class SearchInput : public ::testing::TestWithParam<LineInputCase> {
 protected:
     BrowserScenario scenario;
 };
 
 TEST_P(SearchInput, ReadsAtMostTwentyCharactersFollowedByNuls)
 {
-    const InputCase& c = GetParam();
+    const LineInputCase& c = GetParam();
     char field[21];
     std::memset(field, 'X', sizeof field);
     for (int key : c.keys)
         scenario.term.keys({key});
     console::gotoxy(24, 25);
     info_txt::get_string(field, 20);
-    EXPECT_EQ(std::string(field), c.result);
-    for (size_t i = c.result.size(); i < sizeof field; ++i)
+    EXPECT_EQ(std::string(field), c.taken);
+    for (size_t i = c.taken.size(); i < sizeof field; ++i)
         ASSERT_EQ(field[i], '\0') << "byte " << i;
     EXPECT_EQ(scenario.term.bells, c.bells);
     EXPECT_EQ(console::wherex(), c.cursor_col);
-    EXPECT_EQ(row_text(25).substr(23, c.result.size()), c.result);
-}
-
-std::vector<int> keys_of(const std::string& text, std::initializer_list<int> more)
-{
-    std::vector<int> keys(text.begin(), text.end());
-    keys.insert(keys.end(), more);
-    return keys;
+    EXPECT_EQ(row_text(25).substr(23, c.echo.size()), c.echo);
 }
 
 const std::string twenty = "abcdefghijklmnopqrst";
@@ -305,20 +292,22 @@ const std::string twenty = "abcdefghijklmnopqrst";
 INSTANTIATE_TEST_SUITE_P(
     Keys, SearchInput,
     ::testing::Values(
-        InputCase{"enter_ends", keys_of("key", {enter}), "key", 0, 27},
-        InputCase{"esc_gives_empty", keys_of("key", {esc}), "", 0, 27},
-        InputCase{"enter_at_once", {enter}, "", 0, 24},
-        InputCase{"full_field_rings_for_a_letter", keys_of(twenty, {'u', enter}), twenty, 1, 44},
-        InputCase{"full_field_rings_twice_for_an_arrow", keys_of(twenty, {extended_key(scan::left), enter}),
-                  twenty, 2, 44},
-        InputCase{"backspace_makes_room_in_a_full_field", keys_of(twenty, {'u', backspace, 'z', enter}),
-                  "abcdefghijklmnopqrsz", 1, 44},
-        InputCase{"backspace_at_the_start_does_nothing", {backspace, 'a', backspace, backspace, 'b', enter},
-                  "b", 0, 25},
-        InputCase{"codes_above_127_and_controls_dropped_silently", {'a', 128, 200, 255, 1, 9, 10, 'b', enter},
-                  "ab", 0, 26},
-        InputCase{"arrow_with_room_dropped_silently", {'a', extended_key(scan::up), 'b', enter}, "ab", 0, 26},
-        InputCase{"code_127_is_taken", {127, enter}, "\x7f", 0, 25}),
-    [](const auto& info) { return std::string(info.param.name); });
+        LineInputCase{"enter_ends", keys_of("key", {enter}), "key", "key", 0, 27},
+        LineInputCase{"esc_gives_empty_but_leaves_the_echo", keys_of("key", {esc}), "", "key", 0, 27},
+        LineInputCase{"enter_at_once", {enter}, "", " ", 0, 24},
+        LineInputCase{"full_field_rings_for_a_letter", keys_of(twenty, {'u', enter}), twenty, twenty + " ",
+                      1, 44},
+        LineInputCase{"full_field_rings_twice_for_an_arrow",
+                      keys_of(twenty, {extended_key(scan::left), enter}), twenty, twenty + " ", 2, 44},
+        LineInputCase{"backspace_makes_room_in_a_full_field", keys_of(twenty, {'u', backspace, 'z', enter}),
+                      "abcdefghijklmnopqrsz", "abcdefghijklmnopqrsz ", 1, 44},
+        LineInputCase{"backspace_at_the_start_does_nothing",
+                      {backspace, 'a', backspace, backspace, 'b', enter}, "b", "b ", 0, 25},
+        LineInputCase{"codes_above_127_and_controls_dropped_silently",
+                      {'a', 128, 200, 255, 1, 9, 10, 'b', enter}, "ab", "ab ", 0, 26},
+        LineInputCase{"arrow_with_room_dropped_silently", {'a', extended_key(scan::up), 'b', enter}, "ab",
+                      "ab ", 0, 26},
+        LineInputCase{"code_127_is_taken", {127, enter}, "\x7f", "\x7f", 0, 25}),
+    line_input_case_name);
 
 } // namespace
