@@ -82,7 +82,8 @@ protected:
 
 // ---- The selection loop ----------------------------------------------------------------------
 
-TEST_F(EntryTest, DataKeyShowsTheSelectionPromptAndWaits)
+// Tests that run the program once per case own one scenario per case, and no fixture's.
+TEST(EntryOneRunPerCase, DataKeyShowsTheSelectionPromptAndWaits)
 {
     for (int key : {'D', 'd'}) {
         ProgramScenario s;
@@ -102,7 +103,7 @@ struct DirectKey {
     int cursor_col; // where the typing (or the unit key) goes
 };
 
-TEST_F(EntryTest, FrequencyPowerAndHeightKeysOpenTheirEntryAtOnce)
+TEST(EntryOneRunPerCase, FrequencyPowerAndHeightKeysOpenTheirEntryAtOnce)
 {
     for (DirectKey c : {DirectKey{'F', freq_prompt, 33}, DirectKey{'f', freq_prompt, 33},
                         DirectKey{'P', pwr_prompt, 33}, DirectKey{'p', pwr_prompt, 33},
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeysThatAreNoChoice,
                                            SelectionKey{"code_200", 200}, SelectionKey{"tab", 9}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EntryTest, EnterEscAndQEndEntryAndTheCommandLoopTakesOver)
+TEST(EntryOneRunPerCase, EnterEscAndQEndEntryAndTheCommandLoopTakesOver)
 {
     for (int key : {enter, esc, int('Q'), int('q')}) {
         ProgramScenario s;
@@ -330,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeightCase{"deg_overflow", 'd', "-1e999", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EntryTest, EveryWholeDegreeFrom18To225IsAccepted)
+TEST(EntryOneRunPerCase, EveryWholeDegreeFrom18To225IsAccepted)
 {
     for (int deg = 18; deg <= 225; ++deg) {
         ProgramScenario s;
@@ -368,7 +369,7 @@ struct UnitKey {
     const char* prompt;
 };
 
-TEST_F(EntryTest, EachUnitKeyShowsItsPromptAndTheTypingFollowsABlank)
+TEST(EntryOneRunPerCase, EachUnitKeyShowsItsPromptAndTheTypingFollowsABlank)
 {
     for (UnitKey c : {UnitKey{'W', "ENTER Antenna Height in wavelengths:"},
                       UnitKey{'w', "ENTER Antenna Height in wavelengths:"},
@@ -399,7 +400,7 @@ TEST_F(EntryTest, EnterAtTheUnitPromptRingsAndGoesBackWithNothingChanged)
     EXPECT_EQ(height_cells(), half_wave_at_1_mhz);
 }
 
-TEST_F(EntryTest, EscOrAnyOtherKeyAtTheUnitPromptRingsAndAsksAgain)
+TEST(EntryOneRunPerCase, EscOrAnyOtherKeyAtTheUnitPromptRingsAndAsksAgain)
 {
     // An arrow rings once: its second code (80, 'P') is dropped, not read as a unit.
     for (int key : {esc, int('x'), int('h'), int('q'), extended_key(80), extended_key(32)}) {
@@ -417,7 +418,7 @@ TEST_F(EntryTest, EscOrAnyOtherKeyAtTheUnitPromptRingsAndAsksAgain)
     EXPECT_EQ(height_cells(), " 0.300|294.97| 89.91|108.00");
 }
 
-TEST_F(EntryTest, EmptyHeightEntryRingsAndLeavesEveryCellAsItWas)
+TEST(EntryOneRunPerCase, EmptyHeightEntryRingsAndLeavesEveryCellAsItWas)
 {
     struct Empty {
         const char* typed;
@@ -443,7 +444,7 @@ TEST_F(EntryTest, EmptyHeightEntryRingsAndLeavesEveryCellAsItWas)
 // Entry rewrites the data-row cells at once, but the field cells and the class box belong to the
 // evaluation, which runs only when entry ends: until then they keep the old station's values.
 // After the end they must match a start-up at the new station data.
-TEST_F(EntryTest, FieldCellsAndClassBoxWaitForTheEndOfEntry)
+TEST(EntryOneRunPerCase, FieldCellsAndClassBoxWaitForTheEndOfEntry)
 {
     std::vector<std::string> before;
     {

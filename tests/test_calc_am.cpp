@@ -47,13 +47,11 @@ void PrintTo(const EvaluationCase& c, std::ostream* os) { *os << c.name; }
 
 class Evaluation : public ::testing::TestWithParam<EvaluationCase> {
 protected:
-    ProgramScenario scenario;
-    CommandLineLog log;
+    ProgramScenarioWith<CommandLineLog> scenario;
 
     // Starts the program on the case's station data; it stops at the first SELECT prompt.
     void start(const EvaluationCase& c)
     {
-        console::set_terminal(&log);
         app::ant_wl = c.wl;
         app::freq = c.mhz;
         app::pwr = c.kw;
@@ -85,7 +83,7 @@ TEST_P(Evaluation, FillsTheFieldCellsAndTheClassBox)
         messages.push_back(fig7_message('A'));
     messages.push_back(fig7_message('B'));
     messages.push_back(fig7_message('C'));
-    EXPECT_EQ(log.starting_with("READING"), messages);
+    EXPECT_EQ(scenario.term.starting_with("READING"), messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,9 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
 // class's progress message, and the lines below it are not yet.
 TEST(EvaluationOrder, DrawsEachClassLineBeforeTheNextReading)
 {
-    ProgramScenario scenario;
-    CommandLineLog log;
-    console::set_terminal(&log);
+    ProgramScenarioWith<CommandLineLog> scenario;
+    const CommandLineLog& log = scenario.term;
     app::freq = 1.025;
     EXPECT_FALSE(scenario.run_program());
     const std::string blank(80, ' ');

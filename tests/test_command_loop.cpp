@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, NoCommandKeys,
                                            KeyCase{"code_200", 200, 2}, KeyCase{"tab", 9, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CommandLoopTest, QuitKeysAskAndOnlyYesEnds)
+// Runs the program once per case: one scenario per case, and no fixture's.
+TEST(CommandLoopOneRunPerCase, QuitKeysAskAndOnlyYesEnds)
 {
     for (int key : {int('q'), int('Q'), 13, 27}) {
         ProgramScenario s;

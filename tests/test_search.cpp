@@ -75,7 +75,8 @@ TEST_F(SearchTest, AsksOnRow25AfterTheLegendsFirstShadeBlock)
     EXPECT_EQ(console::wherey(), 25);
 }
 
-TEST_F(SearchTest, EmptySearchTextSearchesNothing)
+// Tests that run the browser once per case own one scenario per case, and no fixture's.
+TEST(SearchOneRunPerCase, EmptySearchTextSearchesNothing)
 {
     const std::vector<std::vector<int>> endings = {{enter}, {esc}, {'a', 'b', esc}, {'a', backspace, enter}};
     for (const auto& keys : endings) {
@@ -124,7 +125,7 @@ TEST_F(SearchTest, SearchStartsAtTheTopLine)
     EXPECT_EQ(shown(), (std::vector<Shown>{{3, 2}, {4, 2}, {5, 2}}));
 }
 
-TEST_F(SearchTest, LetterCaseMattersOnNeitherSide)
+TEST(SearchOneRunPerCase, LetterCaseMattersOnNeitherSide)
 {
     std::string text = browser_text({"nothing here", "The Antenna Height", "ANTENNA", "antenna", "ant enna"});
     for (const char* what : {"antenna", "ANTENNA", "aNtEnNa"}) {
@@ -149,19 +150,19 @@ TEST_F(SearchTest, NextMatchCanBeTheNextLineAndTheLastMatchEndsTheSearch)
     EXPECT_EQ(scenario.term.bells, 3);
 }
 
-TEST_F(SearchTest, MatchOnTheLastPageFlashesItsOwnRow)
+// 30 lines: matches from line 8 on lie beyond end - 22 and show on the last page (top 8).
+TEST_F(SearchTest, MatchBeforeTheLastPageShowsOnTheTopRow)
 {
-    // 30 lines: matches from line 8 on lie beyond end - 22 and show on the last page (top 8).
     search(numbered_text(30), "line 0007", 0);
     EXPECT_EQ(shown(), (std::vector<Shown>{{7, 2}}));
-    BrowserScenario s;
-    s.term.keys({alt_k});
-    s.term.type("line 0025");
-    s.term.keys({enter});
-    ASSERT_FALSE(s.run(numbered_text(30)));
-    ASSERT_EQ(s.term.flashes.size(), 1u);
-    EXPECT_EQ(s.term.flashes[0].top_line, 8);
-    EXPECT_EQ(s.term.flashes[0].reverse_rows, std::vector<int>{19});
+}
+
+TEST_F(SearchTest, MatchOnTheLastPageFlashesItsOwnRow)
+{
+    search(numbered_text(30), "line 0025", 0);
+    ASSERT_EQ(scenario.term.flashes.size(), 1u);
+    EXPECT_EQ(scenario.term.flashes[0].top_line, 8);
+    EXPECT_EQ(scenario.term.flashes[0].reverse_rows, std::vector<int>{19});
     EXPECT_EQ(row_text(19).substr(0, 9), "line 0025");
 }
 
@@ -233,7 +234,7 @@ TEST_F(SearchTest, NumberWithoutLeadingZeroFindsEarlierDigitsFirst)
     EXPECT_TRUE(reached_100);
 }
 
-TEST_F(SearchTest, SearchFor217FindsTheEndLineFromAnyPage)
+TEST(SearchOneRunPerCase, SearchFor217FindsTheEndLineFromAnyPage)
 {
     for (int start : {0, 100, 194, 195}) {
         BrowserScenario s;

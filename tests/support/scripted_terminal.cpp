@@ -73,16 +73,16 @@ std::string golden_row(int row)
     return line;
 }
 
-ProgramScenario::ProgramScenario()
+void start_program_scenario(ScriptedTerminal& term)
 {
     console::reset();
     app::reset_station_data();
     console::set_terminal(&term);
 }
 
-ProgramScenario::~ProgramScenario() { console::set_terminal(nullptr); }
+void end_program_scenario() { console::set_terminal(nullptr); }
 
-bool ProgramScenario::run_program()
+bool run_program_scenario(int& exit_status)
 {
     try {
         exit_status = app::run();
