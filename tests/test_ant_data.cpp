@@ -2,6 +2,7 @@
 // the frequency, power and height entries with their range checks, resets, bells and the range
 // message, and the cells of the data row that each entry rewrites.
 #include "app/station.h"
+#include "support/program_text.h"
 #include "support/scripted_terminal.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,6 @@ using console::extended_key;
 
 namespace {
 
-const char main_prompt[] =
-    "SELECT:  ENTER Antenna <D>ata, <S>ave_the_Scrn, <?/I>nformation, or <Q>uit  < >";
 const char selection_prompt[] =
     "SELECT:  Antenna <H>eight, <F>req, <P>ower, or <Enter> to CALCULATE  < >";
 const char unit_prompt[] = "SELECT:  <W>l, <F>t, <M>, or <D>eg  < >";
@@ -28,8 +27,6 @@ constexpr int start_up_bells = 2; // before the screen is drawn and with the fir
 
 // The cells of 0.25 wl at 1.0 MHz, the start-up height.
 const char quarter_wave_at_1_mhz[] = " 0.250|245.81| 74.92| 90.00";
-
-std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
 
 // The four height cells of the data row: wl, ft, m, deg.
 std::string height_cells()
@@ -169,7 +166,7 @@ TEST(EntryOneRunPerCase, EnterEscAndQEndEntryAndTheCommandLoopTakesOver)
         ProgramScenario s;
         s.term.keys({'d', key});
         ASSERT_FALSE(s.run_program());
-        EXPECT_EQ(row_text(25), padded(main_prompt)) << key;
+        EXPECT_EQ(row_text(25), padded(select_prompt)) << key;
         EXPECT_EQ(s.term.bells, start_up_bells + 1) << key; // only the command loop's own bell
     }
 }
@@ -476,7 +473,7 @@ TEST(EntryOneRunPerCase, FieldCellsAndClassBoxWaitForTheEndOfEntry)
         s.term.keys({'d', 'f', '1', '.', '5', enter, 'p', '1', '0', enter, end_key});
         ASSERT_FALSE(s.run_program());
         EXPECT_EQ(evaluation_cells(), reference) << end_key;
-        EXPECT_EQ(row_text(25), padded(main_prompt)) << end_key;
+        EXPECT_EQ(row_text(25), padded(select_prompt)) << end_key;
     }
 }
 

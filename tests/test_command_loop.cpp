@@ -1,4 +1,5 @@
 // The main screen as drawn at start-up, and the one-letter command loop with its bells.
+#include "support/program_text.h"
 #include "support/scripted_terminal.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +9,6 @@ using console::extended_key;
 
 namespace {
 
-const char select_prompt[] =
-    "SELECT:  ENTER Antenna <D>ata, <S>ave_the_Scrn, <?/I>nformation, or <Q>uit  < >";
 const char quit_prompt[] = "DO YOU REALLY WANT TO QUIT <Y>es or <N>o? < >";
 
 std::string spans(std::initializer_list<std::pair<int, int>> reverse)
@@ -35,7 +34,7 @@ TEST_F(CommandLoopTest, StartUpDrawsTheMainScreenAndRingsTwice)
         EXPECT_EQ(row_text(row), golden_row(row)) << "row " << row;
     EXPECT_EQ(row_text(16), std::string(80, ' '));
     EXPECT_EQ(row_text(24), std::string(80, ' '));
-    EXPECT_EQ(row_text(25), std::string(select_prompt) + " ");
+    EXPECT_EQ(row_text(25), padded(select_prompt));
     EXPECT_EQ(attr_mask(9), spans({{1, 7}}));
     EXPECT_EQ(attr_mask(11), spans({{19, 26}, {38, 44}, {46, 52}}));
     EXPECT_EQ(attr_mask(14), spans({{3, 8}, {12, 17}, {21, 26}, {30, 35}, {39, 43}, {47, 52}}));
@@ -65,7 +64,7 @@ TEST_P(NoCommandKeys, RingTwiceAndShowThePromptAgain)
     scenario.term.keys({GetParam().key});
     EXPECT_FALSE(scenario.run_program());
     EXPECT_EQ(scenario.term.bells - 2, GetParam().bells_after_start);
-    EXPECT_EQ(row_text(25), std::string(select_prompt) + " ");
+    EXPECT_EQ(row_text(25), padded(select_prompt));
     EXPECT_EQ(console::wherex(), 78);
 }
 
@@ -93,7 +92,7 @@ TEST(CommandLoopOneRunPerCase, QuitKeysAskAndOnlyYesEnds)
         ProgramScenario s;
         s.term.keys({'q', answer});
         EXPECT_FALSE(s.run_program());
-        EXPECT_EQ(row_text(25), std::string(select_prompt) + " ");
+        EXPECT_EQ(row_text(25), padded(select_prompt));
     }
     for (int answer : {'y', 'Y'}) {
         ProgramScenario s;
@@ -117,7 +116,7 @@ TEST_F(CommandLoopTest, VersionBannerShowsForATimedPause)
     EXPECT_EQ(banner.find("VARNOK"), 0u);
     EXPECT_EQ(banner.find_last_not_of(' '), 61u); // 62 characters
     EXPECT_EQ(scenario.term.bells, 4);
-    EXPECT_EQ(row_text(25), std::string(select_prompt) + " ");
+    EXPECT_EQ(row_text(25), padded(select_prompt));
 }
 
 TEST_F(CommandLoopTest, KeysTypedAheadAreDroppedAtThePrompt)
@@ -125,7 +124,7 @@ TEST_F(CommandLoopTest, KeysTypedAheadAreDroppedAtThePrompt)
     scenario.term.keys({'x'});
     scenario.term.typed_ahead({'q', 'y'}); // waiting when the loop returns to the prompt
     EXPECT_FALSE(scenario.run_program());
-    EXPECT_EQ(row_text(25), std::string(select_prompt) + " ");
+    EXPECT_EQ(row_text(25), padded(select_prompt));
 }
 
 } // namespace
