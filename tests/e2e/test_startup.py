@@ -4,7 +4,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Session, check, check_equal, run_tests  # noqa: E402
+from harness import (NOTE_MODES, SELECT, Session, at_prompt, check, check_equal,  # noqa: E402
+                     check_restored, run_tests)
 
 # Rows 1 to 15 and 25 of the main screen after start-up (the class box of rows 17 to 23 is
 # drawn by the evaluation and checked elsewhere).
@@ -26,7 +27,6 @@ SCREEN = {
     15: "+--------+--------+--------+--------+-------+-------+------------+------------+ ",
     25: "SELECT:  ENTER Antenna <D>ata, <S>ave_the_Scrn, <?/I>nformation, or <Q>uit  < > ",
 }
-SELECT = "SELECT:  ENTER Antenna <D>ata"
 QUIT = "DO YOU REALLY WANT TO QUIT <Y>es or <N>o? < >"
 
 
@@ -64,40 +64,27 @@ def check_main_screen(s):
     check(not wrong, "\n".join(wrong))
 
 
-def start(program, **options):
-    s = Session(program, **options)
-    s.wait_for_text(SELECT, row=25)
-    return s
-
-
 def test_startup_screen_and_bells(program):
-    with start(program) as s:
-        check_equal(s.wait_for_bells(2), 2, "bells at start-up")
+    with at_prompt(program) as s:
+        check_equal(s.bells(), 2, "bells at start-up")
         check_main_screen(s)
 
 
 def test_key_that_is_no_command_rings_twice(program):
-    with start(program) as s:
-        s.wait_for_bells(2)
+    with at_prompt(program) as s:
         s.type("x")
         check_equal(s.wait_for_bells(4), 4, "bells after x")
         check_main_screen(s)
 
 
 def test_quit_ends_with_status_0_and_the_terminal_restored(program):
-    # The shell around the program notes the terminal modes before and after it.
-    wrapper = "stty -g > modes.before; {program}; status=$?; stty -g > modes.after; exit $status"
-    with start(program, wrapper=wrapper) as s:
-        s.wait_for_bells(2)
+    with at_prompt(program, wrapper=NOTE_MODES) as s:
         s.type("q")
         s.wait_for_text(QUIT, row=25)
         check_equal(s.wait_for_bells(3), 3, "bells after q")
         s.type("y")
         check_equal(s.exit_status(), 0, "exit status")
-        with open(os.path.join(s.dir, "modes.before")) as before, \
-                open(os.path.join(s.dir, "modes.after")) as after:
-            check_equal(after.read(), before.read(), "terminal modes after the run")
-        check_equal(s.pane("#{alternate_on}"), "0", "alternate screen after the run")
+        check_restored(s, 0, "the quit")
         out = s.output()
         check(out.rfind(b"\x1b[?25h") >= out.rfind(b"\x1b[?25l"), "cursor shown again at the end")
 
@@ -118,8 +105,7 @@ def test_too_small_terminal_shows_a_notice_until_it_is_large_enough(program):
 
 
 def test_every_resize_redraws_the_page(program):
-    with start(program) as s:
-        s.wait_for_bells(2)
+    with at_prompt(program) as s:
         s.resize(79, 25)
         s.wait_for_text("this one is 79x25", row=1)
         s.resize(100, 30)
