@@ -11,15 +11,6 @@ namespace {
 
 const char quit_prompt[] = "DO YOU REALLY WANT TO QUIT <Y>es or <N>o? < >";
 
-std::string spans(std::initializer_list<std::pair<int, int>> reverse)
-{
-    std::string mask(80, '.');
-    for (auto [from, to] : reverse)
-        for (int c = from; c <= to; ++c)
-            mask[c - 1] = '#';
-    return mask;
-}
-
 class CommandLoopTest : public ::testing::Test {
 protected:
     ProgramScenario scenario;
@@ -29,18 +20,15 @@ TEST_F(CommandLoopTest, StartUpDrawsTheMainScreenAndRingsTwice)
 {
     EXPECT_FALSE(scenario.run_program());
     // The whole screen: the data row with the evaluation's field cells, the class box on rows
-    // 17 to 23, and the SELECT prompt in place of the last progress message.
-    for (int row = 1; row <= 25; ++row)
+    // 17 to 23, and the SELECT prompt in place of the last progress message; labels, value cells
+    // and the prompt in reverse video.
+    for (int row = 1; row <= 25; ++row) {
         EXPECT_EQ(row_text(row), golden_row(row)) << "row " << row;
+        EXPECT_EQ(attr_mask(row), golden_attr_row(row)) << "attributes of row " << row;
+    }
     EXPECT_EQ(row_text(16), std::string(80, ' '));
     EXPECT_EQ(row_text(24), std::string(80, ' '));
     EXPECT_EQ(row_text(25), padded(select_prompt));
-    EXPECT_EQ(attr_mask(9), spans({{1, 7}}));
-    EXPECT_EQ(attr_mask(11), spans({{19, 26}, {38, 44}, {46, 52}}));
-    EXPECT_EQ(attr_mask(14), spans({{3, 8}, {12, 17}, {21, 26}, {30, 35}, {39, 43}, {47, 52}}));
-    EXPECT_EQ(attr_mask(25), spans({{1, 79}}));
-    for (int row : {1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24})
-        EXPECT_EQ(attr_mask(row), std::string(80, '.')) << "row " << row;
     EXPECT_EQ(console::wherex(), 78);
     EXPECT_EQ(console::wherey(), 25);
     EXPECT_EQ(scenario.term.bells, 2);

@@ -64,14 +64,23 @@ std::string attr_mask(int row)
     return mask;
 }
 
-std::string golden_row(int row)
+namespace {
+
+// Line n (1-based) of a file in tests/golden.
+std::string golden_line(const char* name, int n)
 {
-    std::ifstream in(VARNOK_GOLDEN_DIR "/main_screen.txt");
+    std::ifstream in(std::string(VARNOK_GOLDEN_DIR "/") + name);
     std::string line;
-    for (int r = 1; r <= row; ++r)
+    for (int r = 1; r <= n; ++r)
         std::getline(in, line);
     return line;
 }
+
+} // namespace
+
+std::string golden_row(int row) { return golden_line("main_screen.txt", row); }
+
+std::string golden_attr_row(int row) { return golden_line("main_screen.attr", row); }
 
 void start_program_scenario(ScriptedTerminal& term)
 {
