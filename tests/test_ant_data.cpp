@@ -22,7 +22,8 @@ const char freq_prompt[] = "ENTER FREQ <0.54 to 1.70 mHz> :";
 const char pwr_prompt[] = "ENTER POWER <0.01 to 50.0 kw> :";
 const char range_message[] = "+++ WAVELENGTH MUST BE BETWEEN 0.05 AND 0.625 +++";
 
-constexpr int enter = 13, esc = 27;
+using console::key::enter;
+using console::key::esc;
 constexpr int start_up_bells = 2; // before the screen is drawn and with the first prompt
 
 // The cells of 0.25 wl at 1.0 MHz, the start-up height.

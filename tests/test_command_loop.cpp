@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, NoCommandKeys,
 // Runs the program once per case: one scenario per case, and no fixture's.
 TEST(CommandLoopOneRunPerCase, QuitKeysAskAndOnlyYesEnds)
 {
-    for (int key : {int('q'), int('Q'), 13, 27}) {
+    for (int key : {int('q'), int('Q'), console::key::enter, console::key::esc}) {
         ProgramScenario s;
         s.term.keys({key});
         EXPECT_FALSE(s.run_program());
@@ -76,7 +76,7 @@ TEST(CommandLoopOneRunPerCase, QuitKeysAskAndOnlyYesEnds)
         EXPECT_EQ(console::wherex(), 44);
         EXPECT_EQ(s.term.bells, 3);
     }
-    for (int answer : {int('n'), 13, 27, int('x')}) {
+    for (int answer : {int('n'), console::key::enter, console::key::esc, int('x')}) {
         ProgramScenario s;
         s.term.keys({'q', answer});
         EXPECT_FALSE(s.run_program());

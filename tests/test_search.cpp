@@ -88,8 +88,7 @@ TEST(SearchOneRunPerCase, EmptySearchTextSearchesNothing)
         EXPECT_TRUE(s.term.flashes.empty());
         EXPECT_EQ(s.top_line(), 23);
         EXPECT_EQ(s.term.bells, 3); // two at opening, one as the command line comes back
-        EXPECT_EQ(row_text(25).substr(0, 13), "LC:0023/0217" + std::string(1, '\xb1'));
-        EXPECT_EQ(row_text(25).substr(13, 6), "PRESS:");
+        EXPECT_EQ(shown_row(25).substr(0, 19), "LC:0023/0217~PRESS:");
         EXPECT_EQ(attr_at(79, 25), 240);
         EXPECT_EQ(row_text(2), help_line(23));
     }
@@ -192,7 +191,7 @@ TEST_F(SearchTest, EscAtTheContinuePromptLeavesThePageAtTheMatch)
     EXPECT_EQ(shown(), (std::vector<Shown>{{0, 2}, {1, 2}}));
     EXPECT_EQ(scenario.top_line(), 1);
     EXPECT_EQ(row_text(2).substr(0, 9), "line 0001");
-    EXPECT_EQ(row_text(25).substr(0, 19), "LC:0001/0060\xb1PRESS:");
+    EXPECT_EQ(shown_row(25).substr(0, 19), "LC:0001/0060~PRESS:");
     EXPECT_EQ(scenario.term.bells, 3);
 }
 
