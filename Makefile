@@ -22,9 +22,8 @@ build: $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/varnok
 
-# As shipped: the unit tests and the end-to-end tests, by default and across terminal types and
-# locales. Then under AddressSanitizer and UndefinedBehaviorSanitizer: the unit tests, the default
-# end-to-end tests (not the terminal matrix) and a fixed-seed round of the key-stream fuzzer.
+# The whole suite twice: as shipped, and under AddressSanitizer and UndefinedBehaviorSanitizer
+# with a fixed-seed round of the key-stream fuzzer.
 test: test-plain test-sanitized
 
 test-plain: build
