@@ -13,7 +13,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Session, check, check_equal, run_tests  # noqa: E402
+from harness import SELECT, at_prompt, check, check_equal, run_tests  # noqa: E402
 
 SAVE_PROMPT = "SAVE TO <DR:FILENAME.EXT>: "
 
@@ -27,11 +27,6 @@ def wait_for_file(path, size, timeout=10.0):
         return f.read()
 
 
-def start(s):
-    s.wait_for_text("SELECT:", row=25)
-    s.wait_for_bells(2)
-
-
 def ask_to_save(s):
     s.keys("s")
     s.wait_for_text(SAVE_PROMPT, row=25)
@@ -39,15 +34,14 @@ def ask_to_save(s):
 
 
 def test_save_writes_the_rows_shown_above_the_command_line(program):
-    with Session(program) as s:
-        start(s)
+    with at_prompt(program) as s:
         os.mkdir(os.path.join(s.dir, "out"))
         shown = s.lines()[:24]
         ask_to_save(s)
         s.type("out/screen.txt")
         s.keys("Enter")
         dump = wait_for_file(os.path.join(s.dir, "out", "screen.txt"), 1968)
-        s.wait_for_text("SELECT:", row=25)
+        s.wait_for_text(SELECT, row=25)
         check_equal(s.wait_for_bells(3), 3, "bells: the SELECT prompt's only")
         lines = dump.split(b"\r\n")
         check_equal(len(lines), 25, "line ends")
@@ -58,15 +52,14 @@ def test_save_writes_the_rows_shown_above_the_command_line(program):
 
 
 def test_save_to_a_missing_directory_holds_the_message_then_returns(program):
-    with Session(program) as s:
-        start(s)
+    with at_prompt(program) as s:
         ask_to_save(s)
         s.type("nodir/screen.txt")
         s.keys("Enter")
         s.wait_for_text("!! CANNOT SAVE TO: nodir/screen.txt         !!", row=25)
         shown_at = time.monotonic()
         check_equal(s.row(25)[43:46], " !!", "the end of the message in columns 44 to 46")
-        s.wait_for_text("SELECT:", row=25)
+        s.wait_for_text(SELECT, row=25)
         held = time.monotonic() - shown_at
         check(held >= 1.5, "the message held for %.2f s only" % held)
         check_equal(s.wait_for_bells(4), 4, "bells: the message's, then the SELECT prompt's")
