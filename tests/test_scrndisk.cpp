@@ -5,6 +5,7 @@
 // directory while it runs, so the names typed are short relative paths.
 #include "app/station.h"
 #include "conlib/conlib.h"
+#include "support/program_text.h"
 #include "support/scripted_terminal.h"
 
 #include <gtest/gtest.h>
@@ -28,13 +29,7 @@
 namespace {
 
 const std::string save_prompt = "SAVE TO <DR:FILENAME.EXT>: ";
-const char select_prompt[] =
-    "SELECT:  ENTER Antenna <D>ata, <S>ave_the_Scrn, <?/I>nformation, or <Q>uit  < >";
-
 std::string blanks(size_t n) { return std::string(n, ' '); }
-
-// A command line padded to the 80 columns of the row.
-std::string cmd_row(const std::string& text) { return text + blanks(80 - text.size()); }
 
 std::string file_bytes(const std::string& path)
 {
@@ -153,7 +148,7 @@ TEST_F(SaveTest, PromptStandsOnTheCommandLineAndTheFieldTakesTwentyFourCharacter
     const std::string name = "abcdefghijklmnopqrstuvwx"; // 24
     save_as(name + "y");
     ASSERT_EQ(scenario.term.bells, 1); // the 25th key
-    EXPECT_EQ(scenario.term.rows_at_bell[0], cmd_row(save_prompt + name));
+    EXPECT_EQ(scenario.term.rows_at_bell[0], padded(save_prompt + name));
     EXPECT_EQ(save_prompt.size(), 27u);
     EXPECT_EQ(entries_of("."), std::set<std::string>{name});
     expect_line_ends(file_bytes(name));
@@ -200,7 +195,7 @@ TEST_P(SaveCancel, SavesNothingAndShowsNothing)
     console::gotoxy(1, 25);
     conlib::save_scrn_to_disk();
     EXPECT_TRUE(dir.entries().empty());
-    EXPECT_EQ(row_text(25), cmd_row(save_prompt + GetParam().left_on_row));
+    EXPECT_EQ(row_text(25), padded(save_prompt + GetParam().left_on_row));
     EXPECT_EQ(scenario.term.bells, 0);
     EXPECT_TRUE(scenario.term.pauses.empty());
 }
@@ -231,13 +226,13 @@ TEST_P(SaveCannotOpen, ShowsThePaddedNameRingsAndHoldsTheMessage)
     save_as(typed);
     std::string message = "!! CANNOT SAVE TO: " + typed + blanks(24 - typed.size()) + " !!";
     ASSERT_EQ(message.size(), 46u);
-    EXPECT_EQ(row_text(25), cmd_row(message));
+    EXPECT_EQ(row_text(25), padded(message));
     EXPECT_EQ(row_text(25).substr(43, 3), " !!");
     ASSERT_EQ(scenario.term.bells, 1);
-    EXPECT_EQ(scenario.term.rows_at_bell[0], cmd_row(message));
+    EXPECT_EQ(scenario.term.rows_at_bell[0], padded(message));
     ASSERT_EQ(scenario.term.pauses.size(), 1u);
     EXPECT_EQ(scenario.term.pauses[0].ms, 2000);
-    EXPECT_EQ(scenario.term.pauses[0].command_line, cmd_row(message));
+    EXPECT_EQ(scenario.term.pauses[0].command_line, padded(message));
     EXPECT_EQ(dir.entries(), std::set<std::string>{"sub"});
     EXPECT_TRUE(entries_of("sub").empty());
 }
@@ -257,7 +252,7 @@ TEST_F(SaveTest, DeviceFullGivesTheDeviceErrorRingsAndHoldsIt)
     fill_page();
     scenario.term.record_bells = true;
     save_as("/dev/full");
-    const std::string message = cmd_row("!! FILE/DEVICE ERROR !! ");
+    const std::string message = padded("!! FILE/DEVICE ERROR !! ");
     EXPECT_EQ(row_text(25), message);
     ASSERT_EQ(scenario.term.bells, 1);
     EXPECT_EQ(scenario.term.rows_at_bell[0], message);
@@ -379,7 +374,7 @@ TEST_P(SaveToTarget, ReplacesTheFileWholeOrLeavesItAsItWas)
     std::string message = t.shown == Shown::cannot_save ? "!! CANNOT SAVE TO: " + typed + blanks(24 - typed.size()) + " !!"
                           : t.shown == Shown::device_error ? "!! FILE/DEVICE ERROR !! "
                                                            : "";
-    EXPECT_EQ(row_text(25), cmd_row(message));
+    EXPECT_EQ(row_text(25), padded(message));
     EXPECT_EQ(scenario.term.bells, t.shown == Shown::nothing ? 0 : 1);
     if (t.file) {
         std::string held = file_bytes(t.file);
@@ -475,7 +470,7 @@ TEST_F(SaveTest, NameBeyondAsciiIsSavedUnderTheCharactersShownInAUtf8Locale)
 
     // The message shows the field as typed, the letter included.
     save_as("nod\x82r/x");
-    EXPECT_EQ(row_text(25), cmd_row("!! CANNOT SAVE TO: nod\x82r/x" + blanks(17) + " !!"));
+    EXPECT_EQ(row_text(25), padded("!! CANNOT SAVE TO: nod\x82r/x" + blanks(17) + " !!"));
 }
 
 // Where the locale cannot encode a character, the field refuses it with the bell, so the file
@@ -487,7 +482,7 @@ TEST_F(SaveTest, CharacterTheLocaleCannotEncodeIsRefusedWithTheBell)
     scenario.term.record_bells = true;
     save_as("caf\x82.txt");
     ASSERT_EQ(scenario.term.bells, 1);
-    EXPECT_EQ(scenario.term.rows_at_bell[0], cmd_row(save_prompt + "caf"));
+    EXPECT_EQ(scenario.term.rows_at_bell[0], padded(save_prompt + "caf"));
     EXPECT_TRUE(scenario.term.pauses.empty());
     EXPECT_EQ(entries_of("."), std::set<std::string>{"caf.txt"});
     expect_line_ends(file_bytes("caf.txt"));
@@ -519,7 +514,7 @@ TEST_F(SaveFromProgram, StartUpScreenSavesItsRowsWithoutTheCommandLine)
     // A successful save returns at once to the prompt: its bell only, no pause.
     EXPECT_EQ(scenario.term.bells, 3);
     EXPECT_TRUE(scenario.term.pauses.empty());
-    EXPECT_EQ(row_text(25), cmd_row(select_prompt));
+    EXPECT_EQ(row_text(25), padded(select_prompt));
 }
 
 TEST_F(SaveFromProgram, SavesTheStationDataShownOnTheDataRow)
@@ -544,7 +539,7 @@ TEST_F(SaveFromProgram, KeysTypedDuringTheErrorPauseAreDropped)
     EXPECT_FALSE(scenario.run_program());
     ASSERT_EQ(scenario.term.pauses.size(), 1u);
     EXPECT_EQ(scenario.term.pauses[0].command_line.substr(0, 46), "!! CANNOT SAVE TO: nodir/x                  !!");
-    EXPECT_EQ(row_text(25), cmd_row(select_prompt));
+    EXPECT_EQ(row_text(25), padded(select_prompt));
     EXPECT_EQ(scenario.term.bells, 4);
 }
 

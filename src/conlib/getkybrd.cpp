@@ -10,8 +10,6 @@
 namespace conlib {
 namespace {
 
-constexpr int key_enter = 13, key_esc = 27, key_backspace = 8;
-
 // Erases the last echoed character: the cursor ends on its cell.
 void erase_last()
 {
@@ -27,12 +25,12 @@ int read_field(char* inputs, int limit, high_code_filter accept_high)
     int count = 0;
     for (;;) {
         int key = console::getch(); // a blocking read stands for the polling wait
-        if (key == key_enter)
+        if (key == console::key::enter)
             return count;
-        if (key == key_esc)
+        if (key == console::key::esc)
             return 0;
         if (count == limit) {
-            if (key == key_backspace) {
+            if (key == console::key::backspace) {
                 --count;
                 erase_last();
             } else {
@@ -40,7 +38,7 @@ int read_field(char* inputs, int limit, high_code_filter accept_high)
             }
             continue;
         }
-        if (key == key_backspace) {
+        if (key == console::key::backspace) {
             if (count > 0) {
                 --count;
                 erase_last();

@@ -86,8 +86,7 @@ def test_save_names_the_file_with_the_characters_typed_in_a_utf8_locale(program)
     if not have_locale("C.UTF-8"):
         print("skipped: the C.UTF-8 locale is not installed")
         return
-    with Session(program, lang="C.UTF-8") as s:
-        start(s)
+    with at_prompt(program, lang="C.UTF-8") as s:
         ask_to_save(s)
         s.type("caf\u00e9.txt")
         s.wait_for_text(SAVE_PROMPT + "caf\u00e9.txt", row=25)
@@ -102,8 +101,7 @@ def test_save_names_the_file_with_the_characters_typed_in_a_utf8_locale(program)
 
 
 def test_save_refuses_with_the_bell_a_letter_the_c_locale_cannot_name(program):
-    with Session(program, lang="C") as s:
-        start(s)
+    with at_prompt(program, lang="C") as s:
         ask_to_save(s)
         s.type("caf")
         s.send_bytes(b"\xe9")  # e acute from a Latin-1 keyboard: code page 437 code 130
@@ -117,8 +115,7 @@ def test_save_refuses_with_the_bell_a_letter_the_c_locale_cannot_name(program):
 
 
 def test_save_to_a_fifo_reports_no_reader_at_once_and_writes_to_a_reader(program):
-    with Session(program) as s:
-        start(s)
+    with at_prompt(program) as s:
         fifo = os.path.join(s.dir, "fifo")
         os.mkfifo(fifo)
         ask_to_save(s)
