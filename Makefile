@@ -8,7 +8,7 @@ PACKAGE_DIR ?= $(BUILD)
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SEED ?= 1
-FUZZ_KEYS ?= 10000000
+FUZZ_KEYS ?=
 FUZZ_SECONDS ?= 60
 
 .PHONY: all build program run install package test test-plain test-configured test-sanitized \
@@ -68,9 +68,10 @@ bench:
 	cmake --build $(BUILD)-bench -j $(JOBS) --target varnok_bench
 	$(BUILD)-bench/bench/varnok_bench
 
-# make fuzz FUZZ_SEED=7 FUZZ_KEYS=50000000 FUZZ_SECONDS=600: whichever budget ends first.
+# make fuzz FUZZ_SEED=7 FUZZ_SECONDS=600 runs for the seconds (60 by default); FUZZ_KEYS=50000000
+# also caps the keys, and whichever budget ends first ends the run.
 fuzz: build
-	$(BUILD)/fuzz/varnok_fuzz --seed $(FUZZ_SEED) --keys $(FUZZ_KEYS) --seconds $(FUZZ_SECONDS)
+	$(BUILD)/fuzz/varnok_fuzz --seed $(FUZZ_SEED) --seconds $(FUZZ_SECONDS) $(if $(FUZZ_KEYS),--keys $(FUZZ_KEYS))
 
 # Coverage-guided: clang's libFuzzer over the same driver, FUZZ_SECONDS long.
 libfuzz:

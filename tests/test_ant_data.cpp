@@ -2,6 +2,7 @@
 // the frequency, power and height entries with their range checks, resets, bells and the range
 // message, and the cells of the data row that each entry rewrites.
 #include "app/station.h"
+#include "support/program_text.h"
 #include "support/scripted_terminal.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,6 @@ using console::extended_key;
 
 namespace {
 
-const char main_prompt[] =
-    "SELECT:  ENTER Antenna <D>ata, <S>ave_the_Scrn, <?/I>nformation, or <Q>uit  < >";
 const char selection_prompt[] =
     "SELECT:  Antenna <H>eight, <F>req, <P>ower, or <Enter> to CALCULATE  < >";
 const char unit_prompt[] = "SELECT:  <W>l, <F>t, <M>, or <D>eg  < >";
@@ -23,13 +22,12 @@ const char freq_prompt[] = "ENTER FREQ <0.54 to 1.70 mHz> :";
 const char pwr_prompt[] = "ENTER POWER <0.01 to 50.0 kw> :";
 const char range_message[] = "+++ WAVELENGTH MUST BE BETWEEN 0.05 AND 0.625 +++";
 
-constexpr int enter = 13, esc = 27;
+using console::key::enter;
+using console::key::esc;
 constexpr int start_up_bells = 2; // before the screen is drawn and with the first prompt
 
 // The cells of 0.25 wl at 1.0 MHz, the start-up height.
 const char quarter_wave_at_1_mhz[] = " 0.250|245.81| 74.92| 90.00";
-
-std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
 
 // The four height cells of the data row: wl, ft, m, deg.
 std::string height_cells()
@@ -82,7 +80,8 @@ protected:
 
 // ---- The selection loop ----------------------------------------------------------------------
 
-TEST_F(EntryTest, DataKeyShowsTheSelectionPromptAndWaits)
+// Tests that run the program once per case own one scenario per case, and no fixture's.
+TEST(EntryOneRunPerCase, DataKeyShowsTheSelectionPromptAndWaits)
 {
     for (int key : {'D', 'd'}) {
         ProgramScenario s;
@@ -102,7 +101,7 @@ struct DirectKey {
     int cursor_col; // where the typing (or the unit key) goes
 };
 
-TEST_F(EntryTest, FrequencyPowerAndHeightKeysOpenTheirEntryAtOnce)
+TEST(EntryOneRunPerCase, FrequencyPowerAndHeightKeysOpenTheirEntryAtOnce)
 {
     for (DirectKey c : {DirectKey{'F', freq_prompt, 33}, DirectKey{'f', freq_prompt, 33},
                         DirectKey{'P', pwr_prompt, 33}, DirectKey{'p', pwr_prompt, 33},
@@ -162,13 +161,13 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeysThatAreNoChoice,
                                            SelectionKey{"code_200", 200}, SelectionKey{"tab", 9}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EntryTest, EnterEscAndQEndEntryAndTheCommandLoopTakesOver)
+TEST(EntryOneRunPerCase, EnterEscAndQEndEntryAndTheCommandLoopTakesOver)
 {
     for (int key : {enter, esc, int('Q'), int('q')}) {
         ProgramScenario s;
         s.term.keys({'d', key});
         ASSERT_FALSE(s.run_program());
-        EXPECT_EQ(row_text(25), padded(main_prompt)) << key;
+        EXPECT_EQ(row_text(25), padded(select_prompt)) << key;
         EXPECT_EQ(s.term.bells, start_up_bells + 1) << key; // only the command loop's own bell
     }
 }
@@ -330,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeightCase{"deg_overflow", 'd', "-1e999", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EntryTest, EveryWholeDegreeFrom18To225IsAccepted)
+TEST(EntryOneRunPerCase, EveryWholeDegreeFrom18To225IsAccepted)
 {
     for (int deg = 18; deg <= 225; ++deg) {
         ProgramScenario s;
@@ -368,7 +367,7 @@ struct UnitKey {
     const char* prompt;
 };
 
-TEST_F(EntryTest, EachUnitKeyShowsItsPromptAndTheTypingFollowsABlank)
+TEST(EntryOneRunPerCase, EachUnitKeyShowsItsPromptAndTheTypingFollowsABlank)
 {
     for (UnitKey c : {UnitKey{'W', "ENTER Antenna Height in wavelengths:"},
                       UnitKey{'w', "ENTER Antenna Height in wavelengths:"},
@@ -399,7 +398,7 @@ TEST_F(EntryTest, EnterAtTheUnitPromptRingsAndGoesBackWithNothingChanged)
     EXPECT_EQ(height_cells(), half_wave_at_1_mhz);
 }
 
-TEST_F(EntryTest, EscOrAnyOtherKeyAtTheUnitPromptRingsAndAsksAgain)
+TEST(EntryOneRunPerCase, EscOrAnyOtherKeyAtTheUnitPromptRingsAndAsksAgain)
 {
     // An arrow rings once: its second code (80, 'P') is dropped, not read as a unit.
     for (int key : {esc, int('x'), int('h'), int('q'), extended_key(80), extended_key(32)}) {
@@ -417,7 +416,7 @@ TEST_F(EntryTest, EscOrAnyOtherKeyAtTheUnitPromptRingsAndAsksAgain)
     EXPECT_EQ(height_cells(), " 0.300|294.97| 89.91|108.00");
 }
 
-TEST_F(EntryTest, EmptyHeightEntryRingsAndLeavesEveryCellAsItWas)
+TEST(EntryOneRunPerCase, EmptyHeightEntryRingsAndLeavesEveryCellAsItWas)
 {
     struct Empty {
         const char* typed;
@@ -443,7 +442,7 @@ TEST_F(EntryTest, EmptyHeightEntryRingsAndLeavesEveryCellAsItWas)
 // Entry rewrites the data-row cells at once, but the field cells and the class box belong to the
 // evaluation, which runs only when entry ends: until then they keep the old station's values.
 // After the end they must match a start-up at the new station data.
-TEST_F(EntryTest, FieldCellsAndClassBoxWaitForTheEndOfEntry)
+TEST(EntryOneRunPerCase, FieldCellsAndClassBoxWaitForTheEndOfEntry)
 {
     std::vector<std::string> before;
     {
@@ -475,7 +474,7 @@ TEST_F(EntryTest, FieldCellsAndClassBoxWaitForTheEndOfEntry)
         s.term.keys({'d', 'f', '1', '.', '5', enter, 'p', '1', '0', enter, end_key});
         ASSERT_FALSE(s.run_program());
         EXPECT_EQ(evaluation_cells(), reference) << end_key;
-        EXPECT_EQ(row_text(25), padded(main_prompt)) << end_key;
+        EXPECT_EQ(row_text(25), padded(select_prompt)) << end_key;
     }
 }
 

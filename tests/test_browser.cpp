@@ -9,6 +9,9 @@
 
 using console::extended_key;
 namespace scan = console::scan;
+using console::key::enter;
+using console::key::esc;
+using console::key::tab;
 
 namespace {
 
@@ -43,7 +46,7 @@ TEST(VideoPage, StoresGoToTheConsolePage)
 TEST(BrowserLoop, KeysThatAreNoCommandOnlyRing)
 {
     BrowserScenario scenario;
-    scenario.term.keys({extended_key(scan::pgdn), 'a', '7', ' ', 13, 9, 200});
+    scenario.term.keys({extended_key(scan::pgdn), 'a', '7', ' ', enter, tab, 200});
     ASSERT_FALSE(scenario.run_help());
     EXPECT_EQ(scenario.term.bells, 2 + 6);
     EXPECT_EQ(scenario.top_line(), 23);
@@ -55,7 +58,7 @@ TEST(BrowserLoop, KeysThatAreNoCommandOnlyRing)
 TEST(BrowserLoop, EscClearsTheScreenAndReturnsZero)
 {
     BrowserScenario scenario;
-    scenario.term.keys({extended_key(scan::pgdn), 27});
+    scenario.term.keys({extended_key(scan::pgdn), esc});
     int status = -1;
     try {
         status = info_txt::info_txt();
@@ -97,8 +100,8 @@ TEST(BrowserInProgram, MainScreenComesBackExactlyAfterEsc)
     for (int key : {'?', '/', 'I', 'i'}) {
         ProgramScenario scenario;
         // Pages, finds the end line (the one line holding 217) and leaves.
-        scenario.term.keys({key, extended_key(scan::pgdn), extended_key(scan::alt_k), '2', '1', '7', 13, ' ',
-                            extended_key(scan::home), 27});
+        scenario.term.keys({key, extended_key(scan::pgdn), extended_key(scan::alt_k), '2', '1', '7', enter, ' ',
+                            extended_key(scan::home), esc});
         scenario.run_program();
         ASSERT_EQ(scenario.term.pauses.size(), 1u) << "the browser ran and flashed the end line";
         EXPECT_EQ(scenario.term.pauses[0].ms, 300);
@@ -112,7 +115,7 @@ TEST(BrowserInProgram, MainScreenComesBackExactlyAfterEsc)
 TEST(BrowserInProgram, OpeningAgainStartsAtLineZero)
 {
     ProgramScenario scenario;
-    scenario.term.keys({'i', extended_key(scan::end), 27, '?'});
+    scenario.term.keys({'i', extended_key(scan::end), esc, '?'});
     scenario.run_program();
     EXPECT_EQ(info_txt::line_count, 0);
     EXPECT_EQ(info_txt::end, 217);

@@ -3,6 +3,7 @@
 #include "antenna/antenna.h"
 #include "app/station.h"
 #include "support/command_line_log.h"
+#include "support/program_text.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,6 @@ namespace {
 const std::string box_rule(80, '+');
 const std::string box_title = "+        ANTENNAS FOR AM BROADCAST STATIONS By FCC Chart 73.190 Figure 7       +";
 const std::string box_blank = "+" + std::string(78, ' ') + "+";
-
-const std::string fig8_message = "READING THE EFFECTIVE FIELD FROM FCC CHART 73.190 Figure 8. . .";
-
-std::string fig7_message(char letter)
-{
-    return std::string("READING MINIMUM HEIGHT FOR CLASS ") + letter + " FROM FCC CHART 73.190 Figure 7. . .";
-}
 
 // One class line: its verdicts as two characters (field, height) and its height as shown.
 struct ClassLine {
@@ -47,13 +41,11 @@ void PrintTo(const EvaluationCase& c, std::ostream* os) { *os << c.name; }
 
 class Evaluation : public ::testing::TestWithParam<EvaluationCase> {
 protected:
-    ProgramScenario scenario;
-    CommandLineLog log;
+    ProgramScenarioWith<CommandLineLog> scenario;
 
     // Starts the program on the case's station data; it stops at the first SELECT prompt.
     void start(const EvaluationCase& c)
     {
-        console::set_terminal(&log);
         app::ant_wl = c.wl;
         app::freq = c.mhz;
         app::pwr = c.kw;
@@ -85,7 +77,7 @@ TEST_P(Evaluation, FillsTheFieldCellsAndTheClassBox)
         messages.push_back(fig7_message('A'));
     messages.push_back(fig7_message('B'));
     messages.push_back(fig7_message('C'));
-    EXPECT_EQ(log.starting_with("READING"), messages);
+    EXPECT_EQ(scenario.term.starting_with("READING"), messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,9 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
 // class's progress message, and the lines below it are not yet.
 TEST(EvaluationOrder, DrawsEachClassLineBeforeTheNextReading)
 {
-    ProgramScenario scenario;
-    CommandLineLog log;
-    console::set_terminal(&log);
+    ProgramScenarioWith<CommandLineLog> scenario;
+    const CommandLineLog& log = scenario.term;
     app::freq = 1.025;
     EXPECT_FALSE(scenario.run_program());
     const std::string blank(80, ' ');
@@ -149,7 +140,7 @@ TEST(EvaluationState, KeepsThe1kmFieldAndLeavesTheClassCMessage)
 
     // Run again outside the command loop: nothing clears the last progress message.
     antenna::calc_am();
-    EXPECT_EQ(row_text(25), fig7_message('C') + std::string(10, ' '));
+    EXPECT_EQ(row_text(25), padded(fig7_message('C')));
     EXPECT_EQ(row_text(22).substr(0, 9), "+ FIELD >");
     EXPECT_EQ(console::wherex(), 1);
     EXPECT_EQ(console::wherey(), 24);

@@ -1,4 +1,5 @@
 // The main screen as drawn at start-up, and the one-letter command loop with its bells.
+#include "support/program_text.h"
 #include "support/scripted_terminal.h"
 
 #include <gtest/gtest.h>
@@ -8,18 +9,7 @@ using console::extended_key;
 
 namespace {
 
-const char select_prompt[] =
-    "SELECT:  ENTER Antenna <D>ata, <S>ave_the_Scrn, <?/I>nformation, or <Q>uit  < >";
 const char quit_prompt[] = "DO YOU REALLY WANT TO QUIT <Y>es or <N>o? < >";
-
-std::string spans(std::initializer_list<std::pair<int, int>> reverse)
-{
-    std::string mask(80, '.');
-    for (auto [from, to] : reverse)
-        for (int c = from; c <= to; ++c)
-            mask[c - 1] = '#';
-    return mask;
-}
 
 class CommandLoopTest : public ::testing::Test {
 protected:
@@ -30,18 +20,15 @@ TEST_F(CommandLoopTest, StartUpDrawsTheMainScreenAndRingsTwice)
 {
     EXPECT_FALSE(scenario.run_program());
     // The whole screen: the data row with the evaluation's field cells, the class box on rows
-    // 17 to 23, and the SELECT prompt in place of the last progress message.
-    for (int row = 1; row <= 25; ++row)
+    // 17 to 23, and the SELECT prompt in place of the last progress message; labels, value cells
+    // and the prompt in reverse video.
+    for (int row = 1; row <= 25; ++row) {
         EXPECT_EQ(row_text(row), golden_row(row)) << "row " << row;
+        EXPECT_EQ(attr_mask(row), golden_attr_row(row)) << "attributes of row " << row;
+    }
     EXPECT_EQ(row_text(16), std::string(80, ' '));
     EXPECT_EQ(row_text(24), std::string(80, ' '));
-    EXPECT_EQ(row_text(25), std::string(select_prompt) + " ");
-    EXPECT_EQ(attr_mask(9), spans({{1, 7}}));
-    EXPECT_EQ(attr_mask(11), spans({{19, 26}, {38, 44}, {46, 52}}));
-    EXPECT_EQ(attr_mask(14), spans({{3, 8}, {12, 17}, {21, 26}, {30, 35}, {39, 43}, {47, 52}}));
-    EXPECT_EQ(attr_mask(25), spans({{1, 79}}));
-    for (int row : {1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24})
-        EXPECT_EQ(attr_mask(row), std::string(80, '.')) << "row " << row;
+    EXPECT_EQ(row_text(25), padded(select_prompt));
     EXPECT_EQ(console::wherex(), 78);
     EXPECT_EQ(console::wherey(), 25);
     EXPECT_EQ(scenario.term.bells, 2);
@@ -65,7 +52,7 @@ TEST_P(NoCommandKeys, RingTwiceAndShowThePromptAgain)
     scenario.term.keys({GetParam().key});
     EXPECT_FALSE(scenario.run_program());
     EXPECT_EQ(scenario.term.bells - 2, GetParam().bells_after_start);
-    EXPECT_EQ(row_text(25), std::string(select_prompt) + " ");
+    EXPECT_EQ(row_text(25), padded(select_prompt));
     EXPECT_EQ(console::wherex(), 78);
 }
 
@@ -77,9 +64,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, NoCommandKeys,
                                            KeyCase{"code_200", 200, 2}, KeyCase{"tab", 9, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CommandLoopTest, QuitKeysAskAndOnlyYesEnds)
+// Runs the program once per case: one scenario per case, and no fixture's.
+TEST(CommandLoopOneRunPerCase, QuitKeysAskAndOnlyYesEnds)
 {
-    for (int key : {int('q'), int('Q'), 13, 27}) {
+    for (int key : {int('q'), int('Q'), console::key::enter, console::key::esc}) {
         ProgramScenario s;
         s.term.keys({key});
         EXPECT_FALSE(s.run_program());
@@ -88,11 +76,11 @@ TEST_F(CommandLoopTest, QuitKeysAskAndOnlyYesEnds)
         EXPECT_EQ(console::wherex(), 44);
         EXPECT_EQ(s.term.bells, 3);
     }
-    for (int answer : {int('n'), 13, 27, int('x')}) {
+    for (int answer : {int('n'), console::key::enter, console::key::esc, int('x')}) {
         ProgramScenario s;
         s.term.keys({'q', answer});
         EXPECT_FALSE(s.run_program());
-        EXPECT_EQ(row_text(25), std::string(select_prompt) + " ");
+        EXPECT_EQ(row_text(25), padded(select_prompt));
     }
     for (int answer : {'y', 'Y'}) {
         ProgramScenario s;
@@ -116,7 +104,7 @@ TEST_F(CommandLoopTest, VersionBannerShowsForATimedPause)
     EXPECT_EQ(banner.find("VARNOK"), 0u);
     EXPECT_EQ(banner.find_last_not_of(' '), 61u); // 62 characters
     EXPECT_EQ(scenario.term.bells, 4);
-    EXPECT_EQ(row_text(25), std::string(select_prompt) + " ");
+    EXPECT_EQ(row_text(25), padded(select_prompt));
 }
 
 TEST_F(CommandLoopTest, KeysTypedAheadAreDroppedAtThePrompt)
@@ -124,7 +112,7 @@ TEST_F(CommandLoopTest, KeysTypedAheadAreDroppedAtThePrompt)
     scenario.term.keys({'x'});
     scenario.term.typed_ahead({'q', 'y'}); // waiting when the loop returns to the prompt
     EXPECT_FALSE(scenario.run_program());
-    EXPECT_EQ(row_text(25), std::string(select_prompt) + " ");
+    EXPECT_EQ(row_text(25), padded(select_prompt));
 }
 
 } // namespace

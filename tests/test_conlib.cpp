@@ -1,6 +1,7 @@
-// The console helpers: fixed-width line input, reverse-video output, the command line, the
-// keyboard flush and the screen stash.
+// The console helpers: fixed-width line input (a table of cases), reverse-video output, the
+// command line, the keyboard flush and the screen stash.
 #include "conlib/conlib.h"
+#include "support/line_input_case.h"
 #include "support/scripted_terminal.h"
 
 #include <gtest/gtest.h>
@@ -9,59 +10,54 @@
 
 using console::extended_key;
 
+using console::key::backspace;
+using console::key::enter;
+using console::key::esc;
+using console::key::tab;
+
+// A width-10 field at (20, 25): what it takes is padded with blanks and ended by a NUL.
+class LineInput : public ::testing::TestWithParam<LineInputCase> {
+protected:
+    ProgramScenario scenario;
+};
+
+TEST_P(LineInput, FillsTheFieldFromTheKeys)
+{
+    const LineInputCase& c = GetParam();
+    char field[11];
+    std::memset(field, 'X', sizeof field);
+    for (int key : c.keys)
+        scenario.term.keys({key});
+    console::gotoxy(20, 25);
+    conlib::get_kybrd(field, 10);
+    EXPECT_EQ(std::string(field, 10), c.taken + std::string(10 - c.taken.size(), ' '));
+    EXPECT_EQ(field[10], '\0');
+    EXPECT_EQ(row_text(25).substr(19, c.echo.size()), c.echo);
+    EXPECT_EQ(scenario.term.bells, c.bells);
+    EXPECT_EQ(console::wherex(), c.cursor_col);
+}
+
+const int left_arrow = extended_key(console::scan::left);
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, LineInput,
+    ::testing::Values(
+        LineInputCase{"enter_ends", {'1', '.', '5', enter}, "1.5", "1.5 ", 0, 23},
+        LineInputCase{"full_field_rings_and_backspace_makes_room",
+                      keys_of("12345678901", {backspace, '7', enter}), "1234567897", "1234567897 ", 1, 30},
+        LineInputCase{"esc_gives_blanks_but_leaves_the_echo", keys_of("123", {esc}), "", "123 ", 0, 23},
+        // Backspace on an empty field, an arrow, Tab, a control code, codes above 127.
+        LineInputCase{"with_room_drops_silently_what_it_cannot_take",
+                      {backspace, left_arrow, tab, 1, 200, 255, 'a', enter}, "a", "a ", 0, 21},
+        LineInputCase{"full_field_rings_for_both_codes_of_an_arrow_and_for_controls",
+                      keys_of("1234567890", {left_arrow, tab, 200, enter}), "1234567890", "1234567890 ",
+                      4, 30}),
+    line_input_case_name);
+
 class ConlibTest : public ::testing::Test {
 protected:
     ProgramScenario scenario;
-    char field[11];
-
-    // Reads a width-10 field at (20, 25) from the given keys.
-    std::string read_field(std::initializer_list<int> keys)
-    {
-        std::memset(field, 'X', sizeof field);
-        scenario.term.keys(keys);
-        console::gotoxy(20, 25);
-        conlib::get_kybrd(field, 10);
-        return std::string(field, 10);
-    }
 };
-
-TEST_F(ConlibTest, LineInputPadsWithBlanksAndEndsWithNul)
-{
-    EXPECT_EQ(read_field({'1', '.', '5', 13}), "1.5       ");
-    EXPECT_EQ(field[10], '\0');
-    EXPECT_EQ(row_text(25).substr(19, 3), "1.5");
-    EXPECT_EQ(scenario.term.bells, 0);
-}
-
-TEST_F(ConlibTest, LineInputFullFieldRingsAndBackspaceMakesRoom)
-{
-    auto got = read_field({'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', '1', 8, '7', 13});
-    EXPECT_EQ(got, "1234567897");
-    EXPECT_EQ(scenario.term.bells, 1);
-    EXPECT_EQ(row_text(25).substr(19, 11), "1234567897 ");
-}
-
-TEST_F(ConlibTest, LineInputEscGivesBlanksButLeavesTheEcho)
-{
-    EXPECT_EQ(read_field({'1', '2', '3', 27}), std::string(10, ' '));
-    EXPECT_EQ(row_text(25).substr(19, 3), "123");
-}
-
-TEST_F(ConlibTest, LineInputIgnoresSilentlyWhatItCannotTakeWithRoom)
-{
-    // Backspace on an empty field, an arrow, Tab, a control code, codes above 127.
-    auto got = read_field({8, extended_key(75), 9, 1, 200, 255, 'a', 13});
-    EXPECT_EQ(got, "a         ");
-    EXPECT_EQ(scenario.term.bells, 0);
-    EXPECT_EQ(console::wherex(), 21);
-}
-
-TEST_F(ConlibTest, LineInputFullFieldRingsForBothCodesOfAnExtendedKeyAndForControls)
-{
-    read_field({'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', extended_key(75), 9, 200, 13});
-    EXPECT_EQ(scenario.term.bells, 4);
-    EXPECT_EQ(std::string(field, 10), "1234567890");
-}
 
 TEST_F(ConlibTest, RevPrintfLeavesAttributeSevenAndCommandLineIsCleared)
 {

@@ -1,6 +1,7 @@
-// The screen-to-file export: the bytes of the file against the page, the name as typed, the
-// cancelled save, the open and device errors with their bell and pause, and the file closed on
-// every path. Every test runs in a fresh temporary directory of its own, which is the working
+// The screen-to-file export: the bytes of the file against the page, the name as typed and in
+// the locale's encoding, the cancelled save, the open and device errors with their bell and
+// pause, every kind of target (a file replaced whole or not at all, links, devices, FIFOs), and
+// the file closed on every path. Every test runs in a fresh temporary directory of its own, which is the working
 // directory while it runs, so the names typed are short relative paths.
 #include "app/station.h"
 #include "conlib/conlib.h"
@@ -9,10 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -262,31 +266,231 @@ TEST_F(SaveTest, DeviceFullGivesTheDeviceErrorRingsAndHoldsIt)
     EXPECT_EQ(scenario.term.pauses[0].command_line, message);
 }
 
-// A file that may grow to 1000 bytes only: the write fails in line 13, and the bytes written
-// before the failure stay in the file.
-TEST_F(SaveTest, WriteFailingPartWayReportsTheDeviceErrorAndKeepsWhatWasWritten)
-{
-    fill_page();
-    rlimit old_limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-    rlimit small = old_limit;
-    small.rlim_cur = 1000;
-    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    save_as("big.txt");
-    setrlimit(RLIMIT_FSIZE, &old_limit);
-    std::signal(SIGXFSZ, old_handler);
+// Save targets of every kind, each made in the scratch directory before the save. A regular
+// file is replaced whole or not at all: after a failure the old file holds its old text, and in
+// no case is a temporary file left beside it.
+enum class Shown { nothing, cannot_save, device_error };
+enum class During { plain, file_size_limit, unprivileged, fifo_reader };
 
-    EXPECT_EQ(row_text(25), cmd_row("!! FILE/DEVICE ERROR !! "));
-    EXPECT_EQ(scenario.term.bells, 1);
-    ASSERT_EQ(scenario.term.pauses.size(), 1u);
-    std::string dump = file_bytes("big.txt");
-    ASSERT_EQ(dump.size(), 1000u);
-    for (size_t i = 0; i < dump.size(); ++i) {
-        int row = static_cast<int>(i / 82) + 1, col = static_cast<int>(i % 82) + 1;
-        char want = col == 81 ? '\r' : col == 82 ? '\n' : cell_code(col, row);
-        ASSERT_EQ(dump[i], want) << "byte " << i;
+const std::string old_text = [] {
+    std::string text;
+    for (int i = 0; i < 400; ++i)
+        text += "the old file\n";
+    return text;
+}();
+
+void write_old(const char* path, mode_t mode)
+{
+    std::ofstream(path, std::ios::binary) << old_text;
+    chmod(path, mode);
+}
+
+struct SaveTarget {
+    const char* name;
+    const char* typed;
+    void (*prepare)();
+    During during;
+    Shown shown;
+    const char* file;         // the regular file that holds the screen, or its old text after a failure
+    mode_t mode;              // that file's permission bits afterwards (0: not checked)
+    std::set<std::string> tree; // everything in the scratch directory afterwards
+};
+
+void PrintTo(const SaveTarget& t, std::ostream* os) { *os << t.name; }
+
+std::set<std::string> tree_of(const std::string& dir)
+{
+    std::set<std::string> paths;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+        paths.insert(e.path().lexically_relative(dir).generic_string());
+    return paths;
+}
+
+class SaveToTarget : public SaveTest, public ::testing::WithParamInterface<SaveTarget> {
+protected:
+    // A new file's bits come from the umask, as for any file the user creates.
+    mode_t old_umask = umask(002);
+    void TearDown() override
+    {
+        umask(old_umask);
+        SaveTest::TearDown();
     }
+
+    // Saves with the limit, the user or the reader the case asks for in place.
+    void save_during(const SaveTarget& t)
+    {
+        switch (t.during) {
+        case During::plain: save_as(t.typed); break;
+        case During::file_size_limit: {
+            rlimit old_limit{};
+            ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+            rlimit small = old_limit;
+            small.rlim_cur = 1000; // the write fails in line 13
+            auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+            save_as(t.typed);
+            setrlimit(RLIMIT_FSIZE, &old_limit);
+            std::signal(SIGXFSZ, old_handler);
+            break;
+        }
+        case During::unprivileged: {
+            // Root may write anywhere: the save then runs as nobody, for whom the modes count.
+            bool as_root = geteuid() == 0;
+            if (as_root && (chmod(".", 0755) != 0 || seteuid(65534) != 0))
+                GTEST_SKIP() << "running as root and cannot act as an unprivileged user";
+            save_as(t.typed);
+            if (as_root) {
+                ASSERT_EQ(seteuid(0), 0);
+            }
+            break;
+        }
+        case During::fifo_reader: {
+            int reader = open(t.typed, O_RDONLY | O_NONBLOCK);
+            ASSERT_GE(reader, 0);
+            save_as(t.typed);
+            char got[4096];
+            ssize_t n = read(reader, got, sizeof got);
+            close(reader);
+            ASSERT_GT(n, 0);
+            expect_line_ends(std::string(got, static_cast<size_t>(n)));
+            break;
+        }
+        }
+    }
+};
+
+TEST_P(SaveToTarget, ReplacesTheFileWholeOrLeavesItAsItWas)
+{
+    const SaveTarget& t = GetParam();
+    fill_page();
+    t.prepare();
+    alarm(10); // a save that waits in its open ends the test here
+    auto started = std::chrono::steady_clock::now();
+    save_during(t);
+    auto took = std::chrono::steady_clock::now() - started;
+    alarm(0);
+    if (IsSkipped())
+        return;
+    for (const char* dir : {"ro", "rw"})
+        chmod(dir, 0755); // lets the scratch directory go
+
+    EXPECT_LT(took, std::chrono::seconds(1));
+    std::string typed = t.typed;
+    std::string message = t.shown == Shown::cannot_save ? "!! CANNOT SAVE TO: " + typed + blanks(24 - typed.size()) + " !!"
+                          : t.shown == Shown::device_error ? "!! FILE/DEVICE ERROR !! "
+                                                           : "";
+    EXPECT_EQ(row_text(25), cmd_row(message));
+    EXPECT_EQ(scenario.term.bells, t.shown == Shown::nothing ? 0 : 1);
+    if (t.file) {
+        std::string held = file_bytes(t.file);
+        if (t.shown == Shown::nothing) {
+            expect_line_ends(held);
+            EXPECT_EQ(dump_line(held, 24).substr(0, 4), std::string("\xb1\xdb\x00\xff", 4));
+        } else {
+            EXPECT_EQ(held, old_text);
+        }
+        struct stat st {};
+        ASSERT_EQ(stat(t.file, &st), 0);
+        if (t.mode) {
+            EXPECT_EQ(st.st_mode & 07777, t.mode);
+        }
+    }
+    EXPECT_EQ(tree_of("."), t.tree);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, SaveToTarget,
+    ::testing::Values(
+        SaveTarget{"new_file", "new.txt", [] {}, During::plain, Shown::nothing, "new.txt", 0664, {"new.txt"}},
+        SaveTarget{"existing_file_keeps_its_mode", "old.txt", [] { write_old("old.txt", 0640); }, During::plain,
+                   Shown::nothing, "old.txt", 0640, {"old.txt"}},
+        SaveTarget{"symbolic_link_to_a_file", "links/to_old",
+                   [] {
+                       mkdir("links", 0755);
+                       mkdir("real", 0755);
+                       write_old("real/old.txt", 0604);
+                       symlink("../real/old.txt", "links/to_old");
+                   },
+                   During::plain, Shown::nothing, "real/old.txt", 0604, {"links", "links/to_old", "real", "real/old.txt"}},
+        SaveTarget{"symbolic_link_to_no_file_yet", "link", [] { symlink("made.txt", "link"); }, During::plain,
+                   Shown::nothing, "made.txt", 0664, {"link", "made.txt"}},
+        SaveTarget{"file_in_a_read_only_directory", "ro/old.txt",
+                   [] {
+                       mkdir("ro", 0755);
+                       write_old("ro/old.txt", 0666);
+                       chmod("ro", 0555);
+                   },
+                   During::unprivileged, Shown::cannot_save, "ro/old.txt", 0666, {"ro", "ro/old.txt"}},
+        SaveTarget{"read_only_file_in_a_writable_directory", "rw/old.txt",
+                   [] {
+                       mkdir("rw", 0777);
+                       chmod("rw", 0777);
+                       write_old("rw/old.txt", 0444);
+                   },
+                   During::unprivileged, Shown::cannot_save, "rw/old.txt", 0444, {"rw", "rw/old.txt"}},
+        SaveTarget{"file_size_limit_over_an_old_file", "old.txt", [] { write_old("old.txt", 0644); },
+                   During::file_size_limit, Shown::device_error, "old.txt", 0644, {"old.txt"}},
+        SaveTarget{"file_size_limit_on_a_new_file", "big.txt", [] {}, During::file_size_limit, Shown::device_error,
+                   nullptr, 0, {}},
+        SaveTarget{"full_device", "/dev/full", [] {}, During::plain, Shown::device_error, nullptr, 0, {}},
+        SaveTarget{"fifo_without_a_reader", "fifo", [] { mkfifo("fifo", 0644); }, During::plain, Shown::cannot_save,
+                   nullptr, 0, {"fifo"}},
+        SaveTarget{"fifo_with_a_reader", "fifo", [] { mkfifo("fifo", 0644); }, During::fifo_reader, Shown::nothing,
+                   nullptr, 0, {"fifo"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The locale of character handling for one test; the one before comes back at the end.
+class LocaleScope {
+public:
+    explicit LocaleScope(const char* name) : old_(std::setlocale(LC_CTYPE, nullptr))
+    {
+        ok_ = std::setlocale(LC_CTYPE, name) != nullptr;
+    }
+    ~LocaleScope() { std::setlocale(LC_CTYPE, old_.c_str()); }
+    bool ok() const { return ok_; }
+
+private:
+    std::string old_;
+    bool ok_;
+};
+
+// The field holds code page 437 codes, as typed on a PC keyboard and as the screen shows them;
+// the file is named by the same characters in the locale's encoding.
+TEST_F(SaveTest, NameBeyondAsciiIsSavedUnderTheCharactersShownInAUtf8Locale)
+{
+    LocaleScope locale("C.UTF-8");
+    if (!locale.ok())
+        GTEST_SKIP() << "the C.UTF-8 locale is not installed";
+    fill_page();
+    const std::string shades(24, '\xb1');
+    save_as("caf\x82.txt");         // e acute
+    save_as("\x8e\xe0\x9b\xf8");    // A diaeresis, alpha, cent, degree
+    save_as(shades);                // a full field of three-byte characters
+    EXPECT_EQ(scenario.term.bells, 0);
+    std::string shade_name;
+    for (int i = 0; i < 24; ++i)
+        shade_name += "\u2592";
+    EXPECT_EQ(entries_of("."), (std::set<std::string>{"caf\u00e9.txt", "\u00c4\u03b1\u00a2\u00b0", shade_name}));
+    expect_line_ends(file_bytes("caf\u00e9.txt"));
+
+    // The message shows the field as typed, the letter included.
+    save_as("nod\x82r/x");
+    EXPECT_EQ(row_text(25), cmd_row("!! CANNOT SAVE TO: nod\x82r/x" + blanks(17) + " !!"));
+}
+
+// Where the locale cannot encode a character, the field refuses it with the bell, so the file
+// gets the name the screen shows and never another.
+TEST_F(SaveTest, CharacterTheLocaleCannotEncodeIsRefusedWithTheBell)
+{
+    LocaleScope locale("C");
+    fill_page();
+    scenario.term.record_bells = true;
+    save_as("caf\x82.txt");
+    ASSERT_EQ(scenario.term.bells, 1);
+    EXPECT_EQ(scenario.term.rows_at_bell[0], cmd_row(save_prompt + "caf"));
+    EXPECT_TRUE(scenario.term.pauses.empty());
+    EXPECT_EQ(entries_of("."), std::set<std::string>{"caf.txt"});
+    expect_line_ends(file_bytes("caf.txt"));
 }
 
 // Through the command loop: what the user does from the SELECT prompt.

@@ -3,6 +3,7 @@
 // input of the search text.
 #include "info_txt/info_txt.h"
 #include "support/browser_scenario.h"
+#include "support/line_input_case.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,9 @@ namespace scan = console::scan;
 namespace {
 
 const int alt_k = extended_key(scan::alt_k);
-const int enter = 13, esc = 27, backspace = 8;
+using console::key::backspace;
+using console::key::enter;
+using console::key::esc;
 
 // Where a match was shown: the top line and the row that flashed.
 using Shown = std::pair<int, int>;
@@ -72,7 +75,8 @@ TEST_F(SearchTest, AsksOnRow25AfterTheLegendsFirstShadeBlock)
     EXPECT_EQ(console::wherey(), 25);
 }
 
-TEST_F(SearchTest, EmptySearchTextSearchesNothing)
+// Tests that run the browser once per case own one scenario per case, and no fixture's.
+TEST(SearchOneRunPerCase, EmptySearchTextSearchesNothing)
 {
     const std::vector<std::vector<int>> endings = {{enter}, {esc}, {'a', 'b', esc}, {'a', backspace, enter}};
     for (const auto& keys : endings) {
@@ -84,8 +88,7 @@ TEST_F(SearchTest, EmptySearchTextSearchesNothing)
         EXPECT_TRUE(s.term.flashes.empty());
         EXPECT_EQ(s.top_line(), 23);
         EXPECT_EQ(s.term.bells, 3); // two at opening, one as the command line comes back
-        EXPECT_EQ(row_text(25).substr(0, 13), "LC:0023/0217" + std::string(1, '\xb1'));
-        EXPECT_EQ(row_text(25).substr(13, 6), "PRESS:");
+        EXPECT_EQ(shown_row(25).substr(0, 19), "LC:0023/0217~PRESS:");
         EXPECT_EQ(attr_at(79, 25), 240);
         EXPECT_EQ(row_text(2), help_line(23));
     }
@@ -121,7 +124,7 @@ TEST_F(SearchTest, SearchStartsAtTheTopLine)
     EXPECT_EQ(shown(), (std::vector<Shown>{{3, 2}, {4, 2}, {5, 2}}));
 }
 
-TEST_F(SearchTest, LetterCaseMattersOnNeitherSide)
+TEST(SearchOneRunPerCase, LetterCaseMattersOnNeitherSide)
 {
     std::string text = browser_text({"nothing here", "The Antenna Height", "ANTENNA", "antenna", "ant enna"});
     for (const char* what : {"antenna", "ANTENNA", "aNtEnNa"}) {
@@ -146,19 +149,19 @@ TEST_F(SearchTest, NextMatchCanBeTheNextLineAndTheLastMatchEndsTheSearch)
     EXPECT_EQ(scenario.term.bells, 3);
 }
 
-TEST_F(SearchTest, MatchOnTheLastPageFlashesItsOwnRow)
+// 30 lines: matches from line 8 on lie beyond end - 22 and show on the last page (top 8).
+TEST_F(SearchTest, MatchBeforeTheLastPageShowsOnTheTopRow)
 {
-    // 30 lines: matches from line 8 on lie beyond end - 22 and show on the last page (top 8).
     search(numbered_text(30), "line 0007", 0);
     EXPECT_EQ(shown(), (std::vector<Shown>{{7, 2}}));
-    BrowserScenario s;
-    s.term.keys({alt_k});
-    s.term.type("line 0025");
-    s.term.keys({enter});
-    ASSERT_FALSE(s.run(numbered_text(30)));
-    ASSERT_EQ(s.term.flashes.size(), 1u);
-    EXPECT_EQ(s.term.flashes[0].top_line, 8);
-    EXPECT_EQ(s.term.flashes[0].reverse_rows, std::vector<int>{19});
+}
+
+TEST_F(SearchTest, MatchOnTheLastPageFlashesItsOwnRow)
+{
+    search(numbered_text(30), "line 0025", 0);
+    ASSERT_EQ(scenario.term.flashes.size(), 1u);
+    EXPECT_EQ(scenario.term.flashes[0].top_line, 8);
+    EXPECT_EQ(scenario.term.flashes[0].reverse_rows, std::vector<int>{19});
     EXPECT_EQ(row_text(19).substr(0, 9), "line 0025");
 }
 
@@ -188,7 +191,7 @@ TEST_F(SearchTest, EscAtTheContinuePromptLeavesThePageAtTheMatch)
     EXPECT_EQ(shown(), (std::vector<Shown>{{0, 2}, {1, 2}}));
     EXPECT_EQ(scenario.top_line(), 1);
     EXPECT_EQ(row_text(2).substr(0, 9), "line 0001");
-    EXPECT_EQ(row_text(25).substr(0, 19), "LC:0001/0060\xb1PRESS:");
+    EXPECT_EQ(shown_row(25).substr(0, 19), "LC:0001/0060~PRESS:");
     EXPECT_EQ(scenario.term.bells, 3);
 }
 
@@ -230,7 +233,7 @@ TEST_F(SearchTest, NumberWithoutLeadingZeroFindsEarlierDigitsFirst)
     EXPECT_TRUE(reached_100);
 }
 
-TEST_F(SearchTest, SearchFor217FindsTheEndLineFromAnyPage)
+TEST(SearchOneRunPerCase, SearchFor217FindsTheEndLineFromAnyPage)
 {
     for (int start : {0, 100, 194, 195}) {
         BrowserScenario s;
@@ -261,43 +264,27 @@ TEST_F(SearchTest, AnyKeyAfterAMatchOnTheEndLineEndsTheSearch)
     EXPECT_EQ(scenario.term.bells, 3);
 }
 
-struct InputCase {
-    const char* name;
-    std::vector<int> keys;
-    std::string result; // the characters before the first NUL
-    int bells;
-    int cursor_col;     // the field starts at column 24
-};
-
-void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
-
-class SearchInput : public ::testing::TestWithParam<InputCase> {
+// The field starts at column 24; what it takes is followed by NULs.
+class SearchInput : public ::testing::TestWithParam<LineInputCase> {
 protected:
     BrowserScenario scenario;
 };
 
 TEST_P(SearchInput, ReadsAtMostTwentyCharactersFollowedByNuls)
 {
-    const InputCase& c = GetParam();
+    const LineInputCase& c = GetParam();
     char field[21];
     std::memset(field, 'X', sizeof field);
     for (int key : c.keys)
         scenario.term.keys({key});
     console::gotoxy(24, 25);
     info_txt::get_string(field, 20);
-    EXPECT_EQ(std::string(field), c.result);
-    for (size_t i = c.result.size(); i < sizeof field; ++i)
+    EXPECT_EQ(std::string(field), c.taken);
+    for (size_t i = c.taken.size(); i < sizeof field; ++i)
         ASSERT_EQ(field[i], '\0') << "byte " << i;
     EXPECT_EQ(scenario.term.bells, c.bells);
     EXPECT_EQ(console::wherex(), c.cursor_col);
-    EXPECT_EQ(row_text(25).substr(23, c.result.size()), c.result);
-}
-
-std::vector<int> keys_of(const std::string& text, std::initializer_list<int> more)
-{
-    std::vector<int> keys(text.begin(), text.end());
-    keys.insert(keys.end(), more);
-    return keys;
+    EXPECT_EQ(row_text(25).substr(23, c.echo.size()), c.echo);
 }
 
 const std::string twenty = "abcdefghijklmnopqrst";
@@ -305,20 +292,22 @@ const std::string twenty = "abcdefghijklmnopqrst";
 INSTANTIATE_TEST_SUITE_P(
     Keys, SearchInput,
     ::testing::Values(
-        InputCase{"enter_ends", keys_of("key", {enter}), "key", 0, 27},
-        InputCase{"esc_gives_empty", keys_of("key", {esc}), "", 0, 27},
-        InputCase{"enter_at_once", {enter}, "", 0, 24},
-        InputCase{"full_field_rings_for_a_letter", keys_of(twenty, {'u', enter}), twenty, 1, 44},
-        InputCase{"full_field_rings_twice_for_an_arrow", keys_of(twenty, {extended_key(scan::left), enter}),
-                  twenty, 2, 44},
-        InputCase{"backspace_makes_room_in_a_full_field", keys_of(twenty, {'u', backspace, 'z', enter}),
-                  "abcdefghijklmnopqrsz", 1, 44},
-        InputCase{"backspace_at_the_start_does_nothing", {backspace, 'a', backspace, backspace, 'b', enter},
-                  "b", 0, 25},
-        InputCase{"codes_above_127_and_controls_dropped_silently", {'a', 128, 200, 255, 1, 9, 10, 'b', enter},
-                  "ab", 0, 26},
-        InputCase{"arrow_with_room_dropped_silently", {'a', extended_key(scan::up), 'b', enter}, "ab", 0, 26},
-        InputCase{"code_127_is_taken", {127, enter}, "\x7f", 0, 25}),
-    [](const auto& info) { return std::string(info.param.name); });
+        LineInputCase{"enter_ends", keys_of("key", {enter}), "key", "key", 0, 27},
+        LineInputCase{"esc_gives_empty_but_leaves_the_echo", keys_of("key", {esc}), "", "key", 0, 27},
+        LineInputCase{"enter_at_once", {enter}, "", " ", 0, 24},
+        LineInputCase{"full_field_rings_for_a_letter", keys_of(twenty, {'u', enter}), twenty, twenty + " ",
+                      1, 44},
+        LineInputCase{"full_field_rings_twice_for_an_arrow",
+                      keys_of(twenty, {extended_key(scan::left), enter}), twenty, twenty + " ", 2, 44},
+        LineInputCase{"backspace_makes_room_in_a_full_field", keys_of(twenty, {'u', backspace, 'z', enter}),
+                      "abcdefghijklmnopqrsz", "abcdefghijklmnopqrsz ", 1, 44},
+        LineInputCase{"backspace_at_the_start_does_nothing",
+                      {backspace, 'a', backspace, backspace, 'b', enter}, "b", "b ", 0, 25},
+        LineInputCase{"codes_above_127_and_controls_dropped_silently",
+                      {'a', 128, 200, 255, 1, 9, 10, 'b', enter}, "ab", "ab ", 0, 26},
+        LineInputCase{"arrow_with_room_dropped_silently", {'a', extended_key(scan::up), 'b', enter}, "ab",
+                      "ab ", 0, 26},
+        LineInputCase{"code_127_is_taken", {127, enter}, "\x7f", "\x7f", 0, 25}),
+    line_input_case_name);
 
 } // namespace

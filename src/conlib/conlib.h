@@ -21,14 +21,18 @@ void clr_kybrd();
 void push_scrn();
 void pop_scrn();
 
+// Decides whether a code from 128 to 255 may go into a field: taken and echoed when true,
+// refused with the bell when false. A field without one drops those codes silently.
+using high_code_filter = bool (*)(unsigned char code);
+
 // Reads at most limit characters at the cursor into inputs (limit + 1 bytes), echoing them;
 // returns them padded with blanks to limit, then a NUL. Esc gives limit blanks.
-void get_kybrd(char* inputs, int limit);
+void get_kybrd(char* inputs, int limit, high_code_filter accept_high = nullptr);
 
 // The keys of a fixed-width line input, shared by get_kybrd and the browser's search input:
 // stores at most limit characters into inputs and returns how many; Esc gives 0. What follows
 // them in inputs is the caller's to fill.
-int read_field(char* inputs, int limit);
+int read_field(char* inputs, int limit, high_code_filter accept_high = nullptr);
 
 // Asks for a file name on the cursor's row and writes rows 1 to 24 of the screen to it.
 void save_scrn_to_disk();

@@ -1,6 +1,8 @@
 // Fixed-width line input. The field starts wherever the cursor stands; echo, erasure and the
 // full-field bell go through plain output, so echoed characters keep the attributes of the cells
-// they land on. The result always holds exactly limit characters and a NUL.
+// they land on. The result always holds exactly limit characters and a NUL. Codes 128 to 255
+// (the code page 437 letters and signs) go into a field only where its caller's filter takes
+// them; elsewhere they are dropped.
 #include "conlib/conlib.h"
 
 #include "console/console.h"
@@ -20,7 +22,7 @@ void erase_last()
 
 } // namespace
 
-int read_field(char* inputs, int limit)
+int read_field(char* inputs, int limit, high_code_filter accept_high)
 {
     int count = 0;
     for (;;) {
@@ -48,13 +50,20 @@ int read_field(char* inputs, int limit)
         } else if (key >= 32 && key <= 127) {
             console::putc(key);
             inputs[count++] = static_cast<char>(key);
+        } else if (key >= 128 && key <= 255 && accept_high) {
+            if (accept_high(static_cast<unsigned char>(key))) {
+                console::putc(key);
+                inputs[count++] = static_cast<char>(key);
+            } else {
+                beep();
+            }
         }
     }
 }
 
-void get_kybrd(char* inputs, int limit)
+void get_kybrd(char* inputs, int limit, high_code_filter accept_high)
 {
-    for (int i = read_field(inputs, limit); i < limit; ++i)
+    for (int i = read_field(inputs, limit, accept_high); i < limit; ++i)
         inputs[i] = ' ';
     inputs[limit] = '\0';
 }

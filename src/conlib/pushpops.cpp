@@ -7,16 +7,19 @@
 namespace conlib {
 namespace {
 
-char scrn_buff[4000];
+char scrn_buff[sizeof(screen_type)];
 
 } // namespace
 
 void push_scrn()
 {
-    console::window(1, 1, 80, 25);
-    console::gettext(1, 1, 80, 25, scrn_buff);
+    console::window(1, 1, console::screen_cols, console::screen_rows);
+    console::gettext(1, 1, console::screen_cols, console::screen_rows, scrn_buff);
 }
 
-void pop_scrn() { console::puttext(1, 1, 80, 25, scrn_buff); }
+void pop_scrn()
+{
+    console::puttext(1, 1, console::screen_cols, console::screen_rows, scrn_buff);
+}
 
 } // namespace conlib

@@ -7,6 +7,9 @@
 
 namespace console::cp437 {
 
+// The medium shade block, which fills the browser's title line and the gaps of its key legend.
+constexpr char shade = static_cast<char>(177);
+
 // The Unicode character shown for a code page 437 code.
 char32_t to_unicode(unsigned char code);
 

@@ -68,7 +68,7 @@ int keypad_key(unsigned char final_byte)
     if (final_byte >= 'p' && final_byte <= 'y')
         return '0' + (final_byte - 'p');
     switch (final_byte) {
-    case 'M': return 13;
+    case 'M': return key::enter;
     case 'X': return '=';
     case 'j': return '*';
     case 'k': return '+';
@@ -105,7 +105,7 @@ void KeyDecoder::advance(long long now_ms)
         return;
     deadline_ = -1;
     if (state_ == State::escape) {
-        push(27);
+        push(key::esc);
     } else if (seq_length_ == 0 && is_letter(introducer_)) {
         // ESC O, ESC P, ESC X alone: Alt with a capital letter, not the start of a sequence.
         push(alt_letter(introducer_));
@@ -187,8 +187,8 @@ bool KeyDecoder::in_utf8(unsigned char byte)
 void KeyDecoder::control(unsigned char byte)
 {
     switch (byte) {
-    case 10: case 13: push(13); break;
-    case 8: case 0x7F: push(8); break;
+    case 10: case 13: push(key::enter); break;
+    case 8: case 0x7F: push(key::backspace); break;
     case 0: push(extended_key(3)); break;
     default: push(byte); break;
     }
@@ -230,7 +230,7 @@ void KeyDecoder::finish_sequence(int key)
 bool KeyDecoder::in_escape(unsigned char byte)
 {
     switch (byte) {
-    case esc: push(27); return true; // the first ESC was the Esc key; the second one waits
+    case esc: push(key::esc); return true; // the first ESC was the Esc key; the second one waits
     case '[': start_sequence(State::csi, byte); return true;
     case 'O': start_sequence(State::ss3, byte); return true;
     case 'P': case ']': case 'X': case '^': case '_': start_sequence(State::text_string, byte); return true;
@@ -242,7 +242,7 @@ bool KeyDecoder::in_escape(unsigned char byte)
     }
     if (byte >= 0x80) {
         // Esc, then a character of its own.
-        push(27);
+        push(key::esc);
         state_ = State::ground;
         return false;
     }

@@ -13,6 +13,11 @@ constexpr int extended_key(int scan_code) { return 0x100 | scan_code; }
 constexpr bool is_extended(int key) { return (key & 0x100) != 0; }
 constexpr int scan_code_of(int key) { return key & 0xff; }
 
+// PC codes of the plain keys that act as commands rather than characters.
+namespace key {
+constexpr int backspace = 8, tab = 9, enter = 13, esc = 27;
+}
+
 // PC scan codes of the extended keys the program knows.
 namespace scan {
 constexpr int home = 71, up = 72, pgup = 73, left = 75, right = 77, end = 79, down = 80,

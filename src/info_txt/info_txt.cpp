@@ -6,6 +6,7 @@
 
 #include "conlib/conlib.h"
 #include "console/console.h"
+#include "console/cp437.h"
 #include "info_txt/help_text.h"
 
 #include <cstring>
@@ -13,9 +14,8 @@
 namespace info_txt {
 namespace {
 
-constexpr int key_esc = 27;
 constexpr int title_row = 1;
-constexpr char shade = static_cast<char>(177);
+using console::cp437::shade;
 
 } // namespace
 
@@ -32,7 +32,7 @@ int browse(const char* text_start)
     build_line_index();
     line_count = 0;
     display_scrn();
-    for (int key; (key = console::getch()) != key_esc;) {
+    for (int key; (key = console::getch()) != console::key::esc;) {
         if (key == 0)
             cmd_key();
         else

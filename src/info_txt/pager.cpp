@@ -7,6 +7,7 @@
 
 #include "conlib/conlib.h"
 #include "console/console.h"
+#include "console/cp437.h"
 
 #include <cstdio>
 
@@ -19,7 +20,7 @@ constexpr int cmd_row = console::screen_rows;
 constexpr int counter_width = 12;
 constexpr int cursor_mark_col = 79;
 constexpr int tab_blanks = 5;
-constexpr char shade = static_cast<char>(177);
+using console::cp437::shade;
 
 // The key legend, column for column; blanks show as shade blocks, the counter goes over
 // columns 1 to 12 and the cursor mark stands between '<' and '>'.

@@ -11,6 +11,7 @@
 
 #include "conlib/conlib.h"
 #include "console/console.h"
+#include "console/cp437.h"
 
 #include <climits>
 #include <cstdio>
@@ -23,20 +24,22 @@ namespace {
 constexpr int cols = console::screen_cols;
 constexpr int cmd_row = console::screen_rows;
 constexpr int search_limit = 20;
-constexpr int line_cols = 80;
 constexpr int flash_ms = 300; // long enough to see which row was found
-constexpr char shade = static_cast<char>(177);
-constexpr int key_esc = 27;
+using console::cp437::shade;
 
 constexpr char cmd[] = "Key Word:";
 constexpr char prompt[] = "PRESS: Enter or Esc < >";
 constexpr int prompt_cursor = 21; // the blank between '<' and '>', counted from the prompt's start
 
-char search_str[81];
-char line[100];
-int line_no;
-int key_row;
-int x;
+// What one search seeks: the typed text, in upper case once the search starts, and its leading
+// number, the index of the line that also matches by its number.
+struct search_query {
+    char text[81];
+    int line_no;
+};
+
+// A line as compared: up to a row of text, its index as four digits, and the NUL.
+using line_copy = char[100];
 
 // Upper case for letters a to z only, whatever the locale.
 void to_upper(char* s)
@@ -55,7 +58,7 @@ int leading_number(const char* s)
 }
 
 // Blanks row 25 after the legend's first shade block and asks for the search text.
-void ask()
+void ask(char* search_str)
 {
     for (int col = 14; col <= cols; ++col)
         video_cell(col, cmd_row) = scrn_char{' ', console::attr_normal};
@@ -67,11 +70,11 @@ void ask()
 
 // Copies line i into line (up to 80 characters, none at or beyond the end of the text), adds
 // its index when that is the number typed, and turns it to upper case.
-void copy_line(int i)
+void copy_line(int i, int line_no, line_copy& line)
 {
     long offset = line_ptr[i];
     int n = 0;
-    while (n < line_cols && offset < no_bytes && buf_ptr[offset] != '\0')
+    while (n < cols && offset < no_bytes && buf_ptr[offset] != '\0')
         line[n++] = buf_ptr[offset++];
     line[n] = '\0';
     if (i == line_no)
@@ -80,22 +83,23 @@ void copy_line(int i)
 }
 
 // The first line from i on that holds the search text, or -1.
-int next_match(int i)
+int next_match(const search_query& query, int i)
 {
+    line_copy line;
     for (; i <= end; ++i) {
-        copy_line(i);
-        if (std::strstr(line, search_str) != nullptr)
+        copy_line(i, query.line_no, line);
+        if (std::strstr(line, query.text) != nullptr)
             return i;
     }
     return -1;
 }
 
-// Brings line m into view, on the top row unless it lies on the last page.
-void show_match(int m)
+// Brings line m into view, on the top row unless it lies on the last page; returns its row.
+int show_match(int m)
 {
     line_count = m + text_rows > end ? last_top_line() : m;
-    key_row = m - line_count + 2;
     display_scrn();
+    return m - line_count + 2;
 }
 
 // Shows the found row in reverse video for a moment the eye can catch.
@@ -108,8 +112,8 @@ void flash_row(int row)
         video_cell(col, row).attr = console::attr_normal;
 }
 
-// Shows the continue prompt and reads one key; true when the search goes on.
-bool go_on()
+// Shows the continue prompt after column x and reads one key; true when the search goes on.
+bool go_on(int x)
 {
     for (int k = 0; prompt[k] != '\0'; ++k) {
         if (prompt[k] == ' ') {
@@ -122,22 +126,22 @@ bool go_on()
     int key = console::getch();
     if (key == 0)
         console::getch(); // an extended key is one key: its second code goes with it
-    return key != key_esc;
+    return key != console::key::esc;
 }
 
 } // namespace
 
 void key_word()
 {
-    ask();
-    if (search_str[0] != '\0') {
-        x = console::wherex() + 2;
-        line_no = leading_number(search_str);
-        to_upper(search_str);
-        for (int m = next_match(line_count); m >= 0; m = next_match(m + 1)) {
-            show_match(m);
-            flash_row(key_row);
-            if (!go_on())
+    search_query query{};
+    ask(query.text);
+    if (query.text[0] != '\0') {
+        const int x = console::wherex() + 2;
+        query.line_no = leading_number(query.text);
+        to_upper(query.text);
+        for (int m = next_match(query, line_count); m >= 0; m = next_match(query, m + 1)) {
+            flash_row(show_match(m));
+            if (!go_on(x))
                 break;
         }
     }

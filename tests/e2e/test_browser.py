@@ -6,9 +6,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Session, check, check_equal, run_tests  # noqa: E402
+from harness import SELECT, at_prompt, check, check_equal, run_tests  # noqa: E402
 
-SELECT = "SELECT:  ENTER Antenna <D>ata"
 SHADE = "\u2592"  # character 177, the medium shade block
 LANG = os.environ.get("VARNOK_E2E_LANG") or "C.UTF-8"
 TERM = os.environ.get("VARNOK_E2E_TERM") or "tmux-256color"
@@ -59,17 +58,13 @@ def wait_for_flash(s, row, top, timeout=5.0):
 
 
 def open_browser(s):
-    s.wait_for_text(SELECT, row=25)
-    s.wait_for_bells(2)
     s.type("?")
     s.wait_for_text(counter(0), row=25)
     check_equal(s.wait_for_bells(4), 4, "bells: two at start-up, two as the browser opens")
 
 
 def test_opens_pages_and_leaves(program):
-    with Session(program) as s:
-        s.wait_for_text(SELECT, row=25)
-        s.wait_for_bells(2)
+    with at_prompt(program) as s:
         main_lines, main_reverse = s.lines(), s.reverse_map()
 
         open_browser(s)
@@ -101,7 +96,7 @@ def test_opens_pages_and_leaves(program):
 
 
 def test_search_for_a_line_number(program):
-    with Session(program) as s:
+    with at_prompt(program) as s:
         open_browser(s)
         s.keys("M-k")
         s.wait_for_text("Key Word:", row=25)

@@ -5,9 +5,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Session, check_equal, run_tests  # noqa: E402
+from harness import SELECT, at_prompt, check_equal, run_tests  # noqa: E402
 
-MAIN_PROMPT = "SELECT:  ENTER Antenna <D>ata"
 SELECTION_PROMPT = "SELECT:  Antenna <H>eight, <F>req, <P>ower, or <Enter> to CALCULATE  < >"
 FREQ_PROMPT = "ENTER FREQ <0.54 to 1.70 mHz> :"
 UNIT_PROMPT = "SELECT:  <W>l, <F>t, <M>, or <D>eg  < >"
@@ -33,9 +32,7 @@ def class_box(s):
 
 
 def test_frequency_and_height_entry_recompute_the_screen(program):
-    with Session(program) as s:
-        s.wait_for_text(MAIN_PROMPT, row=25)
-        s.wait_for_bells(2)
+    with at_prompt(program) as s:
         check_equal(s.row(14)[:80], START_ROW_14, "data row at start-up")
         box_at_start = class_box(s)
 
@@ -60,7 +57,7 @@ def test_frequency_and_height_entry_recompute_the_screen(program):
         check_equal(s.cursor(), (71, 25), "cursor between the selection prompt's brackets")
 
         s.keys("Enter")
-        s.wait_for_text(MAIN_PROMPT, row=25)
+        s.wait_for_text(SELECT, row=25)
         check_equal(s.wait_for_bells(3), 3, "bells: start-up, and the prompt after entry")
         check_equal(s.row(14)[:80], END_ROW_14, "data row after the end of entry")
         check_equal([line[:80] for line in s.lines()[19:22]], END_CLASS_LINES, "class lines")

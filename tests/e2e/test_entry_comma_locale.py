@@ -11,10 +11,9 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Session, check, check_equal, run_tests  # noqa: E402
+from harness import SELECT, at_prompt, check, check_equal, run_tests  # noqa: E402
 
 LOCALE = "de_DE.UTF-8"
-MAIN_PROMPT = "SELECT:  ENTER Antenna <D>ata"
 SELECTION_PROMPT = "SELECT:  Antenna <H>eight, <F>req, <P>ower, or <Enter> to CALCULATE  < >"
 FREQ_PROMPT = "ENTER FREQ <0.54 to 1.70 mHz> :"
 
@@ -60,16 +59,14 @@ def prepare_locale(workdir):
 
 
 def test_entry_reads_and_shows_a_decimal_point(program):
-    with Session(program, lang=LOCALE, env=LOCALE_ENV) as s:
-        s.wait_for_text(MAIN_PROMPT, row=25)
-        s.wait_for_bells(2)
+    with at_prompt(program, lang=LOCALE, env=LOCALE_ENV) as s:
         s.type("f")
         s.wait_for_text(FREQ_PROMPT, row=25)
         s.type("1.5")
         s.keys("Enter")
         s.wait_for_text(SELECTION_PROMPT, row=25)
         s.keys("Enter")
-        s.wait_for_text(MAIN_PROMPT, row=25)
+        s.wait_for_text(SELECT, row=25)
         # A comma reader would have taken 1.5 as 1 (or rung), a comma printer shown 1,500.
         check_equal(s.wait_for_bells(3), 3, "bells: start-up, and the prompt after entry")
         check_equal(s.row(14)[:80], END_ROW_14, "data row")

@@ -1,6 +1,7 @@
 // The browser scenario and its text builders.
 #include "support/browser_scenario.h"
 
+#include "console/cp437.h"
 #include "info_txt/help_text.h"
 #include "info_txt/info_txt.h"
 
@@ -80,7 +81,7 @@ std::string shown_row(int row)
 {
     std::string text = row_text(row);
     for (char& c : text)
-        if (c == static_cast<char>(177))
+        if (c == console::cp437::shade)
             c = '~';
     return text;
 }

@@ -47,7 +47,7 @@ private:
 std::string browser_text(const std::vector<std::string>& lines);
 // n lines "line 0000 ..." (the index as four digits after "line ").
 std::string numbered_text(int n);
-// The text of a row with shade blocks (177) shown as '~'.
+// The text of a row with shade blocks shown as '~'.
 std::string shown_row(int row);
 // The line of the built-in help text at index k, 80 characters.
 std::string help_line(int k);

@@ -64,25 +64,34 @@ std::string attr_mask(int row)
     return mask;
 }
 
-std::string golden_row(int row)
+namespace {
+
+// Line n (1-based) of a file in tests/golden.
+std::string golden_line(const char* name, int n)
 {
-    std::ifstream in(VARNOK_GOLDEN_DIR "/main_screen.txt");
+    std::ifstream in(std::string(VARNOK_GOLDEN_DIR "/") + name);
     std::string line;
-    for (int r = 1; r <= row; ++r)
+    for (int r = 1; r <= n; ++r)
         std::getline(in, line);
     return line;
 }
 
-ProgramScenario::ProgramScenario()
+} // namespace
+
+std::string golden_row(int row) { return golden_line("main_screen.txt", row); }
+
+std::string golden_attr_row(int row) { return golden_line("main_screen.attr", row); }
+
+void start_program_scenario(ScriptedTerminal& term)
 {
     console::reset();
     app::reset_station_data();
     console::set_terminal(&term);
 }
 
-ProgramScenario::~ProgramScenario() { console::set_terminal(nullptr); }
+void end_program_scenario() { console::set_terminal(nullptr); }
 
-bool ProgramScenario::run_program()
+bool run_program_scenario(int& exit_status)
 {
     try {
         exit_status = app::run();

@@ -50,19 +50,36 @@ private:
 // Text of a page row (1-based), 80 characters, and the attribute of a cell (1-based).
 std::string row_text(int row);
 unsigned char attr_at(int col, int row);
-// The attributes of a row as a mask: '#' for 112, '.' for 7, '?' for anything else.
+// The attributes of a row as a mask, one character per cell: '.' for 7 (light grey on black,
+// normal text), '#' for 112 (black on light grey, the reverse video of labels, value cells and
+// prompts), '?' for anything else. The golden masks and the end-to-end harness's reverse-video
+// map read the same way.
 std::string attr_mask(int row);
 
-// Row (1-based) of the whole start-up screen as it must look, from tests/golden/main_screen.txt.
+// Row (1-based) of the whole start-up screen as it must look: its characters from
+// tests/golden/main_screen.txt, its attribute mask from tests/golden/main_screen.attr.
 std::string golden_row(int row);
+std::string golden_attr_row(int row);
 
-// Fresh console, station data and scripted terminal for one scenario.
-class ProgramScenario {
+// The parts of a program scenario that do not depend on its terminal: a fresh console and fresh
+// station data with the terminal installed, the terminal taken away again, and one run.
+void start_program_scenario(ScriptedTerminal& term);
+void end_program_scenario();
+bool run_program_scenario(int& exit_status);
+
+// Fresh console, station data and scripted terminal for one scenario. Term is a ScriptedTerminal
+// or one that records more (a CommandLineLog); the scenario owns it and is its only user.
+template <class Term>
+class ProgramScenarioWith {
 public:
-    ProgramScenario();
-    ~ProgramScenario();
-    ScriptedTerminal term;
+    ProgramScenarioWith() { start_program_scenario(term); }
+    ~ProgramScenarioWith() { end_program_scenario(); }
+    ProgramScenarioWith(const ProgramScenarioWith&) = delete;
+    ProgramScenarioWith& operator=(const ProgramScenarioWith&) = delete;
+    Term term;
     // Runs the program from start-up until the keys run out; returns true if it ended by itself.
-    bool run_program();
+    bool run_program() { return run_program_scenario(exit_status); }
     int exit_status = -1;
 };
+
+using ProgramScenario = ProgramScenarioWith<ScriptedTerminal>;
