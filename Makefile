@@ -1,33 +1,60 @@
-# make run / make test / make bench / make fuzz wrap CMake and CTest.
+# make run / make test / make install / make package / make bench / make fuzz wrap CMake, CTest
+# and CPack.
 BUILD ?= build
 SAN_BUILD ?= build-asan
+PREFIX ?= /usr/local
+DESTDIR ?=
+PACKAGE_DIR ?= $(BUILD)
+CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SEED ?= 1
 FUZZ_KEYS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build run test test-plain test-sanitized bench fuzz libfuzz clean
+.PHONY: all build program run install package test test-plain test-configured test-sanitized \
+        bench fuzz libfuzz clean
 
 all: build
 
+# The program's build: a compiler, CMake and ncurses are all it needs. The tests are switched on
+# in the same directory the first time make test asks for them.
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
 $(SAN_BUILD)/CMakeCache.txt:
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVARNOK_SANITIZE=ON
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVARNOK_SANITIZE=ON -DBUILD_TESTING=ON
 
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+program: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target varnok
+
+run: program
 	$(BUILD)/varnok
+
+# make install PREFIX=/usr DESTDIR=/tmp/stage: the program, its manual page, README and bash
+# completion under $(DESTDIR)$(PREFIX).
+install: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target varnok varnok_man
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# A Debian binary package (varnok_VERSION_ARCH.deb in $(PACKAGE_DIR)) of the same files under /usr.
+package: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target varnok varnok_man
+	cd $(BUILD) && cpack -G DEB -B "$(abspath $(PACKAGE_DIR))"
 
 # The whole suite twice: as shipped, and under AddressSanitizer and UndefinedBehaviorSanitizer
 # with a fixed-seed round of the key-stream fuzzer.
 test: test-plain test-sanitized
 
-test-plain: build
+test-plain: test-configured
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-configured:
+	@grep -qsx 'BUILD_TESTING:BOOL=ON' $(BUILD)/CMakeCache.txt || \
+	  cmake -S . -B $(BUILD) -DBUILD_TESTING=ON $(CMAKE_FLAGS)
 
 test-sanitized: $(SAN_BUILD)/CMakeCache.txt
 	cmake --build $(SAN_BUILD) -j $(JOBS)

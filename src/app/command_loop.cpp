@@ -6,6 +6,7 @@
 #include "app/ant_data.h"
 #include "app/main_screen.h"
 #include "app/station.h"
+#include "app/version.h"
 #include "conlib/conlib.h"
 #include "console/console.h"
 #include "info_txt/info_txt.h"
@@ -14,8 +15,8 @@
 
 namespace app {
 
-const char version_string[] = "1.0";
-const char version_banner[] = "VARNOK 1.0  AM antenna calculator, FCC 73.190  edit 2026-12-30";
+const char version_string[] = VARNOK_VERSION;
+const char version_banner[] = "VARNOK " VARNOK_VERSION "  AM antenna calculator, FCC 73.190  edit 2026-12-30";
 
 namespace {
 

@@ -1,0 +1,11 @@
+# Checked when cpack runs: the tools the DEB generator needs to find the package's dependencies.
+if(CPACK_GENERATOR STREQUAL "DEB")
+  find_program(VARNOK_DPKG_SHLIBDEPS dpkg-shlibdeps)
+  if(NOT VARNOK_DPKG_SHLIBDEPS)
+    message(FATAL_ERROR "make package finds the dependencies with dpkg-shlibdeps: install the Debian package dpkg-dev")
+  endif()
+  find_program(VARNOK_FILE_PROGRAM file)
+  if(NOT VARNOK_FILE_PROGRAM)
+    message(FATAL_ERROR "make package tells the program from the other files with file: install the Debian package file")
+  endif()
+endif()

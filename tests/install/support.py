@@ -1,0 +1,98 @@
+"""Helpers of the install and build tests: the tools they need, the project's Makefile run as a
+user runs it, and a small runner.
+
+A test file calls run_tests(globals(), setup): setup(argv, workdir) returns what every test_*
+function is given, workdir being a temporary directory removed at the end; the file exits 0 when
+all pass and 1 when one fails. A tool that is missing is a failure
+that names the Debian package to install, never a skip: these tests are part of make test.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+# An option as --help and the manual page write it: -f or --freq, not inside a word or a path.
+OPTION = re.compile(r"(?<![\w/-])(--[a-z][a-z0-9-]*|-[A-Za-z])(?![\w-])")
+
+
+class Failure(AssertionError):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def check_equal(got, expected, what):
+    if got != expected:
+        raise Failure("%s:\n  got      %r\n  expected %r" % (what, got, expected))
+
+
+def need(tool, package):
+    """The path of a tool the test cannot do without."""
+    path = shutil.which(tool)
+    if path is None:
+        raise Failure("the test needs %s: install the Debian package %s" % (tool, package))
+    return path
+
+
+def run(args, expect_status=0, **options):
+    """Runs a command to its end and returns it; a status other than the expected one fails
+    with everything the command said."""
+    done = subprocess.run(args, capture_output=True, text=True, **options)
+    if expect_status is not None and done.returncode != expect_status:
+        raise Failure("%s: exit status %d, expected %d\n--- stdout\n%s\n--- stderr\n%s"
+                      % (" ".join(args), done.returncode, expect_status, done.stdout, done.stderr))
+    return done
+
+
+def make_environment(**changes):
+    """The environment for a make of the project's Makefile: nothing from an outer make (its
+    job server and command-line variables) and no PREFIX or DESTDIR of the caller's, so the
+    Makefile's own defaults are what is tested."""
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("MAKEFLAGS", "MFLAGS", "MAKELEVEL", "PREFIX", "DESTDIR")}
+    env.update(changes)
+    return env
+
+
+def make(source_dir, target, variables, expect_status=0, env=None):
+    """make TARGET VAR=VALUE... in the source tree, as a user types it there."""
+    tool = need("make", "make")
+    args = [tool, "--no-print-directory", "-C", source_dir, target]
+    args += ["%s=%s" % item for item in sorted(variables.items())]
+    return run(args, expect_status, env=env or make_environment())
+
+
+def options_in(text):
+    return set(OPTION.findall(text))
+
+
+def run_tests(namespace, setup):
+    with tempfile.TemporaryDirectory(prefix="varnok-test-") as workdir:
+        try:
+            context = setup(sys.argv[1:], workdir)
+        except Failure as e:
+            print("FAIL  setup: %s" % e)
+            sys.exit(1)
+        failed = _run_all(namespace, context)
+    sys.exit(1 if failed else 0)
+
+
+def _run_all(namespace, context):
+    failed = 0
+    for name, test in sorted((n, f) for n, f in namespace.items() if n.startswith("test_") and callable(f)):
+        started = time.monotonic()
+        try:
+            test(context)
+            print("ok    %s (%.2f s)" % (name, time.monotonic() - started))
+        except Exception:
+            failed += 1
+            print("FAIL  %s" % name)
+            traceback.print_exc(file=sys.stdout)
+    return failed
