@@ -44,8 +44,9 @@ package: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target varnok varnok_man
 	cd $(BUILD) && cpack -G DEB -B "$(abspath $(PACKAGE_DIR))"
 
-# The whole suite twice: as shipped, and under AddressSanitizer and UndefinedBehaviorSanitizer
-# with a fixed-seed round of the key-stream fuzzer.
+# Every test as shipped (unit, end-to-end across terminal types and locales, install and package),
+# then under AddressSanitizer and UndefinedBehaviorSanitizer the unit tests, the default
+# end-to-end tests and a fixed-seed round of the key-stream fuzzer.
 test: test-plain test-sanitized
 
 test-plain: test-configured
