@@ -18,14 +18,14 @@ extern const double fig7_array[4][chart_points];
 // argument of its lower entry. In the listed brackets the tableau strays from the chart over a
 // stretch (a pole of the rational function lies close by), so the monotone cubic reads them;
 // everywhere else the tableau reads, and a reading that leaves its bracket's two values by more
-// than half the last digit shown, or the cubic by more than the curve tolerance, is replaced by
-// the cubic's value.
+// than half the last digit shown, or the cubic by more than cubic_tolerance, is replaced by the
+// cubic's value.
 constexpr int max_cubic_brackets = 4;
 
 struct curve_reading_rule {
-    double half_digit;                            // half the last digit shown of the curve's values
-    int cubic_count;                              // brackets listed
-    double cubic_brackets[max_cubic_brackets];    // their lower entries' arguments
+    double half_digit;                         // half the last digit shown of the curve's values
+    int cubic_count;                           // brackets listed
+    double cubic_brackets[max_cubic_brackets]; // their lower entries' arguments
 };
 
 // The largest share of the cubic's value by which a tableau reading may depart from it.
