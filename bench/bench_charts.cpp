@@ -1,6 +1,8 @@
 // Chart reading speed: figure_8 and figure_7 with their progress message and the message-free
-// readers, each on an exact hit, an early stop and a reading that runs all 23 tableau levels,
-// beside the bare arithmetic of those 276 tableau updates measured in the same run. After the
+// readers, each on an exact hit, an early stop, a reading that runs all 23 tableau levels and
+// keeps the tableau's result, and readings in a bracket the cubic reads or where the net gives
+// the cubic's value (the tableau still runs to full depth there, then the cubic), beside the
+// bare arithmetic of those 276 tableau updates measured in the same run. After the
 // run a table gives each reading's time as a multiple of the bare updates' time. Every reading
 // also counts the operator new calls it makes, which must be none.
 #include "antenna/antenna.h"
@@ -39,7 +41,7 @@ using antenna::chart_points;
 constexpr int levels = chart_points - 1; // 23 levels, 276 updates
 
 // The arithmetic of a full-depth reading and nothing else: seed the tableau, then every update
-// of every level, without the nearest-entry search, the zero check, the corrections or the guard.
+// of every level, without the nearest-entry search, the zero check, the corrections or the cubic.
 double bare_updates(const antenna::chart_row& X, const antenna::chart_row& Y, double x)
 {
     double c[chart_points], d[chart_points];
@@ -126,9 +128,9 @@ void print_ratios(const std::vector<ratio_reporter::result>& results)
     if (bare_ns <= 0.0)
         return;
     std::printf("\nmedian time per reading, and as a multiple of the bare 276 updates\n");
-    std::printf("%-40s %12s %10s\n", "reading", "ns/reading", "x bare");
+    std::printf("%-44s %12s %10s\n", "reading", "ns/reading", "x bare");
     for (const auto& r : results)
-        std::printf("%-40s %12.1f %10.2f\n", r.name.c_str(), r.ns, r.ns / bare_ns);
+        std::printf("%-44s %12.1f %10.2f\n", r.name.c_str(), r.ns, r.ns / bare_ns);
 }
 
 } // namespace
@@ -142,14 +144,17 @@ int main(int argc, char** argv)
     auto fig7_c = [](double mhz) { return antenna::figure_7(mhz, 1); };
     auto fig7_c_core = [](double mhz) { return antenna::read_figure_7(mhz, 1).value; };
 
-    // The deepest readings run all 23 levels next to a pole, where the guard steps in as well.
+    // Next to a pole the tableau runs all 23 levels; in a listed bracket and where the net
+    // steps in, the cubic is evaluated after it.
     const reading_case cases[] = {
         {"figure_8/exact_hit_0.25wl", fig8, fig8_core, 0.25, 0},
         {"figure_8/early_stop_0.27wl", fig8, fig8_core, 0.27, 3},
-        {"figure_8/deepest_0.427wl", fig8, fig8_core, 0.427, levels},
+        {"figure_8/deepest_tableau_0.05015wl", fig8, fig8_core, 0.05015, levels},
+        {"figure_8/cubic_bracket_0.427wl", fig8, fig8_core, 0.427, levels},
         {"figure_7/exact_hit_1.0MHz_A", fig7_a, fig7_a_core, 1.0, 0},
         {"figure_7/early_stop_0.775MHz_A", fig7_a, fig7_a_core, 0.775, 3},
-        {"figure_7/deepest_1.07MHz_C", fig7_c, fig7_c_core, 1.07, levels},
+        {"figure_7/cubic_bracket_1.07MHz_C", fig7_c, fig7_c_core, 1.07, levels},
+        {"figure_7/net_1.4080308MHz_A", fig7_a, fig7_a_core, 1.4080308, levels},
     };
     std::vector<benchmark::internal::Benchmark*> registered;
     for (const reading_case& c : cases) {

@@ -1,9 +1,10 @@
 // The checks: station data in range at every key; at the main SELECT prompt the fixed rows of
 // the main screen (3 to 13 and 15, characters and attributes) as they were at the first prompt
 // of the run, clean numbers in the data row, the effective field on the Figure 8 chart and the
-// class box heights on the Figure 7 chart.
+// class box heights on the Figure 7 chart, by the rule the chart readers keep.
 #include "invariants.h"
 
+#include "antenna/chart_reader.h"
 #include "antenna/chart_tables.h"
 #include "app/station.h"
 #include "console/console.h"
@@ -56,15 +57,20 @@ std::string check_fixed_rows()
     return {};
 }
 
-// Whether a reading lies between the chart's values on either side of its argument, widened by
-// the guard's 0.1 and by margin.
-bool on_curve(const double* x, const double* y, double at, double reading, double margin)
+// Whether a value shown for a reading of a curve at an argument keeps the reading rule: within
+// the two values of the entries around the argument, give or take half the last digit shown,
+// and within the tolerance of the monotone cubic through the curve; margin allows for the
+// rounding of what the screen shows.
+bool on_curve(const antenna::chart_row& x, const antenna::chart_row& y, double at, double reading,
+              double margin)
 {
-    int k = 0;
-    while (k < antenna::chart_points - 2 && x[k + 1] < at)
-        ++k;
-    double low = std::min(y[k], y[k + 1]) - 0.1 - margin, high = std::max(y[k], y[k + 1]) + 0.1 + margin;
-    return reading >= low && reading <= high;
+    const antenna::curve_reading_rule& rule = antenna::reading_rule_for(y);
+    const int k = antenna::bracket_at(x, at);
+    const double low = std::min(y[k], y[k + 1]) - rule.half_digit - margin;
+    const double high = std::max(y[k], y[k + 1]) + rule.half_digit + margin;
+    const double cubic = antenna::monotone_cubic(x, y, at);
+    return reading >= low && reading <= high &&
+           std::fabs(reading - cubic) <= antenna::cubic_tolerance * cubic + margin;
 }
 
 // A class line's height, shown with one decimal, on its Figure 7 curve at the frequency.

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         EvaluationCase{"class_c_pole", 0.25, 1.07, 1.0, "  189.95", "  305.70",
                        {"<<", "126.7"}, {">>", " 68.5"}, {">>", " 48.1"}, true},
         EvaluationCase{"class_a_pole", 0.25, 1.6395, 1.0, "  189.95", "  305.70",
-                       {"<<", " 82.6"}, {"><", " 55.3"}, {">>", " 45.0"}, true}),
+                       {"<<", " 82.3"}, {"><", " 55.3"}, {">>", " 45.0"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The box is drawn between the readings: each class line is on the screen before the next

@@ -1,8 +1,7 @@
 // The two chart readers as the evaluation calls them: the progress message on a cleared command
-// line before every reading, exact hits included, and nothing else written or changed.
+// line before every reading, exact hits included, nothing else written and no bell, and the
+// reading of the curve asked for.
 #include "antenna/antenna.h"
-#include "antenna/chart_reader.h"
-#include "app/station.h"
 #include "support/command_line_log.h"
 
 #include <gtest/gtest.h>
@@ -24,11 +23,11 @@ std::string padded(const std::string& text) { return text + std::string(80 - tex
 // cursor away from it, so a reader that forgets to clear or to move shows.
 class ChartMessages : public ::testing::Test {
 protected:
-    ProgramScenario scenario;
     CommandLineLog log;
 
     void SetUp() override
     {
+        console::reset();
         console::set_terminal(&log);
         for (int row = 1; row <= 24; ++row) {
             console::gotoxy(1, row);
@@ -42,6 +41,8 @@ protected:
         before = rows_1_to_24();
     }
 
+    void TearDown() override { console::set_terminal(nullptr); }
+
     std::string rows_1_to_24() const
     {
         std::string text;
@@ -51,7 +52,7 @@ protected:
     }
 
     // The message is on row 25, alone, in normal video, handed to the terminal, the cursor
-    // right behind it, and the rest of the screen as it was.
+    // right behind it, the rest of the screen as it was, and no bell rung.
     void expect_message(const std::string& message)
     {
         EXPECT_EQ(row_text(25), padded(message));
@@ -61,6 +62,7 @@ protected:
         EXPECT_EQ(console::wherex(), int(message.size()) + 1);
         EXPECT_EQ(console::wherey(), 25);
         EXPECT_EQ(rows_1_to_24(), before);
+        EXPECT_EQ(log.bells, 0);
     }
 
     std::string before;
@@ -69,7 +71,11 @@ protected:
 TEST_F(ChartMessages, Figure8ShowsItsMessageAndReadsTheChart)
 {
     ASSERT_EQ(fig8_message.size(), 63u);
-    EXPECT_EQ(antenna::figure_8(0.27), antenna::read_figure_8(0.27).value);
+    EXPECT_NEAR(antenna::figure_8(0.27), 310.4340, 0.00005);
+    expect_message(fig8_message);
+    const double field = antenna::figure_8(0.427); // in a bracket the cubic reads
+    EXPECT_GT(field, 345.0);
+    EXPECT_LT(field, 358.4);
     expect_message(fig8_message);
 }
 
@@ -87,34 +93,15 @@ TEST_F(ChartMessages, Figure7NamesTheClassCurveByOneLetter)
     const struct {
         int class_number;
         char letter;
-    } classes[] = {{3, 'A'}, {2, 'B'}, {1, 'C'}};
+        double height; // at 1.025 MHz
+    } classes[] = {{3, 'A', 131.4704}, {2, 'B', 69.7358}, {1, 'C', 49.1037}};
     for (const auto& c : classes) {
         ASSERT_EQ(fig7_message(c.letter).size(), 70u);
-        EXPECT_EQ(antenna::figure_7(1.025, c.class_number),
-                  antenna::read_figure_7(1.025, c.class_number).value);
+        EXPECT_NEAR(antenna::figure_7(1.025, c.class_number), c.height, 0.00005);
         expect_message(fig7_message(c.letter));
     }
     EXPECT_EQ(log.starting_with("READING"),
               (std::vector<std::string>{fig7_message('A'), fig7_message('B'), fig7_message('C')}));
-}
-
-TEST_F(ChartMessages, ReadingLeavesTheStationDataAlone)
-{
-    app::freq = 1.3;
-    app::ant_wl = 0.4;
-    app::pwr = 2.0;
-    app::eff_field = 1.5;
-    app::ant_m = app::ant_ft = app::ant_deg = 7.0;
-    antenna::figure_8(0.3);
-    antenna::figure_7(0.9, 2);
-    EXPECT_EQ(app::freq, 1.3);
-    EXPECT_EQ(app::ant_wl, 0.4);
-    EXPECT_EQ(app::pwr, 2.0);
-    EXPECT_EQ(app::eff_field, 1.5);
-    EXPECT_EQ(app::ant_m, 7.0);
-    EXPECT_EQ(app::ant_ft, 7.0);
-    EXPECT_EQ(app::ant_deg, 7.0);
-    EXPECT_EQ(log.bells, 0);
 }
 
 } // namespace

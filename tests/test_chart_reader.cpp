@@ -1,6 +1,7 @@
 // Chart reading without the screen: the readings of both charts between and on their entries,
 // how each reading comes about (starting entry, corrections, depth), the tie-breaks, the flat
-// class C stretch, and the guard that keeps every reading on the chart.
+// class C stretch, the monotone cubic, and the reading rule that keeps every reading on the
+// chart's curve, checked as properties over dense sweeps of every curve.
 #include "antenna/chart_reader.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 using antenna::chart_reading;
 using antenna::reading_end;
+using antenna::reading_method;
 
 namespace {
 
@@ -30,6 +32,13 @@ const antenna::chart_row& values(curve on)
 {
     return on == fig8 ? antenna::fig8_array[1] : antenna::fig7_array[on];
 }
+
+const antenna::curve_reading_rule& rule(curve on)
+{
+    return on == fig8 ? antenna::fig8_rule : antenna::fig7_rules[on];
+}
+
+double cubic(curve on, double x) { return antenna::monotone_cubic(arguments(on), values(on), x); }
 
 std::string curve_name(curve on)
 {
@@ -65,7 +74,8 @@ TEST_P(ChartReading, GivesTheChartValue)
         EXPECT_EQ(r.levels, c.levels);
     }
     EXPECT_EQ(r.end, reading_end::early_stop);
-    EXPECT_FALSE(r.guarded); // early stops lie on the chart: the guard leaves them alone
+    EXPECT_EQ(r.method, reading_method::tableau); // the rule leaves these readings as they are
+    EXPECT_FALSE(r.guarded);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,6 +146,7 @@ TEST(ChartExactEntries, ReturnTheTableValue)
         chart_reading r = read(c.on, c.x);
         EXPECT_EQ(r.value, c.expected) << curve_name(c.on) << " at " << c.x;
         EXPECT_EQ(r.end, reading_end::exact_hit) << curve_name(c.on) << " at " << c.x;
+        EXPECT_EQ(r.method, reading_method::table_entry);
         EXPECT_EQ(r.levels, 0);
     }
     for (curve on : {fig8, class_c, class_bd, class_a})
@@ -158,68 +169,207 @@ TEST(ChartTables, FollowTheShapeOfTheCharts)
     EXPECT_EQ(values(fig8)[20], 406.2);
 }
 
-// Where the rational function has a pole near the argument, the tableau leaves the chart by far;
-// the reading keeps its latest running value that lay on the chart.
-TEST(ChartGuard, KeepsReadingsNearPolesOnTheChart)
+
+// The cubic by hand at the middle of a bracket, where it is the mean of the two values plus
+// h (m0 - m1) / 8 for the slopes m0, m1 at the bracket's ends.
+TEST(MonotoneCubic, MiddleOfABracketAsWorkedByHand)
+{
+    struct CubicCase {
+        curve on;
+        double x, expected;
+    };
+    const CubicCase cases[] = {
+        // Equal spacings: each slope is the harmonic mean of its two secants, 116, 536 and 392
+        // mV/m per wavelength around 0.425 and 0.450: 190.7239 and 452.8276.
+        {fig8, 0.4375, 350.8809},
+        // At the first entry the slope is the first secant, -116.6667 m/MHz; at 0.60 MHz the
+        // spacings differ (0.06 and 0.05 MHz) and weigh the secants -116.6667 and -144: -129.3111.
+        {class_a, 0.57, 175.5948},
+        // Flat on one side: the slope at 1.20 MHz is 0; at 1.15 MHz it is -25.7143.
+        {class_c, 1.175, 45.3393},
+    };
+    for (const CubicCase& c : cases)
+        EXPECT_NEAR(cubic(c.on, c.x), c.expected, 0.00005) << curve_name(c.on) << " at " << c.x;
+}
+
+TEST(MonotoneCubic, PassesThroughEveryEntryAndStaysFlatWhereTheCurveIs)
+{
+    for (curve on : {fig8, class_c, class_bd, class_a})
+        for (int k = 0; k < antenna::chart_points; ++k)
+            EXPECT_EQ(cubic(on, arguments(on)[k]), values(on)[k]) << curve_name(on) << " entry " << k;
+    for (double mhz : {1.2001, 1.3125, 1.5, 1.6999})
+        EXPECT_EQ(cubic(class_c, mhz), 45.0) << mhz << " MHz";
+}
+
+bool listed(curve on, int bracket)
+{
+    const antenna::curve_reading_rule& r = rule(on);
+    for (int i = 0; i < r.cubic_count; ++i)
+        if (r.cubic_brackets[i] == arguments(on)[bracket])
+            return true;
+    return false;
+}
+
+// The lists name brackets of their curves: each entry is the lower end of a bracket.
+TEST(ChartRule, ListsNameBracketsOfTheirCurves)
+{
+    for (curve on : {fig8, class_c, class_bd, class_a}) {
+        const antenna::curve_reading_rule& r = rule(on);
+        int found = 0;
+        for (int k = 0; k + 1 < antenna::chart_points; ++k)
+            found += listed(on, k);
+        EXPECT_EQ(found, r.cubic_count) << curve_name(on);
+    }
+    EXPECT_EQ(antenna::fig8_rule.half_digit, 0.005);
+    for (curve on : {class_c, class_bd, class_a})
+        EXPECT_EQ(rule(on).half_digit, 0.05);
+}
+
+// Each listed bracket holds a stretch where the tableau alone strays from the chart (off the
+// bracket's values, or more than 1.5 % from the cubic), so the cubic reads it. The class A pole
+// below 0.60 MHz is a few millionths of a MHz wide.
+TEST(ChartRule, TheCubicReadsTheListedBracketsWhereTheTableauStrays)
 {
     struct PoleCase {
         curve on;
-        double mhz, low, high;
+        double x;
     };
     const PoleCase poles[] = {
-        {class_c, 1.07, 47.8, 48.3},   // the tableau gives about 60.9 m
-        {class_c, 1.074, 47.8, 48.3},  // below zero
-        {class_c, 1.08, 47.8, 48.3},   // about 38.6 m
-        {class_a, 1.6395, 81.8, 84.0}, // below zero
-        {class_bd, 1.58, 55.9, 56.0},  // about 57.8 m
+        {fig8, 0.42},       {fig8, 0.427},     {fig8, 0.6125},   {class_c, 1.074},
+        {class_c, 1.11},    {class_c, 1.154},  {class_bd, 1.2622}, {class_bd, 1.58},
+        {class_bd, 1.625},  {class_a, 0.56356398}, {class_a, 0.64}, {class_a, 0.988},
+        {class_a, 1.6395},
     };
+    const antenna::curve_reading_rule no_list = {0.0, 0, {}};
     for (const PoleCase& p : poles) {
-        chart_reading r = read(p.on, p.mhz);
-        EXPECT_TRUE(r.guarded) << curve_name(p.on) << " at " << p.mhz;
-        EXPECT_TRUE(r.tableau < p.low - 0.1 || r.tableau > p.high + 0.1) << r.tableau;
-        EXPECT_GE(r.value, p.low - 0.1) << curve_name(p.on) << " at " << p.mhz;
-        EXPECT_LE(r.value, p.high + 0.1) << curve_name(p.on) << " at " << p.mhz;
-        EXPECT_EQ(r.end, reading_end::full_depth);
+        chart_reading r = read(p.on, p.x);
+        const int k = r.bracket;
+        EXPECT_TRUE(listed(p.on, k)) << curve_name(p.on) << " at " << p.x;
+        EXPECT_EQ(r.method, reading_method::cubic) << curve_name(p.on) << " at " << p.x;
+        EXPECT_EQ(r.value, cubic(p.on, p.x));
+        const double low = std::fmin(values(p.on)[k], values(p.on)[k + 1]);
+        const double high = std::fmax(values(p.on)[k], values(p.on)[k + 1]);
+        const bool strays = r.tableau < low - rule(p.on).half_digit || r.tableau > high + rule(p.on).half_digit ||
+                            std::fabs(r.tableau - r.value) > 0.015 * r.value;
+        EXPECT_TRUE(strays) << curve_name(p.on) << " at " << p.x << ": tableau " << r.tableau;
+        // Without the list the net would have caught it too.
+        chart_reading unlisted = antenna::read_chart(arguments(p.on), values(p.on), no_list, p.x);
+        EXPECT_EQ(unlisted.method, reading_method::safety_net) << curve_name(p.on) << " at " << p.x;
+        EXPECT_EQ(unlisted.value, r.value);
     }
-    EXPECT_NEAR(antenna::read_figure_7(1.07, class_c).value, 48.0760, 0.00005);
-    EXPECT_NEAR(antenna::read_figure_7(1.6395, class_a).value, 82.5761, 0.00005);
-    EXPECT_NEAR(antenna::read_figure_7(1.58, class_bd).value, 55.9268, 0.00005);
 }
 
-// Every reading over a dense grid of each curve's whole span lies within the values of the two
-// entries around its argument, widened by 0.1; a reading the guard did not touch is the
-// tableau's own.
-void expect_on_chart_over_grid(curve on, double from, double step, int steps)
+// Outside the lists a pole can be so narrow that the tableau strays at a single point: there
+// the net gives the cubic's value.
+TEST(ChartRule, TheNetCatchesANarrowPoleOutsideTheLists)
 {
-    const antenna::chart_row& X = arguments(on);
-    const antenna::chart_row& Y = values(on);
-    int off_chart = 0;
-    for (int i = 0; i <= steps; ++i) {
-        double x = from + i * step;
-        int k = 0; // the last pair that starts at or below x
-        while (k + 2 < antenna::chart_points && X[k + 1] <= x)
-            ++k;
-        double low = std::fmin(Y[k], Y[k + 1]) - 0.1, high = std::fmax(Y[k], Y[k + 1]) + 0.1;
-        chart_reading r = read(on, x);
-        if (!(r.value >= low && r.value <= high) && ++off_chart <= 5)
-            ADD_FAILURE() << curve_name(on) << " at " << x << " reads " << r.value << ", chart "
-                          << low << " to " << high;
-        if (!r.guarded) {
-            EXPECT_EQ(r.value, r.tableau);
+    chart_reading r = antenna::read_figure_7(1.4080308, class_a);
+    EXPECT_FALSE(listed(class_a, r.bracket));
+    EXPECT_EQ(r.method, reading_method::safety_net);
+    EXPECT_TRUE(r.guarded);
+    EXPECT_GT(std::fabs(r.tableau - r.cubic), 0.015 * r.cubic) << r.tableau;
+    EXPECT_EQ(r.value, r.cubic);
+    EXPECT_NEAR(r.value, 95.6665, 0.00005);
+}
+
+// The readings that showed the fault: a jump of 10 mV/m in 0.001 wl and a taller tower giving
+// less field; Figure 7 heights rising with the frequency and leaving their brackets.
+TEST(ChartRule, ReadingsOnceOffTheCurveFollowIt)
+{
+    const double heights[] = {0.41, 0.42, 0.425, 0.426, 0.427, 0.428, 0.43, 0.44, 0.45};
+    for (int i = 1; i < 9; ++i) {
+        const double lower = antenna::read_figure_8(heights[i - 1]).value;
+        const double field = antenna::read_figure_8(heights[i]).value;
+        EXPECT_GT(field, lower) << heights[i] << " wl";
+        EXPECT_LT(field - lower, 6.0) << heights[i] << " wl";
+    }
+    EXPECT_GT(antenna::read_figure_8(0.427).value, 345.0);
+    EXPECT_LT(antenna::read_figure_8(0.427).value, 358.4);
+    double a_1640 = antenna::read_figure_7(1.640, class_a).value;
+    double a_1641 = antenna::read_figure_7(1.641, class_a).value;
+    double a_1645 = antenna::read_figure_7(1.645, class_a).value;
+    EXPECT_GT(a_1640, a_1641);
+    EXPECT_GT(a_1641, a_1645);
+    EXPECT_LE(a_1640, 84.0);
+    EXPECT_LE(antenna::read_figure_7(1.068, class_c).value, 48.3);
+}
+
+// read_chart on a row of the two tables reads it by that curve's rule; on any other row it
+// lists no bracket, and the net alone stands between the tableau and a pole.
+TEST(ChartRule, ReadChartFindsTheRuleOfATableRow)
+{
+    for (double wl : {0.27, 0.427, 0.61}) {
+        chart_reading direct = antenna::read_chart(antenna::fig8_array[0], antenna::fig8_array[1], wl);
+        EXPECT_EQ(direct.value, antenna::read_figure_8(wl).value) << wl;
+        EXPECT_EQ(direct.method, antenna::read_figure_8(wl).method) << wl;
+    }
+    antenna::chart_row copy;
+    for (int k = 0; k < antenna::chart_points; ++k)
+        copy[k] = antenna::fig8_array[1][k];
+    chart_reading r = antenna::read_chart(antenna::fig8_array[0], copy, 0.427);
+    EXPECT_EQ(r.method, reading_method::safety_net);
+    EXPECT_EQ(r.value, antenna::read_figure_8(0.427).value);
+}
+
+struct SweepCase {
+    curve on;
+    double from, step;
+    int steps;
+    double largest_step; // measured 1.4997 mV/m (Figure 8) and 1.0633 m (class A at 0.725 MHz)
+};
+
+void PrintTo(const SweepCase& c, std::ostream* os) { *os << curve_name(c.on); }
+
+class ChartSweep : public ::testing::TestWithParam<SweepCase> {};
+
+// Every reading over the whole span: within its bracket's two values give or take half the
+// last digit shown, within 1.5 % of the cubic, the tableau's value or the cubic's as its method
+// says; no large step between neighbouring arguments; and inside the listed brackets the curve's
+// direction kept (Figure 8 rises, Figure 7 falls).
+TEST_P(ChartSweep, EveryReadingFollowsTheCurve)
+{
+    const SweepCase& c = GetParam();
+    const antenna::chart_row& Y = values(c.on);
+    const double half_digit = rule(c.on).half_digit;
+    const double direction = c.on == fig8 ? 1.0 : -1.0;
+    int failures = 0;
+    auto fail = [&](double x, const chart_reading& r, const char* what) {
+        if (++failures <= 5)
+            ADD_FAILURE() << curve_name(c.on) << " at " << x << " reads " << r.value << " (tableau "
+                          << r.tableau << ", cubic " << r.cubic << "): " << what;
+    };
+    double largest_step = 0.0;
+    chart_reading previous{};
+    for (int i = 0; i <= c.steps; ++i) {
+        const double x = c.from + i * c.step;
+        const chart_reading r = read(c.on, x);
+        const int k = r.bracket;
+        const double low = std::fmin(Y[k], Y[k + 1]), high = std::fmax(Y[k], Y[k + 1]);
+        if (!(r.value >= low - half_digit && r.value <= high + half_digit))
+            fail(x, r, "outside its bracket");
+        if (!(std::fabs(r.value - cubic(c.on, x)) <= 0.015 * r.value))
+            fail(x, r, "more than 1.5 % from the cubic");
+        if (r.value != (r.method == reading_method::tableau ? r.tableau : r.cubic))
+            fail(x, r, "not the value of its method");
+        if (r.method == reading_method::cubic && !listed(c.on, k))
+            fail(x, r, "the cubic read an unlisted bracket");
+        if (i > 0) {
+            largest_step = std::fmax(largest_step, std::fabs(r.value - previous.value));
+            if (listed(c.on, k) && previous.bracket == k && direction * (r.value - previous.value) < 0.0)
+                fail(x, r, "against the curve's direction");
         }
+        previous = r;
     }
-    EXPECT_EQ(off_chart, 0) << curve_name(on);
+    EXPECT_EQ(failures, 0) << curve_name(c.on);
+    EXPECT_LE(largest_step, c.largest_step) << curve_name(c.on);
 }
 
-TEST(ChartGuard, EveryFigure7ReadingLiesOnItsCurve)
-{
-    for (curve on : {class_c, class_bd, class_a})
-        expect_on_chart_over_grid(on, 0.54, 0.0001, 11600);
-}
-
-TEST(ChartGuard, EveryFigure8ReadingLiesOnTheCurve)
-{
-    expect_on_chart_over_grid(fig8, 0.05, 0.00001, 57500);
-}
+INSTANTIATE_TEST_SUITE_P(
+    WholeSpan, ChartSweep,
+    ::testing::Values(SweepCase{fig8, 0.05, 0.00005, 11500, 1.6},
+                      SweepCase{class_c, 0.54, 0.0001, 11600, 1.1},
+                      SweepCase{class_bd, 0.54, 0.0001, 11600, 1.1},
+                      SweepCase{class_a, 0.54, 0.0001, 11600, 1.1}),
+    [](const auto& info) { return curve_name(info.param.on); });
 
 } // namespace

@@ -1,9 +1,11 @@
-// The built-in help text as the browser reads it: a byte stream of 217 lines of 80 printable
-// characters, each ended by a NUL, then the end marker; its parts at their line indexes; and
-// the properties that the keyword and line-number search rely on.
+// The built-in help text: its parts at their line indexes, found there by the browser's own
+// search, what the rule's provisions say, and the properties that the keyword and line-number
+// search rely on. That every row is 80 printable characters and that the end marker follows
+// them is checked when help_text.cpp compiles; the line index over it is tested with the index.
 #include "info_txt/help_text.h"
+#include "info_txt/info_txt.h"
 
-#include "support/scripted_terminal.h"
+#include "support/browser_scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -25,33 +27,6 @@ std::string line(int k)
     return std::string(text[k], strnlen(text[k], 80));
 }
 
-// The search's test of line k: the line, upper-cased, with k appended as "%04d" when the
-// search text reads as the number k.
-bool search_matches(int k, const std::string& search)
-{
-    std::string copy = k < text_lines ? line(k) : std::string();
-    if (k == std::atoi(search.c_str())) {
-        char number[12];
-        std::snprintf(number, sizeof number, "%04d", k);
-        copy += number;
-    }
-    std::string wanted = search;
-    for (char& c : copy)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    for (char& c : wanted)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return copy.find(wanted) != std::string::npos;
-}
-
-// The first line from the top of the text that a search for the given text finds, or -1.
-int first_match(const std::string& search)
-{
-    for (int k = 0; k <= text_lines; ++k)
-        if (search_matches(k, search))
-            return k;
-    return -1;
-}
-
 // The first line holding the given text, or -1.
 int first_line_holding(const std::string& wanted)
 {
@@ -62,40 +37,6 @@ int first_line_holding(const std::string& wanted)
 }
 
 } // namespace
-
-TEST(HelpTextFormat, EveryLineIsEightyPrintableCharactersAndANul)
-{
-    for (int k = 0; k < text_lines; ++k) {
-        for (int c = 0; c < 80; ++c) {
-            unsigned char ch = static_cast<unsigned char>(text[k][c]);
-            ASSERT_TRUE(ch >= 32 && ch <= 126) << "line " << k << " column " << c + 1 << " holds code " << int(ch);
-        }
-        ASSERT_EQ(text[k][80], '\0') << "line " << k;
-    }
-}
-
-TEST(HelpTextFormat, EndMarkerAloneInTheRowAfterTheLastLine)
-{
-    EXPECT_EQ(text[text_lines][0], '\x03');
-    for (int c = 1; c < 81; ++c)
-        EXPECT_EQ(text[text_lines][c], '\0') << "column " << c + 1;
-}
-
-TEST(HelpTextFormat, ByteStreamHasALineEveryEightyOneBytesUpToTheMarker)
-{
-    const char* stream = &text[0][0];
-    std::vector<long> starts{0};
-    long offset = 0;
-    while (offset < 65520 && stream[offset] != 3) {
-        if (stream[offset] == '\0')
-            starts.push_back(offset + 1);
-        ++offset;
-    }
-    EXPECT_EQ(offset, 17577);
-    ASSERT_EQ(starts.size(), 218u); // 217 line ends, so the end line is line 217
-    for (size_t k = 0; k < starts.size(); ++k)
-        EXPECT_EQ(starts[k], 81 * static_cast<long>(k)) << "line " << k;
-}
 
 TEST(HelpTextFormat, TitleIsTheProgramsName)
 {
@@ -183,6 +124,30 @@ TEST(HelpTextContent, MinimumFieldsStandInBothRules)
     EXPECT_NE(heights_rule.find("fewer than 90"), std::string::npos);
 }
 
+// Each provision of (b) in turn, with its substance: (3) the building, (5) the survey, (6) the
+// directional array; and the remark that these are the 1991 figures, which a later order eased.
+TEST(HelpTextContent, TheRuleGivesEveryProvisionInSubstance)
+{
+    std::string rule; // the section as running text, each run of blanks one blank
+    for (int k = 19; k <= 88; ++k)
+        for (char c : line(k) + ' ')
+            if (c != ' ' || (!rule.empty() && rule.back() != ' '))
+                rule += c;
+    size_t at = 0;
+    for (const char* provision : {"(a) ", "(b) ", "(1) ", "(2) ", "(3) ", "(4) ", "(5) ", "(6) "}) {
+        size_t next = rule.find(provision, at);
+        ASSERT_NE(next, std::string::npos) << provision << " missing or out of order";
+        at = next;
+    }
+    for (const char* substance :
+         {"building", "quarter wavelength", "73.186", "at one mile without absorption",
+          "directional array", "90 percent", "below 1000 kHz", "below 750 kHz", "from 1991",
+          "2015 order", "MB Docket 13-249", "effective 18 February 2016", "up to 25 percent"})
+        EXPECT_NE(rule.find(substance), std::string::npos) << substance;
+    EXPECT_EQ(rule.find("not reproduced"), std::string::npos);
+    EXPECT_NE(line(215).find("1991"), std::string::npos);
+}
+
 TEST(HelpTextContent, ChannelListsCoverTheWholeBand)
 {
     // 540 to 1580 kHz are listed one by one; 1590 to 1700 kHz are given as a range.
@@ -214,22 +179,28 @@ TEST(HelpTextSearch, DigitsThatWouldMisleadALineNumberSearch)
     EXPECT_LT(first_line_holding("100"), 100);
 }
 
-struct SearchCase {
-    const char* search;
-    int found;
-};
-
-TEST(HelpTextSearch, FirstMatchFromTheTop)
+// The browser's own search, from the top of the text, finds each part first at its line.
+TEST(HelpTextSearch, FindsThePartsAtTheirLines)
 {
-    const SearchCase cases[] = {
-        {"0100", 100},                            // only the line number finds it
-        {"217", 217},                             // the end line, by its number alone
-        {"usinG iT:", 170},                       // case does not matter
-        {"minimum antenna heights or field", 19}, // the rule's heading
+    const struct {
+        const char* search;
+        int found;
+    } cases[] = {
+        {"73.189  minimum", 19}, // the rule's heading; a search text holds at most 20 characters
+        {"(6) In a directional", 69},
+        {"MB Docket 13-249", 77},
+        {"usinG iT:", 170}, // case does not matter
+        {"COMMAND/DATA", 199},
     };
-    for (const SearchCase& c : cases)
-        EXPECT_EQ(first_match(c.search), c.found) << c.search;
-    int found_100 = first_match("100");
-    EXPECT_GT(found_100, -1);
-    EXPECT_LT(found_100, 100); // a frequency such as 1000 kHz comes before line 100
+    for (const auto& c : cases) {
+        BrowserScenario scenario;
+        scenario.term.keys({console::extended_key(console::scan::alt_k)});
+        scenario.term.type(c.search);
+        scenario.term.keys({13});
+        EXPECT_FALSE(scenario.run_help()); // the keys run out at the continue prompt
+        ASSERT_FALSE(scenario.term.flashes.empty()) << c.search;
+        const auto& flash = scenario.term.flashes.front();
+        ASSERT_EQ(flash.reverse_rows.size(), 1u) << c.search;
+        EXPECT_EQ(flash.top_line + flash.reverse_rows[0] - 2, c.found) << c.search; // row 2 shows the top line
+    }
 }

@@ -4,10 +4,13 @@
 // nearest entry and grows by one entry per correction, upward while it sits in the lower half of
 // what is left, downward otherwise.
 //
-// The guard: between two table entries the chart's curve lies between their two values. A
-// running value is on the chart when it lies within those two values widened by chart_margin;
-// the result is the latest running value that was. The starting entry is one of the two, so
-// there always is one, and a result already on the chart comes back unchanged.
+// The tableau's result can sit on a pole of a rational function through many entries; the chart
+// never does. Between two entries the chart's curve lies between their two values and keeps its
+// direction, which is what the monotone cubic does by construction. So the cubic reads the
+// brackets that the curve's rule lists, and elsewhere it is the yardstick of the tableau: a
+// tableau result off the bracket's values by more than half the last digit shown, or off the
+// cubic by more than the tolerance, gives way to the cubic's value. Both meet the entries at a
+// bracket's ends, so a reading does not jump where the method changes.
 #include "antenna/chart_reader.h"
 
 #include <cmath>
@@ -19,27 +22,6 @@ namespace {
 constexpr double tiny = 1e-25;
 // A correction smaller than this many hundredths ends the reading.
 constexpr double hundredths = 100.0;
-// How far, in the chart's unit, a reading may stand outside its bracketing entries' values.
-constexpr double chart_margin = 0.1;
-
-// The values a reading at x may take: those of the two entries around x, widened.
-struct chart_band {
-    double low, high;
-};
-
-// Finds the band of the entries X[k] <= x <= X[k+1]; outside the table the end pair stands in.
-chart_band band_at(const chart_row& X, const chart_row& Y, double x)
-{
-    int k = 0;
-    while (k < chart_points - 2 && x > X[k + 1])
-        ++k;
-    double low = Y[k] < Y[k + 1] ? Y[k] : Y[k + 1];
-    double high = Y[k] < Y[k + 1] ? Y[k + 1] : Y[k];
-    return chart_band{low - chart_margin, high + chart_margin};
-}
-
-// Both ends belong to the band; a value that is not a number lies outside it.
-bool on_chart(const chart_band& band, double v) { return v >= band.low && v <= band.high; }
 
 // Raises the tableau from level m - 1 to level m in place, over the nm differences left.
 void update_level(const chart_row& X, double x, int m, int nm, double* c, double* d)
@@ -55,28 +37,10 @@ void update_level(const chart_row& X, double x, int m, int nm, double* c, double
     }
 }
 
-} // namespace
-
-chart_reading read_chart(const chart_row& X, const chart_row& Y, double x)
+// The tableau from the starting entry j on; fills the tableau part of r. c and d hold the seeds.
+void run_tableau(const chart_row& X, double x, int j, double* c, double* d, chart_reading& r)
 {
-    double c[chart_points], d[chart_points];
-    int j = 0;
-    double ndf = std::fabs(x - X[0]);
-    for (int k = 0; k < chart_points; ++k) {
-        double df = std::fabs(x - X[k]);
-        if (df == 0.0)
-            return chart_reading{Y[k], Y[k], k, 0, 0, reading_end::exact_hit, false};
-        if (df < ndf) { // strictly: of two equally near entries the lower one starts
-            j = k;
-            ndf = df;
-        }
-        c[k] = Y[k];
-        d[k] = Y[k] + tiny;
-    }
-
-    chart_reading r{Y[j], Y[j], j, 0, 0, reading_end::full_depth, false};
-    const chart_band band = band_at(X, Y, x);
-    double yy = Y[j];
+    double yy = c[j];
     --j; // from here on: the entry just below the run
     for (int m = 1; m < chart_points; ++m) {
         const int nm = chart_points - m;
@@ -93,22 +57,118 @@ chart_reading read_chart(const chart_row& X, const chart_row& Y, double x)
         ++r.corrections;
         if (!upward)
             --j;
-        if (on_chart(band, yy))
-            r.value = yy;
     }
     r.tableau = yy;
-    r.guarded = r.value != yy;
+}
+
+double secant(const chart_row& X, const chart_row& Y, int k)
+{
+    return (Y[k + 1] - Y[k]) / (X[k + 1] - X[k]);
+}
+
+// Fritsch-Butland: the end entries take their bracket's secant; an interior entry a weighted
+// harmonic mean of its two secants, or 0 where the curve turns or is flat on either side.
+double slope_at(const chart_row& X, const chart_row& Y, int k)
+{
+    if (k == 0)
+        return secant(X, Y, 0);
+    if (k == chart_points - 1)
+        return secant(X, Y, chart_points - 2);
+    const double d0 = secant(X, Y, k - 1), d1 = secant(X, Y, k);
+    if (d0 == 0.0 || d1 == 0.0 || (d0 < 0.0) != (d1 < 0.0))
+        return 0.0;
+    const double h0 = X[k] - X[k - 1], h1 = X[k + 1] - X[k];
+    const double w1 = 2.0 * h1 + h0, w2 = h1 + 2.0 * h0;
+    return (w1 + w2) / (w1 / d0 + w2 / d1);
+}
+
+// Whether a rule lists bracket k of the table X.
+bool listed(const curve_reading_rule& rule, const chart_row& X, int k)
+{
+    for (int i = 0; i < rule.cubic_count; ++i)
+        if (rule.cubic_brackets[i] == X[k])
+            return true;
+    return false;
+}
+
+// Whether v lies within the two values of bracket k widened by margin; a value that is not a
+// number does not.
+bool within_bracket(const chart_row& Y, int k, double v, double margin)
+{
+    const double low = std::fmin(Y[k], Y[k + 1]), high = std::fmax(Y[k], Y[k + 1]);
+    return v >= low - margin && v <= high + margin;
+}
+
+} // namespace
+
+int bracket_at(const chart_row& X, double x)
+{
+    int k = 0;
+    while (k < chart_points - 2 && x > X[k + 1])
+        ++k;
+    return k;
+}
+
+double monotone_cubic(const chart_row& X, const chart_row& Y, double x)
+{
+    const int k = bracket_at(X, x);
+    const double h = X[k + 1] - X[k];
+    const double t = (x - X[k]) / h, s = 1.0 - t;
+    const double y = (1.0 + 2.0 * t) * s * s * Y[k] + t * t * (3.0 - 2.0 * t) * Y[k + 1] +
+                     t * s * s * h * slope_at(X, Y, k) - t * t * s * h * slope_at(X, Y, k + 1);
+    if (t < 0.0 || t > 1.0)
+        return y;
+    // Inside the bracket the cubic lies between its two values; this only catches rounding.
+    return std::fmin(std::fmax(y, std::fmin(Y[k], Y[k + 1])), std::fmax(Y[k], Y[k + 1]));
+}
+
+chart_reading read_chart(const chart_row& X, const chart_row& Y, const curve_reading_rule& rule,
+                         double x)
+{
+    double c[chart_points], d[chart_points];
+    int j = 0;
+    double ndf = std::fabs(x - X[0]);
+    for (int k = 0; k < chart_points; ++k) {
+        double df = std::fabs(x - X[k]);
+        if (df == 0.0)
+            return chart_reading{Y[k], Y[k], k, 0, 0, reading_end::exact_hit, false,
+                                 reading_method::table_entry, Y[k], bracket_at(X, x)};
+        if (df < ndf) { // strictly: of two equally near entries the lower one starts
+            j = k;
+            ndf = df;
+        }
+        c[k] = Y[k];
+        d[k] = Y[k] + tiny;
+    }
+
+    chart_reading r{0.0, 0.0, j, 0, 0, reading_end::full_depth, false, reading_method::tableau,
+                    monotone_cubic(X, Y, x), bracket_at(X, x)};
+    run_tableau(X, x, j, c, d, r);
+    if (listed(rule, X, r.bracket)) {
+        r.method = reading_method::cubic;
+    } else {
+        const bool strays = !within_bracket(Y, r.bracket, r.tableau, rule.half_digit) ||
+                            !(std::fabs(r.tableau - r.cubic) <= cubic_tolerance * std::fabs(r.cubic));
+        r.method = strays ? reading_method::safety_net : reading_method::tableau;
+        r.guarded = strays;
+    }
+    r.value = r.method == reading_method::tableau ? r.tableau : r.cubic;
     return r;
+}
+
+chart_reading read_chart(const chart_row& X, const chart_row& Y, double x)
+{
+    return read_chart(X, Y, reading_rule_for(Y), x);
 }
 
 chart_reading read_figure_8(double ant_wl)
 {
-    return read_chart(fig8_array[0], fig8_array[1], ant_wl);
+    return read_chart(fig8_array[0], fig8_array[1], fig8_rule, ant_wl);
 }
 
 chart_reading read_figure_7(double freq, int class_number)
 {
-    return read_chart(fig7_array[0], fig7_array[class_number], freq);
+    return read_chart(fig7_array[0], fig7_array[class_number], fig7_rules[class_number], freq);
 }
 
 } // namespace antenna

@@ -28,4 +28,27 @@ const double fig7_array[4][chart_points] = {
      117.1, 112.3, 108.0, 103.9, 100.0, 96.2, 93.1, 90.0, 87.0, 84.0, 81.8, 78.5},
 };
 
+// The brackets listed are those where the tableau, swept densely, leaves the bracket's two values
+// over a stretch or strays there by more than the tolerance from the cubic. Figure 8 is shown to
+// two decimals (mV/m), Figure 7 to one (m).
+const curve_reading_rule fig8_rule = {0.005, 3, {0.400, 0.425, 0.600}}; // 0.400-0.450, 0.600-0.625 wl
+
+const curve_reading_rule fig7_rules[4] = {
+    {0.05, 0, {}},
+    {0.05, 3, {1.05, 1.10, 1.15}},       // class C: 1.05-1.20 MHz
+    {0.05, 3, {1.25, 1.55, 1.60}},       // class B/D: 1.25-1.30, 1.55-1.65 MHz
+    {0.05, 4, {0.54, 0.60, 0.95, 1.60}}, // class A: 0.54-0.65, 0.95-1.00, 1.60-1.65 MHz
+};
+
+const curve_reading_rule& reading_rule_for(const chart_row& curve)
+{
+    static const curve_reading_rule unlisted = {0.0, 0, {}};
+    if (&curve == &fig8_array[1])
+        return fig8_rule;
+    for (int row = 1; row < 4; ++row)
+        if (&curve == &fig7_array[row])
+            return fig7_rules[row];
+    return unlisted;
+}
+
 } // namespace antenna
