@@ -3,21 +3,13 @@
 // reading of the curve asked for.
 #include "antenna/antenna.h"
 #include "support/command_line_log.h"
+#include "support/program_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-const std::string fig8_message = "READING THE EFFECTIVE FIELD FROM FCC CHART 73.190 Figure 8. . .";
-
-std::string fig7_message(char letter)
-{
-    return std::string("READING MINIMUM HEIGHT FOR CLASS ") + letter + " FROM FCC CHART 73.190 Figure 7. . .";
-}
-
-std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
 
 // A screen with something on every row, an old reverse-video prompt on the command line and the
 // cursor away from it, so a reader that forgets to clear or to move shows.
@@ -70,7 +62,7 @@ protected:
 
 TEST_F(ChartMessages, Figure8ShowsItsMessageAndReadsTheChart)
 {
-    ASSERT_EQ(fig8_message.size(), 63u);
+    ASSERT_EQ(std::string(fig8_message).size(), 63u);
     EXPECT_NEAR(antenna::figure_8(0.27), 310.4340, 0.00005);
     expect_message(fig8_message);
     const double field = antenna::figure_8(0.427); // in a bracket the cubic reads
