@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{quantity::freq, "1:1.5:0.1:2", "a range is START:STOP:STEP with the unit once, at its end"},
         BadValue{quantity::freq, "540kHz:1700:10kHz", "a range is START:STOP:STEP with the unit once, at its end"},
         BadValue{quantity::freq, "1GHz", "unknown unit 'GHz' (MHz or kHz)"},
-        BadValue{quantity::freq, "1,0", "unknown unit ',0' (MHz or kHz)"},
+        BadValue{quantity::freq, "1,5", "numbers are written with a decimal point, not a comma"},
         BadValue{quantity::freq, "nan", "not a number"},
         BadValue{quantity::freq, "inf", "not a number"},
         BadValue{quantity::freq, "0x1", "unknown unit 'x1' (MHz or kHz)"},
