@@ -2,6 +2,7 @@
 // the stations file with a bad record and a missing column, --help, and the usage errors.
 #include "antenna/evaluate.h"
 #include "app/decimal_text.h"
+#include "app/station.h"
 #include "cli/quantity.h"
 #include "cli/sweep.h"
 #include "support/cli_run.h"
@@ -369,6 +370,16 @@ TEST(CommandLine, HelpShowsTheUsageTheExamplesAndTheColumns)
     for (const std::string& line : lines_of(run.out))
         EXPECT_LE(line.size(), 80u) << line;
     EXPECT_EQ(run_cli({"--version"}).out, "varnok 1.0\n");
+}
+
+// Omitted values are the screen's start-up station.
+TEST(CommandLine, OmittedValuesAreTheScreensStartUpStation)
+{
+    app::reset_station_data();
+    const std::vector<std::string> f = csv_fields(lines_of(run_cli({"-F", "csv"}).out).at(1));
+    EXPECT_EQ(std::strtod(f[0].c_str(), nullptr), app::freq);
+    EXPECT_EQ(std::strtod(f[1].c_str(), nullptr), app::ant_wl);
+    EXPECT_EQ(std::strtod(f[5].c_str(), nullptr), app::pwr);
 }
 
 struct UsageCase {
