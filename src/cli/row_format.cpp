@@ -1,0 +1,224 @@
+// The three row formats over one table of columns. A row is first taken apart into 24 values
+// (a number, a verdict, or a height that may be missing), then written into one line buffer in
+// the chosen format and handed to the sink whole.
+#include "cli/row_format.h"
+
+#include "app/data_row.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+namespace cli {
+namespace {
+
+using app::data_cell;
+using app::layout_of;
+
+enum class kind { number, verdict, maybe_number };
+
+struct column {
+    std::string_view name;
+    kind type;
+    const char* table_format; // numbers: the screen's precision
+};
+
+// The screen's precision: the data row's formats, the class box's whole mV/m and its metres to
+// one decimal.
+constexpr const char* whole = "%.0f";
+constexpr const char* one_decimal = "%.1f";
+
+const column columns[column_count] = {
+    {"freq_mhz", kind::number, layout_of(data_cell::freq).format},
+    {"height_wl", kind::number, layout_of(data_cell::wl).format},
+    {"height_ft", kind::number, layout_of(data_cell::ft).format},
+    {"height_m", kind::number, layout_of(data_cell::m).format},
+    {"height_deg", kind::number, layout_of(data_cell::deg).format},
+    {"power_kw", kind::number, layout_of(data_cell::pwr).format},
+    {"field_1kw_1km", kind::number, layout_of(data_cell::field_1km).format},
+    {"field_1km", kind::number, layout_of(data_cell::field_1km).format},
+    {"field_1mi", kind::number, layout_of(data_cell::field_1mi).format},
+    {"a_min_field", kind::number, whole},
+    {"a_field_ok", kind::verdict, nullptr},
+    {"a_min_height_m", kind::number, one_decimal},
+    {"a_height_ok", kind::verdict, nullptr},
+    {"a_field_height_m", kind::maybe_number, one_decimal},
+    {"bd_min_field", kind::number, whole},
+    {"bd_field_ok", kind::verdict, nullptr},
+    {"bd_min_height_m", kind::number, one_decimal},
+    {"bd_height_ok", kind::verdict, nullptr},
+    {"bd_field_height_m", kind::maybe_number, one_decimal},
+    {"c_min_field", kind::number, whole},
+    {"c_field_ok", kind::verdict, nullptr},
+    {"c_min_height_m", kind::number, one_decimal},
+    {"c_height_ok", kind::verdict, nullptr},
+    {"c_field_height_m", kind::maybe_number, one_decimal},
+};
+
+// One value of a row: a number (present unless a missing height), or a verdict.
+struct value {
+    double number;
+    bool present;
+    bool verdict;
+};
+
+value number(double v) { return value{v, true, false}; }
+value verdict(bool reached) { return value{0.0, true, reached}; }
+value maybe(const std::optional<double>& v) { return value{v.value_or(0.0), v.has_value(), false}; }
+
+// The values of a row in column order.
+void take_apart(const antenna::evaluation& ev, value (&values)[column_count])
+{
+    value* v = values;
+    *v++ = number(ev.freq_mhz);
+    *v++ = number(ev.height.wl);
+    *v++ = number(ev.height.ft);
+    *v++ = number(ev.height.m);
+    *v++ = number(ev.height.deg);
+    *v++ = number(ev.power_kw);
+    *v++ = number(ev.field_1kw_1km);
+    *v++ = number(ev.field_1km);
+    *v++ = number(ev.field_1mi);
+    for (const antenna::class_evaluation& c : ev.classes) {
+        *v++ = number(c.min_field);
+        *v++ = verdict(c.field_ok);
+        *v++ = number(c.min_height_m);
+        *v++ = verdict(c.height_ok);
+        *v++ = maybe(c.field_height_m);
+    }
+}
+
+// A line under construction; long enough for any row of 24 columns.
+struct line {
+    char text[2048];
+    char* end = text;
+
+    void put(std::string_view s)
+    {
+        std::memcpy(end, s.data(), s.size());
+        end += s.size();
+    }
+    void put(char c) { *end++ = c; }
+    // Right-aligned in width.
+    void put_right(std::string_view s, std::size_t width)
+    {
+        for (std::size_t pad = s.size(); pad < width; ++pad)
+            put(' ');
+        put(s);
+    }
+};
+
+constexpr const char* column_gap = "  ";
+
+// A number as the screen writes it, without the leading blanks of its format's width.
+int screen_text(char (&text)[48], const char* format, double v)
+{
+    int length = std::snprintf(text, sizeof text, format, v);
+    int first = 0;
+    while (text[first] == ' ')
+        ++first;
+    std::memmove(text, text + first, length - first);
+    return length - first;
+}
+
+// The shortest text that reads back as v.
+int exact_text(char (&text)[48], double v) { return static_cast<int>(put_shortest(text, v) - text); }
+
+bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+} // namespace
+
+std::string_view row_writer::text_of(int column, double value)
+{
+    number_text& last = last_[column];
+    if (!last.valid || !same_bits(last.value, value)) {
+        if (format_ == format::table)
+            last.length = screen_text(last.text, columns[column].table_format, value);
+        else
+            last.length = exact_text(last.text, value);
+        last.value = value;
+        last.valid = true;
+    }
+    return std::string_view(last.text, last.length);
+}
+
+namespace {
+
+std::string_view verdict_text(bool reached, format f)
+{
+    if (f == format::table)
+        return reached ? ">" : "<";
+    return reached ? "true" : "false";
+}
+
+// A height that no point of the chart gives.
+std::string_view missing_text(format f) { return f == format::table ? "-" : f == format::csv ? "" : "null"; }
+
+} // namespace
+
+const char* column_name(int i) { return columns[i].name.data(); }
+
+void row_writer::header()
+{
+    line out;
+    switch (format_) {
+    case format::table:
+        for (int i = 0; i < column_count; ++i) {
+            if (i > 0)
+                out.put(column_gap);
+            out.put(columns[i].name);
+        }
+        out.put('\n');
+        break;
+    case format::csv:
+        for (int i = 0; i < column_count; ++i) {
+            if (i > 0)
+                out.put(',');
+            out.put(columns[i].name); // plain names: nothing to quote
+        }
+        out.put("\r\n");
+        break;
+    case format::json:
+        return;
+    }
+    out_.write(out.text, out.end - out.text);
+}
+
+void row_writer::row(const antenna::evaluation& ev)
+{
+    value values[column_count];
+    take_apart(ev, values);
+    line out;
+    if (format_ == format::json)
+        out.put('{');
+    for (int i = 0; i < column_count; ++i) {
+        const value& v = values[i];
+        const std::string_view text = columns[i].type == kind::verdict ? verdict_text(v.verdict, format_)
+                                      : !v.present                     ? missing_text(format_)
+                                                                       : text_of(i, v.number);
+        switch (format_) {
+        case format::table:
+            if (i > 0)
+                out.put(column_gap);
+            out.put_right(text, columns[i].name.size());
+            break;
+        case format::csv:
+            if (i > 0)
+                out.put(',');
+            out.put(text);
+            break;
+        case format::json:
+            if (i > 0)
+                out.put(',');
+            out.put('"');
+            out.put(columns[i].name);
+            out.put("\":");
+            out.put(text);
+            break;
+        }
+    }
+    out.put(format_ == format::table ? "\n" : format_ == format::csv ? "\r\n" : "}\n");
+    out_.write(out.text, out.end - out.text);
+}
+
+} // namespace cli
