@@ -10,8 +10,9 @@
 //   row 24      caption: the station's numbers, led by the mark that stands for its point
 //   row 25      the keys, in reverse video as the program's prompts are
 //
-// Every curve is sampled from the chart readers at the middle of every dot column and drawn as
-// lines between the samples, so steep parts stay joined. The station's point is a mark cell
+// Every curve is sampled from the chart readers at the middle of every dot column (Figure 8's at
+// the station's own height in its column) and drawn as lines between the samples, so steep parts
+// stay joined. The station's point is a mark cell
 // (a diamond in white on red: reverse video where there are no colours) at the cell of its dot,
 // with dotted guides from it to the two axes.
 #include "plot/plot.h"
@@ -162,13 +163,18 @@ void draw_guides(dot_canvas& canvas, dot_point station)
 
 void draw_mark(dot_point station) { put_cell(page_col_of(station.x), page_row_of(station.y), mark_char, attr_mark); }
 
-// The curve through the readings of f at every dot column.
+// The curve through the readings of f at every dot column. The column of the argument through
+// (if any) is read there instead of at its middle, so that a station drawn at that argument sits
+// on the curve even where the curve is steep.
 template <typename Reading>
-void draw_curve(dot_canvas& canvas, const scale& xs, const scale& ys, const pen& p, Reading f)
+void draw_curve(dot_canvas& canvas, const scale& xs, const scale& ys, const pen& p, Reading f,
+                const double* through = nullptr)
 {
     dot_point points[dot_canvas::max_cols * 2];
-    for (int x = 0; x < canvas.width(); ++x)
-        points[x] = dot_point{x, ys.dot_of(f(xs.value_at(x)))};
+    for (int x = 0; x < canvas.width(); ++x) {
+        double at = through && xs.dot_of(*through) == x ? *through : xs.value_at(x);
+        points[x] = dot_point{x, ys.dot_of(f(at))};
+    }
     canvas.polyline(points, canvas.width(), p);
 }
 
@@ -205,7 +211,7 @@ void draw_figure_8(const station& s, const station_numbers& n)
         names.put(page_row_of(y), text, class_attr[c]);
     }
     draw_guides(canvas, station);
-    draw_curve(canvas, xs, ys, figure_8_pen, figure_8_field);
+    draw_curve(canvas, xs, ys, figure_8_pen, figure_8_field, &s.ant_wl);
     canvas.draw_into_page(plot_left, plot_top);
     draw_mark(station);
 

@@ -22,8 +22,9 @@ struct scale {
     double position(double value) const { return (value - first) / (last - first) * (dots - 1); }
     // The dot a value falls on (nearest), not clipped.
     int dot_of(double value) const;
-    // The value at the middle of a dot.
-    double value_at(int dot) const { return first + (last - first) * dot / (dots - 1); }
+    // The value at the middle of a dot; the last dot's is last exactly (never a rounding past it,
+    // which a chart reader would have to extrapolate).
+    double value_at(int dot) const { return dot == dots - 1 ? last : first + (last - first) * dot / (dots - 1); }
 };
 
 struct pen {

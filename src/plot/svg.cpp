@@ -152,16 +152,21 @@ void draw_frame(svg_writer& w, const std::string& x_title, const std::string& y_
 }
 
 // A polyline through the readings of f from first to last every step (the last point exactly at
-// last).
+// last), and at the argument through too where that falls between two steps, so that the
+// station's point lies on the line drawn.
 template <typename Reading>
 void draw_curve(svg_writer& w, const std::string& id, const axis_map& x, const axis_map& y, double first,
-                double last, double step, const std::string& style, Reading f)
+                double last, double step, const std::string& style, Reading f, const double* through = nullptr)
 {
     w.raw("<polyline id=\"" + id + "\" fill=\"none\" " + style + " points=\"");
     int n = static_cast<int>(std::lround((last - first) / step));
+    double previous = first;
     for (int i = 0; i <= n; ++i) {
         double v = i == n ? last : first + i * step;
+        if (through && *through > previous && *through < v)
+            w.raw(" " + coord(x(*through)) + "," + coord(y(f(*through))));
         w.raw((i ? " " : "") + coord(x(v)) + "," + coord(y(f(v))));
+        previous = v;
     }
     w.raw("\"/>\n");
 }
@@ -256,7 +261,7 @@ void write_figure_8(svg_writer& w, const station& s, const station_numbers& n)
     w.raw("</g>\n");
 
     draw_curve(w, "figure-8", x, y, fig8_wl_first, fig8_wl_last, fig8_sample_step, stroke("#000000", 2.0, ""),
-               figure_8_field);
+               figure_8_field, &s.ant_wl);
     draw_station(w, x(s.ant_wl), y(n.field_1kw), format("%.3f wl, %.2f mV/m", s.ant_wl, n.field_1kw), true);
 
     double lx = area_left + 16, ly = area_top + 22;
