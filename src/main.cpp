@@ -1,19 +1,16 @@
-// The entry point: takes over the terminal, runs the program on it, and gives the terminal back
-// on every way out (normal end, an exception, a signal; see the curses backend).
+// The entry point: with no arguments, the screen program takes over the terminal, runs on it, and
+// gives the terminal back on every way out (normal end, an exception, a signal; see the curses
+// backend). With arguments, the command line runs instead and never touches the terminal.
 #include "app/app.h"
+#include "cli/cli.h"
 #include "console/console.h"
 #include "console/curses_terminal.h"
 
 #include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 
 namespace {
-
-const char usage[] =
-    "usage: varnok [--help | --version]\n"
-    "AM broadcast antenna field and height by the FCC 47 CFR 73.190 charts, on an 80x25 terminal.\n";
 
 int run_on_terminal()
 {
@@ -28,18 +25,8 @@ int run_on_terminal()
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        std::fputs(usage, stdout);
-        return 0;
-    }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("varnok %s\n", app::version_string);
-        return 0;
-    }
-    if (argc > 1) {
-        std::fputs(usage, stderr);
-        return 2;
-    }
+    if (argc > 1)
+        return cli::run(argc, argv);
     // Characters only: numbers are always formatted and read with a decimal point.
     std::setlocale(LC_CTYPE, "");
     try {

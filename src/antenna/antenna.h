@@ -4,11 +4,22 @@
 
 namespace antenna {
 
-// Metres in one wavelength at freq MHz are wavelength_m_factor / (per_kilo * freq).
+// One wavelength at freq MHz is wavelength_m_factor / (per_kilo * freq) metres: 299.7 m / freq.
 constexpr double wavelength_m_factor = 299700.0;
 constexpr double per_kilo = 1000.0;
 constexpr double metres_per_foot = 0.30481;
 constexpr double degrees_per_wavelength = 360.0;
+
+// Metres in wl wavelengths at freq MHz. The height is multiplied before the division, in the
+// order the screen's metres and feet have always been rounded from.
+constexpr double wl_to_m(double wl, double freq) { return (wl * wavelength_m_factor) / (per_kilo * freq); }
+
+// Metres in one wavelength at freq MHz.
+constexpr double wavelength_m(double freq) { return wl_to_m(1.0, freq); }
+
+// The inverse: wavelengths in m metres at freq MHz. With the same factors, an entered height
+// comes back in its own unit as it was typed.
+constexpr double m_to_wl(double m, double freq) { return m / wavelength_m(freq); }
 
 // Derives feet, metres and degrees from ant_wl and freq and writes the four height cells.
 void calc_wl();
@@ -20,6 +31,10 @@ double figure_8(double ant_wl);
 // Figure 7: the minimum antenna height in metres at a frequency in MHz for class number 1 (C),
 // 2 (B/D) or 3 (A). Shows its progress message on the command line first.
 double figure_7(double freq, int class_number);
+
+// The progress messages alone, on a cleared command line, shown at once.
+void show_figure_8_message();
+void show_figure_7_message(int class_number);
 
 // Reads the charts for the station data and fills the two field cells and the class box.
 void calc_am();

@@ -3,26 +3,24 @@
 // with plain output, so they keep the reverse video of their cells.
 #include "antenna/antenna.h"
 
+#include "antenna/evaluate.h"
+#include "app/data_row.h"
 #include "app/station.h"
-#include "console/console.h"
 
 namespace antenna {
 
 void calc_wl()
 {
     using namespace app;
-    ant_m = (ant_wl * wavelength_m_factor) / (per_kilo * freq);
-    ant_ft = ant_m / metres_per_foot;
-    ant_deg = degrees_per_wavelength * ant_wl;
+    const height_units h = convert_height(ant_wl, freq);
+    ant_m = h.m;
+    ant_ft = h.ft;
+    ant_deg = h.deg;
 
-    console::gotoxy(3, 14);
-    console::printf("%6.3f", ant_wl);
-    console::gotoxy(12, 14);
-    console::printf("%6.2f", ant_ft);
-    console::gotoxy(21, 14);
-    console::printf("%6.2f", ant_m);
-    console::gotoxy(30, 14);
-    console::printf("%6.2f", ant_deg);
+    write_cell(data_cell::wl, ant_wl);
+    write_cell(data_cell::ft, ant_ft);
+    write_cell(data_cell::m, ant_m);
+    write_cell(data_cell::deg, ant_deg);
 }
 
 } // namespace antenna

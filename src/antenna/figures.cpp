@@ -11,20 +11,30 @@
 namespace antenna {
 
 // The message names the chart; the field is read at the station height.
-double figure_8(double ant_wl)
+void show_figure_8_message()
 {
     conlib::clr_cmd_line();
     console::printf("READING THE EFFECTIVE FIELD FROM FCC CHART 73.190 Figure 8. . .");
     console::present();
-    return read_figure_8(ant_wl).value;
 }
 
 // The class letter is 68 minus the class number: A for 3, B for 2 (class B/D), C for 1.
-double figure_7(double freq, int class_number)
+void show_figure_7_message(int class_number)
 {
     conlib::clr_cmd_line();
     console::printf("READING MINIMUM HEIGHT FOR CLASS %c FROM FCC CHART 73.190 Figure 7. . .", 68 - class_number);
     console::present();
+}
+
+double figure_8(double ant_wl)
+{
+    show_figure_8_message();
+    return read_figure_8(ant_wl).value;
+}
+
+double figure_7(double freq, int class_number)
+{
+    show_figure_7_message(class_number);
     return read_figure_7(freq, class_number).value;
 }
 

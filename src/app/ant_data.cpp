@@ -7,6 +7,8 @@
 #include "app/ant_data.h"
 
 #include "antenna/antenna.h"
+#include "antenna/evaluate.h"
+#include "app/data_row.h"
 #include "app/decimal_text.h"
 #include "app/station.h"
 #include "conlib/conlib.h"
@@ -42,16 +44,16 @@ bool read_entry(const char* prompt, char* inputs)
     return inputs[0] != ' ';
 }
 
-// Reads a value behind prompt and places the cursor on its cell at column col of the data row;
-// a value out of [low, high] or none at all rings and gives the default 1.0.
-double checked_entry(const char* prompt, int col, double low, double high)
+// Reads a value behind prompt and places the cursor on its cell of the data row; a value out of
+// range or none at all rings and gives the default 1.0.
+double checked_entry(const char* prompt, data_cell cell, antenna::value_range range)
 {
     char inputs[130];
     fresh_command_line();
     bool entered = read_entry(prompt, inputs);
-    console::gotoxy(col, 14);
+    move_to_cell(cell);
     double value = decimal_value(inputs);
-    if (!entered || value < low || value > high) {
+    if (!entered || !range.holds(value)) {
         conlib::beep();
         value = 1.0;
     }
@@ -61,16 +63,16 @@ double checked_entry(const char* prompt, int col, double low, double high)
 // The frequency entry: a value out of range or none at all puts back 1.0 MHz.
 void freq_entry()
 {
-    freq = checked_entry("ENTER FREQ <0.54 to 1.70 mHz> :", 39, 0.54, 1.70);
-    console::printf("%5.3f", freq);
+    freq = checked_entry("ENTER FREQ <0.54 to 1.70 mHz> :", data_cell::freq, antenna::freq_range_mhz);
+    write_cell(data_cell::freq, freq);
     antenna::calc_wl(); // the electrical height stays, the physical height follows the frequency
 }
 
 // The power entry: a value out of range or none at all puts back 1.0 kW.
 void pwr_entry()
 {
-    pwr = checked_entry("ENTER POWER <0.01 to 50.0 kw> :", 47, 0.01, 50.0);
-    console::printf("%6.3f", pwr);
+    pwr = checked_entry("ENTER POWER <0.01 to 50.0 kw> :", data_cell::pwr, antenna::power_range_kw);
+    write_cell(data_cell::pwr, pwr);
 }
 
 // The entry prompt of a height unit key, or nullptr for a key that names no unit.
@@ -85,10 +87,6 @@ const char* height_prompt(char lgth)
     }
 }
 
-// Metres in one wavelength at the current frequency, with the factors of the height conversion,
-// so that an entered height comes back in its own cell as typed.
-double wavelength_m() { return antenna::wavelength_m_factor / (antenna::per_kilo * freq); }
-
 // Sets ant_wl (and on the way the unit's own value) from a value entered in unit lgth.
 void set_height(char lgth, double value)
 {
@@ -99,11 +97,11 @@ void set_height(char lgth, double value)
     case 'F': case 'f':
         ant_ft = value;
         ant_m = ant_ft * antenna::metres_per_foot;
-        ant_wl = ant_m / wavelength_m();
+        ant_wl = antenna::m_to_wl(ant_m, freq);
         break;
     case 'M': case 'm':
         ant_m = value;
-        ant_wl = ant_m / wavelength_m();
+        ant_wl = antenna::m_to_wl(ant_m, freq);
         break;
     default: // degrees, the one unit where a sign means nothing
         ant_deg = std::fabs(value);
@@ -144,7 +142,7 @@ void ant_hght()
         return;
     }
     set_height(lgth, decimal_value(inputs));
-    if (ant_wl < 0.05 || ant_wl > 0.625) {
+    if (!antenna::height_range_wl.holds(ant_wl)) {
         conlib::beep();
         ant_wl = 0.25;
         conlib::clr_cmd_line();

@@ -4,6 +4,7 @@
 
 #include "antenna/antenna.h"
 #include "app/ant_data.h"
+#include "app/data_row.h"
 #include "app/main_screen.h"
 #include "app/station.h"
 #include "conlib/conlib.h"
@@ -34,10 +35,8 @@ void start_up()
     console::clrscr();
     draw_main_screen();
     antenna::calc_wl();
-    console::gotoxy(39, 14);
-    console::printf("%5.3f", freq);
-    console::gotoxy(47, 14);
-    console::printf("%6.3f", pwr);
+    write_cell(data_cell::freq, freq);
+    write_cell(data_cell::pwr, pwr);
     antenna::calc_am();
 }
 

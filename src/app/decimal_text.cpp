@@ -96,9 +96,17 @@ bool overflows(const decimal_form& form)
 
 double decimal_value(const char* text)
 {
+    const char* end;
+    return decimal_value(text, &end);
+}
+
+double decimal_value(const char* text, const char** end)
+{
     decimal_form form;
+    *end = text;
     if (!scan_decimal(text, form))
         return 0.0;
+    *end = form.end;
     bool negative = *text == '-';
     const char* first = *text == '+' ? text + 1 : text; // from_chars takes no plus sign
     double value = 0.0;

@@ -11,4 +11,7 @@ namespace app {
 // A value too large for a double reads as an infinity of its sign, one too small as a zero.
 double decimal_value(const char* text);
 
+// The same reading, and in *end where the number ends in text (text itself when there is none).
+double decimal_value(const char* text, const char** end);
+
 } // namespace app

@@ -4,6 +4,7 @@
 // attribute 7; labels and the six entered or converted value cells are in reverse video.
 #include "app/main_screen.h"
 
+#include "app/data_row.h"
 #include "conlib/conlib.h"
 #include "console/console.h"
 
@@ -20,19 +21,6 @@ void plain_row(int row, const char* text)
 {
     console::gotoxy(1, row);
     console::printf("%s", text);
-}
-
-// The reverse-video blanks over which the values of the data row are written.
-void draw_value_cells()
-{
-    for (int i = 0; i <= 27; i += 9) {
-        console::gotoxy(i + 3, 14);
-        conlib::rev_printf("      ");
-    }
-    console::gotoxy(39, 14);
-    conlib::rev_printf("     ");
-    console::gotoxy(47, 14);
-    conlib::rev_printf("      ");
 }
 
 } // namespace
@@ -57,9 +45,9 @@ void draw_main_screen()
     console::printf("|    Effective Field      |");
     plain_row(12, "|   wl   |   ft   |   m    |  deg   |  mHz  |  kw   | mV/m @ 1mi | mV/m @ 1km |");
     plain_row(13, table_rule);
-    plain_row(14, "|        |        |        |        |       |       |            |            |");
+    plain_row(data_row, "|        |        |        |        |       |       |            |            |");
     plain_row(15, table_rule);
-    draw_value_cells();
+    draw_cell_blanks();
 }
 
 } // namespace app

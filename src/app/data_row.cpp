@@ -1,0 +1,33 @@
+// Writing the data row's cells from their one table.
+#include "app/data_row.h"
+
+#include "conlib/conlib.h"
+#include "console/console.h"
+
+#include <cstdio>
+
+namespace app {
+
+void move_to_cell(data_cell cell) { console::gotoxy(layout_of(cell).column, data_row); }
+
+void write_cell(data_cell cell, double value)
+{
+    const cell_layout& layout = layout_of(cell);
+    char text[64];
+    std::snprintf(text, sizeof text, layout.format, value);
+    move_to_cell(cell);
+    console::printf("%-*s", layout.bar - layout.column, text);
+}
+
+void draw_cell_blanks()
+{
+    const char blanks[] = "        ";
+    for (const cell_layout& layout : data_cells) {
+        if (!layout.reverse)
+            continue;
+        console::gotoxy(layout.column, data_row);
+        conlib::rev_printf(blanks + (sizeof blanks - 1 - layout.width));
+    }
+}
+
+} // namespace app

@@ -1,0 +1,118 @@
+// The runs of the command line, by mode, and what becomes of their errors.
+#include "cli/cli.h"
+
+#include "antenna/evaluate.h"
+#include "app/app.h"
+#include "cli/options.h"
+#include "cli/stations.h"
+#include "cli/sweep.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <string>
+
+namespace cli {
+namespace {
+
+const char help_text[] =
+    "usage: varnok                      the screen program, on an 80x25 terminal\n"
+    "       varnok [-f FREQ] [-H HEIGHT] [-p POWER] [-F FORMAT]\n"
+    "       varnok --stations FILE [-F FORMAT]\n"
+    "       varnok --help | --version\n"
+    "\n"
+    "AM broadcast antenna field and height by the FCC 47 CFR 73.190 charts: with options, one\n"
+    "row per station on standard output.\n"
+    "\n"
+    "  -f, --freq FREQ      frequency, MHz or with MHz or kHz: 0.54 to 1.70 MHz (default 1.0)\n"
+    "  -H, --height HEIGHT  antenna height with its unit wl, m, ft or deg: 0.05 to 0.625 wl\n"
+    "                       (default 0.25wl)\n"
+    "  -p, --power POWER    power, kW or with kW or W: 0.01 to 50.0 kW (default 1.0)\n"
+    "      --stations FILE  the stations of a CSV file (- for standard input) whose header\n"
+    "                       names the columns freq, height and power\n"
+    "  -F, --format FORMAT  table (the default), csv or json (one object per line)\n"
+    "      --help           show this help and exit\n"
+    "      --version        show the version and exit\n"
+    "\n"
+    "FREQ, HEIGHT and POWER may each be a range START:STOP:STEP with the unit once at the end;\n"
+    "the rows are every combination, frequency slowest, then height, then power.\n"
+    "\n"
+    "Examples:\n"
+    "  varnok --freq 1.0 --height 75m          one station; power defaults to 1 kW\n"
+    "  varnok -f 540:1700:10kHz -H 0.25wl -p 5 --format csv\n"
+    "  varnok --stations towers.csv --format json\n"
+    "\n"
+    "Columns: freq_mhz, height_wl, height_ft, height_m, height_deg, power_kw, field_1kw_1km,\n"
+    "field_1km, field_1mi, then for each class a, bd, c: {class}_min_field, {class}_field_ok,\n"
+    "{class}_min_height_m, {class}_height_ok, {class}_field_height_m (the least height whose\n"
+    "1-kW field reaches the class minimum).\n"
+    "\n"
+    "Exit status: 0; 1 if a station of the file was bad or the output failed; 2 for a usage error.\n";
+
+int write_sweep(const options& opts, sink& out)
+{
+    const sweep s = make_sweep(opts);
+    row_writer writer(opts.output, out);
+    writer.header();
+    for_each_station(s, [&](double freq, double wl, double power) {
+        writer.row(antenna::evaluate(freq, wl, power));
+        return !out.failed();
+    });
+    return 0;
+}
+
+int run_mode(const options& opts, sink& out, sink& err)
+{
+    switch (opts.run) {
+    case mode::help:
+        out.write(help_text);
+        return 0;
+    case mode::version:
+        out.write(std::string("varnok ") + app::version_string + "\n");
+        return 0;
+    case mode::rows:
+        return write_sweep(opts, out);
+    case mode::stations:
+        return write_stations(opts.stations, opts.output, out, err);
+    }
+    return 0;
+}
+
+// Ends the program as a closed pipe ends one whose SIGPIPE takes its default action.
+[[noreturn]] void end_by_sigpipe()
+{
+    std::signal(SIGPIPE, SIG_DFL);
+    sigset_t pipe_only;
+    sigemptyset(&pipe_only);
+    sigaddset(&pipe_only, SIGPIPE);
+    sigprocmask(SIG_UNBLOCK, &pipe_only, nullptr);
+    std::raise(SIGPIPE);
+    std::_Exit(128 + SIGPIPE);
+}
+
+} // namespace
+
+int run(int argc, char** argv, sink& out, sink& err)
+{
+    try {
+        return run_mode(parse_options(argc, argv), out, err);
+    } catch (const usage_error& e) {
+        err.write(std::string("varnok: ") + e.what() + "\nTry 'varnok --help'.\n");
+        return 2;
+    }
+}
+
+int run(int argc, char** argv)
+{
+    fd_sink out(1);
+    fd_sink err(2, false);
+    const int status = run(argc, argv, out, err);
+    if (out.flush())
+        return status;
+    if (out.error() == EPIPE)
+        end_by_sigpipe(); // SIGPIPE was ignored or blocked when the program started
+    err.write(std::string("varnok: standard output: ") + std::strerror(out.error()) + "\n");
+    return 1;
+}
+
+} // namespace cli

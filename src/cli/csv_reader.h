@@ -1,0 +1,43 @@
+// Records of a CSV file (RFC 4180) read one at a time: fields separated by commas, records ended
+// by LF or CRLF, a field in double quotes may hold commas, line ends and doubled quotes. Blank
+// lines and lines that begin with '#' are skipped; a UTF-8 byte order mark at the start (as
+// spreadsheets write it) is dropped. Nothing is kept but the record being read.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+class csv_reader {
+public:
+    explicit csv_reader(std::FILE* in) : in_(in) {}
+
+    // The next record into fields; false at the end of the input or on a read error.
+    bool next(std::vector<std::string>& fields);
+    // The line on which the last record began (1-based).
+    long line() const { return record_line_; }
+    // What was wrong with the quotes of the last record, or nullptr.
+    const char* malformed() const { return malformed_; }
+    // The errno of a read error, 0 while none.
+    int read_error() const { return read_error_; }
+
+private:
+    int get();
+    int get_byte();
+    void skip_byte_order_mark();
+    void read_quoted(std::string& field, int& c);
+
+    std::FILE* in_;
+    bool started_ = false;
+    int pending_[3];     // the first bytes, read ahead to look for a byte order mark
+    int pending_count_ = 0;
+    int pending_next_ = 0;
+    long line_ = 1;
+    long record_line_ = 0;
+    const char* malformed_ = nullptr;
+    int read_error_ = 0;
+};
+
+} // namespace cli

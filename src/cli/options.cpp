@@ -1,0 +1,111 @@
+// The option table and getopt_long. getopt_long's own messages are off (opterr = 0), so that
+// every message is ours and starts with the program's name whatever path it was started by.
+#include "cli/options.h"
+
+#include <cstring>
+#include <getopt.h>
+
+namespace cli {
+namespace {
+
+// Long-only options take values above the character codes.
+enum : int {
+    opt_stations = 256,
+    opt_help,
+    opt_version,
+};
+
+const char short_options[] = ":f:H:p:F:"; // the leading ':' reports a missing value as ':'
+
+const struct option long_options[] = {
+    {"freq", required_argument, nullptr, 'f'},
+    {"height", required_argument, nullptr, 'H'},
+    {"power", required_argument, nullptr, 'p'},
+    {"stations", required_argument, nullptr, opt_stations},
+    {"format", required_argument, nullptr, 'F'},
+    {"help", no_argument, nullptr, opt_help},
+    {"version", no_argument, nullptr, opt_version},
+    {nullptr, 0, nullptr, 0},
+};
+
+// The long name of an option's code, for messages.
+const char* option_name(int code)
+{
+    for (const struct option* o = long_options; o->name; ++o)
+        if (o->val == code)
+            return o->name;
+    return "?";
+}
+
+format format_named(const char* name)
+{
+    if (std::strcmp(name, "table") == 0)
+        return format::table;
+    if (std::strcmp(name, "csv") == 0)
+        return format::csv;
+    if (std::strcmp(name, "json") == 0)
+        return format::json;
+    throw usage_error(std::string("--format ") + name + ": not table, csv or json");
+}
+
+// The message for what getopt_long could not take: an option it does not know (or an ambiguous
+// abbreviation), or a value given to an option that takes none.
+usage_error not_an_option(char** argv, int code)
+{
+    if (code >= opt_stations)
+        return usage_error(std::string("option '--") + option_name(code) + "' takes no value");
+    if (code != 0)
+        return usage_error(std::string("unknown option '-") + char(code) + "'");
+    const std::string arg = std::string(argv[optind - 1]);
+    const std::string written = arg.substr(0, arg.find('='));
+    std::string candidates;
+    int matches = 0;
+    for (const struct option* o = long_options; o->name && written.size() > 2; ++o) {
+        if (std::strncmp(o->name, written.c_str() + 2, written.size() - 2) == 0) {
+            candidates += std::string(matches++ ? " or --" : "--") + o->name;
+        }
+    }
+    if (matches > 1)
+        return usage_error("ambiguous option '" + written + "': " + candidates);
+    return usage_error("unknown option '" + written + "'");
+}
+
+} // namespace
+
+options parse_options(int argc, char** argv)
+{
+    options opts;
+    bool help = false, version = false;
+    optind = 0; // a fresh scan, also when called again
+    opterr = 0;
+    for (;;) {
+        const int code = getopt_long(argc, argv, short_options, long_options, nullptr);
+        if (code == -1)
+            break;
+        switch (code) {
+        case 'f': opts.freq = optarg; break;
+        case 'H': opts.height = optarg; break;
+        case 'p': opts.power = optarg; break;
+        case 'F': opts.output = format_named(optarg); break;
+        case opt_stations: opts.stations = optarg; break;
+        case opt_help: help = true; break;
+        case opt_version: version = true; break;
+        case ':': throw usage_error(std::string("option '--") + option_name(optopt) + "' needs a value");
+        default: throw not_an_option(argv, optopt);
+        }
+    }
+    if (optind < argc)
+        throw usage_error(std::string("unexpected argument '") + argv[optind] + "'");
+    if (help)
+        opts.run = mode::help;
+    else if (version)
+        opts.run = mode::version;
+    else if (opts.stations) {
+        opts.run = mode::stations;
+        if (opts.freq || opts.height || opts.power)
+            throw usage_error("--stations takes the stations from its file: no --freq, --height or --power beside it");
+    }
+    return opts;
+}
+
+} // namespace cli

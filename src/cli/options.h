@@ -1,0 +1,41 @@
+// The command line's options, read by getopt_long into one struct. To add an option: a line in
+// the option table of options.cpp, a case in parse_options that fills a field here, and, if it
+// starts a new kind of run, a mode and its case in cli.cpp.
+#pragma once
+
+#include "cli/row_format.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace cli {
+
+// What a run does.
+enum class mode {
+    rows,     // evaluate the stations of --freq, --height and --power
+    stations, // evaluate the stations of a file
+    help,
+    version,
+};
+
+struct options {
+    mode run = mode::rows;
+    // The texts of the station options as given, or nullptr where omitted.
+    const char* freq = nullptr;
+    const char* height = nullptr;
+    const char* power = nullptr;
+    const char* stations = nullptr; // a file name, or "-" for standard input
+    format output = format::table;
+};
+
+// A wrong option or argument: one line naming it (the program name and "Try 'varnok --help'."
+// are added where it is reported).
+class usage_error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads argv; throws usage_error. Values are only stored here: they are read by the run.
+options parse_options(int argc, char** argv);
+
+} // namespace cli

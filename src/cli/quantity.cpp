@@ -1,0 +1,265 @@
+// Reading values with units and ranges, and counting a range's points exactly.
+#include "cli/quantity.h"
+
+#include "antenna/antenna.h"
+#include "antenna/evaluate.h"
+#include "app/decimal_text.h"
+#include "cli/output.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <strings.h>
+
+namespace cli {
+namespace {
+
+// Doubles hold every integer below 2^53 and every power of ten up to 10^22 exactly.
+constexpr double exact_integer_limit = 9007199254740992.0;
+constexpr int max_places = 15;
+
+double power_of_ten(int n)
+{
+    double p = 1.0;
+    for (int i = 0; i < n; ++i)
+        p *= 10.0; // exact all the way to 10^22
+    return p;
+}
+
+struct unit_spec {
+    const char* name;
+    int shift; // decimal places to the quantity's base unit: 3 for kHz and W
+    height_unit height;
+};
+
+const unit_spec freq_units[] = {{"", 0, {}}, {"MHz", 0, {}}, {"kHz", 3, {}}};
+const unit_spec power_units[] = {{"", 0, {}}, {"kW", 0, {}}, {"W", 3, {}}};
+const unit_spec height_units[] = {
+    {"wl", 0, height_unit::wl}, {"m", 0, height_unit::m}, {"ft", 0, height_unit::ft}, {"deg", 0, height_unit::deg}};
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The numbers of a text and the unit written after them.
+struct written_value {
+    double numbers[3];
+    int count = 0;
+    std::string unit;
+};
+
+written_value split(const char* text)
+{
+    written_value v;
+    const char* p = text;
+    while (is_blank(*p))
+        ++p;
+    for (;;) {
+        const char* end;
+        double number = app::decimal_value(p, &end);
+        if (end == p)
+            throw value_error{v.count == 0 ? "not a number" : "a range is START:STOP:STEP"};
+        if (!std::isfinite(number))
+            throw value_error{"a number too large"};
+        v.numbers[v.count++] = number;
+        p = end;
+        if (*p != ':' || v.count == 3)
+            break;
+        ++p;
+    }
+    while (is_blank(*p))
+        ++p;
+    const char* unit_end = p;
+    while (*unit_end && !is_blank(*unit_end) && *unit_end != ':')
+        ++unit_end;
+    v.unit.assign(p, unit_end);
+    for (const char* q = unit_end; *q; ++q) {
+        if (*q == ':')
+            throw value_error{"a range is START:STOP:STEP with the unit once, at its end"};
+        if (!is_blank(*q))
+            throw value_error{"unexpected text after the unit"};
+    }
+    if (v.count == 2)
+        throw value_error{"a range is START:STOP:STEP"};
+    return v;
+}
+
+template <std::size_t n>
+const unit_spec* find_unit(const unit_spec (&units)[n], const std::string& name)
+{
+    for (const unit_spec& u : units)
+        if (strcasecmp(u.name, name.c_str()) == 0)
+            return &u;
+    return nullptr;
+}
+
+const unit_spec& unit_of(quantity q, const std::string& name)
+{
+    const unit_spec* u = nullptr;
+    switch (q) {
+    case quantity::freq:
+        if (!(u = find_unit(freq_units, name)))
+            throw value_error{"unknown unit '" + name + "' (MHz or kHz)"};
+        break;
+    case quantity::power:
+        if (!(u = find_unit(power_units, name)))
+            throw value_error{"unknown unit '" + name + "' (kW or W)"};
+        break;
+    case quantity::height:
+        if (name.empty())
+            throw value_error{"a height needs its unit: wl, m, ft or deg"};
+        if (!(u = find_unit(height_units, name)))
+            throw value_error{"unknown unit '" + name + "' (wl, m, ft or deg)"};
+        break;
+    }
+    return *u;
+}
+
+// value == units / 10^places exactly as doubles go, with the fewest places; false if no integer
+// below 2^53 over 10^places (places up to 15) gives value.
+bool exact_decimal(double value, std::int64_t& units, int& places)
+{
+    for (places = 0; places <= max_places; ++places) {
+        const double scaled = value * power_of_ten(places);
+        if (!(std::fabs(scaled) < exact_integer_limit))
+            return false;
+        const double whole = std::nearbyint(scaled);
+        if (whole / power_of_ten(places) == value) {
+            units = static_cast<std::int64_t>(whole);
+            return true;
+        }
+    }
+    return false;
+}
+
+// units * 10^more, if it stays below 2^53.
+bool rescale(std::int64_t& units, int more)
+{
+    for (int i = 0; i < more; ++i) {
+        if (std::fabs(double(units) * 10.0) >= exact_integer_limit)
+            return false;
+        units *= 10;
+    }
+    return true;
+}
+
+void check_range(double value, const antenna::value_range& range, const char* unit, const char* range_text)
+{
+    if (!range.holds(value))
+        throw value_error{shortest(value) + " " + unit + " is outside " + range_text};
+}
+
+} // namespace
+
+double axis::at(std::int64_t i) const
+{
+    if (exact_)
+        return double(first_units_ + i * step_units_) / divisor_;
+    return (first_ + double(i) * step_) / divisor_;
+}
+
+axis read_axis(quantity q, const char* text)
+{
+    const written_value v = split(text);
+    const unit_spec& unit = unit_of(q, v.unit);
+    axis a;
+    a.unit_ = unit.height;
+    a.divisor_ = power_of_ten(unit.shift);
+    a.first_ = v.numbers[0];
+    if (v.count == 3) {
+        const double start = v.numbers[0], stop = v.numbers[1], step = v.numbers[2];
+        if (!(step > 0.0))
+            throw value_error{"STEP must be more than 0"};
+        if (start > stop)
+            throw value_error{"START is above STOP; a range runs upward"};
+        a.range_ = true;
+        a.step_ = step;
+        std::int64_t units[3];
+        int places[3];
+        bool exact = true;
+        for (int i = 0; i < 3; ++i)
+            exact = exact && exact_decimal(v.numbers[i], units[i], places[i]);
+        const int common = exact ? std::max({places[0], places[1], places[2]}) : 0;
+        for (int i = 0; exact && i < 3; ++i)
+            exact = rescale(units[i], common - places[i]);
+        if (exact) {
+            a.exact_ = true;
+            a.first_units_ = units[0];
+            a.step_units_ = units[2];
+            a.count_ = (units[1] - units[0]) / units[2] + 1;
+            a.divisor_ = power_of_ten(common + unit.shift);
+        } else {
+            // Too many digits to count exactly: the nearest count, settled against STOP.
+            const double steps = std::floor((stop - start) / step);
+            std::int64_t k = steps > 1e15 ? std::int64_t(1e15) : static_cast<std::int64_t>(steps);
+            while (k > 0 && start + double(k) * step > stop)
+                --k;
+            while (k < std::int64_t(1e15) && start + double(k + 1) * step <= stop)
+                ++k;
+            a.count_ = k + 1;
+        }
+    } else if (unit.shift > 0) {
+        std::int64_t units;
+        int places;
+        if (exact_decimal(v.numbers[0], units, places)) {
+            a.exact_ = true;
+            a.first_units_ = units;
+            a.divisor_ = power_of_ten(places + unit.shift);
+        }
+    }
+    if (q == quantity::freq) {
+        check_range(a.first(), antenna::freq_range_mhz, "MHz", "0.54 to 1.70 MHz");
+        check_range(a.last(), antenna::freq_range_mhz, "MHz", "0.54 to 1.70 MHz");
+    } else if (q == quantity::power) {
+        check_range(a.first(), antenna::power_range_kw, "kW", "0.01 to 50.0 kW");
+        check_range(a.last(), antenna::power_range_kw, "kW", "0.01 to 50.0 kW");
+    }
+    return a;
+}
+
+double height_wl(double value, height_unit unit, double freq)
+{
+    switch (unit) {
+    case height_unit::m: return antenna::m_to_wl(value, freq);
+    case height_unit::ft: return antenna::m_to_wl(value * antenna::metres_per_foot, freq);
+    case height_unit::deg: return value / antenna::degrees_per_wavelength;
+    case height_unit::wl: break;
+    }
+    return value;
+}
+
+namespace {
+
+// A height point outside the height range, at the frequency it was converted at.
+[[noreturn]] void height_outside(double value, height_unit unit, double freq, double wl)
+{
+    static const char* const names[] = {"wl", "m", "ft", "deg"};
+    std::string message = shortest(value) + " " + names[static_cast<int>(unit)];
+    switch (unit) {
+    case height_unit::m:
+    case height_unit::ft: {
+        char text[80];
+        std::snprintf(text, sizeof text, " at %s MHz is %.4g wl, outside 0.05 to 0.625 wl",
+                      shortest(freq).c_str(), wl);
+        message += text;
+        break;
+    }
+    case height_unit::deg: message += " is outside 18 to 225 deg (0.05 to 0.625 wl)"; break;
+    case height_unit::wl: message += " is outside 0.05 to 0.625 wl"; break;
+    }
+    throw value_error{message};
+}
+
+} // namespace
+
+void check_height(const axis& heights, double low_freq, double high_freq)
+{
+    // The wavelengths grow with the height and with the frequency: the lowest point at the
+    // lowest frequency and the highest at the highest are the ends.
+    const double low_wl = height_wl(heights.first(), heights.unit(), low_freq);
+    if (!antenna::height_range_wl.holds(low_wl))
+        height_outside(heights.first(), heights.unit(), low_freq, low_wl);
+    const double high_wl = height_wl(heights.last(), heights.unit(), high_freq);
+    if (!antenna::height_range_wl.holds(high_wl))
+        height_outside(heights.last(), heights.unit(), high_freq, high_wl);
+}
+
+} // namespace cli

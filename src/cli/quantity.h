@@ -1,0 +1,64 @@
+// Values with units, and ranges, as the options and the stations file take them:
+//
+//   NUMBER[UNIT]  or  START:STOP:STEP[UNIT]      (the unit once, at the end; blanks before it)
+//
+// A frequency is in MHz, or with MHz or kHz; a power in kW, or with kW or W; a height needs its
+// unit: wl, m, ft or deg. Units are taken in any case. Numbers are read by the screen's decimal
+// reader, so they always use a point and "inf", "nan" and hexadecimal forms are no numbers.
+//
+// A range's points are START, START + STEP, ... up to the last one not beyond STOP. They are
+// counted, never added up: where the three numbers have few enough decimal places for their
+// digits to be exact in a double (15 or fewer), each point is the double nearest its decimal
+// value, the same double the screen's entry would give for that text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace cli {
+
+enum class quantity { freq, height, power };
+enum class height_unit { wl, m, ft, deg };
+
+// A value that cannot be used; the message says why, without naming where the text came from.
+struct value_error {
+    std::string message;
+};
+
+// The points of a value or a range, in MHz for a frequency, kW for a power, and for a height in
+// the unit it was given in.
+class axis {
+public:
+    std::int64_t count() const { return count_; }
+    double at(std::int64_t i) const;
+    double first() const { return at(0); }
+    double last() const { return at(count_ - 1); }
+    bool is_range() const { return range_; }
+    height_unit unit() const { return unit_; }
+
+private:
+    friend axis read_axis(quantity, const char*);
+    bool range_ = false;
+    height_unit unit_ = height_unit::wl;
+    std::int64_t count_ = 1;
+    // Exact points: (first_units_ + i * step_units_) / divisor_, integers below 2^53.
+    bool exact_ = false;
+    std::int64_t first_units_ = 0, step_units_ = 0;
+    double divisor_ = 1.0;
+    // Otherwise: (first_ + i * step_) / divisor_.
+    double first_ = 0.0, step_ = 0.0;
+};
+
+// Reads text as a value or range of q. Frequencies and powers are checked against the screen's
+// ranges; heights are checked by check_height, since metres and feet depend on the frequency.
+// Throws value_error.
+axis read_axis(quantity q, const char* text);
+
+// Wavelengths of a height given in unit at freq MHz, as the screen's height entry converts it.
+double height_wl(double value, height_unit unit, double freq);
+
+// Checks that every point of heights lies within the height range at every frequency from
+// low_freq to high_freq MHz; throws value_error naming the first point that does not.
+void check_height(const axis& heights, double low_freq, double high_freq);
+
+} // namespace cli

@@ -1,0 +1,41 @@
+// The rows the command line writes: one per station, 24 columns in a fixed order, the same names
+// in the CSV header and as JSON keys:
+//
+//   freq_mhz, height_wl, height_ft, height_m, height_deg, power_kw,
+//   field_1kw_1km, field_1km, field_1mi,
+//   then for each class a, bd, c: {class}_min_field, {class}_field_ok, {class}_min_height_m,
+//   {class}_height_ok, {class}_field_height_m
+//
+// table: aligned columns under a header line, numbers at the screen's precision, verdicts as
+//        < and >, a missing height as -;
+// csv:   RFC 4180, a header line, CRLF line ends;
+// json:  JSON Lines, one object per station; a missing height is null.
+// CSV and JSON write numbers in the shortest form that reads back as the same double, and the
+// verdicts as true and false.
+#pragma once
+
+#include "antenna/evaluate.h"
+#include "cli/output.h"
+
+namespace cli {
+
+enum class format { table, csv, json };
+
+constexpr int column_count = 24;
+
+// Name of column i, 0 to column_count - 1.
+const char* column_name(int i);
+
+class row_writer {
+public:
+    row_writer(format f, sink& out) : format_(f), out_(out) {}
+    // The header line (table and CSV; JSON has none).
+    void header();
+    void row(const antenna::evaluation& ev);
+
+private:
+    format format_;
+    sink& out_;
+};
+
+} // namespace cli

@@ -1,0 +1,131 @@
+// Reading a stations file record by record.
+#include "cli/stations.h"
+
+#include "cli/csv_reader.h"
+#include "cli/options.h"
+#include "cli/quantity.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <strings.h>
+#include <vector>
+
+namespace cli {
+namespace {
+
+struct station_column {
+    const char* name;
+    quantity q;
+};
+
+const station_column station_columns[3] = {
+    {"freq", quantity::freq},
+    {"height", quantity::height},
+    {"power", quantity::power},
+};
+
+std::string trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// Where the three columns stand in the header; throws usage_error for a missing or doubled one.
+void find_columns(const std::vector<std::string>& header, const std::string& where, std::size_t (&index)[3])
+{
+    for (int c = 0; c < 3; ++c) {
+        index[c] = header.size();
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            if (strcasecmp(trimmed(header[i]).c_str(), station_columns[c].name) != 0)
+                continue;
+            if (index[c] != header.size())
+                throw usage_error(where + ": two '" + station_columns[c].name + "' columns in the header");
+            index[c] = i;
+        }
+        if (index[c] == header.size())
+            throw usage_error(where + ": no '" + station_columns[c].name +
+                              "' column in the header (it needs freq, height and power)");
+    }
+}
+
+// One cell of a station as a single value of its column's quantity.
+axis read_cell(const std::vector<std::string>& record, std::size_t index, const station_column& column)
+{
+    const std::string text = index < record.size() ? trimmed(record[index]) : std::string();
+    if (text.empty())
+        throw value_error{std::string("no ") + column.name + " value"};
+    try {
+        axis a = read_axis(column.q, text.c_str());
+        if (a.is_range())
+            throw value_error{"one station per line, not a range"};
+        return a;
+    } catch (const value_error& e) {
+        throw value_error{std::string(column.name) + " '" + text + "': " + e.message};
+    }
+}
+
+// Closes a file that was opened here, not standard input.
+struct input_file {
+    std::FILE* file;
+    bool owned;
+    ~input_file()
+    {
+        if (owned && file)
+            std::fclose(file);
+    }
+};
+
+} // namespace
+
+int write_stations(const char* path, format f, sink& out, sink& err)
+{
+    const bool standard_input = std::strcmp(path, "-") == 0;
+    input_file in{standard_input ? stdin : std::fopen(path, "rb"), !standard_input};
+    if (!in.file)
+        throw usage_error(std::string("--stations ") + path + ": " + std::strerror(errno));
+    const std::string name = standard_input ? "standard input" : path;
+
+    csv_reader reader(in.file);
+    std::vector<std::string> record;
+    if (!reader.next(record)) {
+        if (reader.read_error())
+            throw usage_error(std::string("--stations ") + path + ": " + std::strerror(reader.read_error()));
+        throw usage_error(name + ": no header line (it needs the columns freq, height and power)");
+    }
+    std::size_t index[3];
+    find_columns(record, name + ":" + std::to_string(reader.line()), index);
+
+    row_writer writer(f, out);
+    writer.header();
+    int status = 0;
+    while (!out.failed() && reader.next(record)) {
+        try {
+            if (reader.malformed())
+                throw value_error{reader.malformed()};
+            const axis freq = read_cell(record, index[0], station_columns[0]);
+            const axis height = read_cell(record, index[1], station_columns[1]);
+            const axis power = read_cell(record, index[2], station_columns[2]);
+            try {
+                check_height(height, freq.first(), freq.first());
+            } catch (const value_error& e) {
+                throw value_error{"height '" + trimmed(record[index[1]]) + "': " + e.message};
+            }
+            const double wl = height_wl(height.first(), height.unit(), freq.first());
+            writer.row(antenna::evaluate(freq.first(), wl, power.first()));
+        } catch (const value_error& e) {
+            err.write("varnok: " + name + ":" + std::to_string(reader.line()) + ": " + e.message + "\n");
+            status = 1;
+        }
+    }
+    if (reader.read_error()) {
+        err.write("varnok: " + name + ": " + std::strerror(reader.read_error()) + "\n");
+        status = 1;
+    }
+    return status;
+}
+
+} // namespace cli
