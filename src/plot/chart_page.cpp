@@ -193,21 +193,21 @@ void draw_keys(const char* keys)
     conlib::rev_printf(keys);
 }
 
-void draw_figure_8(const station& s, const station_numbers& n)
+void draw_figure_8(const station& s, const antenna::evaluation& n)
 {
     put_text(1, title_row, "FIGURE 8  Effective field at 1 km for 1 kW (mV/m) against the antenna height",
              attr_title);
     dot_canvas canvas(plot_cols, plot_rows);
     const scale xs{fig8_wl_first, fig8_wl_last, canvas.width()};
     const scale ys{fig8_field_last, fig8_field_first, canvas.height()};
-    const dot_point station{xs.dot_of(s.ant_wl), ys.dot_of(n.field_1kw)};
+    const dot_point station{xs.dot_of(s.ant_wl), ys.dot_of(n.field_1kw_1km)};
 
     side_labels names;
     for (int c = 0; c < class_count; ++c) {
-        int y = ys.dot_of(classes[c].min_field);
+        int y = ys.dot_of(n.classes[c].min_field);
         canvas.hline(0, canvas.width() - 1, y, level_pen(c), 4, 2);
         char text[16];
-        std::snprintf(text, sizeof text, "%s %s", classes[c].name, classes[c].min_field_text);
+        std::snprintf(text, sizeof text, "%s %.0f", n.classes[c].name, n.classes[c].min_field);
         names.put(page_row_of(y), text, class_attr[c]);
     }
     draw_guides(canvas, station);
@@ -229,28 +229,28 @@ void draw_figure_8(const station& s, const station_numbers& n)
 
     char caption[96];
     std::snprintf(caption, sizeof caption, "%.3f wl (%.2f m at %.3f MHz)  %.2f mV/m for 1 kW  FIELD %c A  %c B/D  %c C",
-                  s.ant_wl, n.ant_m, s.freq, n.field_1kw, verdict(n.field_ok[class_a]),
-                  verdict(n.field_ok[class_bd]), verdict(n.field_ok[class_c]));
+                  s.ant_wl, n.height.m, s.freq, n.field_1kw_1km, verdict(n.classes[class_a].field_ok),
+                  verdict(n.classes[class_bd].field_ok), verdict(n.classes[class_c].field_ok));
     draw_caption(caption);
     draw_keys(keys_to_figure_7);
 }
 
-void draw_figure_7(const station& s, const station_numbers& n)
+void draw_figure_7(const station& s, const antenna::evaluation& n)
 {
     put_text(1, title_row, "FIGURE 7  Minimum antenna height (m) against the frequency, one curve per class",
              attr_title);
     dot_canvas canvas(plot_cols, plot_rows);
-    const value_range heights = figure_7_heights(n.ant_m);
+    const value_range heights = figure_7_heights(n.height.m);
     const scale xs{fig7_mhz_first, fig7_mhz_last, canvas.width()};
     const scale ys{heights.last, heights.first, canvas.height()};
-    const dot_point station{xs.dot_of(s.freq), ys.dot_of(n.ant_m)};
+    const dot_point station{xs.dot_of(s.freq), ys.dot_of(n.height.m)};
 
     draw_guides(canvas, station);
     side_labels names;
     for (int c = 0; c < class_count; ++c) {
         auto cls = static_cast<station_class>(c);
         draw_curve(canvas, xs, ys, class_curve_pen(c), [cls](double f) { return min_height(cls, f); });
-        names.put(page_row_of(ys.dot_of(min_height(cls, fig7_mhz_last))), classes[c].name, class_attr[c]);
+        names.put(page_row_of(ys.dot_of(min_height(cls, fig7_mhz_last))), n.classes[c].name, class_attr[c]);
     }
     canvas.draw_into_page(plot_left, plot_top);
     draw_mark(station);
@@ -266,9 +266,9 @@ void draw_figure_7(const station& s, const station_numbers& n)
 
     char caption[96];
     std::snprintf(caption, sizeof caption, "%.2f m at %.3f MHz   HEIGHT %c A %.1f m  %c B/D %.1f m  %c C %.1f m",
-                  n.ant_m, s.freq, verdict(n.height_ok[class_a]), n.min_height[class_a],
-                  verdict(n.height_ok[class_bd]), n.min_height[class_bd], verdict(n.height_ok[class_c]),
-                  n.min_height[class_c]);
+                  n.height.m, s.freq, verdict(n.classes[class_a].height_ok), n.classes[class_a].min_height_m,
+                  verdict(n.classes[class_bd].height_ok), n.classes[class_bd].min_height_m,
+                  verdict(n.classes[class_c].height_ok), n.classes[class_c].min_height_m);
     draw_caption(caption);
     draw_keys(keys_to_figure_8);
 }
@@ -280,7 +280,7 @@ void draw_chart_page(chart which, const station& s)
     console::textattr(console::attr_normal);
     console::clrscr();
     console::braille::clear();
-    const station_numbers n = numbers_of(s);
+    const antenna::evaluation n = numbers_of(s);
     if (which == chart::figure_8)
         draw_figure_8(s, n);
     else

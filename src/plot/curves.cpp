@@ -8,39 +8,14 @@
 
 namespace plot {
 
-const class_info classes[class_count] = {
-    {"A", 3, 362.0, "362"},
-    {"B/D", 2, 282.0, "282"},
-    {"C", 1, 241.0, "241"},
-};
+antenna::evaluation numbers_of(const station& s) { return antenna::evaluate(s.freq, s.ant_wl, s.pwr); }
 
 double figure_8_field(double ant_wl) { return antenna::read_figure_8(ant_wl).value; }
 
-double min_height(station_class c, double freq)
-{
-    if (c == class_a && freq < class_a_chart_mhz)
-        return class_a_low_height;
-    return antenna::read_figure_7(freq, classes[c].class_number).value;
-}
+// Any height will do: the minimum heights depend on the frequency alone.
+double min_height(station_class c, double freq) { return antenna::evaluate(freq, 0.25, 1.0).classes[c].min_height_m; }
 
-double metres_of(double ant_wl, double freq)
-{
-    return (ant_wl * antenna::wavelength_m_factor) / (antenna::per_kilo * freq);
-}
-
-station_numbers numbers_of(const station& s)
-{
-    station_numbers n{};
-    n.ant_m = metres_of(s.ant_wl, s.freq);
-    n.field_1kw = figure_8_field(s.ant_wl);
-    n.field = std::sqrt(s.pwr / 1.0) * n.field_1kw;
-    for (int c = 0; c < class_count; ++c) {
-        n.min_height[c] = min_height(static_cast<station_class>(c), s.freq);
-        n.field_ok[c] = n.field_1kw >= classes[c].min_field;
-        n.height_ok[c] = n.ant_m >= n.min_height[c];
-    }
-    return n;
-}
+double metres_of(double ant_wl, double freq) { return antenna::wl_to_m(ant_wl, freq); }
 
 value_range figure_7_heights(double ant_m)
 {

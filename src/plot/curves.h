@@ -1,29 +1,23 @@
-// What the charts show, read from the program's own chart readers (without their progress
-// messages), so that a picture can never disagree with the numbers on the screen: the Figure 8
-// field at a height, the Figure 7 minimum height of a class at a frequency with class A held
-// below 0.75 MHz as the evaluation holds it, and a station's numbers for the captions.
+// What the charts show, taken from the program's own evaluation and chart readers (which show
+// no progress messages), so that a picture can never disagree with the numbers on the screen or
+// the command line: the Figure 8 field at a height, each class's minimum height at a frequency
+// (class A held below 0.75 MHz, as the evaluation holds it), and a station's numbers.
 #pragma once
+
+#include "antenna/evaluate.h"
 
 namespace plot {
 
 enum class chart { figure_8, figure_7 };
 
-// The station classes in the order the class box lists them.
+// The station classes in the evaluation's order, the class box's.
 enum station_class { class_a, class_bd, class_c };
-constexpr int class_count = 3;
+constexpr int class_count = antenna::class_count;
 
-struct class_info {
-    const char* name;   // as the screen names it
-    int class_number;   // the Figure 7 curve: 3 A, 2 B/D, 1 C
-    double min_field;   // mV/m at 1 km for 1 kW
-    const char* min_field_text;
-};
-
-// Copies of the evaluation's class constants, in this one place until the evaluation offers
-// them as a pure function; they must stay equal to the class box's numbers.
-constexpr double class_a_chart_mhz = 0.75;    // below it class A has a fixed minimum height
-constexpr double class_a_low_height = 152.0;  // m, the class A curve's value at 0.75 MHz
-extern const class_info classes[class_count];
+// The class A hold, for the words of the charts' notes only: the curves and the numbers come
+// from the evaluation, and a test holds these two to it.
+constexpr double class_a_chart_mhz = 0.75;   // below it class A has a fixed minimum height
+constexpr double class_a_low_height = 152.0; // m
 
 // The station a chart is drawn for.
 struct station {
@@ -32,15 +26,8 @@ struct station {
     double pwr;    // kW
 };
 
-// The numbers of a station as the screen computes them.
-struct station_numbers {
-    double ant_m;                     // height in metres at the station's frequency
-    double field_1kw;                 // Figure 8 at the height, mV/m at 1 km for 1 kW
-    double field;                     // the same for the station's power
-    double min_height[class_count];   // each class's minimum height, m
-    bool field_ok[class_count];       // field at or above the class minimum
-    bool height_ok[class_count];      // height at or above the class minimum
-};
+// Everything the screen shows for the station.
+antenna::evaluation numbers_of(const station& s);
 
 // The Figure 8 field in mV/m at 1 km for 1 kW at a height in wavelengths.
 double figure_8_field(double ant_wl);
@@ -48,8 +35,6 @@ double figure_8_field(double ant_wl);
 double min_height(station_class c, double freq);
 // Metres of a height in wavelengths at a frequency, as the height conversion computes them.
 double metres_of(double ant_wl, double freq);
-
-station_numbers numbers_of(const station& s);
 
 // The axes' spans.
 constexpr double fig8_wl_first = 0.05, fig8_wl_last = 0.625;

@@ -21,8 +21,10 @@ constexpr double page_width = 900, page_height = 620;
 constexpr double area_left = 100, area_top = 80, area_width = 700, area_height = 400;
 constexpr double area_right = area_left + area_width, area_bottom = area_top + area_height;
 
-constexpr double fig8_sample_step = 0.0005; // wl
-constexpr double fig7_sample_step = 0.001;  // MHz
+// The curves' arguments: Figure 8 at every 0.0005 wl, Figure 7 at every 0.001 MHz.
+constexpr double fig8_samples_per_wl = 2000, fig7_samples_per_mhz = 1000;
+constexpr int fig8_first_sample = 100, fig8_last_sample = 1250; // 0.05 to 0.625 wl
+constexpr int fig7_first_sample = 540, fig7_last_sample = 1700; // 0.54 to 1.70 MHz
 
 struct class_style {
     const char* id;
@@ -151,21 +153,21 @@ void draw_frame(svg_writer& w, const std::string& x_title, const std::string& y_
            "text-anchor=\"middle\" transform=\"rotate(-90 " + coord(cx) + " " + coord(cy) + ")\"");
 }
 
-// A polyline through the readings of f from first to last every step (the last point exactly at
-// last), and at the argument through too where that falls between two steps, so that the
+// A polyline through the readings of f at every argument k / per from first_k / per to
+// last_k / per: each argument the double nearest its decimal value, as the command line's sweeps
+// take them. The argument through is read too where it falls between two of them, so that the
 // station's point lies on the line drawn.
 template <typename Reading>
-void draw_curve(svg_writer& w, const std::string& id, const axis_map& x, const axis_map& y, double first,
-                double last, double step, const std::string& style, Reading f, const double* through = nullptr)
+void draw_curve(svg_writer& w, const std::string& id, const axis_map& x, const axis_map& y, int first_k, int last_k,
+                double per, const std::string& style, Reading f, const double* through = nullptr)
 {
     w.raw("<polyline id=\"" + id + "\" fill=\"none\" " + style + " points=\"");
-    int n = static_cast<int>(std::lround((last - first) / step));
-    double previous = first;
-    for (int i = 0; i <= n; ++i) {
-        double v = i == n ? last : first + i * step;
+    double previous = first_k / per;
+    for (int k = first_k; k <= last_k; ++k) {
+        double v = k / per;
         if (through && *through > previous && *through < v)
             w.raw(" " + coord(x(*through)) + "," + coord(y(f(*through))));
-        w.raw((i ? " " : "") + coord(x(v)) + "," + coord(y(f(v))));
+        w.raw((k > first_k ? " " : "") + coord(x(v)) + "," + coord(y(f(v))));
         previous = v;
     }
     w.raw("\"/>\n");
@@ -223,16 +225,17 @@ void draw_caption(svg_writer& w, const std::string& first, const std::string& se
 
 const char* verdict_word(bool ok) { return ok ? "meets" : "below"; }
 
-void write_figure_8(svg_writer& w, const station& s, const station_numbers& n)
+void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& n)
 {
     const std::string title = "FCC 73.190 Figure 8: effective field at 1 km for 1 kW";
     const std::string caption =
         format("Station: %.3f wl (%.2f m at %.3f MHz), %.2f mV/m at 1 km for 1 kW (%.2f mV/m at %.3f kW).",
-               s.ant_wl, n.ant_m, s.freq, n.field_1kw, n.field, s.pwr);
+               s.ant_wl, n.height.m, s.freq, n.field_1kw_1km, n.field_1km, s.pwr);
     const std::string verdicts =
-        format("Field against the class minimums: A (362 mV/m) %s, B/D (282 mV/m) %s, C (241 mV/m) %s.",
-               verdict_word(n.field_ok[class_a]), verdict_word(n.field_ok[class_bd]),
-               verdict_word(n.field_ok[class_c]));
+        format("Field against the class minimums: A (%.0f mV/m) %s, B/D (%.0f mV/m) %s, C (%.0f mV/m) %s.",
+               n.classes[class_a].min_field, verdict_word(n.classes[class_a].field_ok),
+               n.classes[class_bd].min_field, verdict_word(n.classes[class_bd].field_ok),
+               n.classes[class_c].min_field, verdict_word(n.classes[class_c].field_ok));
     begin_document(w, title, caption + " " + verdicts);
     const axis_map x{fig8_wl_first, fig8_wl_last, area_left, area_right};
     const axis_map y{fig8_field_first, fig8_field_last, area_bottom, area_top};
@@ -251,18 +254,18 @@ void write_figure_8(svg_writer& w, const station& s, const station_numbers& n)
 
     w.raw("<g id=\"class-minimums\">\n");
     for (int c = 0; c < class_count; ++c) {
-        double py = y(classes[c].min_field);
+        double py = y(n.classes[c].min_field);
         w.raw(std::string("<g class=\"class-minimum\" id=\"") + class_styles[c].id + "-minimum\">");
         w.line(area_left, py, area_right, py, stroke(class_styles[c].colour, 1.5, class_styles[c].dashes));
-        w.text(area_right + 6, py + 4, format("%s %s", classes[c].name, classes[c].min_field_text),
+        w.text(area_right + 6, py + 4, format("%s %.0f", n.classes[c].name, n.classes[c].min_field),
                std::string("fill=\"") + class_styles[c].colour + "\"");
         w.raw("</g>\n");
     }
     w.raw("</g>\n");
 
-    draw_curve(w, "figure-8", x, y, fig8_wl_first, fig8_wl_last, fig8_sample_step, stroke("#000000", 2.0, ""),
-               figure_8_field, &s.ant_wl);
-    draw_station(w, x(s.ant_wl), y(n.field_1kw), format("%.3f wl, %.2f mV/m", s.ant_wl, n.field_1kw), true);
+    draw_curve(w, "figure-8", x, y, fig8_first_sample, fig8_last_sample, fig8_samples_per_wl,
+               stroke("#000000", 2.0, ""), figure_8_field, &s.ant_wl);
+    draw_station(w, x(s.ant_wl), y(n.field_1kw_1km), format("%.3f wl, %.2f mV/m", s.ant_wl, n.field_1kw_1km), true);
 
     double lx = area_left + 16, ly = area_top + 22;
     w.raw("<g id=\"legend\">\n");
@@ -270,22 +273,23 @@ void write_figure_8(svg_writer& w, const station& s, const station_numbers& n)
     draw_legend_entry(w, lx, ly, stroke("#000000", 2.0, ""), "Figure 8 as the program reads it");
     for (int c = 0; c < class_count; ++c)
         draw_legend_entry(w, lx, ly + 18 * (c + 1), stroke(class_styles[c].colour, 1.5, class_styles[c].dashes),
-                          format("class %s minimum field, %s mV/m", classes[c].name, classes[c].min_field_text));
+                          format("class %s minimum field, %.0f mV/m", n.classes[c].name, n.classes[c].min_field));
     w.raw("</g>\n");
     draw_caption(w, caption, verdicts);
     end_document(w);
 }
 
-void write_figure_7(svg_writer& w, const station& s, const station_numbers& n)
+void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& n)
 {
     const std::string title = "FCC 73.190 Figure 7: minimum antenna height";
-    const std::string caption = format("Station: %.2f m (%.3f wl) at %.3f MHz.", n.ant_m, s.ant_wl, s.freq);
+    const std::string caption = format("Station: %.2f m (%.3f wl) at %.3f MHz.", n.height.m, s.ant_wl, s.freq);
     const std::string verdicts =
         format("Height against the class minimums: A %.1f m %s, B/D %.1f m %s, C %.1f m %s.",
-               n.min_height[class_a], verdict_word(n.height_ok[class_a]), n.min_height[class_bd],
-               verdict_word(n.height_ok[class_bd]), n.min_height[class_c], verdict_word(n.height_ok[class_c]));
+               n.classes[class_a].min_height_m, verdict_word(n.classes[class_a].height_ok),
+               n.classes[class_bd].min_height_m, verdict_word(n.classes[class_bd].height_ok),
+               n.classes[class_c].min_height_m, verdict_word(n.classes[class_c].height_ok));
     begin_document(w, title, caption + " " + verdicts);
-    const value_range heights = figure_7_heights(n.ant_m);
+    const value_range heights = figure_7_heights(n.height.m);
     const axis_map x{fig7_mhz_first, fig7_mhz_last, area_left, area_right};
     const axis_map y{heights.first, heights.last, area_bottom, area_top};
 
@@ -297,14 +301,14 @@ void write_figure_7(svg_writer& w, const station& s, const station_numbers& n)
     double label_y = 0; // the names at the curves' right ends, kept a line apart
     for (int c = 0; c < class_count; ++c) {
         auto cls = static_cast<station_class>(c);
-        draw_curve(w, class_styles[c].id, x, y, fig7_mhz_first, fig7_mhz_last, fig7_sample_step,
+        draw_curve(w, class_styles[c].id, x, y, fig7_first_sample, fig7_last_sample, fig7_samples_per_mhz,
                    stroke(class_styles[c].colour, 2.0, class_styles[c].dashes),
                    [cls](double f) { return min_height(cls, f); });
         label_y = c == 0 ? y(min_height(cls, fig7_mhz_last)) + 4 : std::fmax(y(min_height(cls, fig7_mhz_last)) + 4, label_y + 15);
-        w.text(area_right + 6, label_y, std::string("class ") + classes[c].name,
+        w.text(area_right + 6, label_y, std::string("class ") + n.classes[c].name,
                std::string("fill=\"") + class_styles[c].colour + "\"");
     }
-    draw_station(w, x(s.freq), y(n.ant_m), format("%.3f MHz, %.2f m", s.freq, n.ant_m), false);
+    draw_station(w, x(s.freq), y(n.height.m), format("%.3f MHz, %.2f m", s.freq, n.height.m), false);
 
     double lx = area_right - 290, ly = area_top + 22;
     w.raw("<g id=\"legend\">\n");
@@ -313,7 +317,7 @@ void write_figure_7(svg_writer& w, const station& s, const station_numbers& n)
         draw_legend_entry(w, lx, ly + 18 * c, stroke(class_styles[c].colour, 2.0, class_styles[c].dashes),
                           c == class_a ? format("class A (held at %.0f m below %.2f MHz)", class_a_low_height,
                                                 class_a_chart_mhz)
-                                       : std::string("class ") + classes[c].name);
+                                       : std::string("class ") + n.classes[c].name);
     w.raw("</g>\n");
     draw_caption(w, caption, verdicts);
     end_document(w);
@@ -324,7 +328,7 @@ void write_figure_7(svg_writer& w, const station& s, const station_numbers& n)
 bool write_svg(std::ostream& out, chart which, const station& s)
 {
     svg_writer w(out);
-    const station_numbers n = numbers_of(s);
+    const antenna::evaluation n = numbers_of(s);
     if (which == chart::figure_8)
         write_figure_8(w, s, n);
     else
