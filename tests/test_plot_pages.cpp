@@ -9,6 +9,7 @@
 #include "support/scripted_terminal.h"
 
 #include "antenna/chart_reader.h"
+#include "antenna/evaluate.h"
 #include "app/station.h"
 #include "console/braille.h"
 #include "console/cp437.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -247,4 +249,15 @@ TEST_F(ChartPage, ThePlotAreaHoldsOnlyStandInsAndTheMark)
             EXPECT_TRUE(seen.count('-')) << "the class minimum lines";
         }
     }
+}
+
+// The note on the Figure 7 page words the hold with two numbers of its own; they are the
+// evaluation's.
+TEST(ChartNotes, TheClassAHoldIsTheEvaluations)
+{
+    const antenna::class_evaluation below =
+        antenna::evaluate(std::nextafter(plot::class_a_chart_mhz, 0.0), 0.25, 1.0).classes[plot::class_a];
+    EXPECT_FALSE(below.min_height_read);
+    EXPECT_EQ(below.min_height_m, plot::class_a_low_height);
+    EXPECT_TRUE(antenna::evaluate(plot::class_a_chart_mhz, 0.25, 1.0).classes[plot::class_a].min_height_read);
 }

@@ -152,7 +152,8 @@ TEST(PlotFile, ADirectoryOrAMissingDirectoryIsAClearErrorAndLeavesNothing)
     } cases[] = {
         {dir.path + "/sub", dir.path + "/sub: is a directory"},
         {dir.path + "/sub/", dir.path + "/sub/: is a directory"},
-        {dir.path + "/none/chart.svg", dir.path + "/none/chart.svg: cannot create a file beside it: No such file or directory"},
+        {dir.path + "/none/chart.svg",
+         dir.path + "/none/chart.svg: cannot create a file beside it: No such file or directory"},
         {"", ": no file name"},
     };
     for (const Case& c : cases) {

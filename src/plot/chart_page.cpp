@@ -161,7 +161,10 @@ void draw_guides(dot_canvas& canvas, dot_point station)
     canvas.hline(0, station.x, station.y, guide_pen, 1, 1);
 }
 
-void draw_mark(dot_point station) { put_cell(page_col_of(station.x), page_row_of(station.y), mark_char, attr_mark); }
+void draw_mark(dot_point station)
+{
+    put_cell(page_col_of(station.x), page_row_of(station.y), mark_char, attr_mark);
+}
 
 // The curve through the readings of f at every dot column. The column of the argument through
 // (if any) is read there instead of at its middle, so that a station drawn at that argument sits
@@ -228,7 +231,8 @@ void draw_figure_8(const station& s, const antenna::evaluation& n)
     put_text(unit_col, second_label_row, "m", attr_text);
 
     char caption[96];
-    std::snprintf(caption, sizeof caption, "%.3f wl (%.2f m at %.3f MHz)  %.2f mV/m for 1 kW  FIELD %c A  %c B/D  %c C",
+    std::snprintf(caption, sizeof caption,
+                  "%.3f wl (%.2f m at %.3f MHz)  %.2f mV/m for 1 kW  FIELD %c A  %c B/D  %c C",
                   s.ant_wl, n.height.m, s.freq, n.field_1kw_1km, verdict(n.classes[class_a].field_ok),
                   verdict(n.classes[class_bd].field_ok), verdict(n.classes[class_c].field_ok));
     draw_caption(caption);

@@ -13,7 +13,10 @@ antenna::evaluation numbers_of(const station& s) { return antenna::evaluate(s.fr
 double figure_8_field(double ant_wl) { return antenna::read_figure_8(ant_wl).value; }
 
 // Any height will do: the minimum heights depend on the frequency alone.
-double min_height(station_class c, double freq) { return antenna::evaluate(freq, 0.25, 1.0).classes[c].min_height_m; }
+double min_height(station_class c, double freq)
+{
+    return antenna::evaluate(freq, 0.25, 1.0).classes[c].min_height_m;
+}
 
 double metres_of(double ant_wl, double freq) { return antenna::wl_to_m(ant_wl, freq); }
 

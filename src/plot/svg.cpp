@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace plot {
 namespace {
@@ -35,6 +36,11 @@ const class_style class_styles[class_count] = {
     {"class-a", "#c0392b", ""},
     {"class-bd", "#1f5fa8", "10 5"},
     {"class-c", "#2e8b3a", "2 4"},
+};
+
+// A point in user units.
+struct point {
+    double x, y;
 };
 
 // A linear map from chart values to user units.
@@ -100,7 +106,8 @@ void begin_document(svg_writer& w, const std::string& title, const std::string& 
                  page_width, page_height, page_width, page_height));
     w.raw("<title>" + svg_writer::escaped(title) + "</title>\n");
     w.raw("<desc>" + svg_writer::escaped(description) + "</desc>\n");
-    w.raw(format("<rect x=\"0\" y=\"0\" width=\"%.0f\" height=\"%.0f\" fill=\"#ffffff\"/>\n", page_width, page_height));
+    w.raw(format("<rect x=\"0\" y=\"0\" width=\"%.0f\" height=\"%.0f\" fill=\"#ffffff\"/>\n", page_width,
+                 page_height));
     w.text(page_width / 2, 34, title, "text-anchor=\"middle\" font-size=\"18\" font-weight=\"bold\"");
 }
 
@@ -158,16 +165,22 @@ void draw_frame(svg_writer& w, const std::string& x_title, const std::string& y_
 // take them. The argument through is read too where it falls between two of them, so that the
 // station's point lies on the line drawn.
 template <typename Reading>
-void draw_curve(svg_writer& w, const std::string& id, const axis_map& x, const axis_map& y, int first_k, int last_k,
-                double per, const std::string& style, Reading f, const double* through = nullptr)
+void draw_curve(svg_writer& w, const std::string& id, const axis_map& x, const axis_map& y, int first_k,
+                int last_k, double per, const std::string& style, Reading f, std::vector<point>& drawn,
+                const double* through = nullptr)
 {
     w.raw("<polyline id=\"" + id + "\" fill=\"none\" " + style + " points=\"");
     double previous = first_k / per;
+    auto put = [&](double v, const char* separator) {
+        const point p{x(v), y(f(v))};
+        w.raw(separator + coord(p.x) + "," + coord(p.y));
+        drawn.push_back(p);
+    };
     for (int k = first_k; k <= last_k; ++k) {
         double v = k / per;
         if (through && *through > previous && *through < v)
-            w.raw(" " + coord(x(*through)) + "," + coord(y(f(*through))));
-        w.raw((k > first_k ? " " : "") + coord(x(v)) + "," + coord(y(f(v))));
+            put(*through, " ");
+        put(v, k > first_k ? " " : "");
         previous = v;
     }
     w.raw("\"/>\n");
@@ -181,24 +194,44 @@ std::string stroke(const char* colour, double width, const char* dashes)
     return s;
 }
 
-// The station's point: dotted guides to both axes, a ring with a cross, and its label above it,
-// on the side away from the curves (left on Figure 8, whose curve rises, right on Figure 7, whose
-// curves fall) unless that would run off the plot.
-void draw_station(svg_writer& w, double px, double py, const std::string& label, bool label_left)
+// Whether any drawn point lies in the box (with a margin), which a label would hide.
+bool hides_a_curve(const std::vector<point>& drawn, double left, double top, double right, double bottom)
 {
-    w.raw("<g id=\"station\" data-x=\"" + coord(px) + "\" data-y=\"" + coord(py) + "\">\n");
+    for (const point& p : drawn)
+        if (p.x >= left - 3 && p.x <= right + 3 && p.y >= top - 3 && p.y <= bottom + 3)
+            return true;
+    return false;
+}
+
+// The station's point: dotted guides to both axes, a ring with a cross, and its label, in the
+// first corner around the point (above right, above left, below right, below left) where it
+// hides no curve and stays on the page, drawn over a white halo in any case.
+void draw_station(svg_writer& w, double px, double py, const std::string& label, const std::vector<point>& drawn)
+{
+    w.raw("<g id=\"station\">\n");
     w.line(px, py, px, area_bottom, "stroke=\"#000000\" stroke-width=\"0.8\" stroke-dasharray=\"1 3\"");
     w.line(area_left, py, px, py, "stroke=\"#000000\" stroke-width=\"0.8\" stroke-dasharray=\"1 3\"");
     w.raw("<circle cx=\"" + coord(px) + "\" cy=\"" + coord(py) +
           "\" r=\"6\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"2\"/>\n");
     w.line(px - 3, py, px + 3, py, "stroke=\"#000000\" stroke-width=\"1.5\"");
     w.line(px, py - 3, px, py + 3, "stroke=\"#000000\" stroke-width=\"1.5\"");
-    if (px < area_left + area_width * 0.3)
-        label_left = false;
-    else if (px > area_left + area_width * 0.7)
-        label_left = true;
-    w.text(label_left ? px - 10 : px + 10, py < area_top + 30 ? py + 22 : py - 10, label,
-           std::string("font-weight=\"bold\" text-anchor=\"") + (label_left ? "end" : "start") + "\"");
+
+    const double width = 8.0 * label.size(), height = 13; // bold 13-unit sans-serif, generously
+    struct corner {
+        bool left, below;
+    } corners[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    corner chosen = corners[0];
+    for (const corner& c : corners) {
+        const double x0 = c.left ? px - 10 - width : px + 10, y0 = c.below ? py + 10 : py - 10 - height;
+        if (x0 >= 4 && x0 + width <= page_width - 4 && !hides_a_curve(drawn, x0, y0, x0 + width, y0 + height)) {
+            chosen = c;
+            break;
+        }
+    }
+    const double tx = chosen.left ? px - 10 : px + 10, ty = chosen.below ? py + 10 + height : py - 10;
+    const std::string anchor = std::string("font-weight=\"bold\" text-anchor=\"") + (chosen.left ? "end" : "start") + "\"";
+    w.text(tx, ty, label, anchor + " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"4\" stroke-linejoin=\"round\"");
+    w.text(tx, ty, label, anchor);
     w.raw("</g>\n");
 }
 
@@ -250,7 +283,8 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
     w.raw("</g>\n");
     draw_frame(w, "", "Effective field at 1 km for 1 kW (mV/m)");
     w.text(area_left + area_width / 2, area_bottom + 56,
-           format("Antenna height: wavelengths (above), metres at %.3f MHz (below)", s.freq), "text-anchor=\"middle\"");
+           format("Antenna height: wavelengths (above), metres at %.3f MHz (below)", s.freq),
+           "text-anchor=\"middle\"");
 
     w.raw("<g id=\"class-minimums\">\n");
     for (int c = 0; c < class_count; ++c) {
@@ -263,10 +297,7 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
     }
     w.raw("</g>\n");
 
-    draw_curve(w, "figure-8", x, y, fig8_first_sample, fig8_last_sample, fig8_samples_per_wl,
-               stroke("#000000", 2.0, ""), figure_8_field, &s.ant_wl);
-    draw_station(w, x(s.ant_wl), y(n.field_1kw_1km), format("%.3f wl, %.2f mV/m", s.ant_wl, n.field_1kw_1km), true);
-
+    // The legend in the top left corner, which the rising curve leaves empty.
     double lx = area_left + 16, ly = area_top + 22;
     w.raw("<g id=\"legend\">\n");
     draw_legend_box(w, lx, ly, 4, 34);
@@ -275,6 +306,12 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
         draw_legend_entry(w, lx, ly + 18 * (c + 1), stroke(class_styles[c].colour, 1.5, class_styles[c].dashes),
                           format("class %s minimum field, %.0f mV/m", n.classes[c].name, n.classes[c].min_field));
     w.raw("</g>\n");
+    std::vector<point> drawn;
+    draw_curve(w, "figure-8", x, y, fig8_first_sample, fig8_last_sample, fig8_samples_per_wl,
+               stroke("#000000", 2.0, ""), figure_8_field, drawn, &s.ant_wl);
+    draw_station(w, x(s.ant_wl), y(n.field_1kw_1km), format("%.3f wl, %.2f mV/m", s.ant_wl, n.field_1kw_1km),
+                 drawn);
+
     draw_caption(w, caption, verdicts);
     end_document(w);
 }
@@ -298,18 +335,7 @@ void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& 
     draw_y_ticks(w, y, heights.first, heights.last, heights.step);
     draw_frame(w, "Frequency (MHz)", "Minimum antenna height (m)");
 
-    double label_y = 0; // the names at the curves' right ends, kept a line apart
-    for (int c = 0; c < class_count; ++c) {
-        auto cls = static_cast<station_class>(c);
-        draw_curve(w, class_styles[c].id, x, y, fig7_first_sample, fig7_last_sample, fig7_samples_per_mhz,
-                   stroke(class_styles[c].colour, 2.0, class_styles[c].dashes),
-                   [cls](double f) { return min_height(cls, f); });
-        label_y = c == 0 ? y(min_height(cls, fig7_mhz_last)) + 4 : std::fmax(y(min_height(cls, fig7_mhz_last)) + 4, label_y + 15);
-        w.text(area_right + 6, label_y, std::string("class ") + n.classes[c].name,
-               std::string("fill=\"") + class_styles[c].colour + "\"");
-    }
-    draw_station(w, x(s.freq), y(n.height.m), format("%.3f MHz, %.2f m", s.freq, n.height.m), false);
-
+    // The legend in the top right corner, above the falling curves.
     double lx = area_right - 290, ly = area_top + 22;
     w.raw("<g id=\"legend\">\n");
     draw_legend_box(w, lx, ly, 3, 36);
@@ -319,6 +345,20 @@ void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& 
                                                 class_a_chart_mhz)
                                        : std::string("class ") + n.classes[c].name);
     w.raw("</g>\n");
+    std::vector<point> drawn;
+    double label_y = 0; // the names at the curves' right ends, kept a line apart
+    for (int c = 0; c < class_count; ++c) {
+        auto cls = static_cast<station_class>(c);
+        draw_curve(w, class_styles[c].id, x, y, fig7_first_sample, fig7_last_sample, fig7_samples_per_mhz,
+                   stroke(class_styles[c].colour, 2.0, class_styles[c].dashes),
+                   [cls](double f) { return min_height(cls, f); }, drawn);
+        const double at_end = y(min_height(cls, fig7_mhz_last)) + 4;
+        label_y = c == 0 ? at_end : std::fmax(at_end, label_y + 15);
+        w.text(area_right + 6, label_y, std::string("class ") + n.classes[c].name,
+               std::string("fill=\"") + class_styles[c].colour + "\"");
+    }
+    draw_station(w, x(s.freq), y(n.height.m), format("%.3f MHz, %.2f m", s.freq, n.height.m), drawn);
+
     draw_caption(w, caption, verdicts);
     end_document(w);
 }

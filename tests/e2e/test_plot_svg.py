@@ -130,7 +130,8 @@ def test_figure_8_curve_is_the_readers(program):
 
 def test_figure_7_curves_are_the_evaluations(program):
     rows = csv_rows(program, "-f", "0.54:1.70:0.001")
-    minimums = {cls: {float(r["freq_mhz"]): float(r[cls + "_min_height_m"]) for r in rows} for cls in ("a", "bd", "c")}
+    minimums = {cls: {float(r["freq_mhz"]): float(r[cls + "_min_height_m"]) for r in rows}
+                for cls in ("a", "bd", "c")}
     check_equal(minimums["a"][0.74], 152.0, "the class A hold in the command line's rows")
     for freq, height, power in STATIONS:
         root = check_standalone(plot(program, "fig7", freq, height, power))
@@ -152,7 +153,8 @@ def test_figure_7_curves_are_the_evaluations(program):
         station = csv_rows(program, "-f", freq, "-H", height, "-p", power)[0]
         sx, sy = station_point(root, mapping)
         f, m = float(station["freq_mhz"]), float(station["height_m"])
-        check(abs(sx - f) <= dx and abs(sy - m) <= dy, "station at (%.4f, %.3f), its numbers (%.4f, %.3f)" % (sx, sy, f, m))
+        check(abs(sx - f) <= dx and abs(sy - m) <= dy,
+              "station at (%.4f, %.3f), its numbers (%.4f, %.3f)" % (sx, sy, f, m))
 
 
 def test_output_file(program):
