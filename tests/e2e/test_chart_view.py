@@ -7,7 +7,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
-from harness import SELECT, at_prompt, check, check_equal, run_tests  # noqa: E402
+from harness import (NOTE_MODES, SELECT, Session, at_prompt, check, check_equal,  # noqa: E402
+                     check_restored, run_tests)
 
 LANG = os.environ.get("VARNOK_E2E_LANG") or "C.UTF-8"
 PLOT_ROWS = range(1, 20)        # rows 2 to 20, 0-based
@@ -125,6 +126,35 @@ def test_plain_characters_on_a_vt100_in_the_c_locale(program):
         s.type("q")
         s.wait_for_text(SELECT, row=25)
         check_equal(s.lines(), main_lines, "the main screen after the view")
+
+
+def test_ctrl_c_in_the_view_restores_the_terminal(program):
+    with at_prompt(program, wrapper=NOTE_MODES) as s:
+        open_view(s)
+        s.keys("C-c")
+        s.exit_status()
+        check_restored(s, 128 + 2, "Ctrl-C in the chart view")
+
+
+def test_ctrl_z_in_the_view_and_fg_draw_the_chart_again(program):
+    with Session("bash", ["--norc", "--noprofile", "-i"], env={"PS1": "$ "},
+                 term="tmux-256color", lang="C.UTF-8") as s:
+        s.wait_for_text("$")
+        s.type("%s\n" % program)
+        s.wait_for_text(SELECT, row=25)
+        s.wait_for_bells(2)
+        open_view(s)
+        chart = s.lines()
+        s.keys("C-z")
+        s.wait_for_text("Stopped")
+        s.type("fg\n")
+        s.wait_for_text("CHART:", row=25)
+        s._wait(lambda: s.lines() == chart, "the chart, dots and all, drawn again")
+        s.keys("Escape")
+        s.wait_for_text(SELECT, row=25)
+        s.type("qy")
+        s.type("echo done $?\n")
+        s.wait_for_text("done 0")
 
 
 if __name__ == "__main__":
