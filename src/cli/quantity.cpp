@@ -93,6 +93,8 @@ const unit_spec* find_unit(const unit_spec (&units)[n], const std::string& name)
 
 const unit_spec& unit_of(quantity q, const std::string& name)
 {
+    if (!name.empty() && name[0] == ',')
+        throw value_error{"numbers are written with a decimal point, not a comma"};
     const unit_spec* u = nullptr;
     switch (q) {
     case quantity::freq:

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace cli {
 namespace {
@@ -17,7 +18,7 @@ using app::layout_of;
 enum class kind { number, verdict, maybe_number };
 
 struct column {
-    const char* name;
+    std::string_view name;
     kind type;
     const char* table_format; // numbers: the screen's precision
 };
@@ -92,17 +93,16 @@ struct line {
     char text[2048];
     char* end = text;
 
-    void put(const char* s)
+    void put(std::string_view s)
     {
-        std::size_t n = std::strlen(s);
-        std::memcpy(end, s, n);
-        end += n;
+        std::memcpy(end, s.data(), s.size());
+        end += s.size();
     }
     void put(char c) { *end++ = c; }
     // Right-aligned in width.
-    void put_right(const char* s, int width)
+    void put_right(std::string_view s, std::size_t width)
     {
-        for (int pad = width - static_cast<int>(std::strlen(s)); pad > 0; --pad)
+        for (std::size_t pad = s.size(); pad < width; ++pad)
             put(' ');
         put(s);
     }
@@ -111,72 +111,52 @@ struct line {
 constexpr const char* column_gap = "  ";
 
 // A number as the screen writes it, without the leading blanks of its format's width.
-void screen_text(char (&text)[48], const char* format, double v)
+int screen_text(char (&text)[48], const char* format, double v)
 {
-    std::snprintf(text, sizeof text, format, v);
-    const char* first = text;
-    while (*first == ' ')
+    int length = std::snprintf(text, sizeof text, format, v);
+    int first = 0;
+    while (text[first] == ' ')
         ++first;
-    std::memmove(text, first, std::strlen(first) + 1);
+    std::memmove(text, text + first, length - first);
+    return length - first;
 }
 
-void table_row(line& out, const value (&values)[column_count])
-{
-    for (int i = 0; i < column_count; ++i) {
-        const column& col = columns[i];
-        char text[48];
-        if (col.type == kind::verdict)
-            std::strcpy(text, values[i].verdict ? ">" : "<");
-        else if (!values[i].present)
-            std::strcpy(text, "-");
-        else
-            screen_text(text, col.table_format, values[i].number);
-        if (i > 0)
-            out.put(column_gap);
-        out.put_right(text, static_cast<int>(std::strlen(col.name)));
-    }
-    out.put('\n');
-}
+// The shortest text that reads back as v.
+int exact_text(char (&text)[48], double v) { return static_cast<int>(put_shortest(text, v) - text); }
 
-// The value as CSV and JSON write it: shortest round-trip number, true or false; a missing
-// height as the given text.
-void exact_value(line& out, const value& v, kind type, const char* missing)
-{
-    if (type == kind::verdict)
-        out.put(v.verdict ? "true" : "false");
-    else if (!v.present)
-        out.put(missing);
-    else
-        out.end = put_shortest(out.end, v.number);
-}
-
-void csv_row(line& out, const value (&values)[column_count])
-{
-    for (int i = 0; i < column_count; ++i) {
-        if (i > 0)
-            out.put(',');
-        exact_value(out, values[i], columns[i].type, "");
-    }
-    out.put("\r\n");
-}
-
-void json_row(line& out, const value (&values)[column_count])
-{
-    out.put('{');
-    for (int i = 0; i < column_count; ++i) {
-        if (i > 0)
-            out.put(',');
-        out.put('"');
-        out.put(columns[i].name);
-        out.put("\":");
-        exact_value(out, values[i], columns[i].type, "null");
-    }
-    out.put("}\n");
-}
+bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 } // namespace
 
-const char* column_name(int i) { return columns[i].name; }
+std::string_view row_writer::text_of(int column, double value)
+{
+    number_text& last = last_[column];
+    if (!last.valid || !same_bits(last.value, value)) {
+        if (format_ == format::table)
+            last.length = screen_text(last.text, columns[column].table_format, value);
+        else
+            last.length = exact_text(last.text, value);
+        last.value = value;
+        last.valid = true;
+    }
+    return std::string_view(last.text, last.length);
+}
+
+namespace {
+
+std::string_view verdict_text(bool reached, format f)
+{
+    if (f == format::table)
+        return reached ? ">" : "<";
+    return reached ? "true" : "false";
+}
+
+// A height that no point of the chart gives.
+std::string_view missing_text(format f) { return f == format::table ? "-" : f == format::csv ? "" : "null"; }
+
+} // namespace
+
+const char* column_name(int i) { return columns[i].name.data(); }
 
 void row_writer::header()
 {
@@ -209,11 +189,35 @@ void row_writer::row(const antenna::evaluation& ev)
     value values[column_count];
     take_apart(ev, values);
     line out;
-    switch (format_) {
-    case format::table: table_row(out, values); break;
-    case format::csv: csv_row(out, values); break;
-    case format::json: json_row(out, values); break;
+    if (format_ == format::json)
+        out.put('{');
+    for (int i = 0; i < column_count; ++i) {
+        const value& v = values[i];
+        const std::string_view text = columns[i].type == kind::verdict ? verdict_text(v.verdict, format_)
+                                      : !v.present                     ? missing_text(format_)
+                                                                       : text_of(i, v.number);
+        switch (format_) {
+        case format::table:
+            if (i > 0)
+                out.put(column_gap);
+            out.put_right(text, columns[i].name.size());
+            break;
+        case format::csv:
+            if (i > 0)
+                out.put(',');
+            out.put(text);
+            break;
+        case format::json:
+            if (i > 0)
+                out.put(',');
+            out.put('"');
+            out.put(columns[i].name);
+            out.put("\":");
+            out.put(text);
+            break;
+        }
     }
+    out.put(format_ == format::table ? "\n" : format_ == format::csv ? "\r\n" : "}\n");
     out_.write(out.text, out.end - out.text);
 }
 

@@ -17,6 +17,8 @@
 #include "antenna/evaluate.h"
 #include "cli/output.h"
 
+#include <string_view>
+
 namespace cli {
 
 enum class format { table, csv, json };
@@ -34,8 +36,21 @@ public:
     void row(const antenna::evaluation& ev);
 
 private:
+    // The text of a column's last number. In a sweep most columns keep their value from one row
+    // to the next, and formatting a number costs as much as a reading, so each column's text is
+    // made again only when its value changes.
+    struct number_text {
+        double value;
+        bool valid;
+        int length;
+        char text[48];
+    };
+
+    std::string_view text_of(int column, double value);
+
     format format_;
     sink& out_;
+    number_text last_[column_count] = {};
 };
 
 } // namespace cli

@@ -139,8 +139,8 @@ def test_arguments_and_no_terminal(program):
     done = subprocess.run([program, "--help"], capture_output=True, text=True)
     check_equal((done.returncode, "usage: varnok" in done.stdout), (0, True), "--help")
     done = subprocess.run([program, "--frobnicate"], capture_output=True, text=True)
-    check_equal((done.returncode, done.stdout, "usage: varnok" in done.stderr), (2, "", True),
-                "unknown argument")
+    check_equal((done.returncode, done.stdout, done.stderr),
+                (2, "", "varnok: unknown option '--frobnicate'\nTry 'varnok --help'.\n"), "unknown argument")
     done = subprocess.run([program], stdin=subprocess.DEVNULL, capture_output=True, text=True)
     check_equal((done.returncode, done.stdout, done.stderr.count("\n")), (1, "", 1),
                 "without a terminal: %r" % done.stderr)

@@ -1,0 +1,51 @@
+// Runs the command line in the test process, with its standard output and standard error kept.
+#pragma once
+
+#include "cli/cli.h"
+
+#include <initializer_list>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+struct CliRun {
+    int status;
+    std::string out, err;
+};
+
+inline CliRun run_cli(std::vector<std::string> args)
+{
+    args.insert(args.begin(), "varnok");
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    cli::string_sink out, err;
+    int status = cli::run(static_cast<int>(args.size()), argv.data(), out, err);
+    return CliRun{status, out.text, err.text};
+}
+
+// The lines of a text, without their line ends (LF or CRLF).
+inline std::vector<std::string> lines_of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Row n (1 = the first after the header) of table output, by column name.
+inline std::map<std::string, std::string> table_row(const std::string& text, int n)
+{
+    std::vector<std::string> lines = lines_of(text);
+    std::istringstream names(lines.at(0)), values(lines.at(n));
+    std::map<std::string, std::string> row;
+    for (std::string name, value; names >> name && values >> value;)
+        row[name] = value;
+    return row;
+}

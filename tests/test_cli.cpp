@@ -1,0 +1,424 @@
+// The command line: values with units and ranges, the row count, the three formats read back,
+// the stations file with a bad record and a missing column, --help, and the usage errors.
+#include "antenna/evaluate.h"
+#include "app/decimal_text.h"
+#include "app/station.h"
+#include "cli/quantity.h"
+#include "cli/sweep.h"
+#include "support/cli_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using cli::quantity;
+
+struct AxisCase {
+    quantity q;
+    const char* text;
+    std::int64_t count;
+    const char* first; // as decimal text in MHz, kW or the height's own unit
+    const char* last;
+};
+
+void PrintTo(const AxisCase& c, std::ostream* os) { *os << c.text; }
+
+class Values : public ::testing::TestWithParam<AxisCase> {};
+
+// Every point is the double the decimal reader gives for its decimal text, as if typed.
+TEST_P(Values, ReadAsTheirDecimalText)
+{
+    const AxisCase& c = GetParam();
+    const cli::axis a = cli::read_axis(c.q, c.text);
+    EXPECT_EQ(a.count(), c.count);
+    EXPECT_EQ(a.first(), app::decimal_value(c.first));
+    EXPECT_EQ(a.last(), app::decimal_value(c.last));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnitsAndRanges, Values,
+    ::testing::Values(
+        AxisCase{quantity::freq, "1.2", 1, "1.2", "1.2"},
+        AxisCase{quantity::freq, "1234.5kHz", 1, "1.2345", "1.2345"},
+        AxisCase{quantity::freq, "0.54 MHZ", 1, "0.54", "0.54"},
+        AxisCase{quantity::freq, "1.70mhz", 1, "1.70", "1.70"},
+        AxisCase{quantity::freq, "540:1700:10kHz", 117, "0.54", "1.7"},
+        AxisCase{quantity::freq, "0.54:1.70:0.00001", 116001, "0.54", "1.70"},
+        AxisCase{quantity::freq, "0.54:1.70:1e-5", 116001, "0.54", "1.70"},
+        // A step that does not divide the span: the last point not beyond STOP.
+        AxisCase{quantity::freq, "0.54:1.70:0.5", 3, "0.54", "1.54"},
+        AxisCase{quantity::freq, "0.54:1.7:0.07", 17, "0.54", "1.66"},
+        AxisCase{quantity::freq, "1:1:0.1", 1, "1", "1"}, // a single point
+        AxisCase{quantity::freq, "1:1.05:0.1", 1, "1", "1"},
+        AxisCase{quantity::power, "500W", 1, "0.5", "0.5"},
+        AxisCase{quantity::power, "0.01:50:0.01kw", 5000, "0.01", "50"},
+        AxisCase{quantity::power, "10:50000:10W", 5000, "0.01", "50"},
+        AxisCase{quantity::height, "0.25WL", 1, "0.25", "0.25"},
+        AxisCase{quantity::height, "30:120:7.5m", 13, "30", "120"},
+        AxisCase{quantity::height, "246.5 Ft", 1, "246.5", "246.5"},
+        AxisCase{quantity::height, "18:225:0.1deg", 2071, "18", "225"}),
+    [](const auto& info) {
+        std::string name;
+        for (const char* p = info.param.text; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name + "_" + std::to_string(info.index);
+    });
+
+TEST(Values, EveryPointOfAFineSweepIsItsDecimalValue)
+{
+    const cli::axis a = cli::read_axis(quantity::freq, "0.54:1.70:0.00001");
+    for (std::int64_t i = 0; i < a.count(); i += 997) {
+        char text[32];
+        std::snprintf(text, sizeof text, "0.%05lld", static_cast<long long>(54000 + i));
+        if (54000 + i >= 100000)
+            std::snprintf(text, sizeof text, "1.%05lld", static_cast<long long>(54000 + i - 100000));
+        ASSERT_EQ(a.at(i), app::decimal_value(text)) << text;
+    }
+}
+
+struct BadValue {
+    quantity q;
+    const char* text;
+    const char* message;
+};
+
+void PrintTo(const BadValue& c, std::ostream* os) { *os << c.text; }
+
+class BadValues : public ::testing::TestWithParam<BadValue> {};
+
+TEST_P(BadValues, AreRefusedWithTheReason)
+{
+    const BadValue& c = GetParam();
+    try {
+        cli::axis a = cli::read_axis(c.q, c.text);
+        if (c.q == quantity::height)
+            cli::check_height(a, 1.0, 1.0);
+        FAIL() << "accepted " << c.text;
+    } catch (const cli::value_error& e) {
+        EXPECT_EQ(e.message, c.message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, BadValues,
+    ::testing::Values(
+        BadValue{quantity::freq, "0.539", "0.539 MHz is outside 0.54 to 1.70 MHz"},
+        BadValue{quantity::freq, "1.701", "1.701 MHz is outside 0.54 to 1.70 MHz"},
+        BadValue{quantity::freq, "0.54:1.8:0.1", "1.74 MHz is outside 0.54 to 1.70 MHz"},
+        BadValue{quantity::freq, "1.7:0.54:0.01", "START is above STOP; a range runs upward"},
+        BadValue{quantity::freq, "1:1.5:0", "STEP must be more than 0"},
+        BadValue{quantity::freq, "1:1.5:-0.1", "STEP must be more than 0"},
+        BadValue{quantity::freq, "1:1.5", "a range is START:STOP:STEP"},
+        BadValue{quantity::freq, "1:1.5:", "a range is START:STOP:STEP"},
+        BadValue{quantity::freq, "1:1.5:0.1:2", "a range is START:STOP:STEP with the unit once, at its end"},
+        BadValue{quantity::freq, "540kHz:1700:10kHz", "a range is START:STOP:STEP with the unit once, at its end"},
+        BadValue{quantity::freq, "1GHz", "unknown unit 'GHz' (MHz or kHz)"},
+        BadValue{quantity::freq, "1,5", "numbers are written with a decimal point, not a comma"},
+        BadValue{quantity::freq, "nan", "not a number"},
+        BadValue{quantity::freq, "inf", "not a number"},
+        BadValue{quantity::freq, "0x1", "unknown unit 'x1' (MHz or kHz)"},
+        BadValue{quantity::freq, "", "not a number"},
+        BadValue{quantity::freq, "1e999", "a number too large"},
+        BadValue{quantity::freq, "1 MHz x", "unexpected text after the unit"},
+        BadValue{quantity::power, "0.009", "0.009 kW is outside 0.01 to 50.0 kW"},
+        BadValue{quantity::power, "51", "51 kW is outside 0.01 to 50.0 kW"},
+        BadValue{quantity::power, "9W", "0.009 kW is outside 0.01 to 50.0 kW"},
+        BadValue{quantity::height, "0.25", "a height needs its unit: wl, m, ft or deg"},
+        BadValue{quantity::height, "75yd", "unknown unit 'yd' (wl, m, ft or deg)"},
+        BadValue{quantity::height, "0.626wl", "0.626 wl is outside 0.05 to 0.625 wl"},
+        BadValue{quantity::height, "14.9m", "14.9 m at 1 MHz is 0.04972 wl, outside 0.05 to 0.625 wl"},
+        BadValue{quantity::height, "49.1ft", "49.1 ft at 1 MHz is 0.04994 wl, outside 0.05 to 0.625 wl"},
+        // No sign dropped, unlike the screen's degrees entry.
+        BadValue{quantity::height, "-90deg", "-90 deg is outside 18 to 225 deg (0.05 to 0.625 wl)"}),
+    [](const auto& info) { return "case_" + std::to_string(info.index); });
+
+// The screen's limits at 1.0 MHz: 15 m and 187 m, 49.2 ft and 225 degrees are accepted.
+TEST(Values, HeightLimitsAreTheScreensAtEachFrequency)
+{
+    for (const char* text : {"15m", "187m", "49.2ft", "225deg", "18deg"})
+        EXPECT_NO_THROW(cli::check_height(cli::read_axis(quantity::height, text), 1.0, 1.0)) << text;
+    // 150 m is 0.5 wl at 1 MHz but 0.85 wl at 1.7 MHz: a sweep up to 1.7 MHz refuses it.
+    const cli::axis h = cli::read_axis(quantity::height, "150m");
+    EXPECT_NO_THROW(cli::check_height(h, 0.54, 1.0));
+    EXPECT_THROW(cli::check_height(h, 0.54, 1.7), cli::value_error);
+}
+
+cli::options station_options(const char* freq, const char* height, const char* power)
+{
+    cli::options opts;
+    opts.freq = freq;
+    opts.height = height;
+    opts.power = power;
+    return opts;
+}
+
+TEST(Sweep, CountsRowsBeforeAnyAndRefusesMoreThanAHundredMillion)
+{
+    // 10000 x 10000 x 1 is exactly the limit; one more height is over it.
+    EXPECT_NO_THROW(cli::make_sweep(station_options("0.54:0.63999:0.00001", "0.05:0.14999:0.00001wl", nullptr)));
+    try {
+        cli::make_sweep(station_options("0.54:0.63999:0.00001", "0.05:0.15:0.00001wl", nullptr));
+        FAIL();
+    } catch (const cli::usage_error& e) {
+        EXPECT_STREQ(e.what(), "10000 frequencies, 10001 heights and 1 powers make more than 100000000 rows");
+    }
+    EXPECT_THROW(cli::make_sweep(station_options("0.54:1.70:1e-18", nullptr, nullptr)), cli::usage_error);
+}
+
+std::vector<std::string> csv_fields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, ',');)
+        fields.push_back(field);
+    return fields;
+}
+
+TEST(Sweep, RowsRunFrequencySlowestThenHeightThenPower)
+{
+    const CliRun run = run_cli({"-f", "1:1.1:0.1", "-H", "0.25:0.3:0.05wl", "-p", "1:2:1", "-F", "csv"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = lines_of(run.out);
+    ASSERT_EQ(lines.size(), 9u);
+    std::string order;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<std::string> f = csv_fields(lines[i]);
+        order += f[0] + " " + f[1] + " " + f[5] + "; ";
+    }
+    EXPECT_EQ(order, "1 0.25 1; 1 0.25 2; 1 0.3 1; 1 0.3 2; 1.1 0.25 1; 1.1 0.25 2; 1.1 0.3 1; 1.1 0.3 2; ");
+}
+
+// CSV numbers read back as the very doubles of the evaluation.
+TEST(Formats, CsvNumbersReadBackExactly)
+{
+    const CliRun run = run_cli({"-f", "1.2345", "-H", "111.1m", "-p", "0.333", "-F", "csv"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = lines_of(run.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(run.out.find('\n'), run.out.find("\r\n") + 1); // CRLF line ends
+    const std::vector<std::string> names = csv_fields(lines[0]), f = csv_fields(lines[1]);
+    ASSERT_EQ(names.size(), 24u);
+    ASSERT_EQ(f.size(), 24u);
+    const double wl = cli::height_wl(111.1, cli::height_unit::m, 1.2345);
+    const antenna::evaluation ev = antenna::evaluate(1.2345, wl, 0.333);
+    const double exact[] = {ev.freq_mhz, ev.height.wl, ev.height.ft, ev.height.m, ev.height.deg, ev.power_kw,
+                            ev.field_1kw_1km, ev.field_1km, ev.field_1mi};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(std::strtod(f[i].c_str(), nullptr), exact[i]) << names[i] << " " << f[i];
+    for (int c = 0; c < 3; ++c) {
+        const antenna::class_evaluation& k = ev.classes[c];
+        EXPECT_EQ(std::strtod(f[9 + 5 * c].c_str(), nullptr), k.min_field);
+        EXPECT_EQ(f[10 + 5 * c], k.field_ok ? "true" : "false");
+        EXPECT_EQ(std::strtod(f[11 + 5 * c].c_str(), nullptr), k.min_height_m);
+        EXPECT_EQ(f[12 + 5 * c], k.height_ok ? "true" : "false");
+        EXPECT_EQ(std::strtod(f[13 + 5 * c].c_str(), nullptr), *k.field_height_m);
+    }
+}
+
+TEST(Formats, JsonLinesHaveTheColumnsAsKeysInOrder)
+{
+    const CliRun csv = run_cli({"-F", "csv"});
+    const CliRun json = run_cli({"-f", "0.54:0.55:0.01", "--format", "json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const std::vector<std::string> lines = lines_of(json.out);
+    ASSERT_EQ(lines.size(), 2u); // no header
+    const std::vector<std::string> names = csv_fields(lines_of(csv.out)[0]);
+    for (const std::string& line : lines) {
+        std::size_t at = 0;
+        for (const std::string& name : names) {
+            at = line.find("\"" + name + "\":", at);
+            ASSERT_NE(at, std::string::npos) << name;
+        }
+        EXPECT_EQ(line.front(), '{');
+        EXPECT_EQ(line.back(), '}');
+    }
+    EXPECT_NE(lines[0].find("\"a_field_ok\":false,"), std::string::npos);
+    EXPECT_NE(lines[0].find("\"c_height_ok\":true,"), std::string::npos);
+}
+
+// A class whose minimum no height on the chart reaches: - in the table, empty in CSV, null in JSON.
+TEST(Formats, AMissingFieldHeightIsWrittenAsNone)
+{
+    antenna::evaluation ev = antenna::evaluate(1.0, 0.25, 1.0);
+    ev.classes[0].field_height_m.reset();
+    const char* expected[] = {" -\n", ",\r\n", ":null}\n"};
+    const cli::format formats[] = {cli::format::table, cli::format::csv, cli::format::json};
+    for (int i = 0; i < 3; ++i) {
+        ev.classes[2].field_height_m.reset();
+        cli::string_sink out;
+        cli::row_writer(formats[i], out).row(ev);
+        const std::string end = out.text.substr(out.text.size() - std::strlen(expected[i]));
+        EXPECT_EQ(end, expected[i]) << out.text;
+    }
+}
+
+// Each value ends under the end of its column's name, over the ends of every range.
+TEST(Formats, TableColumnsLineUpUnderTheHeader)
+{
+    const CliRun run = run_cli({"-f", "0.54:1.7:1.16", "-H", "0.05:0.625:0.575wl", "-p", "0.01:50:49.99"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = lines_of(run.out);
+    ASSERT_EQ(lines.size(), 9u);
+    const std::string& header = lines[0];
+    for (const std::string& line : lines) {
+        ASSERT_EQ(line.size(), header.size()) << line;
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            const bool name_ends = header[i] != ' ' && (i + 1 == header.size() || header[i + 1] == ' ');
+            if (name_ends) {
+                EXPECT_NE(line[i], ' ') << line;
+            }
+            if (header[i] == ' ' && i > 0 && header[i - 1] != ' ') {
+                EXPECT_EQ(line[i], ' ') << line;
+            }
+        }
+    }
+    const auto longest = table_row(run.out, 3); // 0.54 MHz, 0.625 wl, 0.01 kW
+    EXPECT_EQ(longest.at("height_ft"), "1138.00");
+    EXPECT_EQ(longest.at("a_field_ok"), ">");
+}
+
+// A temporary stations file, removed at the end of the test.
+class StationsFile : public ::testing::Test {
+protected:
+    std::string path;
+    void SetUp() override
+    {
+        char name[] = "/tmp/varnok-stations-XXXXXX";
+        int fd = mkstemp(name);
+        ASSERT_GE(fd, 0);
+        close(fd);
+        path = name;
+    }
+    void TearDown() override { std::remove(path.c_str()); }
+    void write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+};
+
+TEST_F(StationsFile, WritesEveryGoodStationAndReportsEachBadOneWithItsLine)
+{
+    write("\xEF\xBB\xBF" "call,Power , FREQ,height\r\n"   // 1: any order, any case, other columns
+          "# a comment\r\n"                                 // 2
+          "\r\n"                                            // 3
+          "\"KAAA, the first\",5,1.0,75m\r\n"                // 4
+          "KBBB,1,2.0,0.25wl\r\n"                            // 5: frequency out of range
+          "KCCC,1,0.9\r\n"                                   // 6: no height
+          "KDDD,500W,540kHz,0.625wl\r\n"                     // 7
+          "KEEE,1,1.0:1.7:0.1,0.25wl\r\n"                    // 8: a range
+          "\"KF\"x,1,1,0.25wl\r\n"                           // 9: text after a quote
+          "KGGG,1,1.7,200m\n");                              // 10: 1.13 wl at 1.7 MHz
+    const CliRun run = run_cli({"--stations", path, "-F", "csv"});
+    EXPECT_EQ(run.status, 1);
+    const std::vector<std::string> lines = lines_of(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].substr(0, 18), "1,0.25025025025025"); // 75 m at 1 MHz
+    EXPECT_EQ(csv_fields(lines[1])[5], "5");
+    EXPECT_EQ(lines[2].substr(0, 10), "0.54,0.625");
+    EXPECT_EQ(csv_fields(lines[2])[5], "0.5");
+    const std::string p = "varnok: " + path + ":";
+    EXPECT_EQ(run.err, p + "5: freq '2.0': 2 MHz is outside 0.54 to 1.70 MHz\n" +
+                       p + "6: no height value\n" +
+                       p + "8: freq '1.0:1.7:0.1': one station per line, not a range\n" +
+                       p + "9: text after a closing quote\n" +
+                       p + "10: height '200m': 200 m at 1.7 MHz is 1.134 wl, outside 0.05 to 0.625 wl\n");
+}
+
+TEST_F(StationsFile, AMissingColumnIsAnErrorBeforeAnyRow)
+{
+    write("# towers\nfreq,power,heights\n1.0,1,0.25wl\n");
+    const CliRun run = run_cli({"--stations", path});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "varnok: " + path + ":2: no 'height' column in the header (it needs freq, height and power)\n"
+                       "Try 'varnok --help'.\n");
+}
+
+TEST_F(StationsFile, QuotedCellsMayHoldCommasQuotesAndLineEnds)
+{
+    write("name,freq,height,power\n\"a \"\"big\"\"\nname, here\",\"1.0\",\"0.25wl\",1\nb,1.1,0.3wl,2\n");
+    const CliRun run = run_cli({"--stations", path, "-F", "csv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = lines_of(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].substr(0, 7), "1,0.25,");
+    EXPECT_EQ(lines[2].substr(0, 8), "1.1,0.3,");
+}
+
+TEST(CommandLine, HelpShowsTheUsageTheExamplesAndTheColumns)
+{
+    const CliRun run = run_cli({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    for (const char* text : {"usage: varnok", "varnok --freq 1.0 --height 75m", "varnok -f 540:1700:10kHz -H 0.25wl -p 5 --format csv",
+                             "varnok --stations towers.csv --format json", "--help", "--version", "-f, --freq",
+                             "-H, --height", "-p, --power", "--stations FILE", "-F, --format"})
+        EXPECT_NE(run.out.find(text), std::string::npos) << text;
+    for (int i = 0; i < cli::column_count; ++i) {
+        std::string name = cli::column_name(i);
+        if (name[0] == 'a' && name[1] == '_')
+            name = "{class}" + name.substr(1);
+        else if (name.rfind("bd_", 0) == 0 || name.rfind("c_", 0) == 0)
+            continue;
+        EXPECT_NE(run.out.find(name), std::string::npos) << name;
+    }
+    for (const std::string& line : lines_of(run.out))
+        EXPECT_LE(line.size(), 80u) << line;
+    EXPECT_EQ(run_cli({"--version"}).out, "varnok 1.0\n");
+}
+
+// Omitted values are the screen's start-up station.
+TEST(CommandLine, OmittedValuesAreTheScreensStartUpStation)
+{
+    app::reset_station_data();
+    const std::vector<std::string> f = csv_fields(lines_of(run_cli({"-F", "csv"}).out).at(1));
+    EXPECT_EQ(std::strtod(f[0].c_str(), nullptr), app::freq);
+    EXPECT_EQ(std::strtod(f[1].c_str(), nullptr), app::ant_wl);
+    EXPECT_EQ(std::strtod(f[5].c_str(), nullptr), app::pwr);
+}
+
+struct UsageCase {
+    std::vector<std::string> args;
+    const char* message;
+};
+
+class UsageErrors : public ::testing::TestWithParam<UsageCase> {};
+
+// One line naming what is wrong, then the pointer to --help; nothing on standard output.
+TEST_P(UsageErrors, SayWhatIsWrongAndExitTwo)
+{
+    const CliRun run = run_cli(GetParam().args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, std::string("varnok: ") + GetParam().message + "\nTry 'varnok --help'.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, UsageErrors,
+    ::testing::Values(
+        UsageCase{{"--frobnicate"}, "unknown option '--frobnicate'"},
+        UsageCase{{"-x"}, "unknown option '-x'"},
+        UsageCase{{"-h"}, "unknown option '-h'"},
+        UsageCase{{"--f", "1"}, "ambiguous option '--f': --freq or --format"},
+        UsageCase{{"--help=yes"}, "option '--help' takes no value"},
+        UsageCase{{"--freq"}, "option '--freq' needs a value"},
+        UsageCase{{"-H"}, "option '--height' needs a value"},
+        UsageCase{{"1.0"}, "unexpected argument '1.0'"},
+        UsageCase{{"--format", "xml"}, "--format xml: not table, csv or json"},
+        UsageCase{{"-f", "2"}, "--freq 2: 2 MHz is outside 0.54 to 1.70 MHz"},
+        UsageCase{{"--freq=1.7:0.54:0.01"}, "--freq 1.7:0.54:0.01: START is above STOP; a range runs upward"},
+        UsageCase{{"-p", "60"}, "--power 60: 60 kW is outside 0.01 to 50.0 kW"},
+        UsageCase{{"-H", "0.25"}, "--height 0.25: a height needs its unit: wl, m, ft or deg"},
+        UsageCase{{"-f", "0.54:1.7:0.01", "-H", "150m"},
+                  "--height 150m: 150 m at 1.7 MHz is 0.8509 wl, outside 0.05 to 0.625 wl"},
+        UsageCase{{"--stations", "-", "-f", "1"},
+                  "--stations takes the stations from its file: no --freq, --height or --power beside it"},
+        UsageCase{{"--stations", "/nonexistent/towers.csv"}, "--stations /nonexistent/towers.csv: No such file or directory"}),
+    [](const auto& info) { return "case_" + std::to_string(info.index); });
+
+} // namespace

@@ -1,0 +1,143 @@
+// The evaluation against the screen: a station typed into the screen program and the same station
+// given to the command line must show the same numbers, cell for cell; and the height at which
+// each class's field minimum is first reached.
+#include "antenna/antenna.h"
+#include "antenna/chart_reader.h"
+#include "antenna/evaluate.h"
+#include "app/data_row.h"
+#include "app/station.h"
+#include "support/cli_run.h"
+#include "support/scripted_terminal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+std::string trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+struct Station {
+    const char* name;
+    const char* freq;     // as typed at the frequency prompt and given to --freq
+    char unit_key;        // the height entry's unit key
+    const char* height;   // as typed at the height prompt
+    const char* unit;     // the same unit on the command line
+    const char* power;
+};
+
+void PrintTo(const Station& s, std::ostream* os) { *os << s.name; }
+
+class EvaluateAgainstTheScreen : public ::testing::TestWithParam<Station> {
+protected:
+    ProgramScenario scenario;
+
+    // Types the station into the screen program and leaves it at the SELECT prompt.
+    void type_station(const Station& s)
+    {
+        scenario.term.keys({'D', 'F'});
+        scenario.term.type(std::string(s.freq) + "\r");
+        scenario.term.keys({'P'});
+        scenario.term.type(std::string(s.power) + "\r");
+        scenario.term.keys({'H', s.unit_key});
+        scenario.term.type(std::string(s.height) + "\r\r");
+        ASSERT_FALSE(scenario.run_program());
+    }
+};
+
+TEST_P(EvaluateAgainstTheScreen, TheTableShowsWhatTheScreenShows)
+{
+    const Station& s = GetParam();
+    type_station(s);
+    const CliRun run = run_cli({"-f", s.freq, "-H", std::string(s.height) + s.unit, "-p", s.power});
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto row = table_row(run.out, 1);
+
+    const std::string data = row_text(app::data_row);
+    const char* cell_columns[app::data_cell_count] = {"height_wl", "height_ft", "height_m", "height_deg",
+                                                      "freq_mhz", "power_kw", "field_1mi", "field_1km"};
+    for (int i = 0; i < app::data_cell_count; ++i) {
+        const app::cell_layout& cell = app::data_cells[i];
+        EXPECT_EQ(row[cell_columns[i]], trimmed(data.substr(cell.column - 1, cell.bar - cell.column)))
+            << cell_columns[i];
+    }
+    const char* classes[] = {"a", "bd", "c"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string line = row_text(20 + i);
+        const std::string c = classes[i];
+        EXPECT_EQ(row[c + "_field_ok"], line.substr(8, 1)) << line;
+        EXPECT_EQ(row[c + "_min_field"], line.substr(19, 3)) << line;
+        EXPECT_EQ(row[c + "_height_ok"], line.substr(42, 1)) << line;
+        EXPECT_EQ(row[c + "_min_height_m"], trimmed(line.substr(53, 5))) << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stations, EvaluateAgainstTheScreen,
+    ::testing::Values(Station{"start_up", "1.0", 'W', "0.25", "wl", "1.0"},
+                      Station{"longest_feet", "0.54", 'W', "0.625", "wl", "50"},
+                      Station{"shortest", "1.70", 'W', "0.05", "wl", "0.01"},
+                      Station{"fixed_class_a", "0.74", 'M', "75", "m", "4"},
+                      Station{"class_a_chart", "0.75", 'F', "200", "ft", "0.25"},
+                      Station{"degrees_near_a_pole", "1.07", 'D', "120", "deg", "10"},
+                      Station{"class_a_pole", "1.6395", 'W', "0.15", "wl", "2.5"},
+                      Station{"between_points", "1.2345", 'M', "111.1", "m", "0.333"},
+                      Station{"feet_to_the_hundredth", "0.9", 'F', "345.67", "ft", "7"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The evaluation's own numbers are the screen's station data after the same entry.
+TEST(Evaluate, GivesTheScreensStationData)
+{
+    ProgramScenario scenario;
+    scenario.term.keys({'D', 'F'});
+    scenario.term.type("1.2345\r");
+    scenario.term.keys({'P'});
+    scenario.term.type("4\r");
+    scenario.term.keys({'H', 'F'});
+    scenario.term.type("200\r\r");
+    ASSERT_FALSE(scenario.run_program());
+    const antenna::evaluation ev = antenna::evaluate(app::freq, app::ant_wl, app::pwr);
+    EXPECT_EQ(ev.height.m, app::ant_m);
+    EXPECT_EQ(ev.height.ft, app::ant_ft);
+    EXPECT_EQ(ev.height.deg, app::ant_deg);
+    EXPECT_EQ(ev.field_1km, app::eff_field);
+    EXPECT_EQ(ev.field_1kw_1km, antenna::read_figure_8(app::ant_wl).value);
+}
+
+// The least height that reaches each class's minimum field: reaching it there, not one step of
+// 0.0001 wl lower, in metres at the station's frequency. 282 mV/m is the chart's own value at
+// 0.15 wl, so class B/D meets it exactly there.
+TEST(Evaluate, FieldHeightIsTheLeastThatReachesTheClassMinimum)
+{
+    for (double mhz : {0.54, 1.0, 1.7}) {
+        const antenna::evaluation ev = antenna::evaluate(mhz, 0.25, 1.0);
+        for (const antenna::class_evaluation& c : ev.classes) {
+            ASSERT_TRUE(c.field_height_m.has_value()) << c.name;
+            const double wl = *c.field_height_m / antenna::wavelength_m(mhz);
+            const double step = std::round(wl * 10000.0) / 10000.0;
+            EXPECT_NEAR(wl, step, 1e-12) << c.name;
+            EXPECT_TRUE(antenna::evaluate(mhz, step, 1.0).classes[&c - ev.classes].field_ok) << c.name;
+            EXPECT_FALSE(antenna::evaluate(mhz, step - 0.0001, 1.0).classes[&c - ev.classes].field_ok) << c.name;
+        }
+        EXPECT_EQ(*ev.classes[1].field_height_m, antenna::wl_to_m(0.15, mhz));
+    }
+    EXPECT_EQ(antenna::least_height_reaching(217.0), 0.05); // the chart's first point
+    EXPECT_EQ(antenna::least_height_reaching(441.0), std::nullopt); // above the whole chart
+}
+
+TEST(Evaluate, ClassAHeightIsFixedBelowThreeQuarterMegahertz)
+{
+    const antenna::evaluation below = antenna::evaluate(0.7499, 0.25, 1.0);
+    EXPECT_FALSE(below.classes[0].min_height_read);
+    EXPECT_EQ(below.classes[0].min_height_m, 152.0);
+    const antenna::evaluation at = antenna::evaluate(0.75, 0.25, 1.0);
+    EXPECT_TRUE(at.classes[0].min_height_read);
+    EXPECT_TRUE(at.classes[1].min_height_read && at.classes[2].min_height_read);
+}
+
+} // namespace
