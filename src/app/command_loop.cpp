@@ -11,6 +11,7 @@
 #include "conlib/conlib.h"
 #include "console/console.h"
 #include "info_txt/info_txt.h"
+#include "plot/plot.h"
 
 #include <cctype>
 
@@ -71,6 +72,11 @@ bool dispatch(char key)
     case 'D': case 'd': case 'H': case 'h': case 'F': case 'f': case 'P': case 'p':
         ant_data(key);
         antenna::calc_am();
+        break;
+    case 'G': case 'g':
+        conlib::push_scrn();
+        plot::chart_view(plot::station{freq, ant_wl, pwr});
+        conlib::pop_scrn();
         break;
     case 'S': case 's':
         conlib::save_scrn_to_disk();

@@ -6,11 +6,14 @@
 #include "cli/options.h"
 #include "cli/stations.h"
 #include "cli/sweep.h"
+#include "plot/plot.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <tuple>
 
 namespace cli {
 namespace {
@@ -19,6 +22,7 @@ const char help_text[] =
     "usage: varnok                  the screen program, on an 80x25 terminal\n"
     "       varnok [-f FREQ] [-H HEIGHT] [-p POWER] [-F FORMAT]\n"
     "       varnok --stations FILE [-F FORMAT]\n"
+    "       varnok --plot fig8|fig7 [-f FREQ] [-H HEIGHT] [-p POWER] [-o FILE]\n"
     "       varnok --help | --version\n"
     "\n"
     "AM broadcast antenna field and height by the FCC 47 CFR 73.190 charts. With\n"
@@ -31,6 +35,9 @@ const char help_text[] =
     "      --stations FILE  the stations of a CSV file (- for standard input)\n"
     "                       whose header names the columns freq, height, power\n"
     "  -F, --format FORMAT  table (the default), csv, or json (one object a line)\n"
+    "      --plot CHART     fig8 or fig7: that figure with the station on it, as a\n"
+    "                       standalone SVG (one station: no ranges)\n"
+    "  -o, --output FILE    write the chart to FILE, replaced whole, not to stdout\n"
     "      --help           show this help and exit\n"
     "      --version        show the version and exit\n"
     "\n"
@@ -42,6 +49,7 @@ const char help_text[] =
     "  varnok --freq 1.0 --height 75m          one station; power defaults to 1 kW\n"
     "  varnok -f 540:1700:10kHz -H 0.25wl -p 5 --format csv\n"
     "  varnok --stations towers.csv --format json\n"
+    "  varnok --plot fig7 -f 0.74 -H 120m -o fig7.svg\n"
     "\n"
     "Columns: freq_mhz, height_wl, height_ft, height_m, height_deg, power_kw,\n"
     "field_1kw_1km, field_1km, field_1mi, then for each class a, bd and c:\n"
@@ -63,6 +71,29 @@ int write_sweep(const options& opts, sink& out)
     return 0;
 }
 
+// One station's chart as SVG, to the file of -o or to standard output.
+int write_plot(const options& opts, sink& out, sink& err)
+{
+    const sweep s = make_sweep(opts);
+    for (auto [axis, name, text] : {std::tuple{&s.freq, "freq", opts.freq}, {&s.height, "height", opts.height},
+                                    {&s.power, "power", opts.power}})
+        if (axis->is_range())
+            throw usage_error(std::string("--") + name + " " + text + ": a range; --plot draws one station");
+    const double freq = s.freq.first();
+    const plot::station station{freq, height_wl(s.height.first(), s.height.unit(), freq), s.power.first()};
+    std::ostringstream svg;
+    plot::write_svg(svg, opts.plot[3] == '8' ? plot::chart::figure_8 : plot::chart::figure_7, station);
+    if (!opts.output_file) {
+        out.write(svg.str());
+        return 0;
+    }
+    std::string error;
+    if (plot::write_file_atomically(opts.output_file, svg.str(), error))
+        return 0;
+    err.write("varnok: " + error + "\n");
+    return 1;
+}
+
 int run_mode(const options& opts, sink& out, sink& err)
 {
     switch (opts.run) {
@@ -76,6 +107,8 @@ int run_mode(const options& opts, sink& out, sink& err)
         return write_sweep(opts, out);
     case mode::stations:
         return write_stations(opts.stations, opts.output, out, err);
+    case mode::plot:
+        return write_plot(opts, out, err);
     }
     return 0;
 }

@@ -13,9 +13,10 @@ enum : int {
     opt_stations = 256,
     opt_help,
     opt_version,
+    opt_plot,
 };
 
-const char short_options[] = ":f:H:p:F:"; // the leading ':' reports a missing value as ':'
+const char short_options[] = ":f:H:p:F:o:"; // the leading ':' reports a missing value as ':'
 
 const struct option long_options[] = {
     {"freq", required_argument, nullptr, 'f'},
@@ -25,6 +26,8 @@ const struct option long_options[] = {
     {"format", required_argument, nullptr, 'F'},
     {"help", no_argument, nullptr, opt_help},
     {"version", no_argument, nullptr, opt_version},
+    {"plot", required_argument, nullptr, opt_plot},
+    {"output", required_argument, nullptr, 'o'},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -86,10 +89,12 @@ options parse_options(int argc, char** argv)
         case 'f': opts.freq = optarg; break;
         case 'H': opts.height = optarg; break;
         case 'p': opts.power = optarg; break;
-        case 'F': opts.output = format_named(optarg); break;
+        case 'F': opts.output = format_named(optarg), opts.output_given = true; break;
         case opt_stations: opts.stations = optarg; break;
         case opt_help: help = true; break;
         case opt_version: version = true; break;
+        case opt_plot: opts.plot = optarg; break;
+        case 'o': opts.output_file = optarg; break;
         case ':': throw usage_error(std::string("option '--") + option_name(optopt) + "' needs a value");
         default: throw not_an_option(argv, optopt);
         }
@@ -100,6 +105,14 @@ options parse_options(int argc, char** argv)
         opts.run = mode::help;
     else if (version)
         opts.run = mode::version;
+    else if (opts.plot) {
+        opts.run = mode::plot;
+        if (std::strcmp(opts.plot, "fig8") != 0 && std::strcmp(opts.plot, "fig7") != 0)
+            throw usage_error(std::string("--plot ") + opts.plot + ": not fig8 or fig7");
+        if (opts.stations || opts.output_given)
+            throw usage_error("--plot draws one station as SVG: no --stations or --format beside it");
+    } else if (opts.output_file)
+        throw usage_error("--output writes the chart of --plot: it needs --plot");
     else if (opts.stations) {
         opts.run = mode::stations;
         if (opts.freq || opts.height || opts.power)

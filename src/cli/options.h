@@ -14,6 +14,7 @@ namespace cli {
 enum class mode {
     rows,     // evaluate the stations of --freq, --height and --power
     stations, // evaluate the stations of a file
+    plot,     // draw a chart for one station as SVG
     help,
     version,
 };
@@ -26,6 +27,9 @@ struct options {
     const char* power = nullptr;
     const char* stations = nullptr; // a file name, or "-" for standard input
     format output = format::table;
+    bool output_given = false;
+    const char* plot = nullptr;        // the chart of --plot: "fig8" or "fig7"
+    const char* output_file = nullptr; // -o: where --plot writes, else standard output
 };
 
 // A wrong option or argument: one line naming it (the program name and "Try 'varnok --help'."

@@ -3,6 +3,8 @@
 // terminal before every wait, and only when it (or the cursor) differs from what was shown last.
 #include "console/console.h"
 
+#include "console/braille.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -108,6 +110,7 @@ void reset()
     clrscr();
     pending_scan = -1;
     shown_valid = false;
+    braille::clear();
 }
 
 void present()

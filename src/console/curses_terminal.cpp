@@ -17,6 +17,7 @@
 // as underline, as a monochrome PC display does.
 #include "console/curses_terminal.h"
 
+#include "console/braille.h"
 #include "console/cp437.h"
 
 #include <curses.h>
@@ -519,7 +520,8 @@ void CursesTerminal::draw_cell(int row, int col, scrn_char cell)
     } else if (fg == 1) {
         attrs |= A_UNDERLINE;
     }
-    wchar_t text[2] = {static_cast<wchar_t>(cp437::to_unicode(code)), L'\0'};
+    char32_t shown = braille::glyph_at(col + 1, row + 1, cell); // a chart's dots, else the code's glyph
+    wchar_t text[2] = {static_cast<wchar_t>(shown ? shown : cp437::to_unicode(code)), L'\0'};
     if (utf8_ && wcwidth(text[0]) == 1) {
         cchar_t wide;
         setcchar(&wide, text, attrs, pair, nullptr);

@@ -1,0 +1,294 @@
+// The chart pages of the chart view, drawn into the page of cells. Layout, 1-based:
+//
+//   row 1       title
+//   rows 2-20   the plot: cells 5 to 72, 68 x 19 cells of 2 x 4 dots (136 x 76 dots); tick
+//               values in columns 1 to 3 and the axis in column 4; the names of the curves or
+//               levels in columns 74 to 80, on their rows at the right end of the plot
+//   row 21      the frequency or height axis with its ticks
+//   row 22      tick values, and the unit in column 75; row 23: Figure 8's heights in metres at the station's
+//               frequency, Figure 7's note on the class A hold
+//   row 24      caption: the station's numbers, led by the mark that stands for its point
+//   row 25      the keys, in reverse video as the program's prompts are
+//
+// Every curve is sampled from the chart readers at the middle of every dot column (Figure 8's at
+// the station's own height in its column) and drawn as lines between the samples, so steep parts
+// stay joined. The station's point is a mark cell
+// (a diamond in white on red: reverse video where there are no colours) at the cell of its dot,
+// with dotted guides from it to the two axes.
+#include "plot/plot.h"
+
+#include "plot/raster.h"
+
+#include "conlib/conlib.h"
+#include "console/braille.h"
+#include "console/console.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace plot {
+namespace {
+
+constexpr int title_row = 1;
+constexpr int plot_left = 5, plot_top = 2, plot_cols = 68, plot_rows = 19;
+constexpr int axis_col = plot_left - 1;
+constexpr int axis_row = plot_top + plot_rows;
+constexpr int tick_label_row = axis_row + 1;
+constexpr int second_label_row = axis_row + 2;
+constexpr int caption_row = 24;
+constexpr int key_row = 25;
+constexpr int side_label_col = plot_left + plot_cols + 1;
+constexpr int unit_col = side_label_col + 1;
+
+// Code page 437 line drawing.
+constexpr char vertical = static_cast<char>(179), vertical_tick = static_cast<char>(180);
+constexpr char horizontal = static_cast<char>(196), horizontal_tick = static_cast<char>(194);
+constexpr char corner = static_cast<char>(192);
+constexpr char mark_char = 4; // the diamond
+
+constexpr unsigned char attr_text = 7;
+constexpr unsigned char attr_title = 0x0F;  // bright white: bold without colours
+constexpr unsigned char attr_mark = 0x4F;   // bright white on red: reverse without colours
+constexpr unsigned char class_attr[class_count] = {0x0C, 0x0E, 0x0B}; // bright red, yellow, cyan
+
+constexpr pen guide_pen{attr_text, '.', 1};
+constexpr pen level_pen(int c) { return pen{class_attr[c], '-', 2}; }
+constexpr pen figure_8_pen{attr_title, '*', 3};
+constexpr pen class_curve_pen(int c) { return pen{class_attr[c], '*', 3}; }
+
+const char* const keys_to_figure_7 = "CHART:  <Tab> <PgUp> <PgDn> Figure 7   <Esc> <Enter> <Q> main screen";
+const char* const keys_to_figure_8 = "CHART:  <Tab> <PgUp> <PgDn> Figure 8   <Esc> <Enter> <Q> main screen";
+
+// Writes text from (col, row) in attr straight into the page, cut at column 80.
+void put_text(int col, int row, const char* text, unsigned char attr)
+{
+    for (; *text && col <= console::screen_cols; ++text, ++col)
+        if (col >= 1)
+            console::page()[row - 1][col - 1] = scrn_char{*text, attr};
+}
+
+void put_cell(int col, int row, char ch, unsigned char attr)
+{
+    const char text[2] = {ch, '\0'};
+    put_text(col, row, text, attr);
+}
+
+// The page row and column of a canvas dot.
+int page_row_of(int y) { return plot_top + dot_canvas::cell_row(y); }
+int page_col_of(int x) { return plot_left + dot_canvas::cell_col(x); }
+
+// Both axes' lines; the ticks and their values come with each chart.
+void draw_axis_lines()
+{
+    for (int row = plot_top; row < axis_row; ++row)
+        put_cell(axis_col, row, vertical, attr_text);
+    put_cell(axis_col, axis_row, corner, attr_text);
+    for (int col = plot_left; col < plot_left + plot_cols; ++col)
+        put_cell(col, axis_row, horizontal, attr_text);
+}
+
+// The value axis: ticks from first to last by step, each with its value.
+void draw_value_ticks(const scale& ys, double first, double last, double step)
+{
+    for (double v = first; v <= last + step / 1000; v += step) {
+        int row = page_row_of(ys.dot_of(v));
+        char text[16];
+        std::snprintf(text, sizeof text, "%3.0f", v);
+        put_text(axis_col - static_cast<int>(std::strlen(text)), row, text, attr_text);
+        put_cell(axis_col, row, vertical_tick, attr_text);
+    }
+}
+
+// Tick values along the argument axis, centred under their ticks; a value that would run into
+// the one before it is left out.
+class tick_labels {
+public:
+    explicit tick_labels(int row) : row_(row) {}
+    void put(int col, const char* text)
+    {
+        int start = col - (static_cast<int>(std::strlen(text)) - 1) / 2;
+        if (start <= end_ + 1)
+            return;
+        put_text(start, row_, text, attr_text);
+        end_ = start + static_cast<int>(std::strlen(text)) - 1;
+    }
+
+private:
+    int row_;
+    int end_ = -2;
+};
+
+// The argument axis: a tick every step from first, and its value in format on the tick row.
+void draw_argument_ticks(const scale& xs, double first, double last, double step, const char* format)
+{
+    tick_labels labels(tick_label_row);
+    for (int k = 0;; ++k) {
+        double v = first + k * step;
+        if (v > last + step / 1000)
+            break;
+        int col = page_col_of(xs.dot_of(v));
+        put_cell(col, axis_row, horizontal_tick, attr_text);
+        char text[16];
+        std::snprintf(text, sizeof text, format, v);
+        labels.put(col, text);
+    }
+}
+
+// Names beside the right end of the plot, each on its row or the nearest free one below or above.
+class side_labels {
+public:
+    void put(int row, const char* text, unsigned char attr)
+    {
+        for (int offset : {0, 1, -1, 2, -2}) {
+            int r = row + offset;
+            if (r < plot_top || r >= axis_row || used_[r])
+                continue;
+            used_[r] = true;
+            put_text(side_label_col, r, text, attr);
+            return;
+        }
+    }
+
+private:
+    bool used_[console::screen_rows + 1] = {};
+};
+
+// Dotted guides from the station's dot to the two axes.
+void draw_guides(dot_canvas& canvas, dot_point station)
+{
+    canvas.vline(station.x, station.y, canvas.height() - 1, guide_pen, 1, 1);
+    canvas.hline(0, station.x, station.y, guide_pen, 1, 1);
+}
+
+void draw_mark(dot_point station)
+{
+    put_cell(page_col_of(station.x), page_row_of(station.y), mark_char, attr_mark);
+}
+
+// The curve through the readings of f at every dot column. The column of the argument through
+// (if any) is read there instead of at its middle, so that a station drawn at that argument sits
+// on the curve even where the curve is steep.
+template <typename Reading>
+void draw_curve(dot_canvas& canvas, const scale& xs, const scale& ys, const pen& p, Reading f,
+                const double* through = nullptr)
+{
+    dot_point points[dot_canvas::max_cols * 2];
+    for (int x = 0; x < canvas.width(); ++x) {
+        double at = through && xs.dot_of(*through) == x ? *through : xs.value_at(x);
+        points[x] = dot_point{x, ys.dot_of(f(at))};
+    }
+    canvas.polyline(points, canvas.width(), p);
+}
+
+char verdict(bool ok) { return ok ? '>' : '<'; }
+
+// The caption: the mark, then the station's numbers in normal video.
+void draw_caption(const char* text)
+{
+    put_cell(1, caption_row, mark_char, attr_mark);
+    put_text(3, caption_row, text, attr_text);
+}
+
+void draw_keys(const char* keys)
+{
+    console::gotoxy(1, key_row);
+    conlib::rev_printf(keys);
+}
+
+void draw_figure_8(const station& s, const antenna::evaluation& n)
+{
+    put_text(1, title_row, "FIGURE 8  Effective field at 1 km for 1 kW (mV/m) against the antenna height",
+             attr_title);
+    dot_canvas canvas(plot_cols, plot_rows);
+    const scale xs{fig8_wl_first, fig8_wl_last, canvas.width()};
+    const scale ys{fig8_field_last, fig8_field_first, canvas.height()};
+    const dot_point station{xs.dot_of(s.ant_wl), ys.dot_of(n.field_1kw_1km)};
+
+    side_labels names;
+    for (int c = 0; c < class_count; ++c) {
+        int y = ys.dot_of(n.classes[c].min_field);
+        canvas.hline(0, canvas.width() - 1, y, level_pen(c), 4, 2);
+        char text[16];
+        std::snprintf(text, sizeof text, "%s %.0f", n.classes[c].name, n.classes[c].min_field);
+        names.put(page_row_of(y), text, class_attr[c]);
+    }
+    draw_guides(canvas, station);
+    draw_curve(canvas, xs, ys, figure_8_pen, figure_8_field, &s.ant_wl);
+    canvas.draw_into_page(plot_left, plot_top);
+    draw_mark(station);
+
+    draw_axis_lines();
+    draw_value_ticks(ys, fig8_field_first, fig8_field_last, fig8_field_step);
+    draw_argument_ticks(xs, 0.05, fig8_wl_last, 0.05, "%.2f");
+    put_text(unit_col, tick_label_row, "wl", attr_text);
+    tick_labels metres(second_label_row);
+    for (int k = 1; k * 0.05 <= fig8_wl_last; ++k) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.0f", metres_of(k * 0.05, s.freq));
+        metres.put(page_col_of(xs.dot_of(k * 0.05)), text);
+    }
+    put_text(unit_col, second_label_row, "m", attr_text);
+
+    char caption[96];
+    std::snprintf(caption, sizeof caption,
+                  "%.3f wl (%.2f m at %.3f MHz)  %.2f mV/m for 1 kW  FIELD %c A  %c B/D  %c C",
+                  s.ant_wl, n.height.m, s.freq, n.field_1kw_1km, verdict(n.classes[class_a].field_ok),
+                  verdict(n.classes[class_bd].field_ok), verdict(n.classes[class_c].field_ok));
+    draw_caption(caption);
+    draw_keys(keys_to_figure_7);
+}
+
+void draw_figure_7(const station& s, const antenna::evaluation& n)
+{
+    put_text(1, title_row, "FIGURE 7  Minimum antenna height (m) against the frequency, one curve per class",
+             attr_title);
+    dot_canvas canvas(plot_cols, plot_rows);
+    const value_range heights = figure_7_heights(n.height.m);
+    const scale xs{fig7_mhz_first, fig7_mhz_last, canvas.width()};
+    const scale ys{heights.last, heights.first, canvas.height()};
+    const dot_point station{xs.dot_of(s.freq), ys.dot_of(n.height.m)};
+
+    draw_guides(canvas, station);
+    side_labels names;
+    for (int c = 0; c < class_count; ++c) {
+        auto cls = static_cast<station_class>(c);
+        draw_curve(canvas, xs, ys, class_curve_pen(c), [cls](double f) { return min_height(cls, f); });
+        names.put(page_row_of(ys.dot_of(min_height(cls, fig7_mhz_last))), n.classes[c].name, class_attr[c]);
+    }
+    canvas.draw_into_page(plot_left, plot_top);
+    draw_mark(station);
+
+    draw_axis_lines();
+    draw_value_ticks(ys, heights.first, heights.last, heights.step);
+    draw_argument_ticks(xs, 0.6, fig7_mhz_last, 0.1, "%.1f");
+    put_text(unit_col, tick_label_row, "MHz", attr_text);
+    char hold[80];
+    std::snprintf(hold, sizeof hold, "Class A is held at %.0f m below %.2f MHz, as the evaluation holds it.",
+                  class_a_low_height, class_a_chart_mhz);
+    put_text(plot_left, second_label_row, hold, attr_text);
+
+    char caption[96];
+    std::snprintf(caption, sizeof caption, "%.2f m at %.3f MHz   HEIGHT %c A %.1f m  %c B/D %.1f m  %c C %.1f m",
+                  n.height.m, s.freq, verdict(n.classes[class_a].height_ok), n.classes[class_a].min_height_m,
+                  verdict(n.classes[class_bd].height_ok), n.classes[class_bd].min_height_m,
+                  verdict(n.classes[class_c].height_ok), n.classes[class_c].min_height_m);
+    draw_caption(caption);
+    draw_keys(keys_to_figure_8);
+}
+
+} // namespace
+
+void draw_chart_page(chart which, const station& s)
+{
+    console::textattr(console::attr_normal);
+    console::clrscr();
+    console::braille::clear();
+    const antenna::evaluation n = numbers_of(s);
+    if (which == chart::figure_8)
+        draw_figure_8(s, n);
+    else
+        draw_figure_7(s, n);
+}
+
+} // namespace plot

@@ -1,0 +1,35 @@
+// The readings behind every chart, and a station's numbers.
+#include "plot/curves.h"
+
+#include "antenna/antenna.h"
+#include "antenna/chart_reader.h"
+
+#include <cmath>
+
+namespace plot {
+
+antenna::evaluation numbers_of(const station& s) { return antenna::evaluate(s.freq, s.ant_wl, s.pwr); }
+
+double figure_8_field(double ant_wl) { return antenna::read_figure_8(ant_wl).value; }
+
+// Any height will do: the minimum heights depend on the frequency alone.
+double min_height(station_class c, double freq)
+{
+    return antenna::evaluate(freq, 0.25, 1.0).classes[c].min_height_m;
+}
+
+double metres_of(double ant_wl, double freq) { return antenna::wl_to_m(ant_wl, freq); }
+
+value_range figure_7_heights(double ant_m)
+{
+    value_range r{fig7_height_first, fig7_height_last, fig7_height_step};
+    for (;;) {
+        double first = std::floor(std::fmin(r.first, ant_m) / r.step) * r.step;
+        double last = std::ceil(std::fmax(r.last, ant_m) / r.step) * r.step;
+        if ((last - first) / r.step <= 10.0 || !std::isfinite(ant_m))
+            return value_range{first, last, r.step};
+        r.step *= 2;
+    }
+}
+
+} // namespace plot

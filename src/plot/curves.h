@@ -1,0 +1,55 @@
+// What the charts show, taken from the program's own evaluation and chart readers (which show
+// no progress messages), so that a picture can never disagree with the numbers on the screen or
+// the command line: the Figure 8 field at a height, each class's minimum height at a frequency
+// (class A held below 0.75 MHz, as the evaluation holds it), and a station's numbers.
+#pragma once
+
+#include "antenna/evaluate.h"
+
+namespace plot {
+
+enum class chart { figure_8, figure_7 };
+
+// The station classes in the evaluation's order, the class box's.
+enum station_class { class_a, class_bd, class_c };
+constexpr int class_count = antenna::class_count;
+
+// The class A hold, for the words of the charts' notes only: the curves and the numbers come
+// from the evaluation, and a test holds these two to it.
+constexpr double class_a_chart_mhz = 0.75;   // below it class A has a fixed minimum height
+constexpr double class_a_low_height = 152.0; // m
+
+// The station a chart is drawn for.
+struct station {
+    double freq;   // MHz
+    double ant_wl; // wavelengths
+    double pwr;    // kW
+};
+
+// Everything the screen shows for the station.
+antenna::evaluation numbers_of(const station& s);
+
+// The Figure 8 field in mV/m at 1 km for 1 kW at a height in wavelengths.
+double figure_8_field(double ant_wl);
+// A class's minimum height in metres at a frequency in MHz, as the evaluation takes it.
+double min_height(station_class c, double freq);
+// Metres of a height in wavelengths at a frequency, as the height conversion computes them.
+double metres_of(double ant_wl, double freq);
+
+// The axes' spans.
+constexpr double fig8_wl_first = 0.05, fig8_wl_last = 0.625;
+constexpr double fig8_field_first = 200.0, fig8_field_last = 450.0, fig8_field_step = 50.0;
+constexpr double fig7_mhz_first = 0.54, fig7_mhz_last = 1.70;
+constexpr double fig7_height_first = 40.0, fig7_height_last = 180.0, fig7_height_step = 20.0;
+
+// A height axis for Figure 7 that shows the curves and the station's height: 40 to 180 m in
+// steps of 20, widened to whole steps to take in a height outside it, the step doubled (and so
+// on) while that would make more than ten steps.
+struct value_range {
+    double first;
+    double last;
+    double step;
+};
+value_range figure_7_heights(double ant_m);
+
+} // namespace plot

@@ -1,0 +1,31 @@
+// Pictures of the two FCC 73.190 charts with a station on them: the chart view, which draws
+// Figure 8 or Figure 7 into the page of cells like every other screen of the program, and a
+// standalone SVG of either chart for a report. Both sample their curves from the program's own
+// chart readers (plot/curves.h) and build on a pure raster of dots (plot/raster.h).
+#pragma once
+
+#include "plot/curves.h"
+
+#include <iosfwd>
+#include <string>
+
+namespace plot {
+
+// Draws a chart's page for the station over the whole screen: title, axes with ticks, the
+// curves, the class minimums, the station's point, a caption with its numbers and the keys.
+void draw_chart_page(chart which, const station& s);
+
+// The chart view: shows Figure 8 for the station, switches charts on Tab, PgUp and PgDn, and
+// returns on Esc, Enter or Q; any other key rings. It draws over the whole screen (the caller
+// saves and restores the screen around it, as for the browser).
+void chart_view(const station& s);
+
+// Writes a chart for the station as a standalone SVG document; false when the stream failed.
+bool write_svg(std::ostream& out, chart which, const station& s);
+
+// Writes contents to path so that path holds either its old contents or all the new ones: to a
+// temporary file beside it, then renamed over it. False with a message in error (naming the path
+// and the cause) when it cannot; no temporary file is left behind.
+bool write_file_atomically(const std::string& path, const std::string& contents, std::string& error);
+
+} // namespace plot

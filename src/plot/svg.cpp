@@ -1,0 +1,380 @@
+// The charts as standalone SVG: one document with nothing outside it (no scripts, no links, no
+// fonts or images to fetch), a viewBox so it scales to any page, and every line told apart by
+// its dash pattern as well as its colour, so a black-and-white print still reads.
+//
+// Coordinates are SVG user units, y downward. The plot area is a rectangle (id "plot-area"); the
+// argument runs from its left edge to its right, the value from its bottom edge to its top, and
+// every tick (class "x-tick", "y-tick") carries its value as its label, so a reader can map any
+// point back to chart values. Curves are polylines sampled from the chart readers: Figure 8
+// every 0.0005 wl (1151 points), Figure 7 every 0.001 MHz (1161 points per class).
+#include "plot/plot.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace plot {
+namespace {
+
+constexpr double page_width = 900, page_height = 620;
+constexpr double area_left = 100, area_top = 80, area_width = 700, area_height = 400;
+constexpr double area_right = area_left + area_width, area_bottom = area_top + area_height;
+
+// The curves' arguments: Figure 8 at every 0.0005 wl, Figure 7 at every 0.001 MHz.
+constexpr double fig8_samples_per_wl = 2000, fig7_samples_per_mhz = 1000;
+constexpr int fig8_first_sample = 100, fig8_last_sample = 1250; // 0.05 to 0.625 wl
+constexpr int fig7_first_sample = 540, fig7_last_sample = 1700; // 0.54 to 1.70 MHz
+
+struct class_style {
+    const char* id;
+    const char* colour;
+    const char* dashes; // "" for solid
+};
+const class_style class_styles[class_count] = {
+    {"class-a", "#c0392b", ""},
+    {"class-bd", "#1f5fa8", "10 5"},
+    {"class-c", "#2e8b3a", "2 4"},
+};
+
+// A point in user units.
+struct point {
+    double x, y;
+};
+
+// A linear map from chart values to user units.
+struct axis_map {
+    double value_first, value_last, unit_first, unit_last;
+    double operator()(double v) const
+    {
+        return unit_first + (v - value_first) / (value_last - value_first) * (unit_last - unit_first);
+    }
+};
+
+// printf into a std::string.
+template <typename... Args>
+std::string format(const char* fmt, Args... args)
+{
+    char buf[256];
+    std::snprintf(buf, sizeof buf, fmt, args...);
+    return buf;
+}
+
+std::string coord(double v) { return format("%.3f", v); }
+
+class svg_writer {
+public:
+    explicit svg_writer(std::ostream& out) : out_(out) {}
+
+    void line(double x1, double y1, double x2, double y2, const std::string& attrs)
+    {
+        out_ << "<line x1=\"" << coord(x1) << "\" y1=\"" << coord(y1) << "\" x2=\"" << coord(x2) << "\" y2=\""
+             << coord(y2) << "\" " << attrs << "/>\n";
+    }
+    void text(double x, double y, const std::string& content, const std::string& attrs)
+    {
+        out_ << "<text x=\"" << coord(x) << "\" y=\"" << coord(y) << "\" " << attrs << ">" << escaped(content)
+             << "</text>\n";
+    }
+    void raw(const std::string& s) { out_ << s; }
+
+    static std::string escaped(const std::string& s)
+    {
+        std::string e;
+        for (char c : s) {
+            switch (c) {
+            case '&': e += "&amp;"; break;
+            case '<': e += "&lt;"; break;
+            case '>': e += "&gt;"; break;
+            case '"': e += "&quot;"; break;
+            default: e += c;
+            }
+        }
+        return e;
+    }
+
+private:
+    std::ostream& out_;
+};
+
+void begin_document(svg_writer& w, const std::string& title, const std::string& description)
+{
+    w.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    w.raw(format("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 %.0f %.0f\" "
+                 "width=\"%.0f\" height=\"%.0f\" font-family=\"sans-serif\" font-size=\"13\">\n",
+                 page_width, page_height, page_width, page_height));
+    w.raw("<title>" + svg_writer::escaped(title) + "</title>\n");
+    w.raw("<desc>" + svg_writer::escaped(description) + "</desc>\n");
+    w.raw(format("<rect x=\"0\" y=\"0\" width=\"%.0f\" height=\"%.0f\" fill=\"#ffffff\"/>\n", page_width,
+                 page_height));
+    w.text(page_width / 2, 34, title, "text-anchor=\"middle\" font-size=\"18\" font-weight=\"bold\"");
+}
+
+void end_document(svg_writer& w) { w.raw("</svg>\n"); }
+
+// The light grid and the ticks of the argument axis, labelled in format, every step from first.
+void draw_x_ticks(svg_writer& w, const axis_map& x, double first, double last, double step, const char* fmt)
+{
+    w.raw("<g>\n");
+    for (int k = 0;; ++k) {
+        double v = first + k * step;
+        if (v > last + step / 1000)
+            break;
+        double px = x(v);
+        w.line(px, area_top, px, area_bottom, "stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
+        w.raw("<g class=\"x-tick\">");
+        w.line(px, area_bottom, px, area_bottom + 6, "stroke=\"#000000\"");
+        w.text(px, area_bottom + 20, format(fmt, v), "text-anchor=\"middle\"");
+        w.raw("</g>\n");
+    }
+    w.raw("</g>\n");
+}
+
+void draw_y_ticks(svg_writer& w, const axis_map& y, double first, double last, double step)
+{
+    w.raw("<g>\n");
+    for (int k = 0;; ++k) {
+        double v = first + k * step;
+        if (v > last + step / 1000)
+            break;
+        double py = y(v);
+        w.line(area_left, py, area_right, py, "stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
+        w.raw("<g class=\"y-tick\">");
+        w.line(area_left - 6, py, area_left, py, "stroke=\"#000000\"");
+        w.text(area_left - 10, py + 4, format("%.0f", v), "text-anchor=\"end\"");
+        w.raw("</g>\n");
+    }
+    w.raw("</g>\n");
+}
+
+void draw_frame(svg_writer& w, const std::string& x_title, const std::string& y_title)
+{
+    w.raw(format("<rect id=\"plot-area\" x=\"%.0f\" y=\"%.0f\" width=\"%.0f\" height=\"%.0f\" fill=\"none\" "
+                 "stroke=\"#000000\" stroke-width=\"1\"/>\n",
+                 area_left, area_top, area_width, area_height));
+    if (!x_title.empty())
+        w.text(area_left + area_width / 2, area_bottom + 42, x_title, "text-anchor=\"middle\"");
+    double cx = area_left - 58, cy = area_top + area_height / 2;
+    w.text(cx, cy, y_title,
+           "text-anchor=\"middle\" transform=\"rotate(-90 " + coord(cx) + " " + coord(cy) + ")\"");
+}
+
+// A polyline through the readings of f at every argument k / per from first_k / per to
+// last_k / per: each argument the double nearest its decimal value, as the command line's sweeps
+// take them. The argument through is read too where it falls between two of them, so that the
+// station's point lies on the line drawn.
+template <typename Reading>
+void draw_curve(svg_writer& w, const std::string& id, const axis_map& x, const axis_map& y, int first_k,
+                int last_k, double per, const std::string& style, Reading f, std::vector<point>& drawn,
+                const double* through = nullptr)
+{
+    w.raw("<polyline id=\"" + id + "\" fill=\"none\" " + style + " points=\"");
+    double previous = first_k / per;
+    auto put = [&](double v, const char* separator) {
+        const point p{x(v), y(f(v))};
+        w.raw(separator + coord(p.x) + "," + coord(p.y));
+        drawn.push_back(p);
+    };
+    for (int k = first_k; k <= last_k; ++k) {
+        double v = k / per;
+        if (through && *through > previous && *through < v)
+            put(*through, " ");
+        put(v, k > first_k ? " " : "");
+        previous = v;
+    }
+    w.raw("\"/>\n");
+}
+
+std::string stroke(const char* colour, double width, const char* dashes)
+{
+    std::string s = format("stroke=\"%s\" stroke-width=\"%.1f\"", colour, width);
+    if (*dashes)
+        s += format(" stroke-dasharray=\"%s\"", dashes);
+    return s;
+}
+
+// Whether any drawn point lies in the box (with a margin), which a label would hide.
+bool hides_a_curve(const std::vector<point>& drawn, double left, double top, double right, double bottom)
+{
+    for (const point& p : drawn)
+        if (p.x >= left - 3 && p.x <= right + 3 && p.y >= top - 3 && p.y <= bottom + 3)
+            return true;
+    return false;
+}
+
+// The station's point: dotted guides to both axes, a ring with a cross, and its label, in the
+// first corner around the point (above right, above left, below right, below left) where it
+// hides no curve and stays on the page, drawn over a white halo in any case.
+void draw_station(svg_writer& w, double px, double py, const std::string& label, const std::vector<point>& drawn)
+{
+    w.raw("<g id=\"station\">\n");
+    w.line(px, py, px, area_bottom, "stroke=\"#000000\" stroke-width=\"0.8\" stroke-dasharray=\"1 3\"");
+    w.line(area_left, py, px, py, "stroke=\"#000000\" stroke-width=\"0.8\" stroke-dasharray=\"1 3\"");
+    w.raw("<circle cx=\"" + coord(px) + "\" cy=\"" + coord(py) +
+          "\" r=\"6\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"2\"/>\n");
+    w.line(px - 3, py, px + 3, py, "stroke=\"#000000\" stroke-width=\"1.5\"");
+    w.line(px, py - 3, px, py + 3, "stroke=\"#000000\" stroke-width=\"1.5\"");
+
+    const double width = 8.0 * label.size(), height = 13; // bold 13-unit sans-serif, generously
+    struct corner {
+        bool left, below;
+    } corners[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    corner chosen = corners[0];
+    for (const corner& c : corners) {
+        const double x0 = c.left ? px - 10 - width : px + 10, y0 = c.below ? py + 10 : py - 10 - height;
+        if (x0 >= 4 && x0 + width <= page_width - 4 && !hides_a_curve(drawn, x0, y0, x0 + width, y0 + height)) {
+            chosen = c;
+            break;
+        }
+    }
+    const double tx = chosen.left ? px - 10 : px + 10, ty = chosen.below ? py + 10 + height : py - 10;
+    const std::string anchor = std::string("font-weight=\"bold\" text-anchor=\"") + (chosen.left ? "end" : "start") + "\"";
+    w.text(tx, ty, label, anchor + " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"4\" stroke-linejoin=\"round\"");
+    w.text(tx, ty, label, anchor);
+    w.raw("</g>\n");
+}
+
+// The legend's white box behind entries of at most chars characters.
+void draw_legend_box(svg_writer& w, double x, double y, int entries, int chars)
+{
+    w.raw(format("<rect x=\"%.0f\" y=\"%.0f\" width=\"%.0f\" height=\"%.0f\" fill=\"#ffffff\" "
+                 "stroke=\"#b0b0b0\" stroke-width=\"0.6\"/>\n",
+                 x - 8, y - 16, 58.0 + 7.2 * chars, 18.0 * entries + 8));
+}
+
+// One legend entry: a short line in the curve's style, then its name.
+void draw_legend_entry(svg_writer& w, double x, double y, const std::string& style, const std::string& name)
+{
+    w.line(x, y - 4, x + 34, y - 4, style);
+    w.text(x + 42, y, name, "");
+}
+
+void draw_caption(svg_writer& w, const std::string& first, const std::string& second)
+{
+    w.text(area_left, page_height - 50, first, "id=\"caption\"");
+    w.text(area_left, page_height - 30, second, "");
+}
+
+const char* verdict_word(bool ok) { return ok ? "meets" : "below"; }
+
+void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& n)
+{
+    const std::string title = "FCC 73.190 Figure 8: effective field at 1 km for 1 kW";
+    const std::string caption =
+        format("Station: %.3f wl (%.2f m at %.3f MHz), %.2f mV/m at 1 km for 1 kW (%.2f mV/m at %.3f kW).",
+               s.ant_wl, n.height.m, s.freq, n.field_1kw_1km, n.field_1km, s.pwr);
+    const std::string verdicts =
+        format("Field against the class minimums: A (%.0f mV/m) %s, B/D (%.0f mV/m) %s, C (%.0f mV/m) %s.",
+               n.classes[class_a].min_field, verdict_word(n.classes[class_a].field_ok),
+               n.classes[class_bd].min_field, verdict_word(n.classes[class_bd].field_ok),
+               n.classes[class_c].min_field, verdict_word(n.classes[class_c].field_ok));
+    begin_document(w, title, caption + " " + verdicts);
+    const axis_map x{fig8_wl_first, fig8_wl_last, area_left, area_right};
+    const axis_map y{fig8_field_first, fig8_field_last, area_bottom, area_top};
+
+    draw_x_ticks(w, x, 0.05, fig8_wl_last, 0.05, "%.2f");
+    draw_y_ticks(w, y, fig8_field_first, fig8_field_last, fig8_field_step);
+    // The same heights in metres at the station's frequency, under the wavelengths.
+    w.raw("<g id=\"metre-ticks\">\n");
+    for (int k = 1; k * 0.05 <= fig8_wl_last; ++k)
+        w.text(x(k * 0.05), area_bottom + 36, format("%.0f", metres_of(k * 0.05, s.freq)),
+               "text-anchor=\"middle\" fill=\"#555555\"");
+    w.raw("</g>\n");
+    draw_frame(w, "", "Effective field at 1 km for 1 kW (mV/m)");
+    w.text(area_left + area_width / 2, area_bottom + 56,
+           format("Antenna height: wavelengths (above), metres at %.3f MHz (below)", s.freq),
+           "text-anchor=\"middle\"");
+
+    w.raw("<g id=\"class-minimums\">\n");
+    for (int c = 0; c < class_count; ++c) {
+        double py = y(n.classes[c].min_field);
+        w.raw(std::string("<g class=\"class-minimum\" id=\"") + class_styles[c].id + "-minimum\">");
+        w.line(area_left, py, area_right, py, stroke(class_styles[c].colour, 1.5, class_styles[c].dashes));
+        w.text(area_right + 6, py + 4, format("%s %.0f", n.classes[c].name, n.classes[c].min_field),
+               std::string("fill=\"") + class_styles[c].colour + "\"");
+        w.raw("</g>\n");
+    }
+    w.raw("</g>\n");
+
+    // The legend in the top left corner, which the rising curve leaves empty.
+    double lx = area_left + 16, ly = area_top + 22;
+    w.raw("<g id=\"legend\">\n");
+    draw_legend_box(w, lx, ly, 4, 34);
+    draw_legend_entry(w, lx, ly, stroke("#000000", 2.0, ""), "Figure 8 as the program reads it");
+    for (int c = 0; c < class_count; ++c)
+        draw_legend_entry(w, lx, ly + 18 * (c + 1), stroke(class_styles[c].colour, 1.5, class_styles[c].dashes),
+                          format("class %s minimum field, %.0f mV/m", n.classes[c].name, n.classes[c].min_field));
+    w.raw("</g>\n");
+    std::vector<point> drawn;
+    draw_curve(w, "figure-8", x, y, fig8_first_sample, fig8_last_sample, fig8_samples_per_wl,
+               stroke("#000000", 2.0, ""), figure_8_field, drawn, &s.ant_wl);
+    draw_station(w, x(s.ant_wl), y(n.field_1kw_1km), format("%.3f wl, %.2f mV/m", s.ant_wl, n.field_1kw_1km),
+                 drawn);
+
+    draw_caption(w, caption, verdicts);
+    end_document(w);
+}
+
+void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& n)
+{
+    const std::string title = "FCC 73.190 Figure 7: minimum antenna height";
+    const std::string caption = format("Station: %.2f m (%.3f wl) at %.3f MHz.", n.height.m, s.ant_wl, s.freq);
+    const std::string verdicts =
+        format("Height against the class minimums: A %.1f m %s, B/D %.1f m %s, C %.1f m %s.",
+               n.classes[class_a].min_height_m, verdict_word(n.classes[class_a].height_ok),
+               n.classes[class_bd].min_height_m, verdict_word(n.classes[class_bd].height_ok),
+               n.classes[class_c].min_height_m, verdict_word(n.classes[class_c].height_ok));
+    begin_document(w, title, caption + " " + verdicts);
+    const value_range heights = figure_7_heights(n.height.m);
+    const axis_map x{fig7_mhz_first, fig7_mhz_last, area_left, area_right};
+    const axis_map y{heights.first, heights.last, area_bottom, area_top};
+
+    draw_x_ticks(w, x, fig7_mhz_first, fig7_mhz_first, 1.0, "%.2f");
+    draw_x_ticks(w, x, 0.6, fig7_mhz_last, 0.1, "%.1f");
+    draw_y_ticks(w, y, heights.first, heights.last, heights.step);
+    draw_frame(w, "Frequency (MHz)", "Minimum antenna height (m)");
+
+    // The legend in the top right corner, above the falling curves.
+    double lx = area_right - 290, ly = area_top + 22;
+    w.raw("<g id=\"legend\">\n");
+    draw_legend_box(w, lx, ly, 3, 36);
+    for (int c = 0; c < class_count; ++c)
+        draw_legend_entry(w, lx, ly + 18 * c, stroke(class_styles[c].colour, 2.0, class_styles[c].dashes),
+                          c == class_a ? format("class A (held at %.0f m below %.2f MHz)", class_a_low_height,
+                                                class_a_chart_mhz)
+                                       : std::string("class ") + n.classes[c].name);
+    w.raw("</g>\n");
+    std::vector<point> drawn;
+    double label_y = 0; // the names at the curves' right ends, kept a line apart
+    for (int c = 0; c < class_count; ++c) {
+        auto cls = static_cast<station_class>(c);
+        draw_curve(w, class_styles[c].id, x, y, fig7_first_sample, fig7_last_sample, fig7_samples_per_mhz,
+                   stroke(class_styles[c].colour, 2.0, class_styles[c].dashes),
+                   [cls](double f) { return min_height(cls, f); }, drawn);
+        const double at_end = y(min_height(cls, fig7_mhz_last)) + 4;
+        label_y = c == 0 ? at_end : std::fmax(at_end, label_y + 15);
+        w.text(area_right + 6, label_y, std::string("class ") + n.classes[c].name,
+               std::string("fill=\"") + class_styles[c].colour + "\"");
+    }
+    draw_station(w, x(s.freq), y(n.height.m), format("%.3f MHz, %.2f m", s.freq, n.height.m), drawn);
+
+    draw_caption(w, caption, verdicts);
+    end_document(w);
+}
+
+} // namespace
+
+bool write_svg(std::ostream& out, chart which, const station& s)
+{
+    svg_writer w(out);
+    const antenna::evaluation n = numbers_of(s);
+    if (which == chart::figure_8)
+        write_figure_8(w, s, n);
+    else
+        write_figure_7(w, s, n);
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+} // namespace plot
