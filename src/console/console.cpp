@@ -98,8 +98,6 @@ void set_terminal(Terminal* terminal)
     shown_valid = false;
 }
 
-Terminal* terminal() { return the_terminal; }
-
 screen_type& page() { return the_page; }
 
 void reset()
