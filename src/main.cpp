@@ -17,7 +17,7 @@ const char usage[] =
 
 int run_on_terminal()
 {
-    console::CursesTerminal terminal;
+    console::curses_terminal terminal;
     console::set_terminal(&terminal);
     int status = app::run();
     console::set_terminal(nullptr);

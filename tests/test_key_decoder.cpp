@@ -10,7 +10,7 @@
 #include <vector>
 
 using console::extended_key;
-using console::KeyDecoder;
+using console::key_decoder;
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr int up = extended_key(72), down = extended_key(80), left = extended_ke
               del = extended_key(83), alt_k = extended_key(37), unknown = extended_key(0);
 constexpr int f(int n) { return extended_key(58 + n); }
 
-std::vector<int> drain(KeyDecoder& decoder)
+std::vector<int> drain(key_decoder& decoder)
 {
     std::vector<int> keys;
     while (decoder.has_key())
@@ -31,7 +31,7 @@ std::vector<int> drain(KeyDecoder& decoder)
 // Feeds all bytes at once, then lets every escape delay run out.
 std::vector<int> decode(const std::string& bytes, bool utf8 = true)
 {
-    KeyDecoder decoder(utf8);
+    key_decoder decoder(utf8);
     decoder.feed(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), 0);
     decoder.advance(1000);
     return drain(decoder);
@@ -136,7 +136,7 @@ TEST(KeyDecoder, AltLettersFollowThePcKeyboardRows)
 // The escape delay decides between Esc and Alt, and ends sequences that stop half way.
 class KeyDecoderTiming : public ::testing::Test {
 protected:
-    KeyDecoder decoder{true};
+    key_decoder decoder{true};
     void feed(const std::string& bytes, long long now)
     {
         decoder.feed(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), now);
@@ -232,7 +232,7 @@ TEST_F(KeyDecoderTiming, NothingWaitsOnTheClockInsideAUtf8Character)
 
 TEST(KeyDecoderQueue, KeysComeOutInOrderAcrossTheRingsEnd)
 {
-    KeyDecoder decoder(true);
+    key_decoder decoder(true);
     std::vector<int> expected, got;
     int next = 0;
     auto feed_some = [&](int n) {
@@ -242,7 +242,7 @@ TEST(KeyDecoderQueue, KeysComeOutInOrderAcrossTheRingsEnd)
             expected.push_back(key);
         }
     };
-    feed_some(KeyDecoder::capacity - 10);
+    feed_some(key_decoder::capacity - 10);
     for (int i = 0; i < 200; ++i)
         got.push_back(decoder.pop_key());
     feed_some(200);

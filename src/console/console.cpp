@@ -10,7 +10,7 @@
 namespace console {
 namespace {
 
-Terminal* the_terminal = nullptr;
+terminal* the_terminal = nullptr;
 screen_type the_page;
 screen_type shown_page; // what the terminal shows now
 int shown_col = 0, shown_row = 0;
@@ -92,9 +92,9 @@ int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 } // namespace
 
-void set_terminal(Terminal* terminal)
+void set_terminal(terminal* backend)
 {
-    the_terminal = terminal;
+    the_terminal = backend;
     shown_valid = false;
 }
 

@@ -13,7 +13,7 @@
 namespace console {
 
 // The terminal that shows the page and supplies keys; set once before anything is drawn.
-void set_terminal(Terminal* terminal);
+void set_terminal(terminal* backend);
 
 // The page itself, for the parts of the program that store cells directly.
 screen_type& page();

@@ -64,7 +64,7 @@ struct termios shell_modes;
 bool have_shell_modes = false;
 char reset_sequence[256]; // what endwin sends, precomputed for the signal handler
 size_t reset_length = 0;
-CursesTerminal* active_terminal = nullptr;
+curses_terminal* active_terminal = nullptr;
 
 const int caught_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
 
@@ -260,7 +260,7 @@ void restore_active_and_abort()
 
 } // namespace
 
-CursesTerminal::CursesTerminal() : utf8_(locale_is_utf8()), decoder_(utf8_)
+curses_terminal::curses_terminal() : utf8_(locale_is_utf8()), decoder_(utf8_)
 {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         throw terminal_error("standard input and output must be a terminal");
@@ -300,9 +300,9 @@ CursesTerminal::CursesTerminal() : utf8_(locale_is_utf8()), decoder_(utf8_)
     redraw();
 }
 
-CursesTerminal::~CursesTerminal() { restore(); }
+curses_terminal::~curses_terminal() { restore(); }
 
-void CursesTerminal::restore()
+void curses_terminal::restore()
 {
     if (!active_)
         return;
@@ -316,7 +316,7 @@ void CursesTerminal::restore()
     close_wake_pipe();
 }
 
-void CursesTerminal::set_up_colours()
+void curses_terminal::set_up_colours()
 {
     colours_ = false;
     if (!has_colors() || start_color() != OK || COLORS < 8 || COLOR_PAIRS < 64)
@@ -328,7 +328,7 @@ void CursesTerminal::set_up_colours()
     colours_ = true;
 }
 
-void CursesTerminal::present(const screen_type& page, int col, int row)
+void curses_terminal::present(const screen_type& page, int col, int row)
 {
     std::memcpy(page_, page, sizeof page_);
     cursor_col_ = col < 1 ? 1 : (col > screen_cols ? screen_cols : col);
@@ -337,7 +337,7 @@ void CursesTerminal::present(const screen_type& page, int col, int row)
     redraw();
 }
 
-int CursesTerminal::read_key()
+int curses_terminal::read_key()
 {
     for (;;) {
         handle_signals();
@@ -349,7 +349,7 @@ int CursesTerminal::read_key()
     }
 }
 
-bool CursesTerminal::key_waiting()
+bool curses_terminal::key_waiting()
 {
     handle_signals();
     if (!decoder_.has_key())
@@ -358,14 +358,14 @@ bool CursesTerminal::key_waiting()
     return decoder_.has_key();
 }
 
-void CursesTerminal::bell()
+void curses_terminal::bell()
 {
     handle_signals();
     wrefresh(stdscr);
     beep(); // curses flushes after the BEL, so bells and output stay in order
 }
 
-void CursesTerminal::sleep_ms(int ms)
+void curses_terminal::sleep_ms(int ms)
 {
     long long until = now_ms() + ms;
     for (;;) {
@@ -379,7 +379,7 @@ void CursesTerminal::sleep_ms(int ms)
 }
 
 // Waits up to timeout_ms (-1: no limit) for bytes or a signal, then tells the decoder the time.
-void CursesTerminal::wait_for_input(long long timeout_ms)
+void curses_terminal::wait_for_input(long long timeout_ms)
 {
     struct pollfd fds[2] = {{wake_pipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
     // With the key queue full the bytes stay in the kernel until the program reads keys.
@@ -394,7 +394,7 @@ void CursesTerminal::wait_for_input(long long timeout_ms)
     decoder_.advance(now_ms());
 }
 
-void CursesTerminal::read_input()
+void curses_terminal::read_input()
 {
     unsigned char bytes[256];
     int room = decoder_.room() - 1; // one key may be left over from the bytes read before
@@ -406,7 +406,7 @@ void CursesTerminal::read_input()
     }
 }
 
-void CursesTerminal::handle_signals()
+void curses_terminal::handle_signals()
 {
     if (!active_)
         return;
@@ -427,14 +427,14 @@ void CursesTerminal::handle_signals()
     }
 }
 
-void CursesTerminal::end_by_signal(int sig)
+void curses_terminal::end_by_signal(int sig)
 {
     restore();
     die_by(sig);
 }
 
 // Ctrl-Z: the terminal goes back to the shell while the program is stopped.
-void CursesTerminal::suspend()
+void curses_terminal::suspend()
 {
     endwin();
     std::signal(SIGTSTP, SIG_DFL);
@@ -449,7 +449,7 @@ void CursesTerminal::suspend()
     resize();
 }
 
-void CursesTerminal::resize()
+void curses_terminal::resize()
 {
     struct winsize size;
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
@@ -460,9 +460,9 @@ void CursesTerminal::resize()
     redraw();
 }
 
-bool CursesTerminal::page_fits() const { return LINES >= screen_rows && COLS >= screen_cols; }
+bool curses_terminal::page_fits() const { return LINES >= screen_rows && COLS >= screen_cols; }
 
-void CursesTerminal::redraw()
+void curses_terminal::redraw()
 {
     if (page_fits())
         draw_page();
@@ -471,7 +471,7 @@ void CursesTerminal::redraw()
     wrefresh(stdscr);
 }
 
-void CursesTerminal::draw_page()
+void curses_terminal::draw_page()
 {
     for (int row = 0; row < screen_rows; ++row)
         for (int col = 0; col < screen_cols; ++col)
@@ -479,7 +479,7 @@ void CursesTerminal::draw_page()
     wmove(stdscr, cursor_row_ - 1, cursor_col_ - 1);
 }
 
-void CursesTerminal::draw_notice()
+void curses_terminal::draw_notice()
 {
     char text[100];
     std::snprintf(text, sizeof text, small_notice, screen_cols, screen_rows, COLS, LINES);
@@ -502,7 +502,7 @@ void CursesTerminal::draw_notice()
     }
 }
 
-void CursesTerminal::draw_cell(int row, int col, scrn_char cell)
+void curses_terminal::draw_cell(int row, int col, scrn_char cell)
 {
     unsigned char code = static_cast<unsigned char>(cell.ch);
     int fg = cell.attr & 7, bg = (cell.attr >> 4) & 7;

@@ -24,13 +24,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class CursesTerminal : public Terminal {
+class curses_terminal : public terminal {
 public:
     // Takes over the terminal on standard input and output; throws terminal_error.
-    CursesTerminal();
-    ~CursesTerminal() override;
-    CursesTerminal(const CursesTerminal&) = delete;
-    CursesTerminal& operator=(const CursesTerminal&) = delete;
+    curses_terminal();
+    ~curses_terminal() override;
+    curses_terminal(const curses_terminal&) = delete;
+    curses_terminal& operator=(const curses_terminal&) = delete;
 
     void present(const screen_type& page, int col, int row) override;
     int read_key() override;
@@ -59,7 +59,7 @@ private:
     bool active_ = false;
     bool utf8_ = false;
     bool colours_ = false;
-    KeyDecoder decoder_;
+    key_decoder decoder_;
     screen_type page_{};
     int cursor_col_ = 1;
     int cursor_row_ = 1;

@@ -14,13 +14,13 @@
 
 namespace console {
 
-class KeyDecoder {
+class key_decoder {
 public:
     static constexpr int escape_delay_ms = 25;
     static constexpr int capacity = 512;
 
     // utf8_input: the terminal sends UTF-8; otherwise bytes 128..255 are Latin-1 characters.
-    explicit KeyDecoder(bool utf8_input);
+    explicit key_decoder(bool utf8_input);
 
     // Takes bytes read from the terminal at now_ms (any monotonic clock in milliseconds).
     void feed(const unsigned char* bytes, int count, long long now_ms);
@@ -38,7 +38,7 @@ public:
     int room() const { return capacity - count_; }
 
 private:
-    enum class State { ground, utf8, escape, csi, linux_fkey, ss3, x10_mouse, text_string, string_escape };
+    enum class state { ground, utf8, escape, csi, linux_fkey, ss3, x10_mouse, text_string, string_escape };
 
     bool consume(unsigned char byte);
     bool in_ground(unsigned char byte);
@@ -53,13 +53,13 @@ private:
 
     void control(unsigned char byte);
     void character(char32_t code_point);
-    void start_sequence(State state, unsigned char introducer);
+    void start_sequence(state next, unsigned char introducer);
     void finish_sequence(int key);
     int csi_key(unsigned char final_byte) const;
     void push(int key);
 
     bool utf8_;
-    State state_ = State::ground;
+    state state_ = state::ground;
     long long deadline_ = -1;
 
     // The sequence being read: the byte after its ESC (0 for an eight-bit introducer), the

@@ -24,9 +24,9 @@ constexpr int home = 71, up = 72, pgup = 73, left = 75, right = 77, end = 79, do
               pgdn = 81, ins = 82, del = 83, f1 = 59, f10 = 68, alt_k = 37;
 }
 
-class Terminal {
+class terminal {
 public:
-    virtual ~Terminal() = default;
+    virtual ~terminal() = default;
     // Shows the page with the cursor at (col, row), 1-based.
     virtual void present(const screen_type& page, int col, int row) = 0;
     // Waits for the next key and returns its code (see extended_key).
