@@ -8,6 +8,7 @@
 // notice instead, and the page comes back as soon as the terminal is large enough again.
 #pragma once
 
+#include "console/cell_style.h"
 #include "console/key_decoder.h"
 #include "console/page.h"
 #include "console/terminal.h"
@@ -58,7 +59,7 @@ private:
     screen* screen_ = nullptr;
     bool active_ = false;
     bool utf8_ = false;
-    bool colours_ = false;
+    display_traits display_{};
     key_decoder decoder_;
     screen_type page_{};
     int cursor_col_ = 1;
