@@ -166,8 +166,20 @@ TEST_F(KeyDecoderTiming, LetterWithinTheDelayIsAlt)
 TEST_F(KeyDecoderTiming, LetterAfterTheDelayIsEscThenTheLetter)
 {
     feed("\x1b", 0);
-    feed("k", 25); // no advance in between: feeding decides the old ESC first
+    decoder.advance(25); // nothing came within the delay
+    feed("k", 30);
     EXPECT_EQ(drain(decoder), (std::vector<int>{27, 'k'}));
+}
+
+// Bytes fed late still belong to the sequence: only advance decides, and the read loop calls it
+// only when no byte is waiting.
+TEST_F(KeyDecoderTiming, FeedingLateNeverDecidesByTheClock)
+{
+    feed("\x1b", 0);
+    feed("[6~", 500);
+    feed("\x1b", 600);
+    feed("k", 700);
+    EXPECT_EQ(drain(decoder), (std::vector<int>{pgdn, alt_k}));
 }
 
 TEST_F(KeyDecoderTiming, SecondEscGivesTheFirstAtOnce)

@@ -4,9 +4,9 @@
 // Keys do not go through curses: keypad mode is off and the bytes of standard input go to the
 // key decoder, which knows every terminal's forms and the escape delay.
 //
-// Waiting is poll(2) on standard input and on the wake pipe of the signal handlers, with the
-// decoder's escape deadline as the timeout, so an idle program sleeps in the kernel. The waits
-// act on what the handlers noted: redraw after a resize, give the terminal back and stop on
+// Waiting is the input pump's (input_pump.h): poll(2) on standard input and on the wake pipe
+// of the signal handlers, so an idle program sleeps in the kernel. The waits act on what the
+// handlers noted: redraw after a resize, give the terminal back and stop on
 // Ctrl-Z, give it back and end on an ending signal (see terminal_signals.h). How each cell looks
 // is decided by cell_style.h; this file only turns that into curses calls.
 #include "console/curses_terminal.h"
@@ -17,18 +17,15 @@
 #include <curses.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <cwchar>
 #include <exception>
 #include <string>
 
 #include <langinfo.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -73,13 +70,6 @@ void prepare_handler_reset()
     for (const char* name : {"sgr0", "cnorm", "rmcup"})
         append_capability(name, bytes, length, sizeof bytes);
     signals::prepare_reset(bytes, length);
-}
-
-long long now_ms()
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
 bool locale_is_utf8()
@@ -136,13 +126,15 @@ void restore_active_and_abort()
 
 } // namespace
 
-curses_terminal::curses_terminal() : utf8_(locale_is_utf8()), decoder_(utf8_)
+curses_terminal::curses_terminal()
+    : utf8_(locale_is_utf8()), decoder_(utf8_), input_(STDIN_FILENO, -1), pump_(decoder_, input_)
 {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         throw terminal_error("standard input and output must be a terminal");
     // Our handlers go in before curses starts, so that curses installs none of its own.
     if (!signals::install())
         throw terminal_error("cannot create a pipe");
+    input_ = terminal_input(STDIN_FILENO, signals::wake_fd());
     screen_ = newterm(nullptr, stdout, stdin);
     if (screen_ == nullptr || !has_capability("cup")) {
         if (screen_ != nullptr) {
@@ -217,9 +209,7 @@ int curses_terminal::read_key()
         handle_signals();
         if (decoder_.has_key())
             return decoder_.pop_key();
-        long long deadline = decoder_.deadline();
-        long long timeout = deadline < 0 ? -1 : deadline - now_ms();
-        wait_for_input(deadline >= 0 && timeout < 0 ? 0 : timeout);
+        wait_for_input(-1);
     }
 }
 
@@ -241,10 +231,10 @@ void curses_terminal::bell()
 
 void curses_terminal::sleep_ms(int ms)
 {
-    long long until = now_ms() + ms;
+    long long until = input_.now_ms() + ms;
     for (;;) {
         handle_signals();
-        long long left = until - now_ms();
+        long long left = until - input_.now_ms();
         if (left <= 0)
             return;
         // Keys typed meanwhile are decoded and kept for the program's next read.
@@ -252,32 +242,11 @@ void curses_terminal::sleep_ms(int ms)
     }
 }
 
-// Waits up to timeout_ms (-1: no limit) for bytes or a signal, then tells the decoder the time.
+// Waits up to timeout_ms (-1: no limit) for bytes, a signal or the escape deadline.
 void curses_terminal::wait_for_input(long long timeout_ms)
 {
-    struct pollfd fds[2] = {{signals::wake_fd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
-    // With the key queue full the bytes stay in the kernel until the program reads keys.
-    nfds_t count = decoder_.room() > 1 ? 2 : 1;
-    int timeout = timeout_ms > 60000 ? 60000 : static_cast<int>(timeout_ms);
-    if (poll(fds, count, timeout) > 0) {
-        if (fds[0].revents)
-            signals::drain_wake();
-        if (count > 1 && fds[1].revents)
-            read_input();
-    }
-    decoder_.advance(now_ms());
-}
-
-void curses_terminal::read_input()
-{
-    unsigned char bytes[256];
-    int room = decoder_.room() - 1; // one key may be left over from the bytes read before
-    ssize_t n = read(STDIN_FILENO, bytes, room < static_cast<int>(sizeof bytes) ? room : sizeof bytes);
-    if (n > 0) {
-        decoder_.feed(bytes, static_cast<int>(n), now_ms());
-    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+    if (!pump_.pump(timeout_ms))
         signals::note_ending(SIGHUP); // the terminal has gone away
-    }
 }
 
 void curses_terminal::handle_signals()

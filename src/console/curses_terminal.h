@@ -9,6 +9,7 @@
 #pragma once
 
 #include "console/cell_style.h"
+#include "console/input_pump.h"
 #include "console/key_decoder.h"
 #include "console/page.h"
 #include "console/terminal.h"
@@ -44,7 +45,6 @@ public:
 
 private:
     void wait_for_input(long long timeout_ms);
-    void read_input();
     void handle_signals();
     [[noreturn]] void end_by_signal(int sig);
     void suspend();
@@ -61,6 +61,8 @@ private:
     bool utf8_ = false;
     display_traits display_{};
     key_decoder decoder_;
+    terminal_input input_;
+    input_pump pump_;
     screen_type page_{};
     int cursor_col_ = 1;
     int cursor_row_ = 1;

@@ -92,7 +92,6 @@ void key_decoder::feed(const unsigned char* bytes, int count, long long now_ms)
 
 void key_decoder::feed(unsigned char byte, long long now_ms)
 {
-    advance(now_ms);
     while (!consume(byte)) {
     }
     bool waiting = state_ != state::ground && state_ != state::utf8;

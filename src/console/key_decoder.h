@@ -4,7 +4,9 @@
 //
 // The clock matters only for ESC: a terminal sends the bytes of one key together, so ESC with
 // nothing after it within the escape delay is the Esc key, ESC then a letter is Alt with that
-// letter, and a sequence that stops half way is dropped. Escape sequences the program has no key
+// letter, and a sequence that stops half way is dropped. Feeding never looks at the clock: bytes
+// fed belong to what came before however late they are fed, because the caller decides (with
+// advance) only when it has found no further byte waiting (see input_pump.h). Escape sequences the program has no key
 // for (mouse reports, focus events, strings) are consumed whole and give one extended key
 // without meaning, extended_key(0), so they never arrive as typed characters.
 //
@@ -22,13 +24,15 @@ public:
     // utf8_input: the terminal sends UTF-8; otherwise bytes 128..255 are Latin-1 characters.
     explicit key_decoder(bool utf8_input);
 
-    // Takes bytes read from the terminal at now_ms (any monotonic clock in milliseconds).
+    // Takes bytes read from the terminal at now_ms (any monotonic clock in milliseconds); an
+    // escape still open afterwards has its deadline escape_delay_ms after now_ms.
     void feed(const unsigned char* bytes, int count, long long now_ms);
     void feed(unsigned char byte, long long now_ms);
 
     // The time at which a pending escape has to be decided, or -1 when nothing waits.
     long long deadline() const { return deadline_; }
-    // Tells the decoder the time: an escape whose deadline has come is decided now.
+    // Tells the decoder the time when no further byte is waiting: an escape whose deadline has
+    // come is decided now.
     void advance(long long now_ms);
 
     bool has_key() const { return count_ > 0; }
