@@ -46,12 +46,13 @@ TEST(CellStyle, AttributesInColourAndOnAMonochromeTerminal)
         display_traits display;
         video expected;
     } cases[] = {
-        // With colours: pair 1 + fg + 8 * bg, in the terminal's colour order.
-        {"normal", 7, colour_utf8, {colour_pair_of(7, 0), false, false, false, false}},
+        // With colours: pair 1 + fg + 8 * bg, in the terminal's colour order; normal is pair 0,
+        // which curses draws in the same white on black.
+        {"normal", 7, colour_utf8, {0, false, false, false, false}},
         {"reverse", 112, colour_utf8, {colour_pair_of(0, 7), false, false, false, false}},
         {"browser title", 1, colour_utf8, {colour_pair_of(1, 0), false, false, false, false}},
         {"browser cursor mark", 240, colour_utf8, {colour_pair_of(0, 7), false, true, false, false}},
-        {"bright white", 0x0F, colour_utf8, {colour_pair_of(7, 0), true, false, false, false}},
+        {"bright white", 0x0F, colour_utf8, {0, true, false, false, false}},
         {"black on black", 0x00, colour_utf8, {colour_pair_of(0, 0), false, false, false, false}},
         {"grey on grey, 65 pairs and more", 0x77, colour_utf8, {64, false, false, false, false}},
         {"grey on grey, 64 pairs", 0x77, colour_64, {colour_pair_of(0, 7), false, false, false, false}},

@@ -83,7 +83,7 @@ cell_style style_of(scrn_char cell, display_traits display)
     style.bold = (cell.attr & 0x08) != 0;
     style.blink = (cell.attr & 0x80) != 0;
     if (display.colour_pairs > 0) {
-        style.pair = colour_pair_of(fg, bg);
+        style.pair = fg == 7 && bg == 0 ? 0 : colour_pair_of(fg, bg);
         if (style.pair >= display.colour_pairs) {
             // Only 64 pairs: the one missing, grey on grey, shows nothing but its background.
             style.pair = colour_pair_of(0, bg);

@@ -38,10 +38,13 @@ struct cell_style {
     bool bold, blink, reverse, underline;
 };
 
-// Colour pairs a terminal needs for all 64 PC combinations (pair 0 is the terminal's own).
+// Colour pairs a terminal needs for all 64 PC combinations.
 constexpr int colour_pairs_used = 64;
 
-// The pair that shows a PC foreground on a PC background: 1 + fg + 8 * bg, so 1..64.
+// The pair that shows a PC foreground on a PC background: 1 + fg + 8 * bg, so 1..64. Cells in
+// light grey on black, the program's normal attribute, use pair 0 instead: curses draws it in
+// the same white on black and returns to it after every refresh, so a normal cell costs no colour
+// change (without it, each character typed would cost 35 bytes instead of 1).
 constexpr int colour_pair_of(int pc_fg, int pc_bg) { return 1 + pc_fg + 8 * pc_bg; }
 
 // The terminal's (ANSI) colour number of a PC colour 0..7.

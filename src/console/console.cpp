@@ -1,6 +1,7 @@
 // The text console: one page of cells with a cursor and a current attribute, and the DOS-style
 // operations over it. Output never touches the terminal directly; the page is handed to the
-// terminal before every wait, and only when it (or the cursor) differs from what was shown last.
+// terminal before every wait (a key read, a pause), and only when it (or the cursor) differs from
+// what was handed over last.
 #include "console/console.h"
 
 #include <cstdarg>
@@ -51,9 +52,9 @@ void backspace()
         --cursor_col;
 }
 
+// The terminal sounds it after the frame of the next wait, so a bell never costs a frame.
 void ring()
 {
-    present();
     if (the_terminal)
         the_terminal->bell();
 }
@@ -202,11 +203,11 @@ int getche()
     return key;
 }
 
+// A look, not a wait: it shows nothing.
 int kbhit()
 {
     if (pending_scan >= 0)
         return 1;
-    present();
     return the_terminal->key_waiting() ? 1 : 0;
 }
 

@@ -1,6 +1,9 @@
 // The curses session: takes the terminal over, shows the page through curses and hands the
-// terminal's bytes to the key decoder. curses keeps a copy of what the terminal shows and sends
-// only the cells that changed, so present() writes all 2000 cells into stdscr and refreshes.
+// terminal's bytes to the key decoder. A page presented goes out only when the program waits (a
+// key read, a pause), followed by the bells rung since the frame before: what the program
+// writes and rewrites between waits costs nothing. curses keeps a copy of what the terminal shows
+// and sends only the cells that changed, so a frame writes all 2000 cells into stdscr and
+// refreshes; a page that ends as it began sends nothing.
 // Keys do not go through curses: keypad mode is off and the bytes of standard input go to the
 // key decoder, which knows every terminal's forms and the escape delay.
 //
@@ -166,7 +169,12 @@ curses_terminal::curses_terminal()
     redraw();
 }
 
-curses_terminal::~curses_terminal() { restore(); }
+curses_terminal::~curses_terminal()
+{
+    if (active_)
+        show(); // the last page, such as the cleared screen the program ends with
+    restore();
+}
 
 void curses_terminal::restore()
 {
@@ -199,12 +207,23 @@ void curses_terminal::present(const screen_type& page, int col, int row)
     std::memcpy(page_, page, sizeof page_);
     cursor_col_ = col < 1 ? 1 : (col > screen_cols ? screen_cols : col);
     cursor_row_ = row < 1 ? 1 : (row > screen_rows ? screen_rows : row);
-    handle_signals();
-    redraw();
+    frame_pending_ = true;
+}
+
+// The program waits: the last page it presented goes out, then the bells rung since the frame
+// before, in order.
+void curses_terminal::show()
+{
+    if (frame_pending_)
+        redraw();
+    for (; bells_pending_ > 0; --bells_pending_)
+        beep(); // curses flushes after each BEL
 }
 
 int curses_terminal::read_key()
 {
+    handle_signals();
+    show();
     for (;;) {
         handle_signals();
         if (decoder_.has_key())
@@ -222,15 +241,12 @@ bool curses_terminal::key_waiting()
     return decoder_.has_key();
 }
 
-void curses_terminal::bell()
-{
-    handle_signals();
-    wrefresh(stdscr);
-    beep(); // curses flushes after the BEL, so bells and output stay in order
-}
+void curses_terminal::bell() { ++bells_pending_; }
 
 void curses_terminal::sleep_ms(int ms)
 {
+    handle_signals();
+    show();
     long long until = input_.now_ms() + ms;
     for (;;) {
         handle_signals();
@@ -291,6 +307,7 @@ bool curses_terminal::page_fits() const { return LINES >= screen_rows && COLS >=
 
 void curses_terminal::redraw()
 {
+    frame_pending_ = false;
     if (page_fits())
         draw_page();
     else

@@ -44,6 +44,7 @@ public:
     void restore();
 
 private:
+    void show();
     void wait_for_input(long long timeout_ms);
     void handle_signals();
     [[noreturn]] void end_by_signal(int sig);
@@ -66,6 +67,8 @@ private:
     screen_type page_{};
     int cursor_col_ = 1;
     int cursor_row_ = 1;
+    bool frame_pending_ = false; // a page presented and not yet shown
+    int bells_pending_ = 0;      // bells rung since the last frame shown
 };
 
 } // namespace console

@@ -44,23 +44,18 @@ def test_esc_alone_is_the_esc_key(program):
         s.wait_for_text(QUIT, row=25)
 
 
-def test_characters_beyond_ascii_are_echoed_as_code_page_437(program):
-    # The echo at the prompt shows for a moment before the prompt is drawn again; the log has it.
-    with at_prompt(program, lang="C.UTF-8") as s:
-        before = len(s.output())
-        s.type("\u00e9")  # code 130
-        s.wait_for_bells(4)
-        s.type("\u2592")  # code 177
-        s.wait_for_bells(6)
-        echoed = s.output()[before:].decode("utf-8", "replace")
-        check("\u00e9" in echoed and "\u2592" in echoed, "echo of 130 and 177 in UTF-8")
-    with at_prompt(program, lang="C") as s:
-        before = len(s.output())
-        s.send_bytes(b"\xe9")  # Latin-1, code 130
-        s.wait_for_bells(4)
-        echoed = s.output()[before:]
-        check(b"e" in echoed.replace(b"ENTER", b"").replace(b"SELECT", b"") and b"\xe9" not in echoed,
-              "echo of 130 in plain ASCII: %r" % echoed)
+def test_characters_beyond_ascii_are_keys_of_their_code_page_437_codes(program):
+    # e acute (130) and the shade (177), typed in UTF-8 or as a Latin-1 byte, reach the program as
+    # keys without a command: two bells each. Their echo is overwritten by the prompt before the
+    # program waits again, so the bells are all that reaches the terminal.
+    for lang, typed in (("C.UTF-8", ["\u00e9".encode(), "\u2592".encode()]), ("C", [b"\xe9"])):
+        with at_prompt(program, lang=lang) as s:
+            before = len(s.output())
+            for count, data in enumerate(typed, start=1):
+                s.send_bytes(data)
+                check_equal(s.wait_for_bells(2 + 2 * count), 2 + 2 * count, "bells after %r" % data)
+            check_equal(s.output()[before:], b"\x07" * (2 * len(typed)), "written in " + lang)
+            check(s.row(25).startswith(SELECT), "the prompt in " + lang)
 
 
 def test_ctrl_c_ends_the_program_and_restores_the_terminal(program):
