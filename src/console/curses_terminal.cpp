@@ -16,6 +16,7 @@
 
 #include "console/cell_style.h"
 #include "console/terminal_signals.h"
+#include "console/terminfo.h"
 
 #include <curses.h>
 
@@ -41,38 +42,11 @@ const char small_notice[] = "varnok needs a terminal of at least %dx%d; this one
 
 curses_terminal* active_terminal = nullptr;
 
-// True when the terminal description has the string capability.
-bool has_capability(const char* name)
-{
-    char* cap = tigetstr(name);
-    return cap != nullptr && cap != reinterpret_cast<char*>(-1);
-}
-
-// Appends a terminfo string without its padding marks ($<5>), which only tputs understands.
-void append_capability(const char* name, char* out, int& length, int size)
-{
-    if (!has_capability(name))
-        return;
-    for (const char* p = tigetstr(name); *p && length + 1 < size; ++p) {
-        if (p[0] == '$' && p[1] == '<') {
-            const char* close = std::strchr(p, '>');
-            if (close) {
-                p = close;
-                continue;
-            }
-        }
-        out[length++] = *p;
-    }
-}
-
 // What endwin sends, for a signal handler that cannot call curses.
 void prepare_handler_reset()
 {
     char bytes[256];
-    int length = 0;
-    for (const char* name : {"sgr0", "cnorm", "rmcup"})
-        append_capability(name, bytes, length, sizeof bytes);
-    signals::prepare_reset(bytes, length);
+    signals::prepare_reset(bytes, terminfo::reset_bytes(bytes, sizeof bytes));
 }
 
 bool locale_is_utf8()
@@ -139,7 +113,7 @@ curses_terminal::curses_terminal()
         throw terminal_error("cannot create a pipe");
     input_ = terminal_input(STDIN_FILENO, signals::wake_fd());
     screen_ = newterm(nullptr, stdout, stdin);
-    if (screen_ == nullptr || !has_capability("cup")) {
+    if (screen_ == nullptr || !terminfo::has("cup")) {
         if (screen_ != nullptr) {
             endwin();
             delscreen(screen_);
@@ -151,6 +125,7 @@ curses_terminal::curses_terminal()
                              "' (check TERM)");
     }
     set_term(screen_);
+    decoder_ = key_decoder(utf8_, terminfo::key_strings());
     active_ = true;
     active_terminal = this;
     std::set_terminate(restore_active_and_abort);

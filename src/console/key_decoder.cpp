@@ -1,8 +1,10 @@
 // The key decoder as a state machine over single bytes. Each state's handler either consumes the
 // byte or, when the byte ends what came before without belonging to it (ESC in the middle of a
-// sequence, a non-continuation byte in a UTF-8 character), leaves it for the new state.
+// sequence, a non-continuation byte in a UTF-8 character), leaves it for the new state. In front
+// of it, the terminal's key strings hold the bytes from an ESC on while they may still become
+// one of them (see take).
 //
-// Forms understood, by terminal: xterm (CSI and SS3 cursor keys, CSI H/F and SS3 H/F for Home and
+// Built-in forms, by terminal: xterm (CSI and SS3 cursor keys, CSI H/F and SS3 H/F for Home and
 // End, SS3 P..S and CSI 15~ .. 21~ for the function keys, modifiers as a second parameter),
 // tmux and screen (CSI 1~ and 4~ for Home and End), the Linux console (CSI [ A..E for F1..F5),
 // rxvt (CSI 7~ and 8~ for Home and End, '$' '^' '@' in place of '~' with Shift, Ctrl, both,
@@ -82,7 +84,10 @@ int keypad_key(unsigned char final_byte)
 
 } // namespace
 
-key_decoder::key_decoder(bool utf8_input) : utf8_(utf8_input) {}
+key_decoder::key_decoder(bool utf8_input, const key_table& terminal_keys)
+    : utf8_(utf8_input), terminal_keys_(terminal_keys)
+{
+}
 
 void key_decoder::feed(const unsigned char* bytes, int count, long long now_ms)
 {
@@ -92,10 +97,56 @@ void key_decoder::feed(const unsigned char* bytes, int count, long long now_ms)
 
 void key_decoder::feed(unsigned char byte, long long now_ms)
 {
+    take(byte);
+    bool waiting = held_length_ > 0 || (state_ != state::ground && state_ != state::utf8);
+    deadline_ = waiting ? now_ms + escape_delay_ms : -1;
+}
+
+// A byte goes first to the terminal's key strings: from an ESC on, the bytes are held as long as
+// they begin one of the strings; once they equal one, they are its key, and once they begin
+// none, they go to the built-in forms as if they had never been held.
+void key_decoder::take(unsigned char byte)
+{
+    if (held_length_ > 0) {
+        held_[held_length_++] = byte;
+        int key = -1;
+        switch (terminal_keys_.match(held_, held_length_, key)) {
+        case key_table::found::key: held_length_ = 0; push(key); return;
+        case key_table::found::beginning: return;
+        case key_table::found::nothing: release_held(true); return;
+        }
+    }
+    built_in(byte);
+    hold_new_escape(byte);
+}
+
+// The built-in forms, byte by byte; a state that leaves the byte to the next state gets it again.
+void key_decoder::built_in(unsigned char byte)
+{
     while (!consume(byte)) {
     }
-    bool waiting = state_ != state::ground && state_ != state::utf8;
-    deadline_ = waiting ? now_ms + escape_delay_ms : -1;
+}
+
+// An ESC that begins a new sequence is held for the terminal's key strings.
+void key_decoder::hold_new_escape(unsigned char byte)
+{
+    if (byte == esc && state_ == state::escape && terminal_keys_.size() > 0) {
+        state_ = state::ground;
+        held_[0] = esc;
+        held_length_ = 1;
+    }
+}
+
+// The held bytes are no key string: the built-in forms read them. Their last byte may be an ESC
+// that begins a new sequence, held again unless the escape delay has run out.
+void key_decoder::release_held(bool hold_again)
+{
+    int length = held_length_;
+    held_length_ = 0;
+    for (int i = 0; i < length; ++i)
+        built_in(held_[i]);
+    if (hold_again && length > 1)
+        hold_new_escape(held_[length - 1]);
 }
 
 void key_decoder::advance(long long now_ms)
@@ -103,6 +154,10 @@ void key_decoder::advance(long long now_ms)
     if (deadline_ < 0 || now_ms < deadline_)
         return;
     deadline_ = -1;
+    if (held_length_ > 0)
+        release_held(false);
+    if (state_ == state::ground || state_ == state::utf8)
+        return;
     if (state_ == state::escape) {
         push(key::esc);
     } else if (seq_length_ == 0 && is_letter(introducer_)) {
@@ -146,10 +201,12 @@ bool key_decoder::consume(unsigned char byte)
     return true;
 }
 
+void key_decoder::begin_escape() { state_ = state::escape; }
+
 bool key_decoder::in_ground(unsigned char byte)
 {
     if (byte == esc) {
-        state_ = state::escape;
+        begin_escape();
     } else if (byte < 0x20 || byte == 0x7F) {
         control(byte);
     } else if (byte < 0x80) {
@@ -229,7 +286,10 @@ void key_decoder::finish_sequence(int key)
 bool key_decoder::in_escape(unsigned char byte)
 {
     switch (byte) {
-    case esc: push(key::esc); return true; // the first ESC was the Esc key; the second one waits
+    case esc: // the first ESC was the Esc key; the second one waits
+        push(key::esc);
+        begin_escape();
+        return true;
     case '[': start_sequence(state::csi, byte); return true;
     case 'O': start_sequence(state::ss3, byte); return true;
     case 'P': case ']': case 'X': case '^': case '_': start_sequence(state::text_string, byte); return true;
@@ -284,7 +344,7 @@ bool key_decoder::in_csi(unsigned char byte)
     }
     if (byte == esc) {
         finish_sequence(meaningless);
-        state_ = state::escape;
+        begin_escape();
         return true;
     }
     finish_sequence(meaningless); // a control or non-ASCII byte breaks the sequence; both go
@@ -317,7 +377,7 @@ bool key_decoder::in_linux_fkey(unsigned char byte)
 {
     if (byte == esc) {
         finish_sequence(meaningless);
-        state_ = state::escape;
+        begin_escape();
         return true;
     }
     bool fkey = byte >= 'A' && byte <= 'E';
@@ -332,7 +392,7 @@ bool key_decoder::in_ss3(unsigned char byte)
         return true; // a modifier, as old xterms send it (SS3 5 A): read as the plain key
     if (byte == esc) {
         finish_sequence(meaningless);
-        state_ = state::escape;
+        begin_escape();
         return true;
     }
     int key = -1;
@@ -369,7 +429,7 @@ bool key_decoder::in_string_escape(unsigned char byte)
     state_ = state::ground;
     if (byte == '\\')
         return true; // ESC \ is the string terminator
-    state_ = state::escape;
+    begin_escape();
     return false; // the ESC began something new
 }
 

@@ -10,9 +10,14 @@
 // for (mouse reports, focus events, strings) are consumed whole and give one extended key
 // without meaning, extended_key(0), so they never arrive as typed characters.
 //
+// The terminal's own key strings (from its terminfo description) can be handed over as a table;
+// an escape sequence that equals one of them is that key, before any built-in form is tried.
+//
 // No allocation: the decoded keys wait in a fixed ring; keys beyond its room are dropped, so the
 // caller reads from the terminal only while room() is large enough for what it reads.
 #pragma once
+
+#include "console/key_table.h"
 
 namespace console {
 
@@ -22,7 +27,8 @@ public:
     static constexpr int capacity = 512;
 
     // utf8_input: the terminal sends UTF-8; otherwise bytes 128..255 are Latin-1 characters.
-    explicit key_decoder(bool utf8_input);
+    // terminal_keys: the terminal's key strings, matched before the built-in forms.
+    explicit key_decoder(bool utf8_input, const key_table& terminal_keys = key_table());
 
     // Takes bytes read from the terminal at now_ms (any monotonic clock in milliseconds); an
     // escape still open afterwards has its deadline escape_delay_ms after now_ms.
@@ -42,8 +48,23 @@ public:
     int room() const { return capacity - count_; }
 
 private:
-    enum class state { ground, utf8, escape, csi, linux_fkey, ss3, x10_mouse, text_string, string_escape };
+    enum class state {
+        ground,        // waits for the first byte of a key
+        utf8,          // waits for the continuation bytes of a UTF-8 character
+        escape,        // after ESC: waits for what it introduces, or the delay that makes it Esc
+        csi,           // after ESC [: waits for parameters and the final byte
+        linux_fkey,    // after ESC [ [: waits for the letter of a Linux console F1..F5
+        ss3,           // after ESC O: waits for the final byte (cursor, function or keypad key)
+        x10_mouse,     // after ESC [ M: waits for the three raw bytes of a mouse report
+        text_string,   // inside an OSC, DCS, SOS, PM or APC string: waits for BEL or ST
+        string_escape, // ESC inside a string: waits for the backslash of ST
+    };
 
+    void take(unsigned char byte);
+    void built_in(unsigned char byte);
+    void hold_new_escape(unsigned char byte);
+    void release_held(bool hold_again);
+    void begin_escape();
     bool consume(unsigned char byte);
     bool in_ground(unsigned char byte);
     bool in_utf8(unsigned char byte);
@@ -63,6 +84,7 @@ private:
     void push(int key);
 
     bool utf8_;
+    key_table terminal_keys_;
     state state_ = state::ground;
     long long deadline_ = -1;
 
@@ -73,6 +95,10 @@ private:
     int first_param_ = 0;
     bool past_first_param_ = false;
     bool odd_csi_ = false; // private marker or intermediate byte: no key the program knows
+
+    // Bytes from an ESC on that may still become one of the terminal's key strings.
+    unsigned char held_[key_table::max_length];
+    int held_length_ = 0;
 
     // The UTF-8 character being read.
     char32_t code_point_ = 0;

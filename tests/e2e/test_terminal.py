@@ -10,6 +10,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import (NOTE_MODES, SELECT, Session, at_prompt, check, check_equal,  # noqa: E402
                      check_restored, run_tests)
+from pty_session import PtySession  # noqa: E402
 
 QUIT = "DO YOU REALLY WANT TO QUIT <Y>es or <N>o? < >"
 
@@ -32,6 +33,21 @@ def test_keys_without_a_command_ring_twice_and_leak_nothing(program):
             check_equal(s.wait_for_bells(bells), bells, "bells after " + what)
             check(s.row(25).startswith(SELECT), what + ": no quit prompt, no echo")
             check_equal(s.cursor(), (78, 25), "cursor after " + what)
+
+
+def test_keys_the_terminal_description_names_come_first(program):
+    # A VT52 sends ESC A and ESC B for Up and Down, forms that are Alt with a letter elsewhere;
+    # its terminfo description says so. tmux cannot show a VT52's output, so this runs in a bare
+    # pseudo-terminal: in the browser a cursor key moves the text (bytes, no bell), Alt rings.
+    with PtySession([program], term="vt52") as s:
+        s.wait_for(lambda d: b"<Q>uit" in d and d.count(b"\x07") >= 2, "the SELECT prompt")
+        s.settle()
+        s.bytes_after(b"?", lambda d: b"LC:0000/0217" in d, "the browser")
+        for key in (b"\x1bB", b"\x1bA"):
+            answer = s.bytes_after(key, lambda d: len(d) > 0, "the answer to %r" % key)
+            check(b"\x07" not in answer and len(answer) > 100, "%r moves the text: %r" % (key, answer[:80]))
+        answer = s.bytes_after(b"\x1bz", lambda d: b"\x07" in d, "the bell for Alt-Z")
+        check_equal(answer, b"\x07", "Alt-Z in the browser")
 
 
 def test_esc_alone_is_the_esc_key(program):
