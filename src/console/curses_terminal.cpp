@@ -31,6 +31,7 @@
 
 #include <langinfo.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace console {
@@ -139,6 +140,7 @@ curses_terminal::curses_terminal()
     typeahead(-1); // finish every refresh even with keys waiting, so a bell follows its output
     scrollok(stdscr, FALSE);
     curs_set(1);
+    stop_flow_control();
     set_up_colours();
     prepare_handler_reset();
     redraw();
@@ -157,10 +159,24 @@ void curses_terminal::restore()
         return;
     active_ = false;
     active_terminal = nullptr;
+    signals::background_restore anywhere;
     endwin();
     delscreen(screen_);
     screen_ = nullptr;
     signals::remove();
+}
+
+// Ctrl-S and Ctrl-Q are keys like any other while the program runs: with output flow control
+// on, Ctrl-S would stop the program in its next write until Ctrl-Q. curses keeps the modes for
+// its own resets once they are set.
+void curses_terminal::stop_flow_control()
+{
+    struct termios modes;
+    if (tcgetattr(STDIN_FILENO, &modes) == 0) {
+        modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    }
+    def_prog_mode();
 }
 
 void curses_terminal::set_up_colours()
@@ -261,7 +277,10 @@ void curses_terminal::handle_signals()
 // Ctrl-Z: the terminal goes back to the shell while the program is stopped.
 void curses_terminal::suspend()
 {
-    endwin();
+    {
+        signals::background_restore anywhere;
+        endwin();
+    }
     signals::stop_self();
     // Continued: take the terminal again and draw everything anew, at the size it has now.
     resize();

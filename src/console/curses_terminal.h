@@ -1,8 +1,9 @@
 // The real terminal: shows the page through curses and reads PC key codes from the terminal's
 // bytes. One object owns the terminal for the whole run: the constructor takes it over
-// (character-at-a-time input, no echo, the program's screen), the destructor gives it back as it
-// was, and so does the path taken on SIGINT, SIGTERM, SIGHUP and SIGQUIT. Ctrl-Z gives the
-// terminal back while the program is stopped and redraws the page when it continues.
+// (character-at-a-time input, no echo, no output flow control, the program's screen), the
+// destructor gives it back as it was, and so does the path taken on every signal that ends the
+// program. Ctrl-Z gives the terminal back while the program is stopped and redraws the page when
+// it continues.
 //
 // The page is drawn in the top-left 80 x 25 cells. A terminal smaller than that shows a one-line
 // notice instead, and the page comes back as soon as the terminal is large enough again.
@@ -54,6 +55,7 @@ private:
     void draw_page();
     void draw_notice();
     bool page_fits() const;
+    void stop_flow_control();
     void set_up_colours();
     void draw_cell(int row, int col, scrn_char cell);
 

@@ -3,10 +3,17 @@
 // and the backend acts at its next wait (redraw after a resize, give the terminal back and stop
 // on Ctrl-Z, redraw after a continue, give the terminal back and end on an ending signal).
 //
-// The ending signals are SIGINT, SIGTERM, SIGHUP and SIGQUIT. A second one while the first is
-// still unhandled means the program is not waiting: the handler then gives the terminal back
-// itself, with async-signal-safe calls only (the reset bytes prepared beforehand and the terminal
-// modes the program found), and ends the program.
+// The ending signals are every signal whose default action ends the program and that may come
+// from outside at any time: SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2,
+// SIGXCPU, SIGVTALRM, SIGPROF and the realtime signals. Two cases cannot wait for the backend: a
+// second ending signal while the first is still unhandled (the program is not waiting, perhaps
+// blocked in a write), and the faults (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS) after
+// which the program cannot go on. There the handler gives the terminal back itself, with
+// async-signal-safe calls only: the reset bytes prepared beforehand, written through a
+// descriptor of its own that never blocks (output stopped by flow control is started first),
+// then the terminal modes the program found; then the program ends by the same signal, so that
+// the exit status tells the truth. SIGXFSZ is ignored: a write beyond the file size limit then
+// fails with an error the program reports, instead of ending it half way through a file.
 #pragma once
 
 namespace console::terminal_signals {
@@ -41,5 +48,20 @@ void prepare_reset(const char* bytes, int length);
 // Stops the program as Ctrl-Z asks, once the terminal has been given back; returns when the
 // program is continued.
 void stop_self();
+
+// While it lives, the terminal modes and the display can be given back from a background
+// process group without being stopped by SIGTTOU, as curses does itself around its own resets:
+// under a parent (make, a shell script) the parent stops at once on Ctrl-Z and the shell may
+// already have taken the terminal back when the program restores it.
+class background_restore {
+public:
+    background_restore();
+    ~background_restore();
+    background_restore(const background_restore&) = delete;
+    background_restore& operator=(const background_restore&) = delete;
+
+private:
+    bool was_blocked_;
+};
 
 } // namespace console::terminal_signals
