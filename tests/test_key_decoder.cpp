@@ -18,7 +18,8 @@ namespace {
 constexpr int up = extended_key(72), down = extended_key(80), left = extended_key(75),
               right = extended_key(77), home = extended_key(71), end = extended_key(79),
               pgup = extended_key(73), pgdn = extended_key(81), ins = extended_key(82),
-              del = extended_key(83), alt_k = extended_key(37), unknown = extended_key(0);
+              del = extended_key(83), alt_k = extended_key(37), unknown = extended_key(0),
+              refused = key_decoder::refused;
 constexpr int f(int n) { return extended_key(58 + n); }
 
 std::vector<int> drain(key_decoder& decoder)
@@ -107,12 +108,14 @@ const Case cases[] = {
     // Characters beyond ASCII
     {"UTF-8 letters with a code", "\xc3\xa9\xc3\xbc\xc3\x87", {130, 129, 128}},
     {"UTF-8 shade and Greek", "\xe2\x96\x91\xce\xb1", {176, 224}},
-    {"UTF-8 without a code", "\xe2\x82\xac\xf0\x9f\x98\x80", {}},
-    {"PC graphics of control codes are not typed", "\xe2\x98\xba\xe2\x86\x91\xe2\x8c\x82", {}},
+    {"UTF-8 without a code is refused, each character once", "\xe2\x82\xac\xf0\x9f\x98\x80", {refused, refused}},
+    {"PC graphics of control codes are refused", "\xe2\x98\xba\xe2\x86\x91\xe2\x8c\x82", {refused, refused, refused}},
+    {"UTF-8 C1 control", "\xc2\x85" "d", {'d'}},
     {"invalid UTF-8 bytes", "\xff\x80\xc0\xaf\xed\xa0\x80" "a", {'a'}},
     {"UTF-8 character cut short", "\xc3" "a\xe2\x96" "b", {'a', 'b'}},
     {"Latin-1 letters", "\xe9\xfc\xa0", {130, 129, 255}, false},
     {"Latin-1 C1 control without a code", "\x80\x85" "c", {'c'}, false},
+    {"Latin-1 character without a code", "\xa9", {refused}, false},
     {"eight-bit CSI", "\x9b" "A", {up}, false},
 };
 

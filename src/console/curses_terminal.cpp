@@ -213,10 +213,10 @@ void curses_terminal::show()
 
 int curses_terminal::read_key()
 {
-    handle_signals();
-    show();
     for (;;) {
         handle_signals();
+        ring_for_refused();
+        show();
         if (decoder_.has_key())
             return decoder_.pop_key();
         wait_for_input(-1);
@@ -229,7 +229,18 @@ bool curses_terminal::key_waiting()
     if (!decoder_.has_key())
         wait_for_input(0);
     handle_signals();
+    ring_for_refused();
     return decoder_.has_key();
+}
+
+// Characters the program cannot take never reach it: each rings once, in its place among the
+// keys.
+void curses_terminal::ring_for_refused()
+{
+    while (decoder_.has_key() && decoder_.peek_key() == key_decoder::refused) {
+        decoder_.pop_key();
+        bell();
+    }
 }
 
 void curses_terminal::bell() { ++bells_pending_; }

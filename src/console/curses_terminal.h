@@ -46,6 +46,7 @@ public:
 
 private:
     void show();
+    void ring_for_refused();
     void wait_for_input(long long timeout_ms);
     void handle_signals();
     [[noreturn]] void end_by_signal(int sig);

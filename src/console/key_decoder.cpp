@@ -250,8 +250,8 @@ void key_decoder::control(unsigned char byte)
     }
 }
 
-// A character beyond ASCII: its code page 437 code, Alt-K in its eighth-bit form, or the start
-// of a sequence in its eight-bit (C1) form.
+// A character beyond ASCII: its code page 437 code, Alt-K in its eighth-bit form, the start of a
+// sequence in its eight-bit (C1) form, or refused.
 void key_decoder::character(char32_t code_point)
 {
     switch (code_point) {
@@ -261,10 +261,12 @@ void key_decoder::character(char32_t code_point)
     case 0x90: case 0x98: case 0x9D: case 0x9E: case 0x9F: start_sequence(state::text_string, 0); return;
     default: break;
     }
+    if (code_point < 0xA0)
+        return; // another C1 control: no character, dropped
     int code = cp437::from_unicode(code_point);
-    // The PC graphics of codes 1..31 and 127 would reach the program as control codes: dropped.
-    if (code >= 0x80)
-        push(code);
+    // A character without a code, or one of the PC graphics of codes 1..31 and 127, which would
+    // reach the program as control codes: refused, and the terminal rings for it.
+    push(code >= 0x80 ? code : refused);
 }
 
 void key_decoder::start_sequence(state next, unsigned char introducer)

@@ -25,6 +25,10 @@ class key_decoder {
 public:
     static constexpr int escape_delay_ms = 25;
     static constexpr int capacity = 512;
+    // In place of a key: a character typed that code page 437 cannot hold (the euro sign, an
+    // emoji, a PC graphic that would be a control code). The program never sees it; the
+    // terminal rings for it, once per character, so that a field refuses it audibly.
+    static constexpr int refused = -1;
 
     // utf8_input: the terminal sends UTF-8; otherwise bytes 128..255 are Latin-1 characters.
     // terminal_keys: the terminal's key strings, matched before the built-in forms.
@@ -42,8 +46,10 @@ public:
     void advance(long long now_ms);
 
     bool has_key() const { return count_ > 0; }
-    // The oldest decoded key: a plain code 0..255 or extended_key(scan). Needs has_key().
+    // The oldest decoded key: a plain code 0..255, extended_key(scan) or refused. Needs
+    // has_key().
     int pop_key();
+    int peek_key() const { return queue_[head_]; }
     // How many more keys fit in the queue.
     int room() const { return capacity - count_; }
 

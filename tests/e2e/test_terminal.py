@@ -74,6 +74,20 @@ def test_characters_beyond_ascii_are_keys_of_their_code_page_437_codes(program):
             check(s.row(25).startswith(SELECT), "the prompt in " + lang)
 
 
+def test_a_character_without_a_code_rings_once_and_never_reaches_a_field(program):
+    # The euro sign and two CJK characters have no code page 437 code: each rings once.
+    with at_prompt(program, lang="C.UTF-8") as s:
+        s.type("f")
+        s.wait_for_text("ENTER FREQ", row=25)
+        s.type("1.\u20ac2\u65e5\u672c")
+        s.wait_for_text("mHz> : 1.2", row=25)
+        check_equal(s.wait_for_bells(5), 5, "bells for the three characters")
+        check_equal(s.row(25)[:36], "ENTER FREQ <0.54 to 1.70 mHz> : 1.2 ", "the field")
+        s.keys("Enter")
+        s.wait_for_text("<Enter> to CALCULATE", row=25)
+        check_equal(s.row(14)[38:43], "1.200", "the frequency typed around them")
+
+
 def test_ctrl_c_ends_the_program_and_restores_the_terminal(program):
     with at_prompt(program, wrapper=NOTE_MODES) as s:
         s.keys("C-c")
