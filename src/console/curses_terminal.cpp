@@ -1,17 +1,19 @@
 // The curses session: takes the terminal over, shows the page through curses and hands the
-// terminal's bytes to the key decoder. A page presented goes out only when the program waits (a
-// key read, a pause), followed by the bells rung since the frame before: what the program
-// writes and rewrites between waits costs nothing. curses keeps a copy of what the terminal shows
-// and sends only the cells that changed, so a frame writes all 2000 cells into stdscr and
-// refreshes; a page that ends as it began sends nothing.
-// Keys do not go through curses: keypad mode is off and the bytes of standard input go to the
-// key decoder, which knows every terminal's forms and the escape delay.
+// terminal's bytes to the key decoder.
 //
-// Waiting is the input pump's (input_pump.h): poll(2) on standard input and on the wake pipe
-// of the signal handlers, so an idle program sleeps in the kernel. The waits act on what the
-// handlers noted: redraw after a resize, give the terminal back and stop on
-// Ctrl-Z, give it back and end on an ending signal (see terminal_signals.h). How each cell looks
-// is decided by cell_style.h; this file only turns that into curses calls.
+// A page presented goes out only when the program waits (a key read, a pause), followed by the
+// bells rung since the frame before, so what the program writes and rewrites between waits costs
+// nothing. curses keeps a copy of what the terminal shows and sends only the cells that changed:
+// a frame writes all 2000 cells into stdscr and refreshes, and a page that ends as it began
+// sends nothing. How each cell looks is decided by cell_style.h; this file only turns that into
+// curses calls.
+//
+// Keys do not go through curses: keypad mode is off and the bytes of standard input go to the key
+// decoder, which matches the terminal's own key strings (terminfo.h), then every terminal's
+// common forms, and keeps the escape delay. Waiting is the input pump's (input_pump.h): poll(2)
+// on standard input and on the wake pipe of the signal handlers, so an idle program sleeps in
+// the kernel. The waits act on what the handlers noted (terminal_signals.h): redraw after a
+// resize, give the terminal back and stop on Ctrl-Z, give it back and end on an ending signal.
 #include "console/curses_terminal.h"
 
 #include "console/cell_style.h"
