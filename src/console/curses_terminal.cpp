@@ -190,8 +190,8 @@ void curses_terminal::set_up_colours()
     for (int bg = 0; bg < 8; ++bg)
         for (int fg = 0; fg < 8; ++fg)
             if (colour_pair_of(fg, bg) < COLOR_PAIRS)
-                init_pair(static_cast<short>(colour_pair_of(fg, bg)), static_cast<short>(ansi_colour(fg)),
-                          static_cast<short>(ansi_colour(bg)));
+                init_pair(static_cast<short>(colour_pair_of(fg, bg)),
+                          static_cast<short>(ansi_colour(fg)), static_cast<short>(ansi_colour(bg)));
     display_.colour_pairs = COLOR_PAIRS;
 }
 
@@ -355,18 +355,19 @@ void curses_terminal::draw_notice()
 
 void curses_terminal::draw_cell(int row, int col, scrn_char cell)
 {
+    using kind = cell_style::glyph_kind;
     cell_style style = style_of(cell, display_);
-    if (style.kind == cell_style::glyph_kind::unicode && wcwidth(static_cast<wchar_t>(style.unicode)) != 1)
-        style = style_of(cell, display_traits{display_.colour_pairs, false}); // a glyph this locale cannot show
+    wchar_t text[2] = {static_cast<wchar_t>(style.unicode), L'\0'};
+    if (style.kind == kind::unicode && wcwidth(text[0]) != 1) // a glyph this locale cannot show
+        style = style_of(cell, display_traits{display_.colour_pairs, false});
     attr_t attrs = video_attrs(style);
-    if (style.kind == cell_style::glyph_kind::unicode) {
-        wchar_t text[2] = {static_cast<wchar_t>(style.unicode), L'\0'};
+    if (style.kind == kind::unicode) {
         cchar_t wide;
         setcchar(&wide, text, attrs, static_cast<short>(style.pair), nullptr);
         mvwadd_wch(stdscr, row, col, &wide);
     } else {
-        chtype glyph = style.kind == cell_style::glyph_kind::line ? acs_char(style.line)
-                                                                   : static_cast<unsigned char>(style.ascii);
+        chtype glyph = style.kind == kind::line ? acs_char(style.line)
+                                                : static_cast<unsigned char>(style.ascii);
         mvwaddch(stdscr, row, col, glyph | attrs | COLOR_PAIR(style.pair));
     }
 }

@@ -6,9 +6,11 @@
 // nothing after it within the escape delay is the Esc key, ESC then a letter is Alt with that
 // letter, and a sequence that stops half way is dropped. Feeding never looks at the clock: bytes
 // fed belong to what came before however late they are fed, because the caller decides (with
-// advance) only when it has found no further byte waiting (see input_pump.h). Escape sequences the program has no key
-// for (mouse reports, focus events, strings) are consumed whole and give one extended key
-// without meaning, extended_key(0), so they never arrive as typed characters.
+// advance) only when it has found no further byte waiting (see input_pump.h).
+//
+// Escape sequences the program has no key for (mouse reports, focus events, strings) are
+// consumed whole and give one extended key without meaning, extended_key(0), so they never
+// arrive as typed characters.
 //
 // The terminal's own key strings (from its terminfo description) can be handed over as a table;
 // an escape sequence that equals one of them is that key, before any built-in form is tried.
