@@ -25,7 +25,11 @@ ENDING = ["PIPE", "ALRM", "USR1", "USR2", "XCPU", "SEGV", "BUS", "FPE", "ILL", "
 
 def ended_and_restored(s, expected, what):
     """After a run under REPORT_ENDING: how it ended, and the terminal as the program found it."""
-    s._wait(lambda: os.path.exists(os.path.join(s.dir, "modes.after")), "the end of " + what)
+    after = os.path.join(s.dir, "modes.after")
+
+    def noted():
+        return os.path.exists(after) and s.read("modes.after").endswith("\n")
+    s._wait(noted, "the end of " + what)
     check_equal(s.read("status").strip(), str(expected), "how %s ended" % what)
     check_equal(s.read("modes.after"), s.read("modes.before"), "terminal modes after " + what)
     check_equal(s.pane("#{alternate_on}"), "0", "alternate screen after " + what)
