@@ -18,7 +18,7 @@ struct check_failed {
     std::string what;
 };
 
-class FuzzTerminal : public console::Terminal {
+class FuzzTerminal : public console::terminal {
 public:
     FuzzTerminal(const KeySource& next_key, std::uint64_t seed, std::uint64_t max_keys, double max_seconds)
         : next_key_(next_key), waiting_rng_(seed ^ 0x5eedu), max_keys_(max_keys), max_seconds_(max_seconds),

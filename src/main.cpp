@@ -14,7 +14,7 @@ namespace {
 
 int run_on_terminal()
 {
-    console::CursesTerminal terminal;
+    console::curses_terminal terminal;
     console::set_terminal(&terminal);
     int status = app::run();
     console::set_terminal(nullptr);

@@ -125,6 +125,24 @@ TEST_F(ConsoleTest, ThePageIsPresentedBeforeAWaitOnlyWhenItChanged)
     EXPECT_EQ(scenario.term.presents, after_first + 1);
 }
 
+// Only the waits show the page: a bell and a key-waiting test cost no frame of their own.
+TEST_F(ConsoleTest, NeitherABellNorTheKeyWaitingTestHandsOverAPage)
+{
+    scenario.term.keys({'a', 'b'});
+    getch();
+    int after_first = scenario.term.presents;
+    console::printf("x\a");
+    EXPECT_FALSE(kbhit());
+    console::printf("y\a");
+    EXPECT_EQ(scenario.term.presents, after_first);
+    EXPECT_EQ(scenario.term.bells, 2);
+    delay(10);
+    EXPECT_EQ(scenario.term.presents, after_first + 1);
+    console::printf("z");
+    getch();
+    EXPECT_EQ(scenario.term.presents, after_first + 2);
+}
+
 TEST_F(ConsoleTest, DelayIsAskedOfTheTerminalAndBiosReportsTextModePageZero)
 {
     delay(3000);

@@ -10,17 +10,19 @@
 #include <vector>
 
 using console::extended_key;
-using console::KeyDecoder;
+using console::key_decoder;
+using console::key_table;
 
 namespace {
 
 constexpr int up = extended_key(72), down = extended_key(80), left = extended_key(75),
               right = extended_key(77), home = extended_key(71), end = extended_key(79),
               pgup = extended_key(73), pgdn = extended_key(81), ins = extended_key(82),
-              del = extended_key(83), alt_k = extended_key(37), unknown = extended_key(0);
+              del = extended_key(83), alt_k = extended_key(37), unknown = extended_key(0),
+              refused = key_decoder::refused;
 constexpr int f(int n) { return extended_key(58 + n); }
 
-std::vector<int> drain(KeyDecoder& decoder)
+std::vector<int> drain(key_decoder& decoder)
 {
     std::vector<int> keys;
     while (decoder.has_key())
@@ -29,9 +31,9 @@ std::vector<int> drain(KeyDecoder& decoder)
 }
 
 // Feeds all bytes at once, then lets every escape delay run out.
-std::vector<int> decode(const std::string& bytes, bool utf8 = true)
+std::vector<int> decode(const std::string& bytes, bool utf8 = true, const key_table& table = key_table())
 {
-    KeyDecoder decoder(utf8);
+    key_decoder decoder(utf8, table);
     decoder.feed(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), 0);
     decoder.advance(1000);
     return drain(decoder);
@@ -106,12 +108,14 @@ const Case cases[] = {
     // Characters beyond ASCII
     {"UTF-8 letters with a code", "\xc3\xa9\xc3\xbc\xc3\x87", {130, 129, 128}},
     {"UTF-8 shade and Greek", "\xe2\x96\x91\xce\xb1", {176, 224}},
-    {"UTF-8 without a code", "\xe2\x82\xac\xf0\x9f\x98\x80", {}},
-    {"PC graphics of control codes are not typed", "\xe2\x98\xba\xe2\x86\x91\xe2\x8c\x82", {}},
+    {"UTF-8 without a code is refused, each character once", "\xe2\x82\xac\xf0\x9f\x98\x80", {refused, refused}},
+    {"PC graphics of control codes are refused", "\xe2\x98\xba\xe2\x86\x91\xe2\x8c\x82", {refused, refused, refused}},
+    {"UTF-8 C1 control", "\xc2\x85" "d", {'d'}},
     {"invalid UTF-8 bytes", "\xff\x80\xc0\xaf\xed\xa0\x80" "a", {'a'}},
     {"UTF-8 character cut short", "\xc3" "a\xe2\x96" "b", {'a', 'b'}},
     {"Latin-1 letters", "\xe9\xfc\xa0", {130, 129, 255}, false},
     {"Latin-1 C1 control without a code", "\x80\x85" "c", {'c'}, false},
+    {"Latin-1 character without a code", "\xa9", {refused}, false},
     {"eight-bit CSI", "\x9b" "A", {up}, false},
 };
 
@@ -133,10 +137,123 @@ TEST(KeyDecoder, AltLettersFollowThePcKeyboardRows)
                       std::vector<int>{extended_key(row.first_scan + i)}) << row.letters[i];
 }
 
+namespace {
+
+// A made-up terminal whose key strings differ from every built-in form, or contradict one.
+key_table made_up_keys()
+{
+    key_table table;
+    const struct { const char* bytes; int key; } strings[] = {
+        {"\x1b" "A", up},      // vt52: ESC A, built in it would be Alt-A
+        {"\x1bh", home},        // ESC h, built in Alt-H
+        {"\x1b[5~", home},      // built in PgUp: the terminal's table comes first
+        {"\x1b[99~", f(10)},    // built in no key
+        {"\x1bOA", down},       // built in Up
+        {"\x1b[[[Z", del},      // longer than any built-in form of its start
+    };
+    for (auto s : strings)
+        EXPECT_TRUE(table.add(s.bytes, s.key)) << s.bytes + 1;
+    return table;
+}
+
+std::vector<int> decode_with(const key_table& table, const std::string& bytes)
+{
+    key_decoder decoder(true, table);
+    for (unsigned char b : bytes)
+        decoder.feed(b, 0); // byte by byte: a read may end anywhere inside a sequence
+    decoder.advance(1000);
+    return drain(decoder);
+}
+
+} // namespace
+
+// The key strings of real terminals agree with the built-in forms: with them in front, every
+// case of the table decodes as before.
+TEST(KeyDecoder, RealTerminalsKeyStringsChangeNothingTheBuiltInFormsKnow)
+{
+    const struct { const char* name; const char* strings[20]; } terminals[] = {
+        // khome kend kpp knp kcuu1 kcud1 kcub1 kcuf1 kich1 kdch1 kf1..kf10, as terminfo has them
+        {"xterm-256color", {"\x1bOH", "\x1bOF", "\x1b[5~", "\x1b[6~", "\x1bOA", "\x1bOB", "\x1bOD", "\x1bOC",
+                            "\x1b[2~", "\x1b[3~", "\x1bOP", "\x1bOQ", "\x1bOR", "\x1bOS", "\x1b[15~", "\x1b[17~",
+                            "\x1b[18~", "\x1b[19~", "\x1b[20~", "\x1b[21~"}},
+        {"linux", {"\x1b[1~", "\x1b[4~", "\x1b[5~", "\x1b[6~", "\x1b[A", "\x1b[B", "\x1b[D", "\x1b[C", "\x1b[2~",
+                   "\x1b[3~", "\x1b[[A", "\x1b[[B", "\x1b[[C", "\x1b[[D", "\x1b[[E", "\x1b[17~", "\x1b[18~",
+                   "\x1b[19~", "\x1b[20~", "\x1b[21~"}},
+        {"rxvt", {"\x1b[7~", "\x1b[8~", "\x1b[5~", "\x1b[6~", "\x1b[A", "\x1b[B", "\x1b[D", "\x1b[C", "\x1b[2~",
+                  "\x1b[3~", "\x1b[11~", "\x1b[12~", "\x1b[13~", "\x1b[14~", "\x1b[15~", "\x1b[17~", "\x1b[18~",
+                  "\x1b[19~", "\x1b[20~", "\x1b[21~"}},
+    };
+    const int keys[20] = {home, end, pgup, pgdn, up, down, left, right, ins, del,
+                          f(1), f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9), f(10)};
+    for (const auto& terminal : terminals) {
+        key_table table;
+        for (int i = 0; i < 20; ++i)
+            EXPECT_TRUE(table.add(terminal.strings[i], keys[i])) << terminal.name << " " << i;
+        for (const Case& c : cases)
+            EXPECT_EQ(decode(c.bytes, c.utf8, table), c.keys) << terminal.name << ": " << c.what;
+    }
+}
+
+TEST(KeyDecoder, TheTerminalsKeyStringsComeBeforeTheBuiltInForms)
+{
+    const key_table table = made_up_keys();
+    const Case with_table[] = {
+        {"vt52 cursor key and Home", "\x1b" "A\x1bh", {up, home}},
+        {"the table's meaning wins", "\x1b[5~\x1bOA", {home, down}},
+        {"a string without a built-in form", "\x1b[99~", {f(10)}},
+        {"a string longer than the built-in forms", "\x1b[[[Zx", {del, 'x'}},
+        {"built-in forms not in the table", "\x1b[6~\x1b[B\x1bk\x1b[11~", {pgdn, down, alt_k, f(1)}},
+        {"longer sequences that start like a string", "\x1b[99;5~\x1bO5A", {unknown, up}},
+        {"unknown sequences are still swallowed whole", "\x1b[98~\x1b[<0;1;1Mz", {unknown, unknown, 'z'}},
+        {"a sequence longer than any string", "\x1b[1;5;5;5;5;5;5;5;5;5A", {up}},
+        {"Esc, then a string", "\x1b\x1b" "A", {27, up}},
+    };
+    for (const Case& c : with_table)
+        EXPECT_EQ(decode_with(table, c.bytes), c.keys) << c.what;
+}
+
+// Bytes held for the key strings wait for the escape delay as the built-in forms do.
+TEST(KeyDecoder, HeldBytesAreDecidedByTheEscapeDelay)
+{
+    key_decoder decoder(true, made_up_keys());
+    auto feed = [&](const char* bytes, long long now) {
+        for (const char* p = bytes; *p; ++p)
+            decoder.feed(static_cast<unsigned char>(*p), now);
+    };
+    feed("\x1b", 0);
+    EXPECT_EQ(decoder.deadline(), 25);
+    decoder.advance(24);
+    EXPECT_FALSE(decoder.has_key());
+    decoder.advance(25);
+    EXPECT_EQ(drain(decoder), std::vector<int>{27});
+    feed("\x1bO", 100); // the beginning of ESC O A: held, then Alt-O as without the table
+    decoder.advance(125);
+    feed("\x1bk", 200);
+    feed("\x1b[9", 300); // the beginning of ESC [ 99 ~, cut short
+    decoder.advance(325);
+    EXPECT_EQ(drain(decoder), (std::vector<int>{extended_key(24), alt_k, unknown}));
+    EXPECT_EQ(decoder.deadline(), -1);
+}
+
+TEST(KeyDecoder, OnlyEscapeSequencesAreTakenAsKeyStrings)
+{
+    key_table table;
+    EXPECT_FALSE(table.add("\x7f", del));       // would make Backspace the Delete key
+    EXPECT_FALSE(table.add("\x08", left));
+    EXPECT_FALSE(table.add("\x1b[", home));     // the start of every CSI sequence
+    EXPECT_FALSE(table.add("\x1bO", home));
+    EXPECT_FALSE(table.add("\x1b[1", home));    // no final byte: a prefix of longer forms
+    EXPECT_FALSE(table.add("\x1b[11111111111111~", f(1))); // longer than max_length
+    EXPECT_TRUE(table.add("\x1b[2$", ins));     // rxvt's Shift form ends in '$'
+    EXPECT_FALSE(table.add("\x1b[2$", del));    // the first string for a sequence wins
+    EXPECT_EQ(table.size(), 1);
+    EXPECT_EQ(decode_with(table, "\x7f\b\x1b[2$"), (std::vector<int>{8, 8, ins}));
+}
+
 // The escape delay decides between Esc and Alt, and ends sequences that stop half way.
 class KeyDecoderTiming : public ::testing::Test {
 protected:
-    KeyDecoder decoder{true};
+    key_decoder decoder{true};
     void feed(const std::string& bytes, long long now)
     {
         decoder.feed(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), now);
@@ -166,8 +283,20 @@ TEST_F(KeyDecoderTiming, LetterWithinTheDelayIsAlt)
 TEST_F(KeyDecoderTiming, LetterAfterTheDelayIsEscThenTheLetter)
 {
     feed("\x1b", 0);
-    feed("k", 25); // no advance in between: feeding decides the old ESC first
+    decoder.advance(25); // nothing came within the delay
+    feed("k", 30);
     EXPECT_EQ(drain(decoder), (std::vector<int>{27, 'k'}));
+}
+
+// Bytes fed late still belong to the sequence: only advance decides, and the read loop calls it
+// only when no byte is waiting.
+TEST_F(KeyDecoderTiming, FeedingLateNeverDecidesByTheClock)
+{
+    feed("\x1b", 0);
+    feed("[6~", 500);
+    feed("\x1b", 600);
+    feed("k", 700);
+    EXPECT_EQ(drain(decoder), (std::vector<int>{pgdn, alt_k}));
 }
 
 TEST_F(KeyDecoderTiming, SecondEscGivesTheFirstAtOnce)
@@ -232,7 +361,7 @@ TEST_F(KeyDecoderTiming, NothingWaitsOnTheClockInsideAUtf8Character)
 
 TEST(KeyDecoderQueue, KeysComeOutInOrderAcrossTheRingsEnd)
 {
-    KeyDecoder decoder(true);
+    key_decoder decoder(true);
     std::vector<int> expected, got;
     int next = 0;
     auto feed_some = [&](int n) {
@@ -242,7 +371,7 @@ TEST(KeyDecoderQueue, KeysComeOutInOrderAcrossTheRingsEnd)
             expected.push_back(key);
         }
     };
-    feed_some(KeyDecoder::capacity - 10);
+    feed_some(key_decoder::capacity - 10);
     for (int i = 0; i < 200; ++i)
         got.push_back(decoder.pop_key());
     feed_some(200);

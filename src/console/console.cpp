@@ -1,6 +1,7 @@
 // The text console: one page of cells with a cursor and a current attribute, and the DOS-style
 // operations over it. Output never touches the terminal directly; the page is handed to the
-// terminal before every wait, and only when it (or the cursor) differs from what was shown last.
+// terminal before every wait (a key read, a pause), and only when it (or the cursor) differs from
+// what was handed over last.
 #include "console/console.h"
 
 #include "console/braille.h"
@@ -12,7 +13,7 @@
 namespace console {
 namespace {
 
-Terminal* the_terminal = nullptr;
+terminal* the_terminal = nullptr;
 screen_type the_page;
 screen_type shown_page; // what the terminal shows now
 int shown_col = 0, shown_row = 0;
@@ -53,9 +54,9 @@ void backspace()
         --cursor_col;
 }
 
+// The terminal sounds it after the frame of the next wait, so a bell never costs a frame.
 void ring()
 {
-    present();
     if (the_terminal)
         the_terminal->bell();
 }
@@ -94,13 +95,11 @@ int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 } // namespace
 
-void set_terminal(Terminal* terminal)
+void set_terminal(terminal* backend)
 {
-    the_terminal = terminal;
+    the_terminal = backend;
     shown_valid = false;
 }
-
-Terminal* terminal() { return the_terminal; }
 
 screen_type& page() { return the_page; }
 
@@ -207,11 +206,11 @@ int getche()
     return key;
 }
 
+// A look, not a wait: it shows nothing.
 int kbhit()
 {
     if (pending_scan >= 0)
         return 1;
-    present();
     return the_terminal->key_waiting() ? 1 : 0;
 }
 

@@ -3,8 +3,9 @@
 // attribute), key input with PC codes, whole-screen copies, a millisecond delay and the two
 // BIOS video services the program asks for. Coordinates are 1-based (column, row).
 //
-// The page is shown on the terminal before every wait (key read, key-waiting test, delay,
-// bell) and only when it or the cursor changed since it was last shown.
+// The page is shown on the terminal where the program waits (a key read, a delay), and only when
+// it or the cursor changed since it was last shown; a bell sounds after that frame. The
+// key-waiting test and the bell show nothing of their own.
 #pragma once
 
 #include "console/page.h"
@@ -13,8 +14,7 @@
 namespace console {
 
 // The terminal that shows the page and supplies keys; set once before anything is drawn.
-void set_terminal(Terminal* terminal);
-Terminal* terminal();
+void set_terminal(terminal* backend);
 
 // The page itself, for the parts of the program that store cells directly.
 screen_type& page();
@@ -57,7 +57,8 @@ struct video_state {
 video_state bios_video_mode();
 scrn_char bios_read_char(int video_page);
 
-// Shows the page now if it changed (the console does this itself before every wait).
+// Hands the page to the terminal if it changed; the terminal shows it at the next wait (the
+// console does this itself before every wait).
 void present();
 
 } // namespace console

@@ -1,13 +1,16 @@
 // The real terminal: shows the page through curses and reads PC key codes from the terminal's
 // bytes. One object owns the terminal for the whole run: the constructor takes it over
-// (character-at-a-time input, no echo, the program's screen), the destructor gives it back as it
-// was, and so does the path taken on SIGINT, SIGTERM, SIGHUP and SIGQUIT. Ctrl-Z gives the
-// terminal back while the program is stopped and redraws the page when it continues.
+// (character-at-a-time input, no echo, no output flow control, the program's screen), the
+// destructor gives it back as it was, and so does the path taken on every signal that ends the
+// program. Ctrl-Z gives the terminal back while the program is stopped and redraws the page when
+// it continues.
 //
 // The page is drawn in the top-left 80 x 25 cells. A terminal smaller than that shows a one-line
 // notice instead, and the page comes back as soon as the terminal is large enough again.
 #pragma once
 
+#include "console/cell_style.h"
+#include "console/input_pump.h"
 #include "console/key_decoder.h"
 #include "console/page.h"
 #include "console/terminal.h"
@@ -24,13 +27,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class CursesTerminal : public Terminal {
+class curses_terminal : public terminal {
 public:
     // Takes over the terminal on standard input and output; throws terminal_error.
-    CursesTerminal();
-    ~CursesTerminal() override;
-    CursesTerminal(const CursesTerminal&) = delete;
-    CursesTerminal& operator=(const CursesTerminal&) = delete;
+    curses_terminal();
+    ~curses_terminal() override;
+    curses_terminal(const curses_terminal&) = delete;
+    curses_terminal& operator=(const curses_terminal&) = delete;
 
     void present(const screen_type& page, int col, int row) override;
     int read_key() override;
@@ -42,8 +45,9 @@ public:
     void restore();
 
 private:
+    void show();
+    void ring_for_refused();
     void wait_for_input(long long timeout_ms);
-    void read_input();
     void handle_signals();
     [[noreturn]] void end_by_signal(int sig);
     void suspend();
@@ -52,17 +56,22 @@ private:
     void draw_page();
     void draw_notice();
     bool page_fits() const;
+    void stop_flow_control();
     void set_up_colours();
     void draw_cell(int row, int col, scrn_char cell);
 
     screen* screen_ = nullptr;
     bool active_ = false;
     bool utf8_ = false;
-    bool colours_ = false;
-    KeyDecoder decoder_;
+    display_traits display_{};
+    key_decoder decoder_;
+    terminal_input input_;
+    input_pump pump_;
     screen_type page_{};
     int cursor_col_ = 1;
     int cursor_row_ = 1;
+    bool frame_pending_ = false; // a page presented and not yet shown
+    int bells_pending_ = 0;      // bells rung since the last frame shown
 };
 
 } // namespace console

@@ -1,8 +1,10 @@
 // The key decoder as a state machine over single bytes. Each state's handler either consumes the
 // byte or, when the byte ends what came before without belonging to it (ESC in the middle of a
-// sequence, a non-continuation byte in a UTF-8 character), leaves it for the new state.
+// sequence, a non-continuation byte in a UTF-8 character), leaves it for the new state. In front
+// of it, the terminal's key strings hold the bytes from an ESC on while they may still become
+// one of them (see take).
 //
-// Forms understood, by terminal: xterm (CSI and SS3 cursor keys, CSI H/F and SS3 H/F for Home and
+// Built-in forms, by terminal: xterm (CSI and SS3 cursor keys, CSI H/F and SS3 H/F for Home and
 // End, SS3 P..S and CSI 15~ .. 21~ for the function keys, modifiers as a second parameter),
 // tmux and screen (CSI 1~ and 4~ for Home and End), the Linux console (CSI [ A..E for F1..F5),
 // rxvt (CSI 7~ and 8~ for Home and End, '$' '^' '@' in place of '~' with Shift, Ctrl, both,
@@ -82,29 +84,81 @@ int keypad_key(unsigned char final_byte)
 
 } // namespace
 
-KeyDecoder::KeyDecoder(bool utf8_input) : utf8_(utf8_input) {}
+key_decoder::key_decoder(bool utf8_input, const key_table& terminal_keys)
+    : utf8_(utf8_input), terminal_keys_(terminal_keys)
+{
+}
 
-void KeyDecoder::feed(const unsigned char* bytes, int count, long long now_ms)
+void key_decoder::feed(const unsigned char* bytes, int count, long long now_ms)
 {
     for (int i = 0; i < count; ++i)
         feed(bytes[i], now_ms);
 }
 
-void KeyDecoder::feed(unsigned char byte, long long now_ms)
+void key_decoder::feed(unsigned char byte, long long now_ms)
 {
-    advance(now_ms);
-    while (!consume(byte)) {
-    }
-    bool waiting = state_ != State::ground && state_ != State::utf8;
+    take(byte);
+    bool waiting = held_length_ > 0 || (state_ != state::ground && state_ != state::utf8);
     deadline_ = waiting ? now_ms + escape_delay_ms : -1;
 }
 
-void KeyDecoder::advance(long long now_ms)
+// A byte goes first to the terminal's key strings: from an ESC on, the bytes are held as long as
+// they begin one of the strings; once they equal one, they are its key, and once they begin
+// none, they go to the built-in forms as if they had never been held.
+void key_decoder::take(unsigned char byte)
+{
+    if (held_length_ > 0) {
+        held_[held_length_++] = byte;
+        int key = -1;
+        switch (terminal_keys_.match(held_, held_length_, key)) {
+        case key_table::found::key: held_length_ = 0; push(key); return;
+        case key_table::found::beginning: return;
+        case key_table::found::nothing: release_held(true); return;
+        }
+    }
+    built_in(byte);
+    hold_new_escape(byte);
+}
+
+// The built-in forms, byte by byte; a state that leaves the byte to the next state gets it again.
+void key_decoder::built_in(unsigned char byte)
+{
+    while (!consume(byte)) {
+    }
+}
+
+// An ESC that begins a new sequence is held for the terminal's key strings.
+void key_decoder::hold_new_escape(unsigned char byte)
+{
+    if (byte == esc && state_ == state::escape && terminal_keys_.size() > 0) {
+        state_ = state::ground;
+        held_[0] = esc;
+        held_length_ = 1;
+    }
+}
+
+// The held bytes are no key string: the built-in forms read them. Their last byte may be an ESC
+// that begins a new sequence, held again unless the escape delay has run out.
+void key_decoder::release_held(bool hold_again)
+{
+    int length = held_length_;
+    held_length_ = 0;
+    for (int i = 0; i < length; ++i)
+        built_in(held_[i]);
+    if (hold_again && length > 1)
+        hold_new_escape(held_[length - 1]);
+}
+
+void key_decoder::advance(long long now_ms)
 {
     if (deadline_ < 0 || now_ms < deadline_)
         return;
     deadline_ = -1;
-    if (state_ == State::escape) {
+    if (held_length_ > 0)
+        release_held(false);
+    if (state_ == state::ground || state_ == state::utf8)
+        return;
+    if (state_ == state::escape) {
         push(key::esc);
     } else if (seq_length_ == 0 && is_letter(introducer_)) {
         // ESC O, ESC P, ESC X alone: Alt with a capital letter, not the start of a sequence.
@@ -112,10 +166,10 @@ void KeyDecoder::advance(long long now_ms)
     } else {
         push(meaningless);
     }
-    state_ = State::ground;
+    state_ = state::ground;
 }
 
-int KeyDecoder::pop_key()
+int key_decoder::pop_key()
 {
     int key = queue_[head_];
     head_ = (head_ + 1) % capacity;
@@ -123,7 +177,7 @@ int KeyDecoder::pop_key()
     return key;
 }
 
-void KeyDecoder::push(int key)
+void key_decoder::push(int key)
 {
     if (count_ == capacity)
         return;
@@ -131,26 +185,28 @@ void KeyDecoder::push(int key)
     ++count_;
 }
 
-bool KeyDecoder::consume(unsigned char byte)
+bool key_decoder::consume(unsigned char byte)
 {
     switch (state_) {
-    case State::ground: return in_ground(byte);
-    case State::utf8: return in_utf8(byte);
-    case State::escape: return in_escape(byte);
-    case State::csi: return in_csi(byte);
-    case State::linux_fkey: return in_linux_fkey(byte);
-    case State::ss3: return in_ss3(byte);
-    case State::x10_mouse: return in_x10_mouse(byte);
-    case State::text_string: return in_string(byte);
-    case State::string_escape: return in_string_escape(byte);
+    case state::ground: return in_ground(byte);
+    case state::utf8: return in_utf8(byte);
+    case state::escape: return in_escape(byte);
+    case state::csi: return in_csi(byte);
+    case state::linux_fkey: return in_linux_fkey(byte);
+    case state::ss3: return in_ss3(byte);
+    case state::x10_mouse: return in_x10_mouse(byte);
+    case state::text_string: return in_string(byte);
+    case state::string_escape: return in_string_escape(byte);
     }
     return true;
 }
 
-bool KeyDecoder::in_ground(unsigned char byte)
+void key_decoder::begin_escape() { state_ = state::escape; }
+
+bool key_decoder::in_ground(unsigned char byte)
 {
     if (byte == esc) {
-        state_ = State::escape;
+        begin_escape();
     } else if (byte < 0x20 || byte == 0x7F) {
         control(byte);
     } else if (byte < 0x80) {
@@ -161,20 +217,20 @@ bool KeyDecoder::in_ground(unsigned char byte)
         continuation_left_ = byte < 0xE0 ? 1 : (byte < 0xF0 ? 2 : 3);
         min_code_point_ = byte < 0xE0 ? 0x80 : (byte < 0xF0 ? 0x800 : 0x10000);
         code_point_ = byte & (0x3F >> continuation_left_);
-        state_ = State::utf8;
+        state_ = state::utf8;
     }
     // Any other byte >= 0x80 cannot start a UTF-8 character: dropped.
     return true;
 }
 
-bool KeyDecoder::in_utf8(unsigned char byte)
+bool key_decoder::in_utf8(unsigned char byte)
 {
-    state_ = State::ground;
+    state_ = state::ground;
     if ((byte & 0xC0) != 0x80)
         return false; // the character was cut short: drop it, look at this byte afresh
     code_point_ = (code_point_ << 6) | (byte & 0x3F);
     if (--continuation_left_ > 0) {
-        state_ = State::utf8;
+        state_ = state::utf8;
         return true;
     }
     bool surrogate = code_point_ >= 0xD800 && code_point_ <= 0xDFFF;
@@ -184,7 +240,7 @@ bool KeyDecoder::in_utf8(unsigned char byte)
 }
 
 // Enter and Backspace have two forms each; NUL is Ctrl-@, which a PC reports as 0 then 3.
-void KeyDecoder::control(unsigned char byte)
+void key_decoder::control(unsigned char byte)
 {
     switch (byte) {
     case 10: case 13: push(key::enter); break;
@@ -194,26 +250,28 @@ void KeyDecoder::control(unsigned char byte)
     }
 }
 
-// A character beyond ASCII: its code page 437 code, Alt-K in its eighth-bit form, or the start
-// of a sequence in its eight-bit (C1) form.
-void KeyDecoder::character(char32_t code_point)
+// A character beyond ASCII: its code page 437 code, Alt-K in its eighth-bit form, the start of a
+// sequence in its eight-bit (C1) form, or refused.
+void key_decoder::character(char32_t code_point)
 {
     switch (code_point) {
     case 0xEB: case 0xCB: push(extended_key(scan::alt_k)); return; // 'k' or 'K' | 0x80
-    case 0x9B: start_sequence(State::csi, 0); return;
-    case 0x8F: start_sequence(State::ss3, 0); return;
-    case 0x90: case 0x98: case 0x9D: case 0x9E: case 0x9F: start_sequence(State::text_string, 0); return;
+    case 0x9B: start_sequence(state::csi, 0); return;
+    case 0x8F: start_sequence(state::ss3, 0); return;
+    case 0x90: case 0x98: case 0x9D: case 0x9E: case 0x9F: start_sequence(state::text_string, 0); return;
     default: break;
     }
+    if (code_point < 0xA0)
+        return; // another C1 control: no character, dropped
     int code = cp437::from_unicode(code_point);
-    // The PC graphics of codes 1..31 and 127 would reach the program as control codes: dropped.
-    if (code >= 0x80)
-        push(code);
+    // A character without a code, or one of the PC graphics of codes 1..31 and 127, which would
+    // reach the program as control codes: refused, and the terminal rings for it.
+    push(code >= 0x80 ? code : refused);
 }
 
-void KeyDecoder::start_sequence(State state, unsigned char introducer)
+void key_decoder::start_sequence(state next, unsigned char introducer)
 {
-    state_ = state;
+    state_ = next;
     introducer_ = introducer;
     seq_length_ = 0;
     first_param_ = 0;
@@ -221,19 +279,22 @@ void KeyDecoder::start_sequence(State state, unsigned char introducer)
     odd_csi_ = false;
 }
 
-void KeyDecoder::finish_sequence(int key)
+void key_decoder::finish_sequence(int key)
 {
     push(key);
-    state_ = State::ground;
+    state_ = state::ground;
 }
 
-bool KeyDecoder::in_escape(unsigned char byte)
+bool key_decoder::in_escape(unsigned char byte)
 {
     switch (byte) {
-    case esc: push(key::esc); return true; // the first ESC was the Esc key; the second one waits
-    case '[': start_sequence(State::csi, byte); return true;
-    case 'O': start_sequence(State::ss3, byte); return true;
-    case 'P': case ']': case 'X': case '^': case '_': start_sequence(State::text_string, byte); return true;
+    case esc: // the first ESC was the Esc key; the second one waits
+        push(key::esc);
+        begin_escape();
+        return true;
+    case '[': start_sequence(state::csi, byte); return true;
+    case 'O': start_sequence(state::ss3, byte); return true;
+    case 'P': case ']': case 'X': case '^': case '_': start_sequence(state::text_string, byte); return true;
     default: break;
     }
     if (is_letter(byte)) {
@@ -243,22 +304,22 @@ bool KeyDecoder::in_escape(unsigned char byte)
     if (byte >= 0x80) {
         // Esc, then a character of its own.
         push(key::esc);
-        state_ = State::ground;
+        state_ = state::ground;
         return false;
     }
     finish_sequence(meaningless); // Alt with a digit, a sign or a control key
     return true;
 }
 
-bool KeyDecoder::in_csi(unsigned char byte)
+bool key_decoder::in_csi(unsigned char byte)
 {
     int position = seq_length_++;
     if (position == 0 && byte == '[') {
-        state_ = State::linux_fkey;
+        state_ = state::linux_fkey;
         return true;
     }
     if (position == 0 && byte == 'M') {
-        state_ = State::x10_mouse; // button and position follow as three raw bytes
+        state_ = state::x10_mouse; // button and position follow as three raw bytes
         seq_length_ = 0;
         return true;
     }
@@ -285,14 +346,14 @@ bool KeyDecoder::in_csi(unsigned char byte)
     }
     if (byte == esc) {
         finish_sequence(meaningless);
-        state_ = State::escape;
+        begin_escape();
         return true;
     }
     finish_sequence(meaningless); // a control or non-ASCII byte breaks the sequence; both go
     return true;
 }
 
-int KeyDecoder::csi_key(unsigned char final_byte) const
+int key_decoder::csi_key(unsigned char final_byte) const
 {
     if (odd_csi_)
         return meaningless;
@@ -314,11 +375,11 @@ int KeyDecoder::csi_key(unsigned char final_byte) const
     return key < 0 ? meaningless : key;
 }
 
-bool KeyDecoder::in_linux_fkey(unsigned char byte)
+bool key_decoder::in_linux_fkey(unsigned char byte)
 {
     if (byte == esc) {
         finish_sequence(meaningless);
-        state_ = State::escape;
+        begin_escape();
         return true;
     }
     bool fkey = byte >= 'A' && byte <= 'E';
@@ -326,14 +387,14 @@ bool KeyDecoder::in_linux_fkey(unsigned char byte)
     return true;
 }
 
-bool KeyDecoder::in_ss3(unsigned char byte)
+bool key_decoder::in_ss3(unsigned char byte)
 {
     ++seq_length_;
     if ((byte >= '0' && byte <= '9') || byte == ';')
         return true; // a modifier, as old xterms send it (SS3 5 A): read as the plain key
     if (byte == esc) {
         finish_sequence(meaningless);
-        state_ = State::escape;
+        begin_escape();
         return true;
     }
     int key = -1;
@@ -347,30 +408,30 @@ bool KeyDecoder::in_ss3(unsigned char byte)
     return true;
 }
 
-bool KeyDecoder::in_x10_mouse(unsigned char)
+bool key_decoder::in_x10_mouse(unsigned char)
 {
     if (++seq_length_ == 3)
         finish_sequence(meaningless);
     return true;
 }
 
-bool KeyDecoder::in_string(unsigned char byte)
+bool key_decoder::in_string(unsigned char byte)
 {
     ++seq_length_;
     if (byte == esc)
-        state_ = State::string_escape;
+        state_ = state::string_escape;
     else if (byte == 0x07 || byte == 0x18 || byte == 0x1A || (!utf8_ && byte == 0x9C))
         finish_sequence(meaningless); // BEL or ST ends the string, CAN or SUB cancels it
     return true;
 }
 
-bool KeyDecoder::in_string_escape(unsigned char byte)
+bool key_decoder::in_string_escape(unsigned char byte)
 {
     push(meaningless);
-    state_ = State::ground;
+    state_ = state::ground;
     if (byte == '\\')
         return true; // ESC \ is the string terminator
-    state_ = State::escape;
+    begin_escape();
     return false; // the ESC began something new
 }
 

@@ -1,6 +1,7 @@
 // The one interface between the program and whatever shows its page: a real terminal (the
 // curses backend) or the scripted terminal of the tests. The console layer calls it only to
-// show the page before a wait, to read PC key codes, to ring the bell and to pause.
+// hand over the page before a wait, to read PC key codes, to ring the bell and to pause. A real
+// terminal shows the page and sounds the bells at the waits (read_key, sleep_ms) alone.
 #pragma once
 
 #include "console/page.h"
@@ -24,18 +25,18 @@ constexpr int home = 71, up = 72, pgup = 73, left = 75, right = 77, end = 79, do
               pgdn = 81, ins = 82, del = 83, f1 = 59, f10 = 68, alt_k = 37;
 }
 
-class Terminal {
+class terminal {
 public:
-    virtual ~Terminal() = default;
-    // Shows the page with the cursor at (col, row), 1-based.
+    virtual ~terminal() = default;
+    // The page to show, with the cursor at (col, row), 1-based; shown at the next wait.
     virtual void present(const screen_type& page, int col, int row) = 0;
-    // Waits for the next key and returns its code (see extended_key).
+    // Shows the page, then waits for the next key and returns its code (see extended_key).
     virtual int read_key() = 0;
-    // True when a key can be read at once.
+    // True when a key can be read at once; shows nothing.
     virtual bool key_waiting() = 0;
-    // Rings the bell once, after everything presented so far.
+    // Rings the bell once, after the frame of the next wait.
     virtual void bell() = 0;
-    // Pauses for ms milliseconds.
+    // Shows the page, then pauses for ms milliseconds.
     virtual void sleep_ms(int ms) = 0;
 };
 

@@ -141,7 +141,11 @@ class Session:
             run = "sh -c " + shlex.quote(wrapper.format(program=run))
         command = "exec env -u LC_ALL -u LC_CTYPE -u LANGUAGE %s %s" % (
             " ".join(shlex.quote("%s=%s" % kv) for kv in variables.items()), run)
-        gate = "%s -S %s wait-for varnok-go; " % (shlex.quote(TMUX), shlex.quote(self.socket))
+        # The pane starts in the session's directory, and the command changes to it as well, so
+        # that files a wrapper writes by a relative name (stty -g > modes.before) land there
+        # whatever tmux makes of -c, never in the directory the tests were started from.
+        gate = "cd %s && %s -S %s wait-for varnok-go; " % (
+            shlex.quote(self.dir), shlex.quote(TMUX), shlex.quote(self.socket))
         self._tmux("-f", conf, "new-session", "-d", "-c", self.dir, "-x", str(cols), "-y", str(rows),
                    gate + command, server=True)
         self._tmux("pipe-pane", "-O", "cat >> %s" % shlex.quote(self.log))
@@ -255,18 +259,30 @@ class Session:
             return f.read()
 
     def program_pid(self):
-        """The program's process: the pane's own, or its child when a wrapper runs around it."""
+        """The program's process: the pane's own, or one below it when wrappers run around it."""
+        def parent(pid):
+            try:
+                with open("/proc/%d/stat" % pid) as f:
+                    return int(f.read().rsplit(")", 1)[1].split()[1])
+            except OSError:
+                return 0
+
+        def below_pane(pid, pane):
+            while pid > 1:
+                if pid == pane:
+                    return True
+                pid = parent(pid)
+            return False
+
         def find():
             pane = self.pid()
             for pid in [pane] + [int(p) for p in os.listdir("/proc") if p.isdigit()]:
                 try:
-                    with open("/proc/%d/stat" % pid) as f:
-                        fields = f.read().rsplit(")", 1)[1].split()
                     with open("/proc/%d/comm" % pid) as f:
                         comm = f.read().strip()
                 except OSError:
                     continue
-                if comm == "varnok" and (pid == pane or int(fields[1]) == pane):
+                if comm == "varnok" and below_pane(pid, pane):
                     return pid
             return None
         return self._wait(find, "the program's process")

@@ -78,6 +78,23 @@ def test_a_pasted_burst_never_hangs_the_program(program):
         check_equal(s.row(14)[38:43], "1.260", "the pasted frequency")
 
 
+def test_a_burst_cut_inside_a_sequence_pages_and_never_closes_the_browser(program):
+    # 259 bytes at once: the read of 256 ends on the ESC of the last PgDn, and the keys before it
+    # take longer to handle than the escape delay.
+    burst = b"\x1b[6~\x1b[5~" * 31 + b"\x1b[6~" + b"\x1b[B" + b"\x1b[6~"
+    assert len(burst) == 259 and burst[255] == 0x1b
+    with at_prompt(program) as s:
+        in_browser(s)
+        for _ in range(3):
+            s.send_bytes(burst)
+            s.wait_for_text("LC:0047/0217", row=25)
+            s.keys("Home")
+            s.wait_for_text(BROWSER, row=25)
+        s.settle()
+        check_equal(s.row(25)[:12], BROWSER, "the browser after the bursts")
+        check_equal(s.bells(), 4, "no key of the bursts rang")
+
+
 def test_ending_signals_in_a_field_and_in_the_browser_restore_the_terminal(program):
     for place, enter in (("field", in_frequency_field), ("browser", in_browser)):
         for sig, number in (("TERM", 15), ("HUP", 1), ("INT", 2)):

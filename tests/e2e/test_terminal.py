@@ -10,6 +10,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import (NOTE_MODES, SELECT, Session, at_prompt, check, check_equal,  # noqa: E402
                      check_restored, run_tests)
+from pty_session import PtySession  # noqa: E402
 
 QUIT = "DO YOU REALLY WANT TO QUIT <Y>es or <N>o? < >"
 
@@ -34,6 +35,21 @@ def test_keys_without_a_command_ring_twice_and_leak_nothing(program):
             check_equal(s.cursor(), (78, 25), "cursor after " + what)
 
 
+def test_keys_the_terminal_description_names_come_first(program):
+    # A VT52 sends ESC A and ESC B for Up and Down, forms that are Alt with a letter elsewhere;
+    # its terminfo description says so. tmux cannot show a VT52's output, so this runs in a bare
+    # pseudo-terminal: in the browser a cursor key moves the text (bytes, no bell), Alt rings.
+    with PtySession([program], term="vt52") as s:
+        s.wait_for(lambda d: b"<Q>uit" in d and d.count(b"\x07") >= 2, "the SELECT prompt")
+        s.settle()
+        s.bytes_after(b"?", lambda d: b"LC:0000/0217" in d, "the browser")
+        for key in (b"\x1bB", b"\x1bA"):
+            answer = s.bytes_after(key, lambda d: len(d) > 0, "the answer to %r" % key)
+            check(b"\x07" not in answer and len(answer) > 100, "%r moves the text: %r" % (key, answer[:80]))
+        answer = s.bytes_after(b"\x1bz", lambda d: b"\x07" in d, "the bell for Alt-Z")
+        check_equal(answer, b"\x07", "Alt-Z in the browser")
+
+
 def test_esc_alone_is_the_esc_key(program):
     with at_prompt(program) as s:
         s.keys("Escape")
@@ -44,23 +60,32 @@ def test_esc_alone_is_the_esc_key(program):
         s.wait_for_text(QUIT, row=25)
 
 
-def test_characters_beyond_ascii_are_echoed_as_code_page_437(program):
-    # The echo at the prompt shows for a moment before the prompt is drawn again; the log has it.
+def test_characters_beyond_ascii_are_keys_of_their_code_page_437_codes(program):
+    # e acute (130) and the shade (177), typed in UTF-8 or as a Latin-1 byte, reach the program as
+    # keys without a command: two bells each. Their echo is overwritten by the prompt before the
+    # program waits again, so the bells are all that reaches the terminal.
+    for lang, typed in (("C.UTF-8", ["\u00e9".encode(), "\u2592".encode()]), ("C", [b"\xe9"])):
+        with at_prompt(program, lang=lang) as s:
+            before = len(s.output())
+            for count, data in enumerate(typed, start=1):
+                s.send_bytes(data)
+                check_equal(s.wait_for_bells(2 + 2 * count), 2 + 2 * count, "bells after %r" % data)
+            check_equal(s.output()[before:], b"\x07" * (2 * len(typed)), "written in " + lang)
+            check(s.row(25).startswith(SELECT), "the prompt in " + lang)
+
+
+def test_a_character_without_a_code_rings_once_and_never_reaches_a_field(program):
+    # The euro sign and two CJK characters have no code page 437 code: each rings once.
     with at_prompt(program, lang="C.UTF-8") as s:
-        before = len(s.output())
-        s.type("\u00e9")  # code 130
-        s.wait_for_bells(4)
-        s.type("\u2592")  # code 177
-        s.wait_for_bells(6)
-        echoed = s.output()[before:].decode("utf-8", "replace")
-        check("\u00e9" in echoed and "\u2592" in echoed, "echo of 130 and 177 in UTF-8")
-    with at_prompt(program, lang="C") as s:
-        before = len(s.output())
-        s.send_bytes(b"\xe9")  # Latin-1, code 130
-        s.wait_for_bells(4)
-        echoed = s.output()[before:]
-        check(b"e" in echoed.replace(b"ENTER", b"").replace(b"SELECT", b"") and b"\xe9" not in echoed,
-              "echo of 130 in plain ASCII: %r" % echoed)
+        s.type("f")
+        s.wait_for_text("ENTER FREQ", row=25)
+        s.type("1.\u20ac2\u65e5\u672c")
+        s.wait_for_text("mHz> : 1.2", row=25)
+        check_equal(s.wait_for_bells(5), 5, "bells for the three characters")
+        check_equal(s.row(25)[:36], "ENTER FREQ <0.54 to 1.70 mHz> : 1.2 ", "the field")
+        s.keys("Enter")
+        s.wait_for_text("<Enter> to CALCULATE", row=25)
+        check_equal(s.row(14)[38:43], "1.200", "the frequency typed around them")
 
 
 def test_ctrl_c_ends_the_program_and_restores_the_terminal(program):

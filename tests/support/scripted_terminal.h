@@ -14,7 +14,7 @@
 
 struct script_ended {};
 
-class ScriptedTerminal : public console::Terminal {
+class ScriptedTerminal : public console::terminal {
 public:
     struct Pause {
         int ms;
