@@ -25,6 +25,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -265,7 +266,7 @@ TEST_F(SaveTest, DeviceFullGivesTheDeviceErrorRingsAndHoldsIt)
 // file is replaced whole or not at all: after a failure the old file holds its old text, and in
 // no case is a temporary file left beside it.
 enum class Shown { nothing, cannot_save, device_error };
-enum class During { plain, file_size_limit, unprivileged, fifo_reader };
+enum class During { plain, file_size_limit, unprivileged, fifo_reader, fifo_reader_leaves };
 
 const std::string old_text = [] {
     std::string text;
@@ -350,6 +351,28 @@ protected:
             expect_line_ends(std::string(got, static_cast<size_t>(n)));
             break;
         }
+        case During::fifo_reader_leaves: {
+            // The pipe is full, so the save's write waits; then its reader goes away. The write
+            // fails with a broken pipe, which must not end the program.
+            int reader = open(t.typed, O_RDONLY | O_NONBLOCK);
+            ASSERT_GE(reader, 0);
+            int filler = open(t.typed, O_WRONLY | O_NONBLOCK);
+            ASSERT_GE(filler, 0);
+            static const char block[4096] = {};
+            while (write(filler, block, sizeof block) > 0) {
+            }
+            std::thread leaving([reader] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                close(reader);
+            });
+            save_as(t.typed);
+            leaving.join();
+            close(filler);
+            sigset_t pending;
+            sigpending(&pending);
+            EXPECT_FALSE(sigismember(&pending, SIGPIPE)) << "the broken pipe's signal is left pending";
+            break;
+        }
         }
     }
 };
@@ -431,7 +454,9 @@ INSTANTIATE_TEST_SUITE_P(
         SaveTarget{"fifo_without_a_reader", "fifo", [] { mkfifo("fifo", 0644); }, During::plain, Shown::cannot_save,
                    nullptr, 0, {"fifo"}},
         SaveTarget{"fifo_with_a_reader", "fifo", [] { mkfifo("fifo", 0644); }, During::fifo_reader, Shown::nothing,
-                   nullptr, 0, {"fifo"}}),
+                   nullptr, 0, {"fifo"}},
+        SaveTarget{"fifo_whose_reader_goes_away", "fifo", [] { mkfifo("fifo", 0644); }, During::fifo_reader_leaves,
+                   Shown::device_error, nullptr, 0, {"fifo"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The locale of character handling for one test; the one before comes back at the end.

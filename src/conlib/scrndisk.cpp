@@ -26,6 +26,8 @@
 #include "console/cp437.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -125,6 +127,32 @@ bool write_and_close(int fd, bool sync)
     return written && flushed && synced && closed;
 }
 
+// Holds SIGPIPE back while a device is written: a pipe whose reader goes away is a failed write
+// that the save reports, not the end of the program. The signal such a write raises is taken
+// back before the hold ends.
+class sigpipe_held {
+public:
+    sigpipe_held()
+    {
+        sigemptyset(&pipe_only_);
+        sigaddset(&pipe_only_, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe_only_, &before_);
+    }
+    ~sigpipe_held()
+    {
+        sigset_t pending;
+        const timespec at_once{0, 0};
+        if (sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) && !sigismember(&before_, SIGPIPE))
+            sigtimedwait(&pipe_only_, nullptr, &at_once);
+        pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+    }
+    sigpipe_held(const sigpipe_held&) = delete;
+    sigpipe_held& operator=(const sigpipe_held&) = delete;
+
+private:
+    sigset_t pipe_only_, before_;
+};
+
 // A device, opened without waiting: its writes block again, then it gets the screen.
 Outcome write_device(int fd)
 {
@@ -133,6 +161,7 @@ Outcome write_device(int fd)
         close(fd);
         return Outcome::device_error;
     }
+    sigpipe_held hold;
     return write_and_close(fd, false) ? Outcome::saved : Outcome::device_error;
 }
 
