@@ -19,7 +19,6 @@
 namespace app {
 namespace {
 
-constexpr int key_enter = 13, key_esc = 27;
 constexpr int entry_width = 10;
 constexpr int range_message_ms = 3000;
 
@@ -118,7 +117,7 @@ char choose_unit()
         conlib::rev_printf(unit_prompt);
         char lgth = static_cast<char>(console::getche());
         conlib::clr_cmd_line();
-        if (lgth == key_enter)
+        if (lgth == console::key::enter)
             return lgth;
         if (height_prompt(lgth))
             return lgth;
@@ -133,7 +132,7 @@ void ant_hght()
 {
     char inputs[130];
     char lgth = choose_unit();
-    if (lgth == key_enter) {
+    if (lgth == console::key::enter) {
         conlib::beep();
         return;
     }
@@ -161,7 +160,7 @@ void ant_data(int key)
         if (key == 'D' || key == 'd')
             key = console::getche();
         switch (key) {
-        case key_enter: case key_esc: case 'Q': case 'q':
+        case console::key::enter: case console::key::esc: case 'Q': case 'q':
             return;
         case 'H': case 'h':
             ant_hght();

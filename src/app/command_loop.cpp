@@ -62,7 +62,7 @@ void show_version_banner()
 bool dispatch(char key)
 {
     switch (key) {
-    case 13: case 27: case 'Q': case 'q':
+    case console::key::enter: case console::key::esc: case 'Q': case 'q':
         return !quit_confirmed();
     case '/': case '?': case 'I': case 'i':
         conlib::push_scrn();

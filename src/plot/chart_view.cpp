@@ -12,8 +12,6 @@
 namespace plot {
 namespace {
 
-constexpr int key_tab = 9, key_enter = 13, key_esc = 27;
-
 chart other(chart c) { return c == chart::figure_8 ? chart::figure_7 : chart::figure_8; }
 
 } // namespace
@@ -24,9 +22,9 @@ void chart_view(const station& s)
     draw_chart_page(shown, s);
     for (;;) {
         int key = console::getch();
-        if (key == key_esc || key == key_enter || key == 'Q' || key == 'q')
+        if (key == console::key::esc || key == console::key::enter || key == 'Q' || key == 'q')
             break;
-        bool switches = key == key_tab;
+        bool switches = key == console::key::tab;
         if (key == 0) {
             int scan = console::getch();
             switches = scan == console::scan::pgup || scan == console::scan::pgdn;
