@@ -113,39 +113,45 @@ void begin_document(svg_writer& w, const std::string& title, const std::string& 
 
 void end_document(svg_writer& w) { w.raw("</svg>\n"); }
 
-// The light grid and the ticks of the argument axis, labelled in format, every step from first.
-void draw_x_ticks(svg_writer& w, const axis_map& x, double first, double last, double step, const char* fmt)
+// Calls draw for each tick value from first by step up to last (allowing for rounding), inside
+// one group of the document.
+template <class Draw>
+void draw_ticks(svg_writer& w, double first, double last, double step, Draw draw)
 {
     w.raw("<g>\n");
     for (int k = 0;; ++k) {
         double v = first + k * step;
         if (v > last + step / 1000)
             break;
+        draw(v);
+    }
+    w.raw("</g>\n");
+}
+
+// The light grid and the ticks of the argument axis, labelled in format, every step from first.
+void draw_x_ticks(svg_writer& w, const axis_map& x, double first, double last, double step, const char* fmt)
+{
+    draw_ticks(w, first, last, step, [&](double v) {
         double px = x(v);
         w.line(px, area_top, px, area_bottom, "stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
         w.raw("<g class=\"x-tick\">");
         w.line(px, area_bottom, px, area_bottom + 6, "stroke=\"#000000\"");
         w.text(px, area_bottom + 20, format(fmt, v), "text-anchor=\"middle\"");
         w.raw("</g>\n");
-    }
-    w.raw("</g>\n");
+    });
 }
 
+// The light grid and the ticks of the value axis, in whole units.
 void draw_y_ticks(svg_writer& w, const axis_map& y, double first, double last, double step)
 {
-    w.raw("<g>\n");
-    for (int k = 0;; ++k) {
-        double v = first + k * step;
-        if (v > last + step / 1000)
-            break;
+    draw_ticks(w, first, last, step, [&](double v) {
         double py = y(v);
         w.line(area_left, py, area_right, py, "stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
         w.raw("<g class=\"y-tick\">");
         w.line(area_left - 6, py, area_left, py, "stroke=\"#000000\"");
         w.text(area_left - 10, py + 4, format("%.0f", v), "text-anchor=\"end\"");
         w.raw("</g>\n");
-    }
-    w.raw("</g>\n");
+    });
 }
 
 void draw_frame(svg_writer& w, const std::string& x_title, const std::string& y_title)
