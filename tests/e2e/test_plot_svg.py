@@ -193,6 +193,14 @@ def test_output_file(program):
         with open(target, "rb") as f:
             check_equal(f.read(), plot(program, "fig8", "1.0", "0.25wl", "1.0"), "the old file kept whole")
         check_equal(sorted(os.listdir(work)), ["dir", "fig8.svg"], "no temporary file left")
+
+        # The same limit with SIGXFSZ at its default, as under a shell's ulimit -f: still the
+        # message and status 1, not death by the signal with the temporary file left behind.
+        done = subprocess.run([program, "--plot", "fig7", "-o", target], capture_output=True, text=True,
+                              preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (4096, 4096)))
+        check_equal((done.returncode, "cannot write" in done.stderr), (1, True),
+                    "a file size limit with SIGXFSZ at its default: %r" % done.stderr)
+        check_equal(sorted(os.listdir(work)), ["dir", "fig8.svg"], "no temporary file left by the limit")
     finally:
         shutil.rmtree(work)
 
