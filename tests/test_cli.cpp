@@ -58,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         AxisCase{quantity::freq, "0.54:1.7:0.07", 17, "0.54", "1.66"},
         AxisCase{quantity::freq, "1:1:0.1", 1, "1", "1"}, // a single point
         AxisCase{quantity::freq, "1:1.05:0.1", 1, "1", "1"},
+        // Steps with too many digits to count exactly, below a double's resolution at START:
+        // one point, and no second one that rounds back onto START (this hung, counting).
+        AxisCase{quantity::freq, "1:1:1e-300", 1, "1", "1"},
+        AxisCase{quantity::freq, "1:1:1e-16", 1, "1", "1"},
         AxisCase{quantity::power, "500W", 1, "0.5", "0.5"},
         AxisCase{quantity::power, "0.01:50:0.01kw", 5000, "0.01", "50"},
         AxisCase{quantity::power, "10:50000:10W", 5000, "0.01", "50"},
@@ -117,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{quantity::freq, "1:1.5:0", "STEP must be more than 0"},
         BadValue{quantity::freq, "1:1.5:-0.1", "STEP must be more than 0"},
         BadValue{quantity::freq, "1:1.5", "a range is START:STOP:STEP"},
+        BadValue{quantity::freq, "1:1.5:1e-300", "STEP is so small that the range has more than 100000000 points"},
         BadValue{quantity::freq, "1:1.5:", "a range is START:STOP:STEP"},
         BadValue{quantity::freq, "1:1.5:0.1:2", "a range is START:STOP:STEP with the unit once, at its end"},
         BadValue{quantity::freq, "540kHz:1700:10kHz", "a range is START:STOP:STEP with the unit once, at its end"},
