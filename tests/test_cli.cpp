@@ -334,6 +334,31 @@ TEST_F(StationsFile, WritesEveryGoodStationAndReportsEachBadOneWithItsLine)
                        p + "10: height '200m': 200 m at 1.7 MHz is 1.134 wl, outside 0.05 to 0.625 wl\n");
 }
 
+// Bytes a reader would not see: a NUL inside a cell (its text would have stopped there, and
+// "1\0" read as 1), a non-blank cell beyond the header's columns (a decimal comma, "1,5" kW,
+// read as 1 kW), and an escape sequence, which the message shows rather than sends to the
+// terminal. A blank trailing cell, as spreadsheets write, is no fault.
+TEST_F(StationsFile, HiddenBytesAndExtraCellsAreBadRecords)
+{
+    static const char text[] = "freq,height,power\n"
+                               "1.0,75m,1\0\n"    // 2
+                               "1\0" "2,75m,1\n"   // 3
+                               "1.2,75m,1,5\n"    // 4
+                               "1.2,75m,1, \n"    // 5: good
+                               "1,\x1b[2Jm,1\n";  // 6
+    write(std::string(text, sizeof text - 1));
+    const CliRun run = run_cli({"--stations", path, "-F", "csv"});
+    EXPECT_EQ(run.status, 1);
+    const std::vector<std::string> lines = lines_of(run.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].substr(0, 4), "1.2,");
+    const std::string p = "varnok: " + path + ":";
+    EXPECT_EQ(run.err, p + "2: power '1\\x00': a NUL byte in the cell\n" +
+                       p + "3: freq '1\\x002': a NUL byte in the cell\n" +
+                       p + "4: 4 cells, but the header names 3 columns\n" +
+                       p + "6: height '\\x1B[2Jm': not a number\n");
+}
+
 TEST_F(StationsFile, AMissingColumnIsAnErrorBeforeAnyRow)
 {
     write("# towers\nfreq,power,heights\n1.0,1,0.25wl\n");
