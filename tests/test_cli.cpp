@@ -432,6 +432,7 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, UsageErrors,
     ::testing::Values(
         UsageCase{{"--frobnicate"}, "unknown option '--frobnicate'"},
+        UsageCase{{"--=1.2"}, "unknown option '--=1.2'"},
         UsageCase{{"-x"}, "unknown option '-x'"},
         UsageCase{{"-h"}, "unknown option '-h'"},
         UsageCase{{"--f", "1"}, "ambiguous option '--f': --freq or --format"},
