@@ -369,6 +369,25 @@ TEST_F(StationsFile, AMissingColumnIsAnErrorBeforeAnyRow)
                        "Try 'varnok --help'.\n");
 }
 
+// A header whose quotes are wrong is named as such, not as a missing column.
+TEST_F(StationsFile, AHeaderWithBadQuotesIsAnErrorBeforeAnyRow)
+{
+    struct Case {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"freq,\"height,power\n1,75m,1\n", ":1: the header: a quoted field is not closed\n"},
+        {"\n#\nfreq,\"height\"s,power\n1,75m,1\n", ":3: the header: text after a closing quote\n"},
+    };
+    for (const Case& c : cases) {
+        write(c.text);
+        const CliRun run = run_cli({"--stations", path});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "varnok: " + path + c.message + "Try 'varnok --help'.\n");
+    }
+}
+
 TEST_F(StationsFile, QuotedCellsMayHoldCommasQuotesAndLineEnds)
 {
     write("name,freq,height,power\n\"a \"\"big\"\"\nname, here\",\"1.0\",\"0.25wl\",1\nb,1.1,0.3wl,2\n");

@@ -122,6 +122,8 @@ int write_stations(const char* path, format f, sink& out, sink& err)
         throw usage_error(name + ": no header line (it needs the columns freq, height and power)");
     }
     std::size_t index[3];
+    if (reader.malformed()) // its quotes would hide the columns' names
+        throw usage_error(name + ":" + std::to_string(reader.line()) + ": the header: " + reader.malformed());
     find_columns(record, name + ":" + std::to_string(reader.line()), index);
     const std::size_t header_cells = record.size();
 
