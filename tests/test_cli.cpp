@@ -58,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         AxisCase{quantity::freq, "0.54:1.7:0.07", 17, "0.54", "1.66"},
         AxisCase{quantity::freq, "1:1:0.1", 1, "1", "1"}, // a single point
         AxisCase{quantity::freq, "1:1.05:0.1", 1, "1", "1"},
+        // Steps with too many digits to count exactly, below a double's resolution at START:
+        // one point, and no second one that rounds back onto START (this hung, counting).
+        AxisCase{quantity::freq, "1:1:1e-300", 1, "1", "1"},
+        AxisCase{quantity::freq, "1:1:1e-16", 1, "1", "1"},
         AxisCase{quantity::power, "500W", 1, "0.5", "0.5"},
         AxisCase{quantity::power, "0.01:50:0.01kw", 5000, "0.01", "50"},
         AxisCase{quantity::power, "10:50000:10W", 5000, "0.01", "50"},
@@ -117,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{quantity::freq, "1:1.5:0", "STEP must be more than 0"},
         BadValue{quantity::freq, "1:1.5:-0.1", "STEP must be more than 0"},
         BadValue{quantity::freq, "1:1.5", "a range is START:STOP:STEP"},
+        BadValue{quantity::freq, "1:1.5:1e-300", "STEP is so small that the range has more than 100000000 points"},
         BadValue{quantity::freq, "1:1.5:", "a range is START:STOP:STEP"},
         BadValue{quantity::freq, "1:1.5:0.1:2", "a range is START:STOP:STEP with the unit once, at its end"},
         BadValue{quantity::freq, "540kHz:1700:10kHz", "a range is START:STOP:STEP with the unit once, at its end"},
@@ -329,6 +334,31 @@ TEST_F(StationsFile, WritesEveryGoodStationAndReportsEachBadOneWithItsLine)
                        p + "10: height '200m': 200 m at 1.7 MHz is 1.134 wl, outside 0.05 to 0.625 wl\n");
 }
 
+// Bytes a reader would not see: a NUL inside a cell (its text would have stopped there, and
+// "1\0" read as 1), a non-blank cell beyond the header's columns (a decimal comma, "1,5" kW,
+// read as 1 kW), and an escape sequence, which the message shows rather than sends to the
+// terminal. A blank trailing cell, as spreadsheets write, is no fault.
+TEST_F(StationsFile, HiddenBytesAndExtraCellsAreBadRecords)
+{
+    static const char text[] = "freq,height,power\n"
+                               "1.0,75m,1\0\n"    // 2
+                               "1\0" "2,75m,1\n"   // 3
+                               "1.2,75m,1,5\n"    // 4
+                               "1.2,75m,1, \n"    // 5: good
+                               "1,\x1b[2Jm,1\n";  // 6
+    write(std::string(text, sizeof text - 1));
+    const CliRun run = run_cli({"--stations", path, "-F", "csv"});
+    EXPECT_EQ(run.status, 1);
+    const std::vector<std::string> lines = lines_of(run.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].substr(0, 4), "1.2,");
+    const std::string p = "varnok: " + path + ":";
+    EXPECT_EQ(run.err, p + "2: power '1\\x00': a NUL byte in the cell\n" +
+                       p + "3: freq '1\\x002': a NUL byte in the cell\n" +
+                       p + "4: 4 cells, but the header names 3 columns\n" +
+                       p + "6: height '\\x1B[2Jm': not a number\n");
+}
+
 TEST_F(StationsFile, AMissingColumnIsAnErrorBeforeAnyRow)
 {
     write("# towers\nfreq,power,heights\n1.0,1,0.25wl\n");
@@ -337,6 +367,25 @@ TEST_F(StationsFile, AMissingColumnIsAnErrorBeforeAnyRow)
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "varnok: " + path + ":2: no 'height' column in the header (it needs freq, height and power)\n"
                        "Try 'varnok --help'.\n");
+}
+
+// A header whose quotes are wrong is named as such, not as a missing column.
+TEST_F(StationsFile, AHeaderWithBadQuotesIsAnErrorBeforeAnyRow)
+{
+    struct Case {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"freq,\"height,power\n1,75m,1\n", ":1: the header: a quoted field is not closed\n"},
+        {"\n#\nfreq,\"height\"s,power\n1,75m,1\n", ":3: the header: text after a closing quote\n"},
+    };
+    for (const Case& c : cases) {
+        write(c.text);
+        const CliRun run = run_cli({"--stations", path});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "varnok: " + path + c.message + "Try 'varnok --help'.\n");
+    }
 }
 
 TEST_F(StationsFile, QuotedCellsMayHoldCommasQuotesAndLineEnds)
@@ -402,6 +451,7 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, UsageErrors,
     ::testing::Values(
         UsageCase{{"--frobnicate"}, "unknown option '--frobnicate'"},
+        UsageCase{{"--=1.2"}, "unknown option '--=1.2'"},
         UsageCase{{"-x"}, "unknown option '-x'"},
         UsageCase{{"-h"}, "unknown option '-h'"},
         UsageCase{{"--f", "1"}, "ambiguous option '--f': --freq or --format"},

@@ -222,6 +222,10 @@ TEST_F(ChartPage, AHeightOffTheFigure7ScaleWidensTheScale)
     plot::draw_chart_page(plot::chart::figure_7, plot::station{0.54, 0.625, 1.0});
     EXPECT_EQ(row_text(2).substr(0, 4), std::string("360") + static_cast<char>(180));
     EXPECT_EQ(find_mark().col, plot_left);
+    // B/D (54.9 m) and C (45.0 m) end in the same row on that scale: the names keep the curves'
+    // order, B/D above C, the lower one on the plot's last row.
+    EXPECT_EQ(row_text(19).substr(73, 3), "B/D") << row_text(19);
+    EXPECT_EQ(row_text(20).substr(73, 1), "C") << row_text(20);
     // 0.05 wl at 1.7 MHz is 8.8 m: the scale starts at 0.
     plot::draw_chart_page(plot::chart::figure_7, plot::station{1.70, 0.05, 1.0});
     EXPECT_EQ(row_text(20).substr(0, 4), std::string("  0") + static_cast<char>(180));

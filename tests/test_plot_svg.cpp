@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -187,4 +188,43 @@ TEST(PlotFile, AWriteErrorKeepsTheOldFileAndLeavesNoTemporaryFile)
     EXPECT_EQ(error, path + ": cannot write: File too large");
     EXPECT_EQ(contents_of(path), "old");
     EXPECT_EQ(dir.names(), "chart.svg ");
+}
+
+// Only a regular file is replaced by a rename: a FIFO (standing for any device: a terminal,
+// /dev/null) is written directly and stays what it was, one without a reader is an error at
+// once, and a symbolic link stays a link to the file that gets the new contents.
+TEST(PlotFile, ADeviceIsWrittenDirectlyAndALinkStaysALink)
+{
+    scratch_dir dir;
+    const std::string fifo = dir.path + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string error;
+    EXPECT_FALSE(plot::write_file_atomically(fifo, "x", error));
+    EXPECT_EQ(error, fifo + ": cannot open: No such device or address");
+
+    int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_TRUE(plot::write_file_atomically(fifo, "through the fifo", error)) << error;
+    char got[64] = {};
+    EXPECT_EQ(read(reader, got, sizeof got - 1), 16);
+    EXPECT_STREQ(got, "through the fifo");
+    close(reader);
+    struct stat st;
+    ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the FIFO is still a FIFO";
+
+    const std::string file = dir.path + "/chart.svg", link = dir.path + "/link.svg";
+    const std::string dangling = dir.path + "/dangling.svg";
+    ASSERT_EQ(symlink("chart.svg", link.c_str()), 0);
+    ASSERT_EQ(symlink("new.svg", dangling.c_str()), 0);
+    ASSERT_TRUE(plot::write_file_atomically(file, "old", error));
+    EXPECT_TRUE(plot::write_file_atomically(link, "by the link", error)) << error;
+    EXPECT_TRUE(plot::write_file_atomically(dangling, "a new file", error)) << error;
+    for (const std::string& l : {link, dangling}) {
+        ASSERT_EQ(lstat(l.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << l << " is still a link";
+    }
+    EXPECT_EQ(contents_of(file), "by the link");
+    EXPECT_EQ(contents_of(dir.path + "/new.svg"), "a new file");
+    EXPECT_EQ(dir.names(), "chart.svg dangling.svg fifo link.svg new.svg ");
 }

@@ -60,7 +60,8 @@ usage_error not_an_option(char** argv, int code)
     if (code != 0)
         return usage_error(std::string("unknown option '-") + char(code) + "'");
     const std::string arg = std::string(argv[optind - 1]);
-    const std::string written = arg.substr(0, arg.find('='));
+    const std::string name = arg.substr(0, arg.find('='));
+    const std::string written = name == "--" ? arg : name; // "--=x" names no option before its '='
     std::string candidates;
     int matches = 0;
     for (const struct option* o = long_options; o->name && written.size() > 2; ++o) {

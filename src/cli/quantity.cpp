@@ -5,10 +5,12 @@
 #include "antenna/evaluate.h"
 #include "app/decimal_text.h"
 #include "cli/output.h"
+#include "cli/sweep.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <strings.h>
 
 namespace cli {
@@ -17,6 +19,8 @@ namespace {
 // Doubles hold every integer below 2^53 and every power of ten up to 10^22 exactly.
 constexpr double exact_integer_limit = 9007199254740992.0;
 constexpr int max_places = 15;
+// More points than a sweep may have rows are not counted one by one.
+constexpr std::int64_t max_points = max_rows;
 
 double power_of_ten(int n)
 {
@@ -189,12 +193,18 @@ axis read_axis(quantity q, const char* text)
             a.count_ = (units[1] - units[0]) / units[2] + 1;
             a.divisor_ = power_of_ten(common + unit.shift);
         } else {
-            // Too many digits to count exactly: the nearest count, settled against STOP.
-            const double steps = std::floor((stop - start) / step);
-            std::int64_t k = steps > 1e15 ? std::int64_t(1e15) : static_cast<std::int64_t>(steps);
-            while (k > 0 && start + double(k) * step > stop)
+            // Too many digits to count exactly: the nearest count, settled against STOP by the
+            // distance from START (a step too small to move START still makes no second point).
+            const double span = stop - start;
+            const double steps = std::floor(span / step);
+            if (!(steps <= double(max_points)))
+                throw value_error{"STEP is so small that the range has more than " + std::to_string(max_points) +
+                                  " points"};
+            std::int64_t k = static_cast<std::int64_t>(steps);
+            auto within = [&](std::int64_t n) { return double(n) * step <= span && start + double(n) * step <= stop; };
+            while (k > 0 && !within(k))
                 --k;
-            while (k < std::int64_t(1e15) && start + double(k + 1) * step <= stop)
+            while (within(k + 1))
                 ++k;
             a.count_ = k + 1;
         }

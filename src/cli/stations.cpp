@@ -34,13 +34,36 @@ std::string trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// A file's text as a message may show it: control bytes (a NUL, an escape sequence that a
+// terminal would act on) written as \xNN.
+std::string printable(const std::string& text)
+{
+    std::string shown;
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f) {
+            char code[5];
+            std::snprintf(code, sizeof code, "\\x%02X", c);
+            shown += code;
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    return shown;
+}
+
+bool names_column(const std::string& cell, const char* name)
+{
+    const std::string text = trimmed(cell);
+    return text.size() == std::strlen(name) && strcasecmp(text.c_str(), name) == 0;
+}
+
 // Where the three columns stand in the header; throws usage_error for a missing or doubled one.
 void find_columns(const std::vector<std::string>& header, const std::string& where, std::size_t (&index)[3])
 {
     for (int c = 0; c < 3; ++c) {
         index[c] = header.size();
         for (std::size_t i = 0; i < header.size(); ++i) {
-            if (strcasecmp(trimmed(header[i]).c_str(), station_columns[c].name) != 0)
+            if (!names_column(header[i], station_columns[c].name))
                 continue;
             if (index[c] != header.size())
                 throw usage_error(where + ": two '" + station_columns[c].name + "' columns in the header");
@@ -59,6 +82,8 @@ axis read_cell(const std::vector<std::string>& record, std::size_t index, const 
     if (text.empty())
         throw value_error{std::string("no ") + column.name + " value"};
     try {
+        if (text.find('\0') != std::string::npos)
+            throw value_error{"a NUL byte in the cell"};
         axis a = read_axis(column.q, text.c_str());
         if (a.is_range())
             throw value_error{"one station per line, not a range"};
@@ -97,7 +122,10 @@ int write_stations(const char* path, format f, sink& out, sink& err)
         throw usage_error(name + ": no header line (it needs the columns freq, height and power)");
     }
     std::size_t index[3];
+    if (reader.malformed()) // its quotes would hide the columns' names
+        throw usage_error(name + ":" + std::to_string(reader.line()) + ": the header: " + reader.malformed());
     find_columns(record, name + ":" + std::to_string(reader.line()), index);
+    const std::size_t header_cells = record.size();
 
     row_writer writer(f, out);
     writer.header();
@@ -106,6 +134,10 @@ int write_stations(const char* path, format f, sink& out, sink& err)
         try {
             if (reader.malformed())
                 throw value_error{reader.malformed()};
+            for (std::size_t i = header_cells; i < record.size(); ++i)
+                if (!trimmed(record[i]).empty())
+                    throw value_error{std::to_string(record.size()) + " cells, but the header names " +
+                                      std::to_string(header_cells) + " columns"};
             const axis freq = read_cell(record, index[0], station_columns[0]);
             const axis height = read_cell(record, index[1], station_columns[1]);
             const axis power = read_cell(record, index[2], station_columns[2]);
@@ -117,7 +149,7 @@ int write_stations(const char* path, format f, sink& out, sink& err)
             const double wl = height_wl(height.first(), height.unit(), freq.first());
             writer.row(antenna::evaluate(freq.first(), wl, power.first()));
         } catch (const value_error& e) {
-            err.write("varnok: " + name + ":" + std::to_string(reader.line()) + ": " + e.message + "\n");
+            err.write("varnok: " + name + ":" + std::to_string(reader.line()) + ": " + printable(e.message) + "\n");
             status = 1;
         }
     }

@@ -23,6 +23,7 @@
 #include "console/braille.h"
 #include "console/console.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -135,23 +136,36 @@ void draw_argument_ticks(const scale& xs, double first, double last, double step
     }
 }
 
-// Names beside the right end of the plot, each on its row or the nearest free one below or above.
+// Names beside the right end of the plot, given from the top down as the curves or levels end
+// there: each on its row or, where the one before took it, the row below; names pushed past
+// the plot's last row move up together, so that their order is always the curves' order.
 class side_labels {
 public:
-    void put(int row, const char* text, unsigned char attr)
+    void add(int row, const char* text, unsigned char attr)
     {
-        for (int offset : {0, 1, -1, 2, -2}) {
-            int r = row + offset;
-            if (r < plot_top || r >= axis_row || used_[r])
-                continue;
-            used_[r] = true;
-            put_text(side_label_col, r, text, attr);
-            return;
+        label& l = labels_[count_++];
+        l.row = count_ > 1 ? std::max(row, labels_[count_ - 2].row + 1) : row;
+        std::snprintf(l.text, sizeof l.text, "%s", text);
+        l.attr = attr;
+    }
+    void draw() const
+    {
+        int below = axis_row; // the row under the plot
+        for (int i = count_ - 1; i >= 0; --i) {
+            const int row = std::min(labels_[i].row, below - 1);
+            put_text(side_label_col, row, labels_[i].text, labels_[i].attr);
+            below = row;
         }
     }
 
 private:
-    bool used_[console::screen_rows + 1] = {};
+    struct label {
+        int row;
+        char text[16];
+        unsigned char attr;
+    };
+    label labels_[class_count] = {};
+    int count_ = 0;
 };
 
 // Dotted guides from the station's dot to the two axes.
@@ -211,8 +225,9 @@ void draw_figure_8(const station& s, const antenna::evaluation& n)
         canvas.hline(0, canvas.width() - 1, y, level_pen(c), 4, 2);
         char text[16];
         std::snprintf(text, sizeof text, "%s %.0f", n.classes[c].name, n.classes[c].min_field);
-        names.put(page_row_of(y), text, class_attr[c]);
+        names.add(page_row_of(y), text, class_attr[c]);
     }
+    names.draw();
     draw_guides(canvas, station);
     draw_curve(canvas, xs, ys, figure_8_pen, figure_8_field, &s.ant_wl);
     canvas.draw_into_page(plot_left, plot_top);
@@ -254,8 +269,9 @@ void draw_figure_7(const station& s, const antenna::evaluation& n)
     for (int c = 0; c < class_count; ++c) {
         auto cls = static_cast<station_class>(c);
         draw_curve(canvas, xs, ys, class_curve_pen(c), [cls](double f) { return min_height(cls, f); });
-        names.put(page_row_of(ys.dot_of(min_height(cls, fig7_mhz_last))), n.classes[c].name, class_attr[c]);
+        names.add(page_row_of(ys.dot_of(min_height(cls, fig7_mhz_last))), n.classes[c].name, class_attr[c]);
     }
+    names.draw();
     canvas.draw_into_page(plot_left, plot_top);
     draw_mark(station);
 

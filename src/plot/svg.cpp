@@ -200,23 +200,44 @@ std::string stroke(const char* colour, double width, const char* dashes)
     return s;
 }
 
+// A rectangle in user units.
+struct box {
+    double left, top, right, bottom;
+    bool overlaps(const box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+    bool within(const box& o) const { return left >= o.left && right <= o.right && top >= o.top && bottom <= o.bottom; }
+};
+
+constexpr box plot_area{area_left, area_top, area_right, area_bottom};
+constexpr box page{4, 4, page_width - 4, page_height - 4};
+
 // Whether any drawn point lies in the box (with a margin), which a label would hide.
-bool hides_a_curve(const std::vector<point>& drawn, double left, double top, double right, double bottom)
+bool hides_a_curve(const std::vector<point>& drawn, const box& b)
 {
     for (const point& p : drawn)
-        if (p.x >= left - 3 && p.x <= right + 3 && p.y >= top - 3 && p.y <= bottom + 3)
+        if (p.x >= b.left - 3 && p.x <= b.right + 3 && p.y >= b.top - 3 && p.y <= b.bottom + 3)
             return true;
     return false;
 }
 
-// The station's point: dotted guides to both axes, a ring with a cross, and its label, in the
-// first corner around the point (above right, above left, below right, below left) where it
-// hides no curve and stays on the page, drawn over a white halo in any case.
-void draw_station(svg_writer& w, double px, double py, const std::string& label, const std::vector<point>& drawn)
+// Dotted guides from the station's point to both axes, drawn before the legend so that they
+// pass under it.
+void draw_station_guides(svg_writer& w, double px, double py)
 {
-    w.raw("<g id=\"station\">\n");
+    w.raw("<g id=\"station-guides\">\n");
     w.line(px, py, px, area_bottom, "stroke=\"#000000\" stroke-width=\"0.8\" stroke-dasharray=\"1 3\"");
     w.line(area_left, py, px, py, "stroke=\"#000000\" stroke-width=\"0.8\" stroke-dasharray=\"1 3\"");
+    w.raw("</g>\n");
+}
+
+// The station's point: a ring with a cross, and its label in a
+// corner around the point (above right, above left, below right, below left): the first that
+// lies inside the plot area, clear of the legend and of every curve; failing that the first
+// inside the plot area and clear of the legend, then the first on the page clear of the legend
+// and the curves. It is drawn over a white halo in any case.
+void draw_station(svg_writer& w, double px, double py, const std::string& label, const std::vector<point>& drawn,
+                  const box& legend)
+{
+    w.raw("<g id=\"station\">\n");
     w.raw("<circle cx=\"" + coord(px) + "\" cy=\"" + coord(py) +
           "\" r=\"6\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"2\"/>\n");
     w.line(px - 3, py, px + 3, py, "stroke=\"#000000\" stroke-width=\"1.5\"");
@@ -226,14 +247,25 @@ void draw_station(svg_writer& w, double px, double py, const std::string& label,
     struct corner {
         bool left, below;
     } corners[] = {{false, false}, {true, false}, {false, true}, {true, true}};
-    corner chosen = corners[0];
-    for (const corner& c : corners) {
+    auto label_box = [&](const corner& c) {
         const double x0 = c.left ? px - 10 - width : px + 10, y0 = c.below ? py + 10 : py - 10 - height;
-        if (x0 >= 4 && x0 + width <= page_width - 4 && !hides_a_curve(drawn, x0, y0, x0 + width, y0 + height)) {
-            chosen = c;
-            break;
-        }
-    }
+        return box{x0, y0, x0 + width, y0 + height};
+    };
+    // The three tests in turn: inside the plot area and clear of the curves, inside the plot
+    // area, on the page and clear of the curves; never over the legend.
+    auto fits = [&](const box& b, int test) {
+        if (b.overlaps(legend))
+            return false;
+        return test == 0 ? b.within(plot_area) && !hides_a_curve(drawn, b)
+               : test == 1 ? b.within(plot_area)
+                           : b.within(page) && !hides_a_curve(drawn, b);
+    };
+    corner chosen = corners[0];
+    bool found = false;
+    for (int test = 0; test < 3 && !found; ++test)
+        for (const corner& c : corners)
+            if (!found && fits(label_box(c), test))
+                chosen = c, found = true;
     const double tx = chosen.left ? px - 10 : px + 10, ty = chosen.below ? py + 10 + height : py - 10;
     const std::string anchor = std::string("font-weight=\"bold\" text-anchor=\"") + (chosen.left ? "end" : "start") + "\"";
     w.text(tx, ty, label, anchor + " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"4\" stroke-linejoin=\"round\"");
@@ -241,12 +273,18 @@ void draw_station(svg_writer& w, double px, double py, const std::string& label,
     w.raw("</g>\n");
 }
 
-// The legend's white box behind entries of at most chars characters.
-void draw_legend_box(svg_writer& w, double x, double y, int entries, int chars)
+// The legend's white box behind entries of at most chars characters, its top-left corner at
+// (x, y); returns the box.
+box legend_box(double x, double y, int entries, int chars)
+{
+    return box{x, y, x + 58.0 + 7.2 * chars, y + 18.0 * entries + 8};
+}
+
+void draw_legend_box(svg_writer& w, const box& b)
 {
     w.raw(format("<rect x=\"%.0f\" y=\"%.0f\" width=\"%.0f\" height=\"%.0f\" fill=\"#ffffff\" "
                  "stroke=\"#b0b0b0\" stroke-width=\"0.6\"/>\n",
-                 x - 8, y - 16, 58.0 + 7.2 * chars, 18.0 * entries + 8));
+                 b.left, b.top, b.right - b.left, b.bottom - b.top));
 }
 
 // One legend entry: a short line in the curve's style, then its name.
@@ -304,9 +342,12 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
     w.raw("</g>\n");
 
     // The legend in the top left corner, which the rising curve leaves empty.
-    double lx = area_left + 16, ly = area_top + 22;
+    const double px = x(s.ant_wl), py = y(n.field_1kw_1km);
+    draw_station_guides(w, px, py);
+    const box legend = legend_box(area_left + 8, area_top + 6, 4, 34);
+    const double lx = legend.left + 8, ly = legend.top + 16;
     w.raw("<g id=\"legend\">\n");
-    draw_legend_box(w, lx, ly, 4, 34);
+    draw_legend_box(w, legend);
     draw_legend_entry(w, lx, ly, stroke("#000000", 2.0, ""), "Figure 8 as the program reads it");
     for (int c = 0; c < class_count; ++c)
         draw_legend_entry(w, lx, ly + 18 * (c + 1), stroke(class_styles[c].colour, 1.5, class_styles[c].dashes),
@@ -315,8 +356,7 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
     std::vector<point> drawn;
     draw_curve(w, "figure-8", x, y, fig8_first_sample, fig8_last_sample, fig8_samples_per_wl,
                stroke("#000000", 2.0, ""), figure_8_field, drawn, &s.ant_wl);
-    draw_station(w, x(s.ant_wl), y(n.field_1kw_1km), format("%.3f wl, %.2f mV/m", s.ant_wl, n.field_1kw_1km),
-                 drawn);
+    draw_station(w, px, py, format("%.3f wl, %.2f mV/m", s.ant_wl, n.field_1kw_1km), drawn, legend);
 
     draw_caption(w, caption, verdicts);
     end_document(w);
@@ -341,15 +381,23 @@ void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& 
     draw_y_ticks(w, y, heights.first, heights.last, heights.step);
     draw_frame(w, "Frequency (MHz)", "Minimum antenna height (m)");
 
-    // The legend in the top right corner, above the falling curves.
-    double lx = area_right - 290, ly = area_top + 22;
+    // The legend in the top right corner, above the falling curves, inside the plot area; in the
+    // top left corner where it would cover the station's point (a tall tower near 1.2 MHz).
+    const std::string class_a_entry =
+        format("class A (held at %.0f m below %.2f MHz)", class_a_low_height, class_a_chart_mhz);
+    box legend = legend_box(0, area_top + 6, 3, static_cast<int>(class_a_entry.size()));
+    const double legend_width = legend.right;
+    legend.left = area_right - 8 - legend_width, legend.right = area_right - 8;
+    const double px = x(s.freq), py = y(n.height.m);
+    if (legend.overlaps(box{px - 9, py - 9, px + 9, py + 9}))
+        legend.left = area_left + 8, legend.right = area_left + 8 + legend_width;
+    draw_station_guides(w, px, py);
+    const double lx = legend.left + 8, ly = legend.top + 16;
     w.raw("<g id=\"legend\">\n");
-    draw_legend_box(w, lx, ly, 3, 36);
+    draw_legend_box(w, legend);
     for (int c = 0; c < class_count; ++c)
         draw_legend_entry(w, lx, ly + 18 * c, stroke(class_styles[c].colour, 2.0, class_styles[c].dashes),
-                          c == class_a ? format("class A (held at %.0f m below %.2f MHz)", class_a_low_height,
-                                                class_a_chart_mhz)
-                                       : std::string("class ") + n.classes[c].name);
+                          c == class_a ? class_a_entry : std::string("class ") + n.classes[c].name);
     w.raw("</g>\n");
     std::vector<point> drawn;
     double label_y = 0; // the names at the curves' right ends, kept a line apart
@@ -363,7 +411,7 @@ void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& 
         w.text(area_right + 6, label_y, std::string("class ") + n.classes[c].name,
                std::string("fill=\"") + class_styles[c].colour + "\"");
     }
-    draw_station(w, x(s.freq), y(n.height.m), format("%.3f MHz, %.2f m", s.freq, n.height.m), drawn);
+    draw_station(w, px, py, format("%.3f MHz, %.2f m", s.freq, n.height.m), drawn, legend);
 
     draw_caption(w, caption, verdicts);
     end_document(w);

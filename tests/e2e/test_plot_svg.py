@@ -22,7 +22,7 @@ NS = "{http://www.w3.org/2000/svg}"
 # a millionth of a wavelength or a megahertz, once mapped back.
 TOLERANCE = {"fig8": (1e-6, 0.001), "fig7": (1e-6, 0.001)}
 STATIONS = [("1.0", "0.25wl", "1.0"), ("0.74", "120m", "4"), ("0.76", "0.427wl", "1"), ("1.7", "0.05wl", "50"),
-            ("0.54", "0.625wl", "0.01")]
+            ("0.54", "0.625wl", "0.01"), ("1.2", "0.625wl", "1"), ("1.15", "0.625wl", "1")]
 
 
 def varnok(program, *args, **kw):
@@ -96,12 +96,40 @@ def station_point(root, mapping):
     return mapping.x(float(circle.get("cx"))), mapping.y(float(circle.get("cy")))
 
 
+def check_layout(root, what):
+    """The legend inside the plot area, the station's ring and label clear of it, and the label
+    (at the writer's own generous width for its bold text) inside the plot area too."""
+    def rect(el):
+        x, y = float(el.get("x")), float(el.get("y"))
+        return x, y, x + float(el.get("width")), y + float(el.get("height"))
+
+    def overlap(a, b):
+        return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+    area = rect(next(r for r in root.iter(NS + "rect") if r.get("id") == "plot-area"))
+    legend = rect(next(g for g in root.iter(NS + "g") if g.get("id") == "legend").find(NS + "rect"))
+    check(area[0] <= legend[0] and legend[2] <= area[2] and area[1] <= legend[1] and legend[3] <= area[3],
+          "%s: the legend %s inside the plot area %s" % (what, legend, area))
+    station = next(g for g in root.iter(NS + "g") if g.get("id") == "station")
+    circle = station.find(NS + "circle")
+    cx, cy, r = (float(circle.get(k)) for k in ("cx", "cy", "r"))
+    check(not overlap((cx - r, cy - r, cx + r, cy + r), legend), "%s: the station's ring off the legend" % what)
+    label = station.findall(NS + "text")[-1]
+    tx, ty, width = float(label.get("x")), float(label.get("y")), 8.0 * len(label.text)
+    left = tx - width if label.get("text-anchor") == "end" else tx
+    box = (left, ty - 13, left + width, ty)
+    check(not overlap(box, legend), "%s: the station's label %s off the legend %s" % (what, box, legend))
+    check(area[0] <= box[0] and box[2] <= area[2] and area[1] <= box[1] and box[3] <= area[3],
+          "%s: the station's label %s inside the plot area" % (what, box))
+
+
 def test_figure_8_curve_is_the_readers(program):
     readings = {float(r["height_wl"]): float(r["field_1kw_1km"])
                 for r in csv_rows(program, "-H", "0.05:0.625:0.0005wl")}
     for freq, height, power in STATIONS:
         data = plot(program, "fig8", freq, height, power)
         root = check_standalone(data)
+        check_layout(root, "Figure 8 at %s, %s" % (freq, height))
         mapping = Mapping(root)
         lines = [p for p in root.iter(NS + "polyline")]
         check_equal([p.get("id") for p in lines], ["figure-8"], "Figure 8's curves")
@@ -135,6 +163,7 @@ def test_figure_7_curves_are_the_evaluations(program):
     check_equal(minimums["a"][0.74], 152.0, "the class A hold in the command line's rows")
     for freq, height, power in STATIONS:
         root = check_standalone(plot(program, "fig7", freq, height, power))
+        check_layout(root, "Figure 7 at %s, %s" % (freq, height))
         mapping = Mapping(root)
         lines = {p.get("id"): p for p in root.iter(NS + "polyline")}
         check_equal(sorted(lines), ["class-a", "class-bd", "class-c"], "Figure 7's curves")
@@ -193,6 +222,14 @@ def test_output_file(program):
         with open(target, "rb") as f:
             check_equal(f.read(), plot(program, "fig8", "1.0", "0.25wl", "1.0"), "the old file kept whole")
         check_equal(sorted(os.listdir(work)), ["dir", "fig8.svg"], "no temporary file left")
+
+        # The same limit with SIGXFSZ at its default, as under a shell's ulimit -f: still the
+        # message and status 1, not death by the signal with the temporary file left behind.
+        done = subprocess.run([program, "--plot", "fig7", "-o", target], capture_output=True, text=True,
+                              preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (4096, 4096)))
+        check_equal((done.returncode, "cannot write" in done.stderr), (1, True),
+                    "a file size limit with SIGXFSZ at its default: %r" % done.stderr)
+        check_equal(sorted(os.listdir(work)), ["dir", "fig8.svg"], "no temporary file left by the limit")
     finally:
         shutil.rmtree(work)
 
