@@ -334,6 +334,19 @@ TEST_F(StationsFile, WritesEveryGoodStationAndReportsEachBadOneWithItsLine)
                        p + "10: height '200m': 200 m at 1.7 MHz is 1.134 wl, outside 0.05 to 0.625 wl\n");
 }
 
+// Lines ended by a lone carriage return, as old Macintosh programs write them, are lines too.
+TEST_F(StationsFile, LinesMayEndInALoneCarriageReturn)
+{
+    write("freq,height,power\r# a comment\r1.0,75m,1\r\r1.7,200m,1\r0.54,0.625wl,0.5");
+    const CliRun run = run_cli({"--stations", path, "-F", "csv"});
+    EXPECT_EQ(run.status, 1);
+    const std::vector<std::string> lines = lines_of(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].substr(0, 18), "1,0.25025025025025");
+    EXPECT_EQ(lines[2].substr(0, 10), "0.54,0.625");
+    EXPECT_EQ(run.err, "varnok: " + path + ":5: height '200m': 200 m at 1.7 MHz is 1.134 wl, outside 0.05 to 0.625 wl\n");
+}
+
 // Bytes a reader would not see: a NUL inside a cell (its text would have stopped there, and
 // "1\0" read as 1), a non-blank cell beyond the header's columns (a decimal comma, "1,5" kW,
 // read as 1 kW), and an escape sequence, which the message shows rather than sends to the
@@ -468,6 +481,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "--height 150m: 150 m at 1.7 MHz is 0.8509 wl, outside 0.05 to 0.625 wl"},
         UsageCase{{"--stations", "-", "-f", "1"},
                   "--stations takes the stations from its file: no --freq, --height or --power beside it"},
+        UsageCase{{"--plot", "fig8", "-o", ""}, "--output '': no file name"},
         UsageCase{{"--stations", "/nonexistent/towers.csv"}, "--stations /nonexistent/towers.csv: No such file or directory"}),
     [](const auto& info) { return "case_" + std::to_string(info.index); });
 

@@ -36,9 +36,24 @@ int csv_reader::get_byte()
     return c;
 }
 
+void csv_reader::put_back(int c)
+{
+    pending_[0] = c;
+    pending_count_ = 1;
+    pending_next_ = 0;
+}
+
+// A line ends in LF, CRLF or, as in files of old Macintosh programs, a lone CR.
 int csv_reader::get()
 {
     int c = get_byte();
+    if (c == '\r') {
+        int after = get_byte();
+        if (after != EOF)
+            put_back(after);
+        if (after != '\n')
+            c = '\n';
+    }
     if (c == '\n')
         ++line_;
     return c;

@@ -26,12 +26,14 @@ public:
 private:
     int get();
     int get_byte();
+    void put_back(int c);
     void skip_byte_order_mark();
     void read_quoted(std::string& field, int& c);
 
     std::FILE* in_;
     bool started_ = false;
-    int pending_[3];     // the first bytes, read ahead to look for a byte order mark
+    int pending_[3];     // bytes read ahead: the first ones, to look for a byte order mark, or the
+                         // one after a carriage return
     int pending_count_ = 0;
     int pending_next_ = 0;
     long line_ = 1;

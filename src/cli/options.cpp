@@ -112,6 +112,8 @@ options parse_options(int argc, char** argv)
             throw usage_error(std::string("--plot ") + opts.plot + ": not fig8 or fig7");
         if (opts.stations || opts.output_given)
             throw usage_error("--plot draws one station as SVG: no --stations or --format beside it");
+        if (opts.output_file && !*opts.output_file)
+            throw usage_error("--output '': no file name");
     } else if (opts.output_file)
         throw usage_error("--output writes the chart of --plot: it needs --plot");
     else if (opts.stations) {
