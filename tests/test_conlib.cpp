@@ -82,6 +82,19 @@ TEST_F(ConlibTest, ClrKybrdDropsTypedAheadKeysWithBothCodesOfAnExtendedKey)
     EXPECT_EQ(console::getch(), 'z');
 }
 
+TEST_F(ConlibTest, ClrKybrdPresentsNoFrameForTheKeysItDrops)
+{
+    // Two keys in one read at the prompt: the command line cleared for the second must not go
+    // to the terminal as a frame of its own before the prompt is written again.
+    scenario.term.keys({'x'});
+    scenario.term.typed_ahead({'x', extended_key(72)});
+    console::getch();
+    int before = scenario.term.presents;
+    conlib::clr_cmd_line();
+    conlib::clr_kybrd();
+    EXPECT_EQ(scenario.term.presents, before);
+}
+
 TEST_F(ConlibTest, StashRestoresEveryCellButNotTheCursor)
 {
     console::gotoxy(1, 9);

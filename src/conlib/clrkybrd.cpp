@@ -8,7 +8,7 @@ namespace conlib {
 void clr_kybrd()
 {
     while (console::kbhit())
-        console::getch();
+        console::drop_key(); // the page is shown at the prompt that follows, not for each key
 }
 
 } // namespace conlib

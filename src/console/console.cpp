@@ -214,6 +214,14 @@ int kbhit()
     return the_terminal->key_waiting() ? 1 : 0;
 }
 
+void drop_key()
+{
+    if (pending_scan >= 0)
+        pending_scan = -1;
+    else
+        the_terminal->read_key();
+}
+
 void gettext(int left, int top, int right, int bottom, void* dest)
 {
     auto* out = static_cast<scrn_char*>(dest);

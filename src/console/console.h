@@ -42,6 +42,9 @@ void putc(int c);
 int getch();
 int getche();
 int kbhit();
+// Takes a key already waiting (kbhit()) and throws it away, both codes of an extended key; the
+// page is not presented for it, since nothing waits.
+void drop_key();
 
 void gettext(int left, int top, int right, int bottom, void* dest);
 void puttext(int left, int top, int right, int bottom, const void* source);

@@ -254,7 +254,10 @@ void curses_terminal::sleep_ms(int ms)
     show();
     long long until = input_.now_ms() + ms;
     for (;;) {
-        handle_signals();
+        // A pause holds a message for the user to read: after a stop, the screen that comes back
+        // holds it for the whole pause again, not only for what was left when it stopped.
+        if (handle_signals())
+            until = input_.now_ms() + ms;
         long long left = until - input_.now_ms();
         if (left <= 0)
             return;
@@ -270,22 +273,25 @@ void curses_terminal::wait_for_input(long long timeout_ms)
         signals::note_ending(SIGHUP); // the terminal has gone away
 }
 
-void curses_terminal::handle_signals()
+bool curses_terminal::handle_signals()
 {
     if (!active_)
-        return;
+        return false;
     if (int sig = signals::ending_signal()) {
         restore();
         signals::end_by(sig);
     }
-    if (signals::take_stop())
+    bool stopped = signals::take_stop();
+    if (stopped)
         suspend();
     if (signals::take_continue()) {
         reset_prog_mode(); // the shell may have changed the modes while the program was stopped
         resize();
+        stopped = true;
     } else if (signals::take_resize()) {
         resize();
     }
+    return stopped;
 }
 
 // Ctrl-Z: the terminal goes back to the shell while the program is stopped.

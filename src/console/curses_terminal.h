@@ -48,7 +48,8 @@ private:
     void show();
     void ring_for_refused();
     void wait_for_input(long long timeout_ms);
-    void handle_signals();
+    // Acts on the signals noted; true if the program was stopped and has been continued.
+    bool handle_signals();
     [[noreturn]] void end_by_signal(int sig);
     void suspend();
     void resize();

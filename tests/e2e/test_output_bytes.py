@@ -47,6 +47,15 @@ def test_a_key_without_a_command_writes_only_its_bells(program):
         check_equal(answer.count(BEL), 2, "bells for a key without a command")
 
 
+def test_keys_typed_ahead_of_the_prompt_are_dropped_without_a_frame(program):
+    # Three keys in one read: the first is answered, the two behind it are dropped; the command
+    # line cleared while dropping them is no frame, so only the bells go out.
+    with started([program], SELECT_END) as s:
+        answer = s.bytes_after(b"xxx", two_bells, "two bells after three keys at once")
+    check(len(answer) < 64, "keys typed ahead wrote %d bytes: %r" % (len(answer), answer))
+    check_equal(answer.count(BEL), 2, "bells for keys typed ahead")
+
+
 def test_the_enter_that_ends_an_entry_sends_only_the_changed_cells(program):
     with started([program], SELECT_END) as s:
         s.bytes_after(b"f", lambda d: b"mHz> :" in d, "the frequency prompt")

@@ -1,12 +1,13 @@
 """Signals and job control on a real terminal: every signal that ends the program gives the
 terminal back as it was and ends the program by that very signal, SIGXFSZ is ignored, a stop
-under a parent process always comes back with one fg, and Ctrl-S is a key, not output flow
+under a parent process always comes back with one fg (a held message held again), and Ctrl-S is a key, not output flow
 control, so nothing can freeze the program where SIGTERM cannot end it."""
 import os
 import shlex
 import signal
 import sys
 import termios
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import (SELECT, Session, at_prompt, check, check_equal, run_tests)  # noqa: E402
@@ -109,6 +110,34 @@ def test_ten_stops_under_a_parent_process_each_come_back_with_one_fg(program):
             check(s.row(1).startswith("VARNOK - AM broadcast") and s.row(14).startswith("|  0.250 | 245.81 |"),
                   "page after fg %d:\n%s" % (stop, "\n".join(s.lines())))
             check_equal(s.cursor(), (78, 25), "cursor after fg %d" % stop)
+        s.type("qy")
+        s.wait_for_text("done 0")
+
+
+def test_a_message_held_when_the_program_stops_is_held_again_after_fg(program):
+    # The pause of an error message is for reading it: a stop longer than the pause must not
+    # have used it up, so the screen that comes back after fg still shows the message a while.
+    with Session("bash", ["--norc", "--noprofile", "-i"], env={"PS1": "$ "}) as s:
+        s.wait_for_text("$")
+        s.type("sh -c %s\n" % shlex.quote("%s; echo done $?" % shlex.quote(program)))
+        s.wait_for_text(SELECT, row=25)
+        s.wait_for_bells(2)
+        pid = s.program_pid()
+        s.keys("s")
+        s.wait_for_text("SAVE TO", row=25)
+        s.type("missing/screen.txt")
+        s.keys("Enter")
+        s.wait_for_text("!! CANNOT SAVE TO: missing/screen.txt", row=25)
+        shown = time.monotonic()
+        s.keys("C-z")
+        s._wait(lambda: process_state(pid) == "T", "the program to stop")
+        time.sleep(max(0.0, shown + 2.5 - time.monotonic()))  # longer than the 2 s pause
+        s.type("clear; fg\n")
+        s.wait_for_text("!! CANNOT SAVE TO: missing/screen.txt", row=25, timeout=5)
+        time.sleep(1.0)
+        check("!! CANNOT SAVE TO:" in s.row(25),
+              "row 25 a second after fg: %r" % s.row(25))
+        s.wait_for_text(SELECT, row=25, timeout=5)
         s.type("qy")
         s.wait_for_text("done 0")
 
