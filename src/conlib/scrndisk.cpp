@@ -161,8 +161,14 @@ Outcome write_device(int fd)
         close(fd);
         return Outcome::device_error;
     }
+    // A terminal, perhaps the one the program draws on: the bytes land beside curses' picture
+    // of it, so the next frame repaints it whole.
+    const bool terminal = isatty(fd);
     sigpipe_held hold;
-    return write_and_close(fd, false) ? Outcome::saved : Outcome::device_error;
+    const bool written = write_and_close(fd, false);
+    if (terminal)
+        console::terminal_overwritten();
+    return written ? Outcome::saved : Outcome::device_error;
 }
 
 // The name a file is replaced under: path itself or, where path is a symbolic link, the name it

@@ -61,6 +61,16 @@ void ring()
         the_terminal->bell();
 }
 
+} // namespace
+
+void terminal_overwritten()
+{
+    if (the_terminal)
+        the_terminal->overwritten();
+}
+
+namespace {
+
 // Writes one character of either output path; keep_attr selects plain output.
 void put_char(int c, bool keep_attr)
 {

@@ -60,6 +60,10 @@ struct video_state {
 video_state bios_video_mode();
 scrn_char bios_read_char(int video_page);
 
+// Tells the terminal that something other than the page wrote to it, so that the next frame
+// repaints every cell.
+void terminal_overwritten();
+
 // Hands the page to the terminal if it changed; the terminal shows it at the next wait (the
 // console does this itself before every wait).
 void present();

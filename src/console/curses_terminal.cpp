@@ -204,6 +204,13 @@ void curses_terminal::present(const screen_type& page, int col, int row)
     frame_pending_ = true;
 }
 
+// curses' picture of the screen no longer holds: forget it, and send every cell next time.
+void curses_terminal::overwritten()
+{
+    clearok(curscr, TRUE);
+    frame_pending_ = true;
+}
+
 // The program waits: the last page it presented goes out, then the bells rung since the frame
 // before, in order.
 void curses_terminal::show()

@@ -40,6 +40,7 @@ public:
     bool key_waiting() override;
     void bell() override;
     void sleep_ms(int ms) override;
+    void overwritten() override;
 
     // Gives the terminal back as it was before the constructor; safe to call more than once.
     void restore();

@@ -38,6 +38,9 @@ public:
     virtual void bell() = 0;
     // Shows the page, then pauses for ms milliseconds.
     virtual void sleep_ms(int ms) = 0;
+    // Something other than the page has written to the terminal itself (a save to its own
+    // device): the next frame repaints every cell instead of only those that changed.
+    virtual void overwritten() {}
 };
 
 } // namespace console

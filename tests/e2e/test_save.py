@@ -51,6 +51,19 @@ def test_save_writes_the_rows_shown_above_the_command_line(program):
         check("189.95" in lines[13].decode("ascii"), "the data row with its field: %r" % lines[13])
 
 
+def test_save_to_the_programs_own_terminal_leaves_the_screen_as_it_was(program):
+    """The screen's 1968 bytes written to the terminal the program draws on land beside what
+    curses knows of it; the next frame must repaint the screen whole."""
+    with at_prompt(program) as s:
+        shown = s.lines()
+        ask_to_save(s)
+        s.type("/dev/tty")
+        s.keys("Enter")
+        s.wait_for_bells(3)
+        s.wait_for_text(SELECT, row=25)
+        check_equal(s.lines(), shown, "the screen after the save")
+
+
 def test_save_to_a_missing_directory_holds_the_message_then_returns(program):
     with at_prompt(program) as s:
         ask_to_save(s)
