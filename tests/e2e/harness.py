@@ -394,15 +394,21 @@ def run_tests(namespace):
     if len(sys.argv) != 2:
         print("usage: %s PATH_TO_VARNOK" % sys.argv[0])
         sys.exit(2)
-    program = os.path.abspath(sys.argv[1])
+    failed = run_each(namespace, os.path.abspath(sys.argv[1]))
+    sys.exit(1 if failed else 0)
+
+
+def run_each(namespace, argument):
+    """Runs every test_* function of namespace with argument, in the order of their names, and
+    prints a line for each; returns how many failed."""
     failed = 0
     for name, test in sorted((n, f) for n, f in namespace.items() if n.startswith("test_") and callable(f)):
         started = time.monotonic()
         try:
-            test(program)
+            test(argument)
             print("ok    %s (%.2f s)" % (name, time.monotonic() - started))
         except Exception:
             failed += 1
             print("FAIL  %s" % name)
             traceback.print_exc(file=sys.stdout)
-    sys.exit(1 if failed else 0)
+    return failed

@@ -12,8 +12,9 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
-import traceback
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "e2e"))
+from harness import run_each  # noqa: E402
 
 # An option as --help and the manual page write it: -f or --freq, not inside a word or a path.
 OPTION = re.compile(r"(?<![\w/-])(--[a-z][a-z0-9-]*|-[A-Za-z])(?![\w-])")
@@ -80,19 +81,5 @@ def run_tests(namespace, setup):
         except Failure as e:
             print("FAIL  setup: %s" % e)
             sys.exit(1)
-        failed = _run_all(namespace, context)
+        failed = run_each(namespace, context)
     sys.exit(1 if failed else 0)
-
-
-def _run_all(namespace, context):
-    failed = 0
-    for name, test in sorted((n, f) for n, f in namespace.items() if n.startswith("test_") and callable(f)):
-        started = time.monotonic()
-        try:
-            test(context)
-            print("ok    %s (%.2f s)" % (name, time.monotonic() - started))
-        except Exception:
-            failed += 1
-            print("FAIL  %s" % name)
-            traceback.print_exc(file=sys.stdout)
-    return failed
