@@ -3,6 +3,7 @@
 // each class's field minimum is first reached.
 #include "antenna/antenna.h"
 #include "antenna/chart_reader.h"
+#include "antenna/chart_tables.h"
 #include "antenna/evaluate.h"
 #include "app/data_row.h"
 #include "app/station.h"
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -128,6 +130,25 @@ TEST(Evaluate, FieldHeightIsTheLeastThatReachesTheClassMinimum)
     }
     EXPECT_EQ(antenna::least_height_reaching(217.0), 0.05); // the chart's first point
     EXPECT_EQ(antenna::least_height_reaching(441.0), std::nullopt); // above the whole chart
+}
+
+// The search skips the brackets that cannot reach a minimum; it must find what a scan of every
+// 0.0001 wl step from 0.05 wl finds, above all for minimums at and just around the chart's own
+// values, where a bracket is skipped or not.
+TEST(Evaluate, FieldHeightSearchFindsWhatAScanOfEveryStepFinds)
+{
+    auto scanned = [](double min_field) -> std::optional<double> {
+        for (int step = 500; step <= 6250; ++step)
+            if (antenna::read_figure_8(step / 10000.0).value >= min_field)
+                return step / 10000.0;
+        return std::nullopt;
+    };
+    std::vector<double> minimums = {241.0, 282.0, 362.0, 100.0, 500.0};
+    for (double entry : antenna::fig8_array[1])
+        for (double off : {-0.006, -0.005, -0.004, 0.0, 0.004, 0.005, 0.006})
+            minimums.push_back(entry + off);
+    for (double min_field : minimums)
+        EXPECT_EQ(antenna::least_height_reaching(min_field), scanned(min_field)) << min_field;
 }
 
 TEST(Evaluate, ClassAHeightIsFixedBelowThreeQuarterMegahertz)

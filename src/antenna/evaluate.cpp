@@ -6,7 +6,9 @@
 
 #include "antenna/antenna.h"
 #include "antenna/chart_reader.h"
+#include "antenna/chart_tables.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace antenna {
@@ -33,11 +35,24 @@ constexpr class_minimum class_minimums[class_count] = {
 // The search steps through the chart in whole ten-thousandths, counted as integers, so each
 // height is the double nearest its decimal value.
 constexpr int steps_per_wl = 10000;
-constexpr int first_step = 500; // 0.05 wl
 constexpr int last_step = 6250; // 0.625 wl
 
 // Reaching the minimum counts as above it.
 bool reaches(double value, double minimum) { return value >= minimum; }
+
+// Where the search for min_field may start: the lower entry of the first bracket whose readings
+// can reach it at all. Every reading lies within its bracket's two entry values give or take
+// half the last digit shown (the readers' rule), so a bracket whose higher entry falls short of
+// min_field by more than that holds no height that reaches it, and its readings need not be made.
+int first_step_that_may_reach(double min_field)
+{
+    const chart_row& heights = fig8_array[0];
+    const chart_row& fields = fig8_array[1];
+    for (int k = 0; k + 1 < chart_points; ++k)
+        if (std::max(fields[k], fields[k + 1]) + fig8_rule.half_digit >= min_field)
+            return static_cast<int>(std::lround(heights[k] * steps_per_wl));
+    return last_step + 1;
+}
 
 } // namespace
 
@@ -53,7 +68,7 @@ height_units convert_height(double height_wl, double freq)
 
 std::optional<double> least_height_reaching(double min_field)
 {
-    for (int step = first_step; step <= last_step; ++step) {
+    for (int step = first_step_that_may_reach(min_field); step <= last_step; ++step) {
         const double wl = double(step) / steps_per_wl;
         if (reaches(read_figure_8(wl).value, min_field))
             return wl;
