@@ -91,14 +91,21 @@ def test_ctrl_s_is_a_key_and_sigterm_still_ends_the_program(program):
         ended_and_restored(s, -signal.SIGTERM, "SIGTERM after Ctrl-S")
 
 
+def under_a_parent_shell(program):
+    """An interactive bash running the program under sh -c, as make run does, at its SELECT
+    prompt; the shell writes "done STATUS" when the program ends."""
+    s = Session("bash", ["--norc", "--noprofile", "-i"], env={"PS1": "$ "})
+    s.wait_for_text("$")
+    s.type("sh -c %s\n" % shlex.quote("%s; echo done $?" % shlex.quote(program)))
+    s.wait_for_text(SELECT, row=25)
+    s.wait_for_bells(2)
+    return s
+
+
 def test_ten_stops_under_a_parent_process_each_come_back_with_one_fg(program):
     # Under a parent the parent stops at once and the shell takes the terminal back while the
     # program is still giving it back; that must never stop the program by SIGTTOU.
-    with Session("bash", ["--norc", "--noprofile", "-i"], env={"PS1": "$ "}) as s:
-        s.wait_for_text("$")
-        s.type("sh -c %s\n" % shlex.quote("%s; echo done $?" % shlex.quote(program)))
-        s.wait_for_text(SELECT, row=25)
-        s.wait_for_bells(2)
+    with under_a_parent_shell(program) as s:
         pid = s.program_pid()
         for stop in range(1, 11):
             s.keys("C-z")
@@ -117,11 +124,7 @@ def test_ten_stops_under_a_parent_process_each_come_back_with_one_fg(program):
 def test_a_message_held_when_the_program_stops_is_held_again_after_fg(program):
     # The pause of an error message is for reading it: a stop longer than the pause must not
     # have used it up, so the screen that comes back after fg still shows the message a while.
-    with Session("bash", ["--norc", "--noprofile", "-i"], env={"PS1": "$ "}) as s:
-        s.wait_for_text("$")
-        s.type("sh -c %s\n" % shlex.quote("%s; echo done $?" % shlex.quote(program)))
-        s.wait_for_text(SELECT, row=25)
-        s.wait_for_bells(2)
+    with under_a_parent_shell(program) as s:
         pid = s.program_pid()
         s.keys("s")
         s.wait_for_text("SAVE TO", row=25)

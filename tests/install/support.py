@@ -13,25 +13,12 @@ import subprocess
 import sys
 import tempfile
 
+# The checks and the runner are the end-to-end harness's own; the test files take them from here.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "e2e"))
-from harness import run_each  # noqa: E402
+from harness import Failure, check, check_equal, run_each  # noqa: E402,F401
 
 # An option as --help and the manual page write it: -f or --freq, not inside a word or a path.
 OPTION = re.compile(r"(?<![\w/-])(--[a-z][a-z0-9-]*|-[A-Za-z])(?![\w-])")
-
-
-class Failure(AssertionError):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def check_equal(got, expected, what):
-    if got != expected:
-        raise Failure("%s:\n  got      %r\n  expected %r" % (what, got, expected))
 
 
 def need(tool, package):
