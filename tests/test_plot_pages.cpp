@@ -255,13 +255,13 @@ TEST_F(ChartPage, ThePlotAreaHoldsOnlyStandInsAndTheMark)
     }
 }
 
-// The note on the Figure 7 page words the hold with two numbers of its own; they are the
-// evaluation's.
+// The note on the Figure 7 page words the hold with the evaluation's two numbers: the fixed
+// height just below the frequency named, the chart from it on.
 TEST(ChartNotes, TheClassAHoldIsTheEvaluations)
 {
     const antenna::class_evaluation below =
-        antenna::evaluate(std::nextafter(plot::class_a_chart_mhz, 0.0), 0.25, 1.0).classes[plot::class_a];
+        antenna::evaluate(std::nextafter(antenna::class_a_chart_mhz, 0.0), 0.25, 1.0).classes[plot::class_a];
     EXPECT_FALSE(below.min_height_read);
-    EXPECT_EQ(below.min_height_m, plot::class_a_low_height);
-    EXPECT_TRUE(antenna::evaluate(plot::class_a_chart_mhz, 0.25, 1.0).classes[plot::class_a].min_height_read);
+    EXPECT_EQ(below.min_height_m, antenna::class_a_low_height);
+    EXPECT_TRUE(antenna::evaluate(antenna::class_a_chart_mhz, 0.25, 1.0).classes[plot::class_a].min_height_read);
 }

@@ -16,8 +16,6 @@ namespace {
 
 constexpr double reference_kw = 1.0; // Figure 8 is drawn for one kilowatt
 constexpr double km_per_mile = 1.609344;
-constexpr double class_a_chart_mhz = 0.75;   // below it class A has a fixed minimum height
-constexpr double class_a_low_height = 152.0; // the class A curve's value at 0.75 MHz
 
 struct class_minimum {
     const char* name;

@@ -22,6 +22,10 @@ constexpr value_range freq_range_mhz{0.54, 1.70};
 constexpr value_range height_range_wl{0.05, 0.625};
 constexpr value_range power_range_kw{0.01, 50.0};
 
+// Below class_a_chart_mhz class A has a fixed minimum height, the class A curve's value there.
+constexpr double class_a_chart_mhz = 0.75;
+constexpr double class_a_low_height = 152.0; // m
+
 // The height in the four units of the data row.
 struct height_units {
     double wl, ft, m, deg;

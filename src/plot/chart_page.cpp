@@ -281,7 +281,7 @@ void draw_figure_7(const station& s, const antenna::evaluation& n)
     put_text(unit_col, tick_label_row, "MHz", attr_text);
     char hold[80];
     std::snprintf(hold, sizeof hold, "Class A is held at %.0f m below %.2f MHz, as the evaluation holds it.",
-                  class_a_low_height, class_a_chart_mhz);
+                  antenna::class_a_low_height, antenna::class_a_chart_mhz);
     put_text(plot_left, second_label_row, hold, attr_text);
 
     char caption[96];

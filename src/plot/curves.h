@@ -14,11 +14,6 @@ enum class chart { figure_8, figure_7 };
 enum station_class { class_a, class_bd, class_c };
 constexpr int class_count = antenna::class_count;
 
-// The class A hold, for the words of the charts' notes only: the curves and the numbers come
-// from the evaluation, and a test holds these two to it.
-constexpr double class_a_chart_mhz = 0.75;   // below it class A has a fixed minimum height
-constexpr double class_a_low_height = 152.0; // m
-
 // The station a chart is drawn for.
 struct station {
     double freq;   // MHz

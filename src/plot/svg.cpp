@@ -384,7 +384,7 @@ void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& 
     // The legend in the top right corner, above the falling curves, inside the plot area; in the
     // top left corner where it would cover the station's point (a tall tower near 1.2 MHz).
     const std::string class_a_entry =
-        format("class A (held at %.0f m below %.2f MHz)", class_a_low_height, class_a_chart_mhz);
+        format("class A (held at %.0f m below %.2f MHz)", antenna::class_a_low_height, antenna::class_a_chart_mhz);
     box legend = legend_box(0, area_top + 6, 3, static_cast<int>(class_a_entry.size()));
     const double legend_width = legend.right;
     legend.left = area_right - 8 - legend_width, legend.right = area_right - 8;
