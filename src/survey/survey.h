@@ -1,0 +1,120 @@
+// A field survey made as 47 CFR 73.186 directs, fitted to the ground-wave model: the fields
+// measured along radials from the tower, each radial's points matched in decibels to the ground
+// wave of one conductivity (73.186(a)(3), 73.184(c)), which gives the radial's conductivity and
+// its inverse-distance field at 1 km; then the radials' fields drawn as a polar pattern, linear
+// in the bearing between neighbouring radials, whose equal-area circle is the effective field
+// (73.186(a)(4)). Where the survey falls short of 73.186(a)(1) it is said, never refused.
+//
+// Everything here is a pure function of its arguments: the points are read by the face, and the
+// ground-wave model is asked through groundwave::ground.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace survey {
+
+// One measurement: its distance from the tower and the field measured there.
+struct point {
+    double distance_km;
+    double field_mv_m;
+};
+
+struct radial {
+    std::string label;
+    std::optional<double> bearing_deg; // degrees true; needed when the survey has several radials
+    std::vector<point> points;
+};
+
+struct site {
+    double freq_mhz;
+    double permittivity = 15.0;                // the Commission's graphs for land
+    std::optional<double> antenna_height_m;    // a single tower's height, for the five-heights rule
+};
+
+// The conductivity search's range, mS/m: the Commission's curves from the poorest land to sea
+// water.
+constexpr double min_conductivity_ms_m = 0.1, max_conductivity_ms_m = 5000.0;
+
+// Points too close to the tower: within one wavelength (the induction field) or within five
+// times a single tower's height (the antenna's own size), 73.186(a)(1).
+struct exclusions {
+    int within_wavelength = 0;    // closer than one wavelength
+    int within_five_heights = 0;  // not within one wavelength, but closer than five heights
+    int total() const { return within_wavelength + within_five_heights; }
+};
+
+// The closest distance a point may have and still be used, in km.
+double least_usable_distance_km(const site& s);
+double wavelength_km(double freq_mhz);
+
+struct fit {
+    double conductivity_ms_m;
+    double field_1km;       // the inverse-distance field at 1 km, mV/m, at the power measured
+    double rms_residual_db; // of the measured fields against the fitted curve
+    double max_residual_db; // the largest residual, in magnitude
+};
+
+// Radials with fewer usable points are not fitted.
+constexpr int min_points_to_fit = 3;
+
+// The ground-wave curve of one conductivity that best matches the points in decibels: for each
+// trial conductivity the field at 1 km is the one that makes the mean residual zero, and the
+// conductivity alone is searched, first on a logarithmic grid over the whole range so that the
+// search cannot stop in a local minimum, then finely around the grid's best. Needs at least
+// min_points_to_fit points, each within the model's distances.
+fit fit_points(const std::vector<point>& points, double freq_mhz, double permittivity);
+
+// A radial's field at 1 km and its bearing, as the pattern takes them.
+struct pattern_point {
+    double bearing_deg;
+    double field_1km;
+};
+
+// The radius of the circle whose area equals that of the pattern through the points, the field
+// taken as linear in the bearing between neighbouring bearings and closing from the last back to
+// the first. One point: its field. No points: 0.
+double effective_field(std::vector<pattern_point> pattern);
+
+struct radial_result {
+    std::string label;
+    std::optional<double> bearing_deg;
+    int points_given;
+    exclusions excluded;
+    std::vector<point> used;   // the points fitted, in the file's order
+    std::optional<fit> fitted; // empty when fewer than min_points_to_fit were left
+};
+
+// Where a survey falls short of 73.186(a)(1), or a radial of it could not be used.
+struct shortfall {
+    enum class kind {
+        few_radials,       // fewer than six radials in the survey: value is how many
+        few_points,        // fewer than 15 points used on the radial: value
+        few_close_points,  // fewer than 7 points used within 3 km: value
+        large_residual,    // the largest residual over 2 dB: value in dB
+        conductivity_at_end, // the fitted conductivity at an end of the search range: value
+        not_fitted,        // fewer than min_points_to_fit points left: value
+    };
+    kind what;
+    int radial; // index into the radials, or -1 for the survey as a whole
+    double value;
+};
+
+// The shortfall in words, without the radial's name: "12 points used; 73.186(a)(1) asks for 15".
+std::string describe(const shortfall& s);
+
+struct result {
+    std::vector<radial_result> radials; // in the order given
+    // The effective field at 1 km at the power measured, from the fitted radials; empty when no
+    // radial could be fitted.
+    std::optional<double> effective_field;
+    int radials_in_pattern = 0;
+    std::vector<shortfall> shortfalls;
+};
+
+// The whole survey: exclusions, one fit per radial, the effective field and the shortfalls.
+// Every distance must lie within the ground-wave model's, every field be positive.
+result analyse(const std::vector<radial>& radials, const site& s);
+
+} // namespace survey
