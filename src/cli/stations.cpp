@@ -1,6 +1,7 @@
 // Reading a stations file record by record.
 #include "cli/stations.h"
 
+#include "cli/csv_cells.h"
 #include "cli/csv_reader.h"
 #include "cli/options.h"
 #include "cli/quantity.h"
@@ -9,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <strings.h>
 #include <vector>
 
 namespace cli {
@@ -25,37 +25,6 @@ const station_column station_columns[3] = {
     {"height", quantity::height},
     {"power", quantity::power},
 };
-
-std::string trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// A file's text as a message may show it: control bytes (a NUL, an escape sequence that a
-// terminal would act on) written as \xNN.
-std::string printable(const std::string& text)
-{
-    std::string shown;
-    for (unsigned char c : text) {
-        if (c < 0x20 || c == 0x7f) {
-            char code[5];
-            std::snprintf(code, sizeof code, "\\x%02X", c);
-            shown += code;
-        } else {
-            shown += static_cast<char>(c);
-        }
-    }
-    return shown;
-}
-
-bool names_column(const std::string& cell, const char* name)
-{
-    const std::string text = trimmed(cell);
-    return text.size() == std::strlen(name) && strcasecmp(text.c_str(), name) == 0;
-}
 
 // Where the three columns stand in the header; throws usage_error for a missing or doubled one.
 void find_columns(const std::vector<std::string>& header, const std::string& where, std::size_t (&index)[3])
@@ -93,23 +62,12 @@ axis read_cell(const std::vector<std::string>& record, std::size_t index, const 
     }
 }
 
-// Closes a file that was opened here, not standard input.
-struct input_file {
-    std::FILE* file;
-    bool owned;
-    ~input_file()
-    {
-        if (owned && file)
-            std::fclose(file);
-    }
-};
-
 } // namespace
 
 int write_stations(const char* path, format f, sink& out, sink& err)
 {
-    const bool standard_input = std::strcmp(path, "-") == 0;
-    input_file in{standard_input ? stdin : std::fopen(path, "rb"), !standard_input};
+    const input_file in(path);
+    const bool standard_input = in.is_standard_input();
     if (!in.file)
         throw usage_error(std::string("--stations ") + path + ": " + std::strerror(errno));
     const std::string name = standard_input ? "standard input" : path;

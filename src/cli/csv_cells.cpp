@@ -1,0 +1,49 @@
+// The CSV readers' shared cell helpers.
+#include "cli/csv_cells.h"
+
+#include <cstring>
+#include <strings.h>
+
+namespace cli {
+
+std::string trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string printable(const std::string& text)
+{
+    std::string shown;
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f) {
+            char code[5];
+            std::snprintf(code, sizeof code, "\\x%02X", c);
+            shown += code;
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    return shown;
+}
+
+bool names_column(const std::string& cell, const char* name)
+{
+    const std::string text = trimmed(cell);
+    return text.size() == std::strlen(name) && strcasecmp(text.c_str(), name) == 0;
+}
+
+input_file::input_file(const char* path)
+    : file(std::strcmp(path, "-") == 0 ? stdin : std::fopen(path, "rb")), owned(std::strcmp(path, "-") != 0)
+{
+}
+
+input_file::~input_file()
+{
+    if (owned && file)
+        std::fclose(file);
+}
+
+} // namespace cli
