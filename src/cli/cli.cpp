@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "cli/options.h"
 #include "cli/stations.h"
+#include "cli/survey_run.h"
 #include "cli/sweep.h"
 #include "plot/plot.h"
 
@@ -109,6 +110,8 @@ int run_mode(const options& opts, sink& out, sink& err)
         return write_stations(opts.stations, opts.output, out, err);
     case mode::plot:
         return write_plot(opts, out, err);
+    case mode::survey:
+        return run_survey(opts, out, err);
     }
     return 0;
 }

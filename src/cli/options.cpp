@@ -14,6 +14,9 @@ enum : int {
     opt_help,
     opt_version,
     opt_plot,
+    opt_survey,
+    opt_permittivity,
+    opt_rule,
 };
 
 const char short_options[] = ":f:H:p:F:o:"; // the leading ':' reports a missing value as ':'
@@ -28,6 +31,9 @@ const struct option long_options[] = {
     {"version", no_argument, nullptr, opt_version},
     {"plot", required_argument, nullptr, opt_plot},
     {"output", required_argument, nullptr, 'o'},
+    {"survey", required_argument, nullptr, opt_survey},
+    {"permittivity", required_argument, nullptr, opt_permittivity},
+    {"rule", required_argument, nullptr, opt_rule},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -74,6 +80,22 @@ usage_error not_an_option(char** argv, int code)
     return usage_error("unknown option '" + written + "'");
 }
 
+// --survey FILE, alone or with --plot survey: one station, never a file of them.
+void check_survey_options(options& opts)
+{
+    opts.run = mode::survey;
+    if (opts.stations)
+        throw usage_error("--survey and --stations: one at a time");
+    if (opts.plot && std::strcmp(opts.plot, "survey") != 0)
+        throw usage_error(std::string("--plot ") + opts.plot + " with --survey: the survey's exhibit is --plot survey");
+    if (opts.plot && opts.output_given)
+        throw usage_error("--plot survey writes SVG: no --format beside it");
+    if (opts.output_file && !opts.plot)
+        throw usage_error("--output writes the chart of --plot: it needs --plot");
+    if (opts.output_file && !*opts.output_file)
+        throw usage_error("--output '': no file name");
+}
+
 } // namespace
 
 options parse_options(int argc, char** argv)
@@ -96,6 +118,9 @@ options parse_options(int argc, char** argv)
         case opt_version: version = true; break;
         case opt_plot: opts.plot = optarg; break;
         case 'o': opts.output_file = optarg; break;
+        case opt_survey: opts.survey = optarg; break;
+        case opt_permittivity: opts.permittivity = optarg; break;
+        case opt_rule: opts.rule = optarg; break;
         case ':': throw usage_error(std::string("option '--") + option_name(optopt) + "' needs a value");
         default: throw not_an_option(argv, optopt);
         }
@@ -106,6 +131,11 @@ options parse_options(int argc, char** argv)
         opts.run = mode::help;
     else if (version)
         opts.run = mode::version;
+    else if (opts.survey)
+        check_survey_options(opts);
+    else if (opts.permittivity || opts.rule || (opts.plot && std::strcmp(opts.plot, "survey") == 0))
+        throw usage_error(std::string(opts.permittivity ? "--permittivity" : opts.rule ? "--rule" : "--plot survey") +
+                          " is for a field survey: it needs --survey FILE");
     else if (opts.plot) {
         opts.run = mode::plot;
         if (std::strcmp(opts.plot, "fig8") != 0 && std::strcmp(opts.plot, "fig7") != 0)

@@ -15,6 +15,7 @@ enum class mode {
     rows,     // evaluate the stations of --freq, --height and --power
     stations, // evaluate the stations of a file
     plot,     // draw a chart for one station as SVG
+    survey,   // fit a field survey's radials, as rows or (with --plot survey) as SVG
     help,
     version,
 };
@@ -30,6 +31,9 @@ struct options {
     bool output_given = false;
     const char* plot = nullptr;        // the chart of --plot: "fig8" or "fig7"
     const char* output_file = nullptr; // -o: where --plot writes, else standard output
+    const char* survey = nullptr;       // --survey: the file of measurements, or "-"
+    const char* permittivity = nullptr; // the ground's relative permittivity
+    const char* rule = nullptr;         // the rule of the class minimums: 2016, current or 1991
 };
 
 // A wrong option or argument: one line naming it (the program name and "Try 'varnok --help'."

@@ -1,0 +1,205 @@
+// Reading a survey file record by record into its radials.
+#include "cli/survey_file.h"
+
+#include "app/decimal_text.h"
+#include "cli/csv_cells.h"
+#include "cli/csv_reader.h"
+#include "cli/options.h"
+#include "cli/quantity.h"
+#include "groundwave/groundwave.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <strings.h>
+
+namespace cli {
+namespace {
+
+constexpr double km_per_mile = 1.609344;
+
+enum column { distance, field, radial, bearing, column_count };
+const char* const column_names[column_count] = {"distance", "field", "radial", "bearing"};
+
+// Where each column stands in the header, or header.size() for an optional one not there.
+struct header_columns {
+    std::size_t index[column_count];
+    bool has(column c, std::size_t cells) const { return index[c] < cells; }
+};
+
+header_columns find_columns(const std::vector<std::string>& header, const std::string& where)
+{
+    header_columns found;
+    for (int c = 0; c < column_count; ++c) {
+        found.index[c] = header.size();
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            if (!names_column(header[i], column_names[c]))
+                continue;
+            if (found.index[c] != header.size())
+                throw usage_error(where + ": two '" + column_names[c] + "' columns in the header");
+            found.index[c] = i;
+        }
+    }
+    for (column c : {distance, field})
+        if (found.index[c] == header.size())
+            throw usage_error(where + ": no '" + column_names[c] +
+                              "' column in the header (it needs distance and field, and radial and bearing "
+                              "for several radials)");
+    return found;
+}
+
+std::string cell(const std::vector<std::string>& record, std::size_t index)
+{
+    return index < record.size() ? trimmed(record[index]) : std::string();
+}
+
+// A number and the unit written after it, which must be one of units (in any case; "" for
+// none); the unit's index is put in *unit.
+double number_with_unit(const std::string& text, const char* what, std::initializer_list<const char*> units,
+                        int* unit)
+{
+    if (text.empty())
+        throw value_error{std::string("no ") + what + " value"};
+    if (text.find('\0') != std::string::npos)
+        throw value_error{std::string(what) + ": a NUL byte in the cell"};
+    const char* end;
+    const double value = app::decimal_value(text.c_str(), &end);
+    if (end == text.c_str())
+        throw value_error{std::string(what) + " '" + text + "': not a number"};
+    if (!std::isfinite(value))
+        throw value_error{std::string(what) + " '" + text + "': a number too large"};
+    const std::string written = trimmed(end);
+    int i = 0;
+    for (const char* name : units) {
+        if (strcasecmp(name, written.c_str()) == 0) {
+            *unit = i;
+            return value;
+        }
+        ++i;
+    }
+    std::string known;
+    for (const char* name : units)
+        if (*name)
+            known += std::string(known.empty() ? "" : " or ") + name;
+    throw value_error{std::string(what) + " '" + text + "': unknown unit '" + written + "' (" + known + ")"};
+}
+
+double read_distance_km(const std::string& text)
+{
+    int unit = 0;
+    const double value = number_with_unit(text, "distance", {"", "km", "mi", "m"}, &unit);
+    const double km = unit == 2 ? value * km_per_mile : unit == 3 ? value / 1000.0 : value;
+    if (!(km > 0.0))
+        throw value_error{"distance '" + text + "': not more than 0"};
+    if (km > groundwave::max_distance_km)
+        throw value_error{"distance '" + text + "': beyond 5000 km"};
+    return km;
+}
+
+double read_field(const std::string& text)
+{
+    int unit = 0;
+    const double value = number_with_unit(text, "field", {"", "mV/m"}, &unit);
+    if (!(value > 0.0))
+        throw value_error{"field '" + text + "': not more than 0"};
+    return value;
+}
+
+double read_bearing(const std::string& text)
+{
+    int unit = 0;
+    const double value = number_with_unit(text, "bearing", {"", "deg"}, &unit);
+    if (!(value >= 0.0 && value <= 360.0))
+        throw value_error{"bearing '" + text + "': outside 0 to 360 degrees"};
+    return value == 360.0 ? 0.0 : value;
+}
+
+// The radials as they are read, with the line each bearing was first given on.
+struct radials_read {
+    std::vector<survey::radial> radials;
+    std::vector<long> bearing_lines;
+
+    survey::radial& named(const std::string& label, long line, std::optional<double> bearing)
+    {
+        std::size_t i = 0;
+        while (i < radials.size() && radials[i].label != label)
+            ++i;
+        if (i == radials.size()) {
+            radials.push_back({label, std::nullopt, {}});
+            bearing_lines.push_back(0);
+        }
+        survey::radial& r = radials[i];
+        if (bearing && r.bearing_deg && *bearing != *r.bearing_deg)
+            throw value_error{"bearing " + shortest(*bearing) + ", but radial " + label + " has bearing " +
+                              shortest(*r.bearing_deg) + " on line " + std::to_string(bearing_lines[i])};
+        if (bearing && !r.bearing_deg) {
+            r.bearing_deg = bearing;
+            bearing_lines[i] = line;
+        }
+        return r;
+    }
+};
+
+} // namespace
+
+survey_file read_survey_file(const char* path, sink& err)
+{
+    const input_file in(path);
+    if (!in.file)
+        throw usage_error(std::string("--survey ") + path + ": " + std::strerror(errno));
+    survey_file out;
+    out.name = in.is_standard_input() ? "standard input" : path;
+
+    csv_reader reader(in.file);
+    std::vector<std::string> record;
+    if (!reader.next(record)) {
+        if (reader.read_error())
+            throw usage_error(std::string("--survey ") + path + ": " + std::strerror(reader.read_error()));
+        throw usage_error(out.name + ": no header line (it needs the columns distance and field)");
+    }
+    if (reader.malformed())
+        throw usage_error(out.name + ":" + std::to_string(reader.line()) + ": the header: " + reader.malformed());
+    const header_columns columns = find_columns(record, out.name + ":" + std::to_string(reader.line()));
+    const std::size_t header_cells = record.size();
+
+    radials_read read;
+    while (reader.next(record)) {
+        try {
+            if (reader.malformed())
+                throw value_error{reader.malformed()};
+            for (std::size_t i = header_cells; i < record.size(); ++i)
+                if (!trimmed(record[i]).empty())
+                    throw value_error{std::to_string(record.size()) + " cells, but the header names " +
+                                      std::to_string(header_cells) + " columns"};
+            const double km = read_distance_km(cell(record, columns.index[distance]));
+            const double mv_m = read_field(cell(record, columns.index[field]));
+            std::string label = "1";
+            if (columns.has(radial, header_cells)) {
+                label = cell(record, columns.index[radial]);
+                if (label.empty())
+                    throw value_error{"no radial label"};
+            }
+            std::optional<double> bearing_deg;
+            if (columns.has(bearing, header_cells) && !cell(record, columns.index[bearing]).empty())
+                bearing_deg = read_bearing(cell(record, columns.index[bearing]));
+            read.named(label, reader.line(), bearing_deg).points.push_back({km, mv_m});
+        } catch (const value_error& e) {
+            err.write("varnok: " + out.name + ":" + std::to_string(reader.line()) + ": " + printable(e.message) + "\n");
+            out.bad_records = true;
+        }
+    }
+    if (reader.read_error())
+        throw usage_error(out.name + ": " + std::strerror(reader.read_error()));
+    if (read.radials.size() > 1)
+        for (const survey::radial& r : read.radials)
+            if (!r.bearing_deg)
+                throw usage_error(out.name + ": radial " + printable(r.label) +
+                                  " has no bearing (a survey of several radials needs a bearing for each)");
+    if (read.radials.empty() && !out.bad_records)
+        throw usage_error(out.name + ": no measurements");
+    out.radials = std::move(read.radials);
+    return out;
+}
+
+} // namespace cli

@@ -1,0 +1,26 @@
+// A survey file: CSV with a header line naming the columns distance (km, or with a unit km, mi
+// or m) and field (mV/m), and, for a survey of more than one radial, radial (a label) and
+// bearing (degrees true), in any order and any case; other columns are ignored. One measurement
+// per record; a radial's bearing need be written only once, on any of its records. A bad record is
+// reported with the file's name and its line and skipped; the others are kept.
+#pragma once
+
+#include "cli/output.h"
+#include "survey/survey.h"
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+struct survey_file {
+    std::string name; // as messages name it: the path, or "standard input"
+    std::vector<survey::radial> radials; // in the order they first appear
+    bool bad_records = false;            // some were reported on err and skipped
+};
+
+// Reads path ("-": standard input). Throws usage_error when the file cannot be opened or read,
+// its header lacks distance or field, or a survey of several radials lacks a radial's bearing.
+survey_file read_survey_file(const char* path, sink& err);
+
+} // namespace cli

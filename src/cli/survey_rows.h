@@ -1,0 +1,33 @@
+// The rows of a survey: one per radial and a last one, "effective", for the effective field, in
+// the three formats of the command line:
+//
+//   radial, bearing_deg, points, excluded, conductivity_ms_m, field_1km, rms_residual_db,
+//   max_residual_db, field_1kw_1km, rule, then for each class a, bd, c: {class}_min_field,
+//   {class}_field_ok
+//
+// A radial's row fills the first eight (its fit's four empty when it was not fitted); the last
+// row names no bearing, conductivity or residuals, counts the points used and left out on the
+// radials of the pattern, and adds the effective field for 1 kW, the rule and the classes.
+// A cell that does not apply is empty in CSV, null in JSON and - in the table. Numbers are
+// written in the table at a precision the measurements can carry, and in CSV and JSON in the
+// shortest form that reads back as the same double.
+#pragma once
+
+#include "cli/output.h"
+#include "cli/row_format.h"
+#include "survey/class_minimums.h"
+#include "survey/survey.h"
+
+namespace cli {
+
+struct survey_rows_context {
+    double power_kw; // the power kept during the measurements
+    survey::rule rule;
+};
+
+void write_survey_rows(const survey::result& r, const survey_rows_context& c, format f, sink& out);
+
+// The names of the columns in order, for --help and the tests.
+std::vector<std::string> survey_column_names();
+
+} // namespace cli

@@ -1,0 +1,141 @@
+// Reading the survey's options and file, analysing it, and saying what it left out and where it
+// falls short.
+#include "cli/survey_run.h"
+
+#include "app/decimal_text.h"
+#include "cli/csv_cells.h"
+#include "cli/quantity.h"
+#include "cli/survey_file.h"
+#include "cli/survey_rows.h"
+#include "groundwave/groundwave.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace cli {
+namespace {
+
+// One value of a quantity's option, not a range.
+double single_value(quantity q, const char* name, const char* text, axis* read = nullptr)
+{
+    try {
+        const axis a = read_axis(q, text);
+        if (a.is_range())
+            throw value_error{"a range; a survey is of one station"};
+        if (read)
+            *read = a;
+        return a.first();
+    } catch (const value_error& e) {
+        throw usage_error(std::string("--") + name + " " + text + ": " + e.message);
+    }
+}
+
+double permittivity_of(const char* text)
+{
+    if (!text)
+        return 15.0;
+    const char* end;
+    const double value = app::decimal_value(text, &end);
+    if (end == text || *end)
+        throw usage_error(std::string("--permittivity ") + text + ": not a number");
+    if (!(value >= groundwave::min_permittivity && value <= groundwave::max_permittivity))
+        throw usage_error(std::string("--permittivity ") + text + ": outside 1 to 80");
+    return value;
+}
+
+survey::rule rule_of(const char* text)
+{
+    if (!text)
+        return survey::rule_in_force;
+    if (const auto r = survey::rule_named(text))
+        return *r;
+    throw usage_error(std::string("--rule ") + text + ": not 2016 (current) or 1991");
+}
+
+// The antenna's height in metres, for the five-heights rule; any height above the ground will do,
+// since a tower too short for the charts is just what a survey is made for.
+std::optional<double> height_m(const char* text, double freq)
+{
+    if (!text)
+        return std::nullopt;
+    axis a;
+    const double value = single_value(quantity::height, "height", text, &a);
+    if (!(value > 0.0))
+        throw usage_error(std::string("--height ") + text + ": not more than 0");
+    return height_wl(value, a.unit(), freq) * survey::wavelength_km(freq) * 1000.0;
+}
+
+std::string metres(double km)
+{
+    char t[32];
+    std::snprintf(t, sizeof t, "%.0f m", km * 1000.0);
+    return t;
+}
+
+// Why a radial's points were left out, or "" when none were.
+std::string left_out(const survey::exclusions& x, const survey::site& s)
+{
+    const std::string wavelength = "within one wavelength (" + metres(survey::wavelength_km(s.freq_mhz)) + ")";
+    if (!x.within_five_heights)
+        return x.within_wavelength ? wavelength : std::string();
+    const std::string heights = "within five antenna heights (" + metres(*s.antenna_height_m * 5.0 / 1000.0) + ")";
+    if (!x.within_wavelength)
+        return heights;
+    return std::to_string(x.within_wavelength) + " " + wavelength + ", " + std::to_string(x.within_five_heights) +
+           " " + heights;
+}
+
+// The notes on standard error: which points were left out and why, one line for the radials
+// that left out the same (as a survey's radials mostly do), then the shortfalls.
+void say_what_was_left_out(const survey::result& r, const survey::site& s, const std::string& name, sink& err)
+{
+    std::vector<bool> said(r.radials.size(), false);
+    for (std::size_t i = 0; i < r.radials.size(); ++i) {
+        const std::string why = left_out(r.radials[i].excluded, s);
+        if (said[i] || why.empty())
+            continue;
+        std::string labels;
+        int alike = 0;
+        for (std::size_t j = i; j < r.radials.size(); ++j) {
+            if (said[j] || left_out(r.radials[j].excluded, s) != why)
+                continue;
+            said[j] = true;
+            labels += (alike++ ? ", " : "") + printable(r.radials[j].label);
+        }
+        const int total = r.radials[i].excluded.total();
+        err.write("varnok: " + name + ": radial" + (alike > 1 ? "s " : " ") + labels + ": " + std::to_string(total) +
+                  (total == 1 ? " point" : " points") + " left out" + (alike > 1 ? " on each" : "") + ", " + why +
+                  "\n");
+    }
+    for (const survey::shortfall& f : r.shortfalls) {
+        const std::string where = f.radial < 0 ? "" : "radial " + printable(r.radials[f.radial].label) + ": ";
+        err.write("varnok: " + name + ": " + where + survey::describe(f) + "\n");
+    }
+}
+
+} // namespace
+
+int run_survey(const options& opts, sink& out, sink& err)
+{
+    if (!opts.freq)
+        throw usage_error("--survey needs the frequency the survey was made on: -f FREQ");
+    const double freq = single_value(quantity::freq, "freq", opts.freq);
+    const double power = opts.power ? single_value(quantity::power, "power", opts.power) : 1.0;
+    const survey::site site{freq, permittivity_of(opts.permittivity), height_m(opts.height, freq)};
+    const survey::rule rule = rule_of(opts.rule);
+
+    const survey_file file = read_survey_file(opts.survey, err);
+    const survey::result result = survey::analyse(file.radials, site);
+    say_what_was_left_out(result, site, file.name, err);
+    int status = file.bad_records ? 1 : 0;
+    if (!result.effective_field) {
+        err.write("varnok: " + file.name + ": no radial could be fitted: no effective field\n");
+        status = 1;
+    }
+    write_survey_rows(result, survey_rows_context{power, rule}, opts.output, out);
+    return status;
+}
+
+} // namespace cli

@@ -1,0 +1,249 @@
+// The survey on the command line: a file made from the model read back as rows in the three
+// formats, the units of its distances, the power and the rule, a radial too short to fit, the bad
+// records reported by their lines, and the usage errors.
+#include "groundwave/groundwave.h"
+#include "support/cli_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// Six radials 60 degrees apart over 8 mS/m, no noise, their fields at 1 km making a pattern
+// whose effective field is sqrt(67200) = 259.23 mV/m (see test_survey.cpp).
+const double radial_fields[6] = {300, 240, 180, 210, 270, 330};
+const double effective = std::sqrt(67200.0);
+
+std::string six_radials(const char* unit = "km", double per_km = 1.0)
+{
+    std::string text = "Bearing,Distance,Field,Radial,notes\n";
+    const groundwave::ground g(1.0, 8.0, 15.0);
+    for (int r = 0; r < 6; ++r)
+        for (double d : {0.2, 0.4, 0.6, 0.8, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0, 2.4, 3.0, 4.0, 5.0, 7.0, 9.0, 11.0, 15.0}) {
+            char line[160];
+            std::snprintf(line, sizeof line, "%s,%.17g %s,%.17g,R%d,\n", d == 0.2 ? std::to_string(60 * r).c_str() : "",
+                          d * per_km, unit, g.field(radial_fields[r], d), r + 1);
+            text += line;
+        }
+    return text;
+}
+
+class SurveyFile : public ::testing::Test {
+protected:
+    std::string path;
+    void SetUp() override
+    {
+        char name[] = "/tmp/varnok-survey-XXXXXX";
+        int fd = mkstemp(name);
+        ASSERT_GE(fd, 0);
+        close(fd);
+        path = name;
+    }
+    void TearDown() override { std::remove(path.c_str()); }
+    void write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+};
+
+double number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+// The cells of a CSV line that quotes nothing.
+std::vector<std::string> cells_of(const std::string& line)
+{
+    std::vector<std::string> cells;
+    std::string cell;
+    std::istringstream in(line);
+    while (std::getline(in, cell, ','))
+        cells.push_back(cell);
+    if (!line.empty() && line.back() == ',')
+        cells.push_back("");
+    return cells;
+}
+
+TEST_F(SurveyFile, GivesEachRadialsFitAndTheEffectiveFieldInEveryFormat)
+{
+    write(six_radials());
+    const CliRun csv = run_cli({"--survey", path, "-f", "1.0", "-F", "csv", "-p", "4"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const std::vector<std::string> lines = lines_of(csv.out);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "radial,bearing_deg,points,excluded,conductivity_ms_m,field_1km,rms_residual_db,"
+                        "max_residual_db,field_1kw_1km,rule,a_min_field,a_field_ok,bd_min_field,bd_field_ok,"
+                        "c_min_field,c_field_ok");
+    const std::vector<std::string> first = cells_of(lines[1]);
+    ASSERT_EQ(first.size(), 16u);
+    EXPECT_EQ((std::vector<std::string>(first.begin(), first.begin() + 4)),
+              (std::vector<std::string>{"R1", "0", "17", "1"}));
+    EXPECT_NEAR(number(first[4]), 8.0, 8e-6);
+    EXPECT_NEAR(number(first[5]), 300.0, 300e-6);
+    EXPECT_EQ((std::vector<std::string>(first.begin() + 8, first.end())), std::vector<std::string>(8, ""));
+    // At 4 kW: effective,,102,6,,259.2...,,,129.6...,2016,275,false,215,false,180,false
+    const std::vector<std::string> cells = cells_of(lines[7]);
+    ASSERT_EQ(cells.size(), 16u);
+    EXPECT_EQ(cells[0], "effective");
+    EXPECT_EQ(cells[1], "");
+    EXPECT_EQ(cells[2], "102");
+    EXPECT_EQ(cells[3], "6");
+    EXPECT_EQ(cells[4], "");
+    EXPECT_NEAR(number(cells[5]), effective, 1e-6 * effective);
+    EXPECT_NEAR(number(cells[8]), effective / 2, 1e-6 * effective);
+    EXPECT_EQ(cells[9], "2016");
+    EXPECT_EQ((std::vector<std::string>(cells.begin() + 10, cells.end())),
+              (std::vector<std::string>{"275", "false", "215", "false", "180", "false"}));
+    EXPECT_EQ(csv.err, "varnok: " + path + ": radials R1, R2, R3, R4, R5, R6: 1 point left out on each, "
+                                           "within one wavelength (300 m)\n");
+
+    const CliRun json = run_cli({"--survey", path, "-f", "1.0", "-F", "json", "--rule", "1991"});
+    const std::vector<std::string> objects = lines_of(json.out);
+    ASSERT_EQ(objects.size(), 7u);
+    EXPECT_NE(objects[0].find("{\"radial\":\"R1\",\"bearing_deg\":0,\"points\":17,\"excluded\":1,"), std::string::npos);
+    EXPECT_NE(objects[0].find("\"field_1kw_1km\":null,\"rule\":null,"), std::string::npos);
+    EXPECT_NE(objects[6].find("\"rule\":\"1991\",\"a_min_field\":362,\"a_field_ok\":false,\"bd_min_field\":282,"
+                              "\"bd_field_ok\":false,\"c_min_field\":241,\"c_field_ok\":true}"),
+              std::string::npos);
+
+    const CliRun table = run_cli({"--survey", path, "-f", "1.0"});
+    const auto last = table_row(table.out, 7);
+    EXPECT_EQ(last.at("radial"), "effective");
+    EXPECT_EQ(last.at("field_1km"), "259.2");
+    EXPECT_EQ(last.at("conductivity_ms_m"), "-");
+    EXPECT_EQ(last.at("a_field_ok"), "<");
+    EXPECT_EQ(last.at("bd_field_ok"), ">");
+    EXPECT_EQ(table_row(table.out, 1).at("conductivity_ms_m"), "8.00");
+}
+
+TEST_F(SurveyFile, TakesDistancesInMetresAndMiles)
+{
+    write(six_radials());
+    const std::string in_km = run_cli({"--survey", path, "-f", "1.0", "-F", "csv"}).out;
+    for (auto [unit, per_km] : {std::pair{"m", 1000.0}, {"MI", 1.0 / 1.609344}}) {
+        write(six_radials(unit, per_km));
+        const CliRun r = run_cli({"--survey", path, "-f", "1.0", "-F", "csv"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        const auto a = lines_of(in_km), b = lines_of(r.out);
+        ASSERT_EQ(a.size(), b.size());
+        // The same fit to the last digits the conversion leaves.
+        EXPECT_EQ(a.back().substr(0, 24), b.back().substr(0, 24)) << unit;
+    }
+}
+
+TEST_F(SurveyFile, ARadialTooShortToFitIsSaidAndLeftOutOfTheEffectiveField)
+{
+    write(six_radials() + "90,5,100,R7,\n,0.1,2000,R7,\n");
+    const CliRun r = run_cli({"--survey", path, "-f", "1.0", "-F", "csv"});
+    EXPECT_EQ(r.status, 0);
+    const std::vector<std::string> lines = lines_of(r.out);
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[7], "R7,90,1,1,,,,,,,,,,,,");
+    EXPECT_NE(lines[8].find("effective,,102,6,,259.22"), std::string::npos);
+    EXPECT_NE(r.err.find(": radial R7: 1 point left to fit, fewer than 3: not fitted and left out of the effective "
+                         "field\n"),
+              std::string::npos);
+}
+
+TEST_F(SurveyFile, ReportsEachBadRecordWithItsLineAndUsesTheRest)
+{
+    write(six_radials() +
+          ",abc,10,R1,\n"          // 110
+          ",-1,10,R1,\n"           // 111
+          ",5,0,R1,\n"             // 112
+          ",6000km,1,R1,\n"        // 113
+          ",5 ft,10,R1,\n"         // 114
+          "90,5,10,R1,\n"          // 115: R1 was given bearing 0 on line 2
+          ",5,10,,\n"              // 116
+          ",5,10,R1,,extra\n");    // 117
+    const CliRun r = run_cli({"--survey", path, "-f", "1.0", "-F", "csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(lines_of(r.out).size(), 8u);
+    const std::string at = "varnok: " + path + ":";
+    for (const std::string& message :
+         {at + "110: distance 'abc': not a number\n", at + "111: distance '-1': not more than 0\n",
+          at + "112: field '0': not more than 0\n", at + "113: distance '6000km': beyond 5000 km\n",
+          at + "114: distance '5 ft': unknown unit 'ft' (km or mi or m)\n",
+          at + "115: bearing 90, but radial R1 has bearing 0 on line 2\n", at + "116: no radial label\n",
+          at + "117: 6 cells, but the header names 5 columns\n"})
+        EXPECT_NE(r.err.find(message), std::string::npos) << message << "\nin\n" << r.err;
+}
+
+struct UsageCase {
+    const char* what;
+    std::vector<std::string> args;
+    const char* file; // written to the temporary file, whose name replaces "@" in args and message
+    const char* message;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.what; }
+
+class SurveyUsage : public SurveyFile, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(SurveyUsage, IsAUsageError)
+{
+    const UsageCase& c = GetParam();
+    write(c.file);
+    std::vector<std::string> args = c.args;
+    for (std::string& a : args)
+        if (a == "@")
+            a = path;
+    const CliRun r = run_cli(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    std::string message = c.message;
+    if (const std::size_t at = message.find('@'); at != std::string::npos)
+        message.replace(at, 1, path);
+    EXPECT_EQ(r.err, "varnok: " + message + "\nTry 'varnok --help'.\n");
+}
+
+const char one_radial[] = "distance,field\n1,300\n2,140\n3,90\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Survey, SurveyUsage,
+    ::testing::Values(
+        UsageCase{"no frequency", {"--survey", "@"}, one_radial,
+                  "--survey needs the frequency the survey was made on: -f FREQ"},
+        UsageCase{"no such file", {"--survey", "/nonexistent/survey.csv", "-f", "1"}, one_radial,
+                  "--survey /nonexistent/survey.csv: No such file or directory"},
+        UsageCase{"no field column", {"--survey", "@", "-f", "1"}, "distance,volts\n1,2\n",
+                  "@:1: no 'field' column in the header (it needs distance and field, and radial and bearing for "
+                  "several radials)"},
+        UsageCase{"a radial without a bearing", {"--survey", "@", "-f", "1"},
+                  "radial,bearing,distance,field\nN,0,1,300\nN,,2,140\nE,,1,300\n",
+                  "@: radial E has no bearing (a survey of several radials needs a bearing for each)"},
+        UsageCase{"no measurements", {"--survey", "@", "-f", "1"}, "distance,field\n", "@: no measurements"},
+        UsageCase{"a range", {"--survey", "@", "-f", "0.6:1.0:0.1"}, one_radial,
+                  "--freq 0.6:1.0:0.1: a range; a survey is of one station"},
+        UsageCase{"an unknown rule", {"--survey", "@", "-f", "1", "--rule", "1983"}, one_radial,
+                  "--rule 1983: not 2016 (current) or 1991"},
+        UsageCase{"a permittivity out of range", {"--survey", "@", "-f", "1", "--permittivity", "81"}, one_radial,
+                  "--permittivity 81: outside 1 to 80"},
+        UsageCase{"no height", {"--survey", "@", "-f", "1", "-H", "0m"}, one_radial,
+                  "--height 0m: not more than 0"},
+        UsageCase{"beside stations", {"--survey", "@", "-f", "1", "--stations", "@"}, one_radial,
+                  "--survey and --stations: one at a time"},
+        UsageCase{"another chart", {"--survey", "@", "-f", "1", "--plot", "fig8"}, one_radial,
+                  "--plot fig8 with --survey: the survey's exhibit is --plot survey"},
+        UsageCase{"the exhibit without a survey", {"--plot", "survey", "-f", "1"}, one_radial,
+                  "--plot survey is for a field survey: it needs --survey FILE"}));
+
+TEST_F(SurveyFile, OneRadialNeedsNoBearingAndIsItsOwnEffectiveField)
+{
+    write(one_radial);
+    const CliRun r = run_cli({"--survey", path, "-f", "1", "-F", "csv"});
+    EXPECT_EQ(r.status, 0);
+    const std::vector<std::string> lines = lines_of(r.out);
+    ASSERT_EQ(lines.size(), 3u);
+    const std::vector<std::string> radial = cells_of(lines[1]), last = cells_of(lines[2]);
+    EXPECT_EQ((std::vector<std::string>(radial.begin(), radial.begin() + 4)),
+              (std::vector<std::string>{"1", "", "3", "0"}));
+    EXPECT_EQ(last[0], "effective");
+    EXPECT_EQ(last[5], radial[5]);
+    // One radial of three points: every shortfall of 73.186(a)(1) is said, and the run still succeeds.
+    EXPECT_NE(r.err.find("1 radial; 73.186(a)(1) asks for six or more\n"), std::string::npos);
+    EXPECT_NE(r.err.find("radial 1: 3 points used; 73.186(a)(1) asks for at least 15\n"), std::string::npos);
+}
+
+} // namespace
