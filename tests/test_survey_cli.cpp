@@ -247,3 +247,66 @@ TEST_F(SurveyFile, OneRadialNeedsNoBearingAndIsItsOwnEffectiveField)
 }
 
 } // namespace
+
+namespace {
+
+int occurrences(const std::string& text, const std::string& part)
+{
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// The exhibit: a panel per radial with its points (those left out hollow), its curve and line,
+// the pattern with its circle, and a caption dated by SOURCE_DATE_EPOCH.
+TEST_F(SurveyFile, TheExhibitDrawsEveryRadialThePatternAndTheCaption)
+{
+    write(six_radials() + "90,5,100,R7,\n,0.1,2000,R7,\n");
+    setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+    const CliRun r = run_cli({"--survey", path, "-f", "1.0", "-p", "4", "--rule", "1991", "--plot", "survey"});
+    unsetenv("SOURCE_DATE_EPOCH");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string& svg = r.out;
+    EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+    EXPECT_EQ(occurrences(svg, "class=\"radial-panel\""), 7);
+    EXPECT_EQ(occurrences(svg, "class=\"fitted-curve\""), 6); // not R7, which is not fitted
+    EXPECT_EQ(occurrences(svg, "class=\"inverse-distance\""), 6);
+    EXPECT_EQ(occurrences(svg, "class=\"measured-point\""), 6 * 17 + 1);
+    EXPECT_EQ(occurrences(svg, "class=\"left-out-point\""), 6 * 1 + 1);
+    EXPECT_EQ(occurrences(svg, "class=\"radial-field\""), 6);
+    EXPECT_EQ(occurrences(svg, "id=\"effective-circle\""), 1);
+    EXPECT_NE(svg.find("Radial R3, 120\xC2\xB0"), std::string::npos);
+    EXPECT_NE(svg.find(">8 mS/m, permittivity 15<"), std::string::npos);
+    EXPECT_NE(svg.find(">not fitted: 1 point left<"), std::string::npos);
+    EXPECT_NE(svg.find(">Effective field 259.2 mV/m at 1 km<"), std::string::npos);
+    EXPECT_NE(svg.find(">129.6 mV/m for 1 kW, from 6 radials<"), std::string::npos);
+    EXPECT_NE(svg.find(">class C, 241 mV/m: below<"), std::string::npos);
+    const std::string station = path.substr(path.rfind('/') + 1);
+    EXPECT_NE(svg.find("id=\"caption\">Station: " + station + ". 1.000 MHz; 4 kW during the measurements"),
+              std::string::npos);
+    EXPECT_NE(svg.find("id=\"made\">Rule 1991. varnok "), std::string::npos);
+    EXPECT_NE(svg.find(", 2023-11-14.</text>"), std::string::npos);
+    EXPECT_EQ(svg.find("nan"), std::string::npos);
+    EXPECT_EQ(svg.find("inf"), std::string::npos);
+}
+
+TEST_F(SurveyFile, TheExhibitGoesWholeToTheFileOfOutput)
+{
+    write(six_radials());
+    const std::string svg_path = path + ".svg";
+    const CliRun r = run_cli({"--survey", path, "-f", "1.0", "--plot", "survey", "-o", svg_path});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    std::ifstream in(svg_path, std::ios::binary);
+    const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::remove(svg_path.c_str());
+    EXPECT_EQ(occurrences(svg, "class=\"radial-panel\""), 6);
+    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+    const CliRun bad = run_cli({"--survey", path, "-f", "1.0", "--plot", "survey", "-o", "/nonexistent/dir/x.svg"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find("varnok: /nonexistent/dir/x.svg: "), std::string::npos) << bad.err;
+}
+
+} // namespace

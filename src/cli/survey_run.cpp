@@ -7,10 +7,17 @@
 #include "cli/quantity.h"
 #include "cli/survey_file.h"
 #include "cli/survey_rows.h"
+#include "app/app.h"
 #include "groundwave/groundwave.h"
+#include "plot/plot.h"
+#include "plot/survey_svg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -115,6 +122,49 @@ void say_what_was_left_out(const survey::result& r, const survey::site& s, const
     }
 }
 
+// The exhibit's date: that of SOURCE_DATE_EPOCH where it is set, so that a build or a filing can
+// make the same file again, else today's; in UTC.
+std::string exhibit_date()
+{
+    std::time_t when = std::time(nullptr);
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
+        char* end;
+        const long long seconds = std::strtoll(epoch, &end, 10);
+        if (!*end && seconds >= 0)
+            when = static_cast<std::time_t>(seconds);
+    }
+    std::tm utc{};
+    gmtime_r(&when, &utc);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
+    return text;
+}
+
+// The station as the caption names it: the survey file's name without its directories.
+std::string station_of(const std::string& file_name)
+{
+    const std::size_t slash = file_name.find_last_of('/');
+    return slash == std::string::npos ? file_name : file_name.substr(slash + 1);
+}
+
+int write_exhibit(const options& opts, const survey_file& file, const survey::result& result,
+                  const survey::site& site, double power, survey::rule rule, sink& out, sink& err)
+{
+    const plot::survey_exhibit exhibit{&result, &file.radials, site, power, rule, station_of(file.name),
+                                       app::version_string, exhibit_date()};
+    std::ostringstream svg;
+    plot::write_survey_svg(svg, exhibit);
+    if (!opts.output_file) {
+        out.write(svg.str());
+        return 0;
+    }
+    std::string error;
+    if (plot::write_file_atomically(opts.output_file, svg.str(), error))
+        return 0;
+    err.write("varnok: " + error + "\n");
+    return 1;
+}
+
 } // namespace
 
 int run_survey(const options& opts, sink& out, sink& err)
@@ -134,6 +184,8 @@ int run_survey(const options& opts, sink& out, sink& err)
         err.write("varnok: " + file.name + ": no radial could be fitted: no effective field\n");
         status = 1;
     }
+    if (opts.plot)
+        return std::max(status, write_exhibit(opts, file, result, site, power, rule, out, err));
     write_survey_rows(result, survey_rows_context{power, rule}, opts.output, out);
     return status;
 }

@@ -1,0 +1,392 @@
+// The survey's exhibit. The page is a grid of radial panels, three to a row, over the polar
+// pattern and the caption. Coordinates are SVG user units, y downward. Each panel's plot area is
+// a rectangle (class "plot-area") whose axes run over whole decades of km and mV/m, from the
+// decade below the least value shown to the decade above the largest; every decade tick (class
+// "x-tick", "y-tick") carries its value as its label. The pattern's bearings run clockwise from
+// north at the top, its rings every round number of mV/m. Every line differs from the others by
+// its dash pattern as well as its colour, so a black-and-white print still reads.
+#include "plot/survey_svg.h"
+
+#include "groundwave/groundwave.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace plot {
+namespace {
+
+constexpr double page_width = 960;
+constexpr int panels_per_row = 3;
+constexpr double panel_width = 320, panel_height = 276, panels_top = 60;
+constexpr double area_left_in_panel = 62, area_top_in_panel = 62, area_width = 236, area_height = 166;
+constexpr double polar_height = 420, polar_radius = 165;
+constexpr double caption_height = 90;
+constexpr int curve_samples = 160;
+
+const char* const curve_colour = "#1f5fa8";
+const char* const inverse_colour = "#555555";
+const char* const pattern_colour = "#c0392b";
+const char* const effective_colour = "#2e8b3a";
+
+template <typename... Args>
+std::string format(const char* fmt, Args... args)
+{
+    char buf[512];
+    std::snprintf(buf, sizeof buf, fmt, args...);
+    return buf;
+}
+
+std::string coord(double v) { return format("%.3f", v); }
+
+std::string escaped(const std::string& s)
+{
+    std::string e;
+    for (char c : s) {
+        switch (c) {
+        case '&': e += "&amp;"; break;
+        case '<': e += "&lt;"; break;
+        case '>': e += "&gt;"; break;
+        case '"': e += "&quot;"; break;
+        default:
+            // Control bytes have no place in XML text; a label read from a file may hold them.
+            e += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+        }
+    }
+    return e;
+}
+
+class writer {
+public:
+    explicit writer(std::ostream& out) : out_(out) {}
+    void raw(const std::string& s) { out_ << s; }
+    void line(double x1, double y1, double x2, double y2, const std::string& attrs)
+    {
+        out_ << "<line x1=\"" << coord(x1) << "\" y1=\"" << coord(y1) << "\" x2=\"" << coord(x2) << "\" y2=\""
+             << coord(y2) << "\" " << attrs << "/>\n";
+    }
+    void text(double x, double y, const std::string& content, const std::string& attrs = "")
+    {
+        out_ << "<text x=\"" << coord(x) << "\" y=\"" << coord(y) << "\" " << attrs << ">" << escaped(content)
+             << "</text>\n";
+    }
+    void circle(double x, double y, double r, const std::string& attrs)
+    {
+        out_ << "<circle cx=\"" << coord(x) << "\" cy=\"" << coord(y) << "\" r=\"" << coord(r) << "\" " << attrs
+             << "/>\n";
+    }
+    template <typename Points>
+    void polyline(const Points& points, const std::string& attrs)
+    {
+        out_ << "<polyline fill=\"none\" " << attrs << " points=\"";
+        bool first = true;
+        for (const auto& p : points) {
+            out_ << (first ? "" : " ") << coord(p.first) << "," << coord(p.second);
+            first = false;
+        }
+        out_ << "\"/>\n";
+    }
+
+private:
+    std::ostream& out_;
+};
+
+// A logarithmic map from values to user units over whole decades.
+struct log_axis {
+    int first_decade, last_decade;
+    double unit_first, unit_last;
+    double operator()(double v) const
+    {
+        const double t = (std::log10(v) - first_decade) / double(last_decade - first_decade);
+        return unit_first + t * (unit_last - unit_first);
+    }
+};
+
+// The decades that hold every value from low to high, at least one.
+log_axis decades(double low, double high, double unit_first, double unit_last)
+{
+    int first = int(std::floor(std::log10(low) + 1e-9)), last = int(std::ceil(std::log10(high) - 1e-9));
+    if (last <= first)
+        last = first + 1;
+    return log_axis{first, last, unit_first, unit_last};
+}
+
+std::string decade_label(int decade)
+{
+    return decade < 0 ? format("%.*f", -decade, std::pow(10.0, decade)) : format("%.0f", std::pow(10.0, decade));
+}
+
+std::string bearing_text(const std::optional<double>& b) { return b ? format("%g\xC2\xB0", *b) : std::string(); }
+
+// One radial's panel with its top-left corner at (left, top).
+void draw_radial(writer& w, int index, const survey::radial& measured, const survey::radial_result& r,
+                 const survey::site& s, double left, double top)
+{
+    const double area_left = left + area_left_in_panel, area_top = top + area_top_in_panel;
+    const double area_right = area_left + area_width, area_bottom = area_top + area_height;
+
+    // The spans: every point measured, and the fit's curve and line over the distances shown.
+    double d_low = groundwave::max_distance_km, d_high = groundwave::min_distance_km;
+    double e_low = 1e300, e_high = 0;
+    for (const survey::point& p : measured.points) {
+        d_low = std::min(d_low, p.distance_km), d_high = std::max(d_high, p.distance_km);
+        e_low = std::min(e_low, p.field_mv_m), e_high = std::max(e_high, p.field_mv_m);
+    }
+    d_low = std::max(d_low, groundwave::min_distance_km);
+    const log_axis x = decades(d_low, d_high, area_left, area_right);
+    const double x_low = std::max(std::pow(10.0, x.first_decade), groundwave::min_distance_km);
+    const double x_high = std::min(std::pow(10.0, x.last_decade), groundwave::max_distance_km);
+    std::optional<groundwave::ground> g;
+    if (r.fitted) {
+        g.emplace(s.freq_mhz, r.fitted->conductivity_ms_m, s.permittivity);
+        e_high = std::max(e_high, r.fitted->field_1km / x_low);
+        e_low = std::min(e_low, std::max(g->field(r.fitted->field_1km, x_high), e_high * 1e-6));
+    }
+    const log_axis y = decades(e_low, e_high, area_bottom, area_top);
+
+    w.raw("<g class=\"radial-panel\">\n");
+    std::string title = "Radial " + r.label;
+    if (r.bearing_deg)
+        title += ", " + bearing_text(r.bearing_deg);
+    w.text(area_left - 40, top + 16, title, "font-weight=\"bold\"");
+    if (r.fitted) {
+        w.text(area_left - 40, top + 32,
+               format("%.3g mS/m, permittivity %g", r.fitted->conductivity_ms_m, s.permittivity));
+        w.text(area_left - 40, top + 47,
+               format("%.1f mV/m at 1 km; rms %.2f dB over %d points", r.fitted->field_1km, r.fitted->rms_residual_db,
+                      int(r.used.size())),
+               "font-size=\"11\"");
+    } else {
+        w.text(area_left - 40, top + 32, format("not fitted: %d point%s left", int(r.used.size()), r.used.size() == 1 ? "" : "s"));
+    }
+
+    for (int k = x.first_decade; k <= x.last_decade; ++k) {
+        const double px = x(std::pow(10.0, k));
+        w.line(px, area_top, px, area_bottom, "stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
+        w.raw("<g class=\"x-tick\">");
+        w.line(px, area_bottom, px, area_bottom + 5, "stroke=\"#000000\"");
+        w.text(px, area_bottom + 17, decade_label(k), "text-anchor=\"middle\" font-size=\"11\"");
+        w.raw("</g>\n");
+    }
+    for (int k = y.first_decade; k <= y.last_decade; ++k) {
+        const double py = y(std::pow(10.0, k));
+        w.line(area_left, py, area_right, py, "stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
+        w.raw("<g class=\"y-tick\">");
+        w.line(area_left - 5, py, area_left, py, "stroke=\"#000000\"");
+        w.text(area_left - 8, py + 4, decade_label(k), "text-anchor=\"end\" font-size=\"11\"");
+        w.raw("</g>\n");
+    }
+    w.raw(format("<rect class=\"plot-area\" x=\"%.3f\" y=\"%.3f\" width=\"%.0f\" height=\"%.0f\" fill=\"none\" "
+                 "stroke=\"#000000\"/>\n",
+                 area_left, area_top, area_width, area_height));
+    w.text(area_left + area_width / 2, area_bottom + 31, "distance (km)", "text-anchor=\"middle\" font-size=\"11\"");
+    const double cx = area_left - 44, cy = area_top + area_height / 2;
+    w.text(cx, cy, "field (mV/m)",
+           "text-anchor=\"middle\" font-size=\"11\" transform=\"rotate(-90 " + coord(cx) + " " + coord(cy) + ")\"");
+
+    // The lines are clipped to the plot area, where a curve may leave it at its ends.
+    const std::string clip = format("radial-clip-%d", index);
+    w.raw(format("<clipPath id=\"%s\"><rect x=\"%.3f\" y=\"%.3f\" width=\"%.0f\" height=\"%.0f\"/></clipPath>\n",
+                 clip.c_str(), area_left, area_top, area_width, area_height));
+    w.raw("<g clip-path=\"url(#" + clip + ")\">\n");
+    if (r.fitted) {
+        std::vector<std::pair<double, double>> curve, inverse;
+        for (int i = 0; i <= curve_samples; ++i) {
+            const double d = x_low * std::pow(x_high / x_low, double(i) / curve_samples);
+            curve.emplace_back(x(d), y(std::max(g->field(r.fitted->field_1km, d), 1e-300)));
+        }
+        inverse.emplace_back(x(x_low), y(r.fitted->field_1km / x_low));
+        inverse.emplace_back(x(x_high), y(r.fitted->field_1km / x_high));
+        w.polyline(inverse, format("class=\"inverse-distance\" stroke=\"%s\" stroke-width=\"1\" "
+                                   "stroke-dasharray=\"6 4\"",
+                                   inverse_colour));
+        w.polyline(curve, format("class=\"fitted-curve\" stroke=\"%s\" stroke-width=\"1.8\"", curve_colour));
+    }
+    w.raw("</g>\n");
+    const double least = survey::least_usable_distance_km(s);
+    for (const survey::point& p : measured.points) {
+        if (p.distance_km < groundwave::min_distance_km)
+            continue; // off the axis; counted among those left out
+        const bool used = p.distance_km >= least;
+        w.circle(x(p.distance_km), y(p.field_mv_m), 2.6,
+                 used ? "class=\"measured-point\" fill=\"#000000\""
+                      : "class=\"left-out-point\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"0.8\"");
+    }
+    w.raw("</g>\n");
+}
+
+double nice_ring_step(double largest)
+{
+    for (double step : {10.0, 20.0, 25.0, 50.0, 100.0, 200.0, 250.0, 500.0, 1000.0, 2000.0, 5000.0})
+        if (largest / step <= 5.0)
+            return step;
+    return std::pow(10.0, std::ceil(std::log10(largest / 5.0)));
+}
+
+// The polar pattern with its centre at (cx, cy).
+void draw_pattern(writer& w, const survey::result& r, double cx, double cy)
+{
+    struct spoke {
+        double bearing, field;
+        std::string label;
+    };
+    std::vector<spoke> spokes;
+    for (const survey::radial_result& radial : r.radials)
+        if (radial.fitted)
+            spokes.push_back({std::fmod(radial.bearing_deg.value_or(0.0), 360.0), radial.fitted->field_1km,
+                              radial.label});
+    std::stable_sort(spokes.begin(), spokes.end(), [](const spoke& a, const spoke& b) { return a.bearing < b.bearing; });
+    double largest = r.effective_field.value_or(0.0);
+    for (const spoke& s : spokes)
+        largest = std::max(largest, s.field);
+    if (!(largest > 0.0))
+        largest = 1.0;
+    const double step = nice_ring_step(largest);
+    const double outer = std::ceil(largest / step) * step;
+    const double scale = polar_radius / outer;
+    auto at = [&](double bearing_deg, double field) {
+        const double t = bearing_deg * M_PI / 180.0;
+        return std::pair{cx + field * scale * std::sin(t), cy - field * scale * std::cos(t)};
+    };
+
+    w.raw("<g id=\"polar-pattern\">\n");
+    // The rings' values along the middle of the widest gap between radials, clear of their labels.
+    double label_bearing = 45.0, widest = 0.0;
+    for (std::size_t i = 0; i < spokes.size(); ++i) {
+        const double from = spokes[i].bearing;
+        const double to = i + 1 < spokes.size() ? spokes[i + 1].bearing : spokes[0].bearing + 360.0;
+        if (to - from > widest)
+            widest = to - from, label_bearing = from + (to - from) / 2;
+    }
+    for (double ring = step; ring <= outer + step / 1000; ring += step) {
+        w.circle(cx, cy, ring * scale, "class=\"ring\" fill=\"none\" stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
+        const auto [lx, ly] = at(label_bearing, ring);
+        w.text(lx, ly + 4, format("%.0f", ring),
+               "text-anchor=\"middle\" font-size=\"10\" fill=\"#555555\" stroke=\"#ffffff\" stroke-width=\"3\" "
+               "paint-order=\"stroke\"");
+    }
+    for (int b = 0; b < 360; b += 30) {
+        const auto [x, y] = at(b, outer);
+        w.line(cx, cy, x, y, "stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
+        const auto [lx, ly] = at(b, outer * 1.09);
+        w.text(lx, ly + 4, format("%d\xC2\xB0", b), "text-anchor=\"middle\" font-size=\"10\" fill=\"#555555\"");
+    }
+    // The pattern, linear in the bearing from each radial to the next and round to the first.
+    std::vector<std::pair<double, double>> outline;
+    if (spokes.size() == 1) {
+        for (int b = 0; b <= 360; ++b)
+            outline.push_back(at(b, spokes[0].field));
+    }
+    for (std::size_t i = 0; spokes.size() > 1 && i < spokes.size(); ++i) {
+        const spoke& from = spokes[i];
+        const spoke& to = spokes[(i + 1) % spokes.size()];
+        const double span = i + 1 == spokes.size() ? to.bearing + 360.0 - from.bearing : to.bearing - from.bearing;
+        const int steps = std::max(1, int(std::ceil(span)));
+        for (int k = 0; k < steps; ++k) {
+            const double t = double(k) / steps;
+            outline.push_back(at(from.bearing + t * span, from.field + t * (to.field - from.field)));
+        }
+    }
+    if (!outline.empty()) {
+        outline.push_back(outline.front());
+        w.polyline(outline, format("id=\"pattern\" stroke=\"%s\" stroke-width=\"1.8\"", pattern_colour));
+    }
+    if (r.effective_field)
+        w.circle(cx, cy, *r.effective_field * scale,
+                 format("id=\"effective-circle\" fill=\"none\" stroke=\"%s\" stroke-width=\"1.5\" "
+                        "stroke-dasharray=\"8 4\"",
+                        effective_colour));
+    for (const spoke& s : spokes) {
+        const auto [x, y] = at(s.bearing, s.field);
+        w.circle(x, y, 3, "class=\"radial-field\" fill=\"#000000\"");
+        const auto [lx, ly] = at(s.bearing, s.field + outer * 0.07);
+        w.text(lx, ly + 4, s.label, "text-anchor=\"middle\" font-size=\"11\" font-weight=\"bold\"");
+    }
+    w.raw("</g>\n");
+}
+
+void draw_legend(writer& w, double left, double top, const survey_exhibit& e)
+{
+    const survey::result& r = *e.result;
+    w.raw("<g id=\"legend\">\n");
+    auto entry = [&](double y, const std::string& style, const std::string& name) {
+        w.line(left, y - 4, left + 34, y - 4, style);
+        w.text(left + 42, y, name);
+    };
+    entry(top, format("stroke=\"%s\" stroke-width=\"1.8\"", curve_colour), "ground-wave curve of the fitted conductivity");
+    entry(top + 18, format("stroke=\"%s\" stroke-dasharray=\"6 4\"", inverse_colour), "inverse distance, field at 1 km");
+    w.circle(left + 17, top + 32, 2.6, "fill=\"#000000\"");
+    w.text(left + 42, top + 36, "measured, used in the fit");
+    w.circle(left + 17, top + 50, 2.6, "fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"0.8\"");
+    w.text(left + 42, top + 54,
+           format("left out: within %.0f m of the tower", survey::least_usable_distance_km(e.site) * 1000.0));
+    entry(top + 72, format("stroke=\"%s\" stroke-width=\"1.8\"", pattern_colour), "radials' fields at 1 km");
+    entry(top + 90, format("stroke=\"%s\" stroke-width=\"1.5\" stroke-dasharray=\"8 4\"", effective_colour),
+          "circle of the same area: the effective field");
+    double y = top + 126;
+    if (r.effective_field) {
+        const double per_kw = *r.effective_field / std::sqrt(e.power_kw);
+        w.text(left, y, format("Effective field %.1f mV/m at 1 km", *r.effective_field), "font-weight=\"bold\"");
+        w.text(left, y + 18, format("%.1f mV/m for 1 kW, from %d radial%s", per_kw, r.radials_in_pattern,
+                                    r.radials_in_pattern == 1 ? "" : "s"));
+        y += 44;
+        w.text(left, y, format("Class minimums of the %s rule, 73.189(b)(2):", survey::rule_name(e.rule)));
+        const char* const names[survey::class_count] = {"A", "B/D", "C"};
+        const auto minimums = survey::class_minimums(e.rule);
+        for (int c = 0; c < survey::class_count; ++c)
+            w.text(left + 12, y + 18 * (c + 1),
+                   format("class %s, %.0f mV/m: %s", names[c], minimums[c].min_field,
+                          survey::meets(per_kw, minimums[c].min_field) ? "meets by field, 73.189(b)(5)" : "below"),
+                   "class=\"class-verdict\"");
+    } else {
+        w.text(left, y, "No radial could be fitted: no effective field.", "font-weight=\"bold\"");
+    }
+    w.raw("</g>\n");
+}
+
+} // namespace
+
+bool write_survey_svg(std::ostream& out, const survey_exhibit& e)
+{
+    const survey::result& r = *e.result;
+    const int rows = std::max(1, int(r.radials.size() + panels_per_row - 1) / panels_per_row);
+    const double polar_top = panels_top + rows * panel_height + 10;
+    const double page_height = polar_top + polar_height + caption_height;
+    writer w(out);
+
+    const std::string title = "Field survey, 47 CFR 73.186: measured fields and the effective field";
+    const std::string caption = format("Station: %s. %.3f MHz; %g kW during the measurements; ground permittivity "
+                                       "%g; ground-wave curves of 73.184.",
+                                       e.station.c_str(), e.site.freq_mhz, e.power_kw, e.site.permittivity);
+    const std::string made = format("Rule %s. varnok %s, %s.", survey::rule_name(e.rule), e.version.c_str(),
+                                    e.date.c_str());
+    w.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    w.raw(format("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 %.0f %.0f\" "
+                 "width=\"%.0f\" height=\"%.0f\" font-family=\"sans-serif\" font-size=\"13\">\n",
+                 page_width, page_height, page_width, page_height));
+    w.raw("<title>" + escaped(title) + "</title>\n");
+    w.raw("<desc>" + escaped(caption + " " + made) + "</desc>\n");
+    w.raw(format("<rect x=\"0\" y=\"0\" width=\"%.0f\" height=\"%.0f\" fill=\"#ffffff\"/>\n", page_width,
+                 page_height));
+    w.text(page_width / 2, 34, title, "text-anchor=\"middle\" font-size=\"18\" font-weight=\"bold\"");
+
+    for (std::size_t i = 0; i < r.radials.size(); ++i)
+        draw_radial(w, int(i), (*e.radials)[i], r.radials[i], e.site, 10 + panel_width * double(i % panels_per_row),
+                    panels_top + panel_height * double(i / panels_per_row));
+
+    w.text(40, polar_top + 14, "Radials' fields at 1 km, linear in bearing between radials (mV/m)",
+           "font-weight=\"bold\"");
+    draw_pattern(w, r, 250, polar_top + 30 + polar_height / 2 - 10);
+    draw_legend(w, 520, polar_top + 60, e);
+
+    w.text(40, page_height - caption_height + 40, caption, "id=\"caption\"");
+    w.text(40, page_height - caption_height + 60, made, "id=\"made\"");
+    w.raw("</svg>\n");
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+} // namespace plot
