@@ -95,7 +95,7 @@ TEST_F(SurveyFile, GivesEachRadialsFitAndTheEffectiveFieldInEveryFormat)
     EXPECT_EQ(cells[9], "2016");
     EXPECT_EQ((std::vector<std::string>(cells.begin() + 10, cells.end())),
               (std::vector<std::string>{"275", "false", "215", "false", "180", "false"}));
-    EXPECT_EQ(csv.err, "varnok: " + path + ": radials R1, R2, R3, R4, R5, R6: 1 point left out on each, "
+    EXPECT_EQ(csv.err, "varnok: " + path + ": radials R1, R2, R3, R4, R5, R6 each: 1 point left out, "
                                            "within one wavelength (300 m)\n");
 
     const CliRun json = run_cli({"--survey", path, "-f", "1.0", "-F", "json", "--rule", "1991"});

@@ -94,31 +94,46 @@ std::string left_out(const survey::exclusions& x, const survey::site& s)
            " " + heights;
 }
 
-// The notes on standard error: which points were left out and why, one line for the radials
-// that left out the same (as a survey's radials mostly do), then the shortfalls.
+// One line for each thing said of one or more radials, the radials that share it named together
+// (a survey's radials mostly leave out the same points and fall short alike).
+struct note {
+    std::string text;
+    std::vector<std::string> radials;
+};
+
+void add_note(std::vector<note>& notes, const std::string& text, const std::string& label)
+{
+    for (note& n : notes)
+        if (n.text == text) {
+            n.radials.push_back(label);
+            return;
+        }
+    notes.push_back({text, {label}});
+}
+
+// The notes on standard error: which points were left out and why, then the shortfalls.
 void say_what_was_left_out(const survey::result& r, const survey::site& s, const std::string& name, sink& err)
 {
-    std::vector<bool> said(r.radials.size(), false);
-    for (std::size_t i = 0; i < r.radials.size(); ++i) {
-        const std::string why = left_out(r.radials[i].excluded, s);
-        if (said[i] || why.empty())
-            continue;
-        std::string labels;
-        int alike = 0;
-        for (std::size_t j = i; j < r.radials.size(); ++j) {
-            if (said[j] || left_out(r.radials[j].excluded, s) != why)
-                continue;
-            said[j] = true;
-            labels += (alike++ ? ", " : "") + printable(r.radials[j].label);
-        }
-        const int total = r.radials[i].excluded.total();
-        err.write("varnok: " + name + ": radial" + (alike > 1 ? "s " : " ") + labels + ": " + std::to_string(total) +
-                  (total == 1 ? " point" : " points") + " left out" + (alike > 1 ? " on each" : "") + ", " + why +
-                  "\n");
+    std::vector<note> notes;
+    for (const survey::radial_result& radial : r.radials) {
+        const std::string why = left_out(radial.excluded, s);
+        const int total = radial.excluded.total();
+        if (!why.empty())
+            add_note(notes, std::to_string(total) + (total == 1 ? " point" : " points") + " left out, " + why,
+                     radial.label);
     }
     for (const survey::shortfall& f : r.shortfalls) {
-        const std::string where = f.radial < 0 ? "" : "radial " + printable(r.radials[f.radial].label) + ": ";
-        err.write("varnok: " + name + ": " + where + survey::describe(f) + "\n");
+        if (f.radial < 0)
+            err.write("varnok: " + name + ": " + survey::describe(f) + "\n");
+        else
+            add_note(notes, survey::describe(f), r.radials[f.radial].label);
+    }
+    for (const note& n : notes) {
+        std::string labels;
+        for (const std::string& label : n.radials)
+            labels += (labels.empty() ? "" : ", ") + printable(label);
+        err.write("varnok: " + name + ": radial" + (n.radials.size() > 1 ? "s " : " ") + labels +
+                  (n.radials.size() > 1 ? " each: " : ": ") + n.text + "\n");
     }
 }
 
