@@ -131,7 +131,8 @@ def test_completion_loads_in_bash_and_completes_options_and_their_words(c):
         (("--format", ""), ["table", "csv", "json"]),
         (("--format", "="), ["table", "csv", "json"]),  # --format= as bash splits it
         (("-F", "c"), ["csv"]),
-        (("--plot", ""), ["fig8", "fig7"]),
+        (("--plot", ""), ["fig8", "fig7", "survey"]),
+        (("--rule", ""), ["2016", "current", "1991"]),
         (("-H", "75"), ["75wl", "75m", "75ft", "75deg"]),
         (("-f", "540:1700:10"), ["540:1700:10MHz", "540:1700:10kHz"]),
     ]
@@ -151,6 +152,8 @@ def test_completion_offers_file_names_for_stations_and_output(c):
     check_equal(sorted(complete(c, "--stations", "", cwd=here)),
                 ["-", "reports", "towers.csv", "two words.csv"], "--stations (or - for standard input)")
     check_equal(complete(c, "-o", "rep", cwd=here), ["reports"], "-o rep")
+    check_equal(sorted(complete(c, "--survey", "", cwd=here)),
+                ["-", "reports", "towers.csv", "two words.csv"], "--survey (or - for standard input)")
 
 
 def gzip_header_is_reproducible(path):
