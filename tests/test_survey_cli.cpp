@@ -229,6 +229,23 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"the exhibit without a survey", {"--plot", "survey", "-f", "1"}, one_radial,
                   "--plot survey is for a field survey: it needs --survey FILE"}));
 
+// A label is the file's text: quoted again in CSV, a string in JSON, shown safely in the table.
+TEST_F(SurveyFile, KeepsALabelsCommasAndQuotes)
+{
+    write("radial,bearing,distance,field\n\"N, \"\"old\"\"\",0,1,300\n,,2,140\n,,3,90\n");
+    const CliRun empty_label = run_cli({"--survey", path, "-f", "1", "-F", "csv"});
+    EXPECT_NE(empty_label.err.find(":3: no radial label"), std::string::npos);
+    write("radial,bearing,distance,field\n\"N, \"\"old\"\"\x1b\",0,1,300\n\"N, \"\"old\"\"\x1b\",,2,140\n"
+          "\"N, \"\"old\"\"\x1b\",,3,90\n");
+    const CliRun csv = run_cli({"--survey", path, "-f", "1", "-F", "csv"});
+    EXPECT_EQ(lines_of(csv.out).at(1).rfind("\"N, \"\"old\"\"\x1b\",0,3,", 0), 0u) << csv.out;
+    const CliRun json = run_cli({"--survey", path, "-f", "1", "-F", "json"});
+    EXPECT_EQ(json.out.rfind("{\"radial\":\"N, \\\"old\\\"\\u001b\",", 0), 0u) << json.out;
+    const CliRun table = run_cli({"--survey", path, "-f", "1"});
+    EXPECT_EQ(lines_of(table.out).at(1).rfind("N, \"old\"\\x1B  ", 0), 0u) << table.out;
+    EXPECT_NE(table.err.find(": radial N, \"old\"\\x1B: "), std::string::npos);
+}
+
 TEST_F(SurveyFile, OneRadialNeedsNoBearingAndIsItsOwnEffectiveField)
 {
     write(one_radial);

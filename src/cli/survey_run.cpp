@@ -2,12 +2,13 @@
 // falls short.
 #include "cli/survey_run.h"
 
+#include "antenna/antenna.h"
+#include "app/app.h"
 #include "app/decimal_text.h"
 #include "cli/csv_cells.h"
 #include "cli/quantity.h"
 #include "cli/survey_file.h"
 #include "cli/survey_rows.h"
-#include "app/app.h"
 #include "groundwave/groundwave.h"
 #include "plot/plot.h"
 #include "plot/survey_svg.h"
@@ -71,7 +72,7 @@ std::optional<double> height_m(const char* text, double freq)
     const double value = single_value(quantity::height, "height", text, &a);
     if (!(value > 0.0))
         throw usage_error(std::string("--height ") + text + ": not more than 0");
-    return height_wl(value, a.unit(), freq) * survey::wavelength_km(freq) * 1000.0;
+    return antenna::wl_to_m(height_wl(value, a.unit(), freq), freq); // metres come back as typed
 }
 
 std::string metres(double km)

@@ -2,14 +2,14 @@
 // of the fitted radials, and the ways the survey falls short of what 73.186(a)(1) asks.
 #include "survey/survey.h"
 
+#include "antenna/antenna.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace survey {
 namespace {
-
-constexpr double light_speed_km_per_us = 0.299792458; // a wavelength in km is this over f in MHz
 
 // What 73.186(a)(1) asks of a survey.
 constexpr int wanted_radials = 6;
@@ -73,7 +73,8 @@ std::string format(const char* fmt, Args... args)
 
 } // namespace
 
-double wavelength_km(double freq_mhz) { return light_speed_km_per_us / freq_mhz; }
+// The program's wavelength, that of its height conversions.
+double wavelength_km(double freq_mhz) { return antenna::wavelength_m(freq_mhz) / 1000.0; }
 
 double least_usable_distance_km(const site& s)
 {
