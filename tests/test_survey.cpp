@@ -49,12 +49,11 @@ void PrintTo(const GroundCase& c, std::ostream* os)
     *os << c.freq_mhz << " MHz, " << c.sigma_ms_m << " mS/m, " << c.field_1km << " mV/m";
 }
 
-// Grounds of US land, 2 to 15 mS/m. Over poorer ground at the top of the band the field is
-// already well below the inverse-distance line at the first usable points, and over better
-// ground at its foot the curves hardly part within 30 km: there a fit is as good as its points.
-class SurveyFit : public ::testing::TestWithParam<GroundCase> {};
+class ExactSurveyFit : public ::testing::TestWithParam<GroundCase> {};
 
-TEST_P(SurveyFit, RecoversTheGroundExactlyWithoutNoise)
+// Without noise, from the poorest ground to the best the search spans, at both ends of the band:
+// the grid finds the right dip wherever it lies.
+TEST_P(ExactSurveyFit, RecoversTheGroundWithoutNoise)
 {
     const GroundCase c = GetParam();
     const survey::fit f = survey::fit_points(measured(c.freq_mhz, c.sigma_ms_m, c.field_1km, 0, 0), c.freq_mhz, 15);
@@ -63,6 +62,11 @@ TEST_P(SurveyFit, RecoversTheGroundExactlyWithoutNoise)
     EXPECT_LT(f.rms_residual_db, 1e-6);
     EXPECT_LT(f.max_residual_db, 1e-6);
 }
+
+// Grounds of US land, 2 to 15 mS/m. Over poorer ground at the top of the band the field is
+// already well below the inverse-distance line at the first usable points, and over better
+// ground at its foot the curves hardly part within 30 km: there a fit is as good as its points.
+class SurveyFit : public ::testing::TestWithParam<GroundCase> {};
 
 // The least-squares fit in decibels is the most the points can tell, and noise still moves it:
 // over 200 surveys a ground's worst fields at 1 km lie 3 to 4 % off. So the fit is held to the
@@ -86,6 +90,11 @@ TEST_P(SurveyFit, RecoversTheGroundThroughHalfADecibelOfNoise)
     std::nth_element(field_errors.begin(), field_errors.begin() + surveys / 2, field_errors.end());
     EXPECT_LT(field_errors[surveys / 2], 0.01);
 }
+
+INSTANTIATE_TEST_SUITE_P(FromPoorGroundToSea, ExactSurveyFit,
+                         ::testing::Values(GroundCase{0.54, 0.12, 200.0}, GroundCase{1.0, 0.5, 150.0},
+                                           GroundCase{1.0, 8.0, 300.0}, GroundCase{1.7, 30.0, 250.0},
+                                           GroundCase{0.6, 500.0, 330.0}, GroundCase{1.7, 2000.0, 280.0}));
 
 INSTANTIATE_TEST_SUITE_P(Grounds, SurveyFit,
                          ::testing::Values(GroundCase{1.0, 8.0, 300.0}, GroundCase{0.6, 2.0, 200.0},
