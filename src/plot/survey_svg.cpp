@@ -245,7 +245,7 @@ void draw_pattern(writer& w, const survey::result& r, double cx, double cy)
     if (!(largest > 0.0))
         largest = 1.0;
     const double step = nice_ring_step(largest);
-    const double outer = std::ceil(largest / step) * step;
+    const double outer = std::ceil(largest * 1.1 / step) * step; // room for the labels beyond
     const double scale = polar_radius / outer;
     auto at = [&](double bearing_deg, double field) {
         const double t = bearing_deg * M_PI / 180.0;
@@ -261,6 +261,7 @@ void draw_pattern(writer& w, const survey::result& r, double cx, double cy)
         if (to - from > widest)
             widest = to - from, label_bearing = from + (to - from) / 2;
     }
+    label_bearing = std::floor(label_bearing / 30.0) * 30.0 + 15.0; // between the bearings' lines
     for (double ring = step; ring <= outer + step / 1000; ring += step) {
         w.circle(cx, cy, ring * scale, "class=\"ring\" fill=\"none\" stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
         const auto [lx, ly] = at(label_bearing, ring);
