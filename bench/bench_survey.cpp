@@ -1,9 +1,10 @@
 // The survey fit's cost: a six-radial survey of 20 points each (the distances 73.186(a)(1) asks
 // for, 0.4 to 30 km, over grounds from 2 to 15 mS/m) analysed whole, beside the two costs it is
 // made of: one ground-wave point at a survey's distances, and the making of one ground (once per
-// trial conductivity). After the run a table gives the fit's time as a multiple of one point:
-// every trial conductivity asks the model for every point of the radial, so a fit costs about
-// radials x points x trials of them (6 x 20 x about 135).
+// trial conductivity). Its counter fit_in_points gives the fit's time as a multiple of one
+// point's: every trial conductivity makes a ground and asks it for every point of the radial,
+// the 25 of the grid shared by the six radials and about a dozen more for each radial's fine
+// search, so a fit costs about 100 grounds and 6 x 20 x 37 points.
 #include "groundwave/groundwave.h"
 #include "survey/survey.h"
 

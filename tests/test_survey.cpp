@@ -3,6 +3,7 @@
 // the effective field of patterns integrated by hand, the points left out near the tower, and the
 // shortfalls the survey is told of.
 #include "groundwave/groundwave.h"
+#include "survey/line_minimum.h"
 #include "survey/survey.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,21 @@ std::vector<survey::point> measured(double freq, double sigma, double e1, double
         points.push_back({d, g.field(e1, d) * std::pow(10.0, off_db / 20.0)});
     }
     return points;
+}
+
+// Brent's method: a parabola in a few steps, a function far from one, and a minimum at an end of
+// the bracket, each to its tolerance.
+TEST(LineMinimum, FindsTheMinimumToItsTolerance)
+{
+    const survey::line_minimum parabola = survey::least_of([](double x) { return (x - 0.3) * (x - 0.3); }, -1, 2, 1e-9);
+    EXPECT_NEAR(parabola.x, 0.3, 1e-8);
+    EXPECT_LE(parabola.evaluations, 8);
+    const survey::line_minimum steep =
+        survey::least_of([](double x) { return std::pow(std::fabs(x - 1.7), 1.5); }, 0, 4, 1e-9);
+    EXPECT_NEAR(steep.x, 1.7, 1e-7);
+    EXPECT_LE(steep.evaluations, 80);
+    const survey::line_minimum at_end = survey::least_of([](double x) { return x; }, 2, 3, 1e-9);
+    EXPECT_NEAR(at_end.x, 2.0, 1e-7);
 }
 
 struct GroundCase {
@@ -76,11 +92,11 @@ TEST_P(SurveyFit, RecoversTheGroundThroughHalfADecibelOfNoise)
 {
     const GroundCase c = GetParam();
     constexpr int surveys = 20;
+    const survey::search_grid grid(c.freq_mhz, 15);
     int within = 0;
     std::vector<double> field_errors;
     for (std::uint64_t seed = 1; seed <= surveys; ++seed) {
-        const survey::fit f =
-            survey::fit_points(measured(c.freq_mhz, c.sigma_ms_m, c.field_1km, 0.5, seed), c.freq_mhz, 15);
+        const survey::fit f = survey::fit_points(measured(c.freq_mhz, c.sigma_ms_m, c.field_1km, 0.5, seed), grid);
         const double field_error = std::fabs(f.field_1km / c.field_1km - 1.0);
         field_errors.push_back(field_error);
         within += field_error <= 0.02 && std::fabs(f.conductivity_ms_m / c.sigma_ms_m - 1.0) <= 0.15;

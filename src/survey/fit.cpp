@@ -2,12 +2,18 @@
 // y_i = 20 log10 E_i and the model's is 20 log10 E1 + g_i(sigma), with g_i = 20 log10(A(d_i) / d_i);
 // for a trial sigma the E1 that makes the mean residual zero is the mean of y_i - g_i, and what is
 // left, the spread of the residuals about it, is the trial's misfit. The misfit is searched in
-// log sigma alone: a grid of 20 steps a decade over the whole range, then a golden-section search
-// between the grid points either side of the best, which a misfit with more than one dip cannot
-// lead astray since the grid has already chosen the deepest.
+// log sigma alone: a grid of 5 steps a decade over the whole range, then Brent's method between
+// the grid points either side of the best. A misfit with more than one dip cannot lead it astray:
+// the grid has already chosen the deepest, and the curves of conductivities a fifth of a decade
+// apart differ too little for a dip to hide between two grid points.
+//
+// Each trial makes a ground, which costs some thousand times what a point costs (the residue
+// series' roots), so the search is made to need few trials: 25 on the grid and about a dozen
+// for the fine search.
 #include "survey/survey.h"
 
 #include "groundwave/groundwave.h"
+#include "survey/line_minimum.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +23,9 @@
 namespace survey {
 namespace {
 
-constexpr int grid_steps_per_decade = 20;
-// The golden-section search stops when its bracket is this narrow in log10 sigma: far below what
-// any measurement can tell apart, so a survey made from the model itself is recovered exactly.
+constexpr int grid_steps_per_decade = 5;
+// The fine search stops this close to the minimum in log10 sigma: far below what any
+// measurement can tell apart, so a survey made from the model itself is recovered exactly.
 constexpr double fine_tolerance_decades = 1e-9;
 
 double db(double ratio) { return 20.0 * std::log10(ratio); }
@@ -49,24 +55,17 @@ radial_points prepared(const std::vector<point>& points)
     return r;
 }
 
-groundwave::ground ground_of(double freq_mhz, double permittivity, double log_sigma)
+double sigma_of(double log_sigma)
 {
     // Clamped: ten to the log of an end of the range may land a rounding outside it.
-    const double sigma = std::clamp(std::pow(10.0, log_sigma), min_conductivity_ms_m, max_conductivity_ms_m);
-    return groundwave::ground(freq_mhz, sigma, permittivity);
+    return std::clamp(std::pow(10.0, log_sigma), min_conductivity_ms_m, max_conductivity_ms_m);
 }
 
-// The misfit of one trial conductivity: the sum of the squared residuals about their mean, in
+// The misfit of a trial ground: the sum of the squared residuals about their mean, in
 // one pass over the points (each asks the model once), from sums taken about the first offset
 // so that nothing of the residuals is lost to cancellation.
-struct trial {
-    double log_sigma;
-    double sum_squares;
-};
-
-trial try_conductivity(const radial_points& r, double freq_mhz, double permittivity, double log_sigma)
+double sum_squares_about_mean(const radial_points& r, const groundwave::ground& g)
 {
-    const groundwave::ground g = ground_of(freq_mhz, permittivity, log_sigma);
     const std::size_t n = r.distance_km.size();
     double first = 0.0, sum = 0.0, sum_squares = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -77,15 +76,12 @@ trial try_conductivity(const radial_points& r, double freq_mhz, double permittiv
         sum += about_first;
         sum_squares += about_first * about_first;
     }
-    return trial{log_sigma, std::max(sum_squares - sum * sum / double(n), 0.0)};
+    return std::max(sum_squares - sum * sum / double(n), 0.0);
 }
 
-bool better(const trial& a, const trial& b) { return a.sum_squares < b.sum_squares; }
-
 // The fit of the conductivity found: E1 from the mean offset, and the residuals about it.
-fit fit_at(const radial_points& r, double freq_mhz, double permittivity, double log_sigma)
+fit fit_at(const radial_points& r, const groundwave::ground& g)
 {
-    const groundwave::ground g = ground_of(freq_mhz, permittivity, log_sigma);
     const std::size_t n = r.distance_km.size();
     std::vector<double> offsets;
     double mean = 0.0;
@@ -103,41 +99,41 @@ fit fit_at(const radial_points& r, double freq_mhz, double permittivity, double 
 
 } // namespace
 
-fit fit_points(const std::vector<point>& points, double freq_mhz, double permittivity)
+search_grid::search_grid(double freq_mhz, double permittivity) : freq_mhz_(freq_mhz), permittivity_(permittivity)
+{
+    const int steps = int(std::ceil(std::log10(max_conductivity_ms_m / min_conductivity_ms_m) * grid_steps_per_decade));
+    for (int i = 0; i <= steps; ++i)
+        grounds_.emplace_back(freq_mhz, sigma_of(std::log10(min_conductivity_ms_m) + double(i) / grid_steps_per_decade),
+                              permittivity);
+}
+
+double search_grid::log_sigma(int i) const { return std::log10(grounds_[i].conductivity_ms_m()); }
+
+fit fit_points(const std::vector<point>& points, const search_grid& grid)
 {
     const radial_points r = prepared(points);
-    auto at = [&](double log_sigma) { return try_conductivity(r, freq_mhz, permittivity, log_sigma); };
-    const double lowest = std::log10(min_conductivity_ms_m), highest = std::log10(max_conductivity_ms_m);
-    const int steps = int(std::ceil((highest - lowest) * grid_steps_per_decade));
-    auto grid = [&](int i) { return i == steps ? highest : lowest + double(i) / grid_steps_per_decade; };
-
-    int best_step = 0;
-    trial best = at(grid(0));
-    for (int i = 1; i <= steps; ++i) {
-        const trial t = at(grid(i));
-        if (better(t, best))
-            best = t, best_step = i;
+    int best = 0;
+    double best_misfit = sum_squares_about_mean(r, grid.at(0));
+    for (int i = 1; i < grid.size(); ++i) {
+        const double misfit = sum_squares_about_mean(r, grid.at(i));
+        if (misfit < best_misfit)
+            best = i, best_misfit = misfit;
     }
+    // The fine search between the grid's neighbours of the best point; the grid's point itself
+    // stands where the search does no better (at an end of the range, say).
+    auto misfit_at = [&](double log_sigma) {
+        return sum_squares_about_mean(r, groundwave::ground(grid.freq_mhz(), sigma_of(log_sigma), grid.permittivity()));
+    };
+    const line_minimum fine = least_of(misfit_at, grid.log_sigma(std::max(best - 1, 0)),
+                                       grid.log_sigma(std::min(best + 1, grid.size() - 1)), fine_tolerance_decades);
+    if (!(fine.value < best_misfit))
+        return fit_at(r, grid.at(best));
+    return fit_at(r, groundwave::ground(grid.freq_mhz(), sigma_of(fine.x), grid.permittivity()));
+}
 
-    // Golden section between the grid's neighbours of the best point.
-    const double ratio = (std::sqrt(5.0) - 1.0) / 2.0;
-    double lo = grid(std::max(best_step - 1, 0)), hi = grid(std::min(best_step + 1, steps));
-    trial left = at(hi - ratio * (hi - lo)), right = at(lo + ratio * (hi - lo));
-    while (hi - lo > fine_tolerance_decades) {
-        if (better(left, right)) {
-            hi = right.log_sigma;
-            right = left;
-            left = at(hi - ratio * (hi - lo));
-        } else {
-            lo = left.log_sigma;
-            left = right;
-            right = at(lo + ratio * (hi - lo));
-        }
-    }
-    for (const trial& t : {left, right})
-        if (better(t, best))
-            best = t;
-    return fit_at(r, freq_mhz, permittivity, best.log_sigma);
+fit fit_points(const std::vector<point>& points, double freq_mhz, double permittivity)
+{
+    return fit_points(points, search_grid(freq_mhz, permittivity));
 }
 
 } // namespace survey

@@ -109,10 +109,13 @@ result analyse(const std::vector<radial>& radials, const site& s)
 {
     result out;
     std::vector<pattern_point> pattern;
+    std::optional<search_grid> grid; // made for the first radial fitted, kept for the others
     for (const radial& r : radials) {
         radial_result rr = take_usable_points(r, s);
         if (int(rr.used.size()) >= min_points_to_fit) {
-            rr.fitted = fit_points(rr.used, s.freq_mhz, s.permittivity);
+            if (!grid)
+                grid.emplace(s.freq_mhz, s.permittivity);
+            rr.fitted = fit_points(rr.used, *grid);
             pattern.push_back({r.bearing_deg.value_or(0.0), rr.fitted->field_1km});
         }
         note_shortfalls(rr, int(out.radials.size()), out.shortfalls);

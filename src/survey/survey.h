@@ -9,6 +9,8 @@
 // ground-wave model is asked through groundwave::ground.
 #pragma once
 
+#include "groundwave/groundwave.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,11 +61,29 @@ struct fit {
 // Radials with fewer usable points are not fitted.
 constexpr int min_points_to_fit = 3;
 
+// The grounds of the conductivity search's grid, 5 a decade over the whole range, for one
+// frequency and permittivity. Making a ground is the costly part of a trial (the residue series'
+// roots), and every radial of a survey tries the same grid, so the grid is made once.
+class search_grid {
+public:
+    search_grid(double freq_mhz, double permittivity);
+    double freq_mhz() const { return freq_mhz_; }
+    double permittivity() const { return permittivity_; }
+    int size() const { return int(grounds_.size()); }
+    double log_sigma(int i) const; // log10 of the conductivity in mS/m
+    const groundwave::ground& at(int i) const { return grounds_[i]; }
+
+private:
+    double freq_mhz_, permittivity_;
+    std::vector<groundwave::ground> grounds_;
+};
+
 // The ground-wave curve of one conductivity that best matches the points in decibels: for each
 // trial conductivity the field at 1 km is the one that makes the mean residual zero, and the
-// conductivity alone is searched, first on a logarithmic grid over the whole range so that the
-// search cannot stop in a local minimum, then finely around the grid's best. Needs at least
+// conductivity alone is searched, first on the grid over the whole range so that the search
+// cannot stop in a local minimum, then finely around the grid's best. Needs at least
 // min_points_to_fit points, each within the model's distances.
+fit fit_points(const std::vector<point>& points, const search_grid& grid);
 fit fit_points(const std::vector<point>& points, double freq_mhz, double permittivity);
 
 // A radial's field at 1 km and its bearing, as the pattern takes them.
