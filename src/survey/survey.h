@@ -49,6 +49,7 @@ struct exclusions {
 
 // The closest distance a point may have and still be used, in km.
 double least_usable_distance_km(const site& s);
+// One wavelength at freq_mhz, in km, as the program converts heights.
 double wavelength_km(double freq_mhz);
 
 struct fit {
