@@ -99,7 +99,8 @@ void run_bare(benchmark::State& state)
 constexpr int repetitions = 5;
 constexpr double seconds_per_repetition = 0.2;
 
-// Keeps each benchmark's median time per iteration, as the console shows it, for the ratio table.
+// Keeps each benchmark's median time per iteration, in nanoseconds whatever unit the console
+// shows it in, for the ratio table.
 class ratio_reporter : public benchmark::ConsoleReporter {
 public:
     struct result {
@@ -113,7 +114,8 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                results.push_back(result{run.run_name.function_name, run.GetAdjustedRealTime()});
+                results.push_back(result{run.run_name.function_name,
+                                         run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit)});
     }
 };
 

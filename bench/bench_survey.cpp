@@ -39,16 +39,16 @@ std::vector<survey::radial> six_radials()
     return radials;
 }
 
+// One point an iteration, the survey's distances in turn.
 void groundwave_point_at_survey_distances(benchmark::State& state)
 {
     const groundwave::ground g(1.0, 8.0, 15.0);
-    for (auto _ : state)
-        for (double d : survey_distances_km) {
-            double a = g.attenuation(d);
-            benchmark::DoNotOptimize(a);
-        }
-    state.SetItemsProcessed(state.iterations() * 20);
-    state.counters["points"] = 20;
+    int i = 0;
+    for (auto _ : state) {
+        double a = g.attenuation(survey_distances_km[i]);
+        benchmark::DoNotOptimize(a);
+        i = i == 19 ? 0 : i + 1;
+    }
 }
 
 void groundwave_ground(benchmark::State& state)
