@@ -1,7 +1,7 @@
 // The command line: values with units and ranges, the row count, the three formats read back,
 // the stations file with a bad record and a missing column, --help, and the usage errors.
 #include "antenna/evaluate.h"
-#include "app/decimal_text.h"
+#include "text/decimal_text.h"
 #include "app/station.h"
 #include "cli/quantity.h"
 #include "cli/sweep.h"
@@ -39,8 +39,8 @@ TEST_P(Values, ReadAsTheirDecimalText)
     const AxisCase& c = GetParam();
     const cli::axis a = cli::read_axis(c.q, c.text);
     EXPECT_EQ(a.count(), c.count);
-    EXPECT_EQ(a.first(), app::decimal_value(c.first));
-    EXPECT_EQ(a.last(), app::decimal_value(c.last));
+    EXPECT_EQ(a.first(), text::decimal_value(c.first));
+    EXPECT_EQ(a.last(), text::decimal_value(c.last));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,7 +84,7 @@ TEST(Values, EveryPointOfAFineSweepIsItsDecimalValue)
         std::snprintf(text, sizeof text, "0.%05lld", static_cast<long long>(54000 + i));
         if (54000 + i >= 100000)
             std::snprintf(text, sizeof text, "1.%05lld", static_cast<long long>(54000 + i - 100000));
-        ASSERT_EQ(a.at(i), app::decimal_value(text)) << text;
+        ASSERT_EQ(a.at(i), text::decimal_value(text)) << text;
     }
 }
 

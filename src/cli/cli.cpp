@@ -2,11 +2,11 @@
 #include "cli/cli.h"
 
 #include "antenna/evaluate.h"
-#include "app/app.h"
 #include "cli/options.h"
 #include "cli/stations.h"
 #include "cli/sweep.h"
 #include "plot/plot.h"
+#include "version.h"
 
 #include <cerrno>
 #include <csignal>
@@ -101,7 +101,7 @@ int run_mode(const options& opts, sink& out, sink& err)
         out.write(help_text);
         return 0;
     case mode::version:
-        out.write(std::string("varnok ") + app::version_string + "\n");
+        out.write("varnok " VARNOK_VERSION "\n");
         return 0;
     case mode::rows:
         return write_sweep(opts, out);
