@@ -322,11 +322,10 @@ protected:
             ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
             rlimit small = old_limit;
             small.rlim_cur = 1000; // the write fails in line 13
-            auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+            // SIGXFSZ keeps its default action: the save holds it off itself, or the test ends.
             ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
             save_as(t.typed);
             setrlimit(RLIMIT_FSIZE, &old_limit);
-            std::signal(SIGXFSZ, old_handler);
             break;
         }
         case During::unprivileged: {

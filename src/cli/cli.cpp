@@ -5,6 +5,8 @@
 #include "cli/options.h"
 #include "cli/stations.h"
 #include "cli/sweep.h"
+#include "fileio/atomic_file.h"
+#include "fileio/signals.h"
 #include "plot/plot.h"
 #include "version.h"
 
@@ -88,7 +90,7 @@ int write_plot(const options& opts, sink& out, sink& err)
         return 0;
     }
     std::string error;
-    if (plot::write_file_atomically(opts.output_file, svg.str(), error))
+    if (fileio::write_file_atomically(opts.output_file, svg.str(), error))
         return 0;
     err.write("varnok: " + error + "\n");
     return 1;
@@ -113,18 +115,6 @@ int run_mode(const options& opts, sink& out, sink& err)
     return 0;
 }
 
-// Ends the program as a closed pipe ends one whose SIGPIPE takes its default action.
-[[noreturn]] void end_by_sigpipe()
-{
-    std::signal(SIGPIPE, SIG_DFL);
-    sigset_t pipe_only;
-    sigemptyset(&pipe_only);
-    sigaddset(&pipe_only, SIGPIPE);
-    sigprocmask(SIG_UNBLOCK, &pipe_only, nullptr);
-    std::raise(SIGPIPE);
-    std::_Exit(128 + SIGPIPE);
-}
-
 } // namespace
 
 int run(int argc, char** argv, sink& out, sink& err)
@@ -145,7 +135,7 @@ int run(int argc, char** argv)
     if (out.flush())
         return status;
     if (out.error() == EPIPE)
-        end_by_sigpipe(); // SIGPIPE was ignored or blocked when the program started
+        fileio::end_by_signal(SIGPIPE); // SIGPIPE was ignored or blocked when the program started
     err.write(std::string("varnok: standard output: ") + std::strerror(out.error()) + "\n");
     return 1;
 }

@@ -42,9 +42,6 @@ void note_ending(int sig);
 // without padding marks; length 0 while the terminal is not taken over.
 void prepare_reset(const char* bytes, int length);
 
-// Ends the program by sig with its default action, so that the exit status tells the truth.
-[[noreturn]] void end_by(int sig);
-
 // Stops the program as Ctrl-Z asks, once the terminal has been given back; returns when the
 // program is continued.
 void stop_self();
