@@ -421,8 +421,11 @@ TEST(CommandLine, HelpShowsTheUsageTheExamplesAndTheColumns)
                              "varnok --stations towers.csv --format json", "--help", "--version", "-f, --freq",
                              "-H, --height", "-p, --power", "--stations FILE", "-F, --format"})
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
-    for (int i = 0; i < cli::column_count; ++i) {
-        std::string name = cli::column_name(i);
+    const std::string header = lines_of(run_cli({"-F", "csv"}).out).at(0);
+    for (std::string::size_type at = 0; at < header.size();) {
+        const std::string::size_type comma = std::min(header.find(',', at), header.size());
+        std::string name = header.substr(at, comma - at);
+        at = comma + 1;
         if (name[0] == 'a' && name[1] == '_')
             name = "{class}" + name.substr(1);
         else if (name.rfind("bd_", 0) == 0 || name.rfind("c_", 0) == 0)

@@ -156,8 +156,6 @@ std::string_view missing_text(format f) { return f == format::table ? "-" : f ==
 
 } // namespace
 
-const char* column_name(int i) { return columns[i].name.data(); }
-
 void row_writer::header()
 {
     line out;

@@ -200,13 +200,6 @@ void remove()
 
 int wake_fd() { return wake_pipe[0]; }
 
-void drain_wake()
-{
-    char buf[64];
-    while (read(wake_pipe[0], buf, sizeof buf) > 0) {
-    }
-}
-
 bool take_resize()
 {
     bool noted = resize_noted != 0;

@@ -26,8 +26,6 @@ void remove();
 
 // The descriptor that becomes readable when a handler has noted something.
 int wake_fd();
-// Empties the pipe once its byte has woken the wait.
-void drain_wake();
 
 // What the handlers noted; each call clears its note.
 bool take_resize();
