@@ -69,11 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         AxisCase{quantity::height, "30:120:7.5m", 13, "30", "120"},
         AxisCase{quantity::height, "246.5 Ft", 1, "246.5", "246.5"},
         AxisCase{quantity::height, "18:225:0.1deg", 2071, "18", "225"}),
-    [](const auto& info) {
+    [](const auto& param_info) {
         std::string name;
-        for (const char* p = info.param.text; *p; ++p)
+        for (const char* p = param_info.param.text; *p; ++p)
             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        return name + "_" + std::to_string(info.index);
+        return name + "_" + std::to_string(param_info.index);
     });
 
 TEST(Values, EveryPointOfAFineSweepIsItsDecimalValue)
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{quantity::height, "49.1ft", "49.1 ft at 1 MHz is 0.04994 wl, outside 0.05 to 0.625 wl"},
         // No sign dropped, unlike the screen's degrees entry.
         BadValue{quantity::height, "-90deg", "-90 deg is outside 18 to 225 deg (0.05 to 0.625 wl)"}),
-    [](const auto& info) { return "case_" + std::to_string(info.index); });
+    [](const auto& param_info) { return "case_" + std::to_string(param_info.index); });
 
 // The screen's limits at 1.0 MHz: 15 m and 187 m, 49.2 ft and 225 degrees are accepted.
 TEST(Values, HeightLimitsAreTheScreensAtEachFrequency)
@@ -486,6 +486,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "--stations takes the stations from its file: no --freq, --height or --power beside it"},
         UsageCase{{"--plot", "fig8", "-o", ""}, "--output '': no file name"},
         UsageCase{{"--stations", "/nonexistent/towers.csv"}, "--stations /nonexistent/towers.csv: No such file or directory"}),
-    [](const auto& info) { return "case_" + std::to_string(info.index); });
+    [](const auto& param_info) { return "case_" + std::to_string(param_info.index); });
 
 } // namespace

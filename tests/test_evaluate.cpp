@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Station{"class_a_pole", "1.6395", 'W', "0.15", "wl", "2.5"},
                       Station{"between_points", "1.2345", 'M', "111.1", "m", "0.333"},
                       Station{"feet_to_the_hundredth", "0.9", 'F', "345.67", "ft", "7"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // The worked values of the height conversion and the field, as the cells show them: a foot of
 // 0.30481 m (0.3048 would show 245.82 ft), the field scaled by the root of the power and by the
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "346.88", "225.00", "273.90", "440.80"},
         WorkedValues{"typed_in_feet", 1.0, 200.0, height_unit::ft, 1.0, "0.203", "200.00", "60.96", "73.23",
                      nullptr, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // The least height that reaches each class's minimum field: reaching it there, not one step of
 // 0.0001 wl lower, in metres at the station's frequency. 282 mV/m is the chart's own value at
