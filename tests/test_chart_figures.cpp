@@ -76,8 +76,9 @@ TEST_F(ChartMessages, EveryReadingShowsItsMessageFirst)
 {
     ASSERT_EQ(std::string(fig8_message).size(), 63u);
     ASSERT_EQ(fig7_message('A').size(), 70u);
-    EXPECT_EQ(evaluate_at(0.27, 1.025), (std::vector<std::string>{fig8_message, fig7_message('A'),
-                                                                  fig7_message('B'), fig7_message('C')}));
+    EXPECT_EQ(evaluate_at(0.27, 1.025),
+              (std::vector<std::string>{fig8_message, fig7_message('A'), fig7_message('B'),
+                                        fig7_message('C')}));
 }
 
 // 0.25 wl and 1.0 MHz are points of the charts' tables: the messages show all the same.

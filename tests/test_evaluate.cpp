@@ -119,7 +119,8 @@ class EvaluateWorkedValues : public ::testing::TestWithParam<WorkedValues> {};
 TEST_P(EvaluateWorkedValues, GivesTheNumbersTheCellsShow)
 {
     const WorkedValues& w = GetParam();
-    const antenna::evaluation ev = antenna::evaluate(w.freq, antenna::height_wl(w.height, w.unit, w.freq), w.power);
+    const antenna::evaluation ev =
+        antenna::evaluate(w.freq, antenna::height_wl(w.height, w.unit, w.freq), w.power);
     EXPECT_EQ(shown("%.3f", ev.height.wl), w.wl);
     EXPECT_EQ(shown("%.2f", ev.height.ft), w.ft);
     EXPECT_EQ(shown("%.2f", ev.height.m), w.m);
@@ -133,21 +134,20 @@ TEST_P(EvaluateWorkedValues, GivesTheNumbersTheCellsShow)
 using antenna::height_unit;
 INSTANTIATE_TEST_SUITE_P(
     Stations, EvaluateWorkedValues,
-    ::testing::Values(
-        WorkedValues{"start_up", 1.0, 0.25, height_unit::wl, 1.0, "0.250", "245.81", "74.92", "90.00", "189.95",
-                     "305.70"},
-        WorkedValues{"four_kilowatts", 1.0, 0.25, height_unit::wl, 4.0, "0.250", "245.81", "74.92", "90.00",
-                     "379.91", "611.40"},
-        WorkedValues{"quarter_kilowatt", 1.0, 0.25, height_unit::wl, 0.25, "0.250", "245.81", "74.92", "90.00",
-                     "94.98", "152.85"},
-        WorkedValues{"higher_frequency", 1.5, 0.25, height_unit::wl, 1.0, "0.250", "163.87", "49.95", "90.00",
-                     "189.95", "305.70"},
-        WorkedValues{"lowest_at_highest_frequency", 1.70, 0.05, height_unit::wl, 1.0, "0.050", "28.92", "8.81",
-                     "18.00", "134.84", "217.00"},
-        WorkedValues{"greatest_at_lowest_frequency", 0.54, 0.625, height_unit::wl, 1.0, "0.625", "1138.00",
-                     "346.88", "225.00", "273.90", "440.80"},
-        WorkedValues{"typed_in_feet", 1.0, 200.0, height_unit::ft, 1.0, "0.203", "200.00", "60.96", "73.23",
-                     nullptr, nullptr}),
+    ::testing::Values(WorkedValues{"start_up", 1.0, 0.25, height_unit::wl, 1.0, "0.250", "245.81",
+                                   "74.92", "90.00", "189.95", "305.70"},
+                      WorkedValues{"four_kilowatts", 1.0, 0.25, height_unit::wl, 4.0, "0.250", "245.81",
+                                   "74.92", "90.00", "379.91", "611.40"},
+                      WorkedValues{"quarter_kilowatt", 1.0, 0.25, height_unit::wl, 0.25, "0.250",
+                                   "245.81", "74.92", "90.00", "94.98", "152.85"},
+                      WorkedValues{"higher_frequency", 1.5, 0.25, height_unit::wl, 1.0, "0.250",
+                                   "163.87", "49.95", "90.00", "189.95", "305.70"},
+                      WorkedValues{"lowest_at_highest_frequency", 1.70, 0.05, height_unit::wl, 1.0,
+                                   "0.050", "28.92", "8.81", "18.00", "134.84", "217.00"},
+                      WorkedValues{"greatest_at_lowest_frequency", 0.54, 0.625, height_unit::wl, 1.0,
+                                   "0.625", "1138.00", "346.88", "225.00", "273.90", "440.80"},
+                      WorkedValues{"typed_in_feet", 1.0, 200.0, height_unit::ft, 1.0, "0.203", "200.00",
+                                   "60.96", "73.23", nullptr, nullptr}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // The least height that reaches each class's minimum field: reaching it there, not one step of

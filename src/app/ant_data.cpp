@@ -9,10 +9,10 @@
 #include "antenna/antenna.h"
 #include "antenna/evaluate.h"
 #include "app/data_row.h"
-#include "text/decimal_text.h"
 #include "app/station.h"
 #include "conlib/conlib.h"
 #include "console/console.h"
+#include "text/decimal_text.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 
 #include "antenna/antenna.h"
 #include "antenna/evaluate.h"
-#include "text/decimal_text.h"
 #include "cli/output.h"
 #include "cli/sweep.h"
+#include "text/decimal_text.h"
 
 #include <algorithm>
 #include <cmath>

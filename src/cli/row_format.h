@@ -25,7 +25,6 @@ enum class format { table, csv, json };
 
 constexpr int column_count = 24;
 
-
 class row_writer {
 public:
     row_writer(format f, sink& out) : format_(f), out_(out) {}
