@@ -60,6 +60,7 @@ test-configured:
 	  cmake -S . -B $(BUILD) -DBUILD_TESTING=ON -DVARNOK_WERROR=ON $(CMAKE_FLAGS)
 
 test-sanitized: $(SAN_BUILD)/CMakeCache.txt
+	@grep -qsx 'VARNOK_WERROR:BOOL=ON' $(SAN_BUILD)/CMakeCache.txt || cmake -S . -B $(SAN_BUILD) -DVARNOK_WERROR=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
