@@ -1,12 +1,12 @@
 // Reading a survey file record by record into its radials.
 #include "cli/survey_file.h"
 
-#include "app/decimal_text.h"
 #include "cli/csv_cells.h"
 #include "cli/csv_reader.h"
 #include "cli/options.h"
 #include "cli/quantity.h"
 #include "groundwave/groundwave.h"
+#include "text/decimal_text.h"
 
 #include <cerrno>
 #include <cmath>
@@ -64,7 +64,7 @@ double number_with_unit(const std::string& text, const char* what, std::initiali
     if (text.find('\0') != std::string::npos)
         throw value_error{std::string(what) + ": a NUL byte in the cell"};
     const char* end;
-    const double value = app::decimal_value(text.c_str(), &end);
+    const double value = text::decimal_value(text.c_str(), &end);
     if (end == text.c_str())
         throw value_error{std::string(what) + " '" + text + "': not a number"};
     if (!std::isfinite(value))

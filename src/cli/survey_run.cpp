@@ -3,15 +3,15 @@
 #include "cli/survey_run.h"
 
 #include "antenna/antenna.h"
-#include "app/app.h"
-#include "app/decimal_text.h"
 #include "cli/csv_cells.h"
 #include "cli/quantity.h"
 #include "cli/survey_file.h"
 #include "cli/survey_rows.h"
+#include "fileio/atomic_file.h"
 #include "groundwave/groundwave.h"
-#include "plot/plot.h"
 #include "plot/survey_svg.h"
+#include "text/decimal_text.h"
+#include "version.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +45,7 @@ double permittivity_of(const char* text)
     if (!text)
         return 15.0;
     const char* end;
-    const double value = app::decimal_value(text, &end);
+    const double value = text::decimal_value(text, &end);
     if (end == text || *end)
         throw usage_error(std::string("--permittivity ") + text + ": not a number");
     if (!(value >= groundwave::min_permittivity && value <= groundwave::max_permittivity))
@@ -167,7 +167,7 @@ int write_exhibit(const options& opts, const survey_file& file, const survey::re
                   const survey::site& site, double power, survey::rule rule, sink& out, sink& err)
 {
     const plot::survey_exhibit exhibit{&result, &file.radials, site, power, rule, station_of(file.name),
-                                       app::version_string, exhibit_date()};
+                                       VARNOK_VERSION, exhibit_date()};
     std::ostringstream svg;
     plot::write_survey_svg(svg, exhibit);
     if (!opts.output_file) {
@@ -175,7 +175,7 @@ int write_exhibit(const options& opts, const survey_file& file, const survey::re
         return 0;
     }
     std::string error;
-    if (plot::write_file_atomically(opts.output_file, svg.str(), error))
+    if (fileio::write_file_atomically(opts.output_file, svg.str(), error))
         return 0;
     err.write("varnok: " + error + "\n");
     return 1;
