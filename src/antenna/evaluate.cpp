@@ -74,6 +74,11 @@ std::optional<double> least_height_reaching(double min_field)
 
 evaluation evaluate(double freq, double height_wl, double power)
 {
+    return evaluate(freq, convert_height(height_wl, freq), power);
+}
+
+evaluation evaluate(double freq, const height_units& height, double power)
+{
     // Found on the first call, in the order of the class box.
     static const std::optional<double> field_heights_wl[class_count] = {
         least_height_reaching(class_minimums[0].min_field),
@@ -83,9 +88,9 @@ evaluation evaluate(double freq, double height_wl, double power)
 
     evaluation ev{};
     ev.freq_mhz = freq;
-    ev.height = convert_height(height_wl, freq);
+    ev.height = height;
     ev.power_kw = power;
-    ev.field_1kw_1km = read_figure_8(height_wl).value;
+    ev.field_1kw_1km = read_figure_8(height.wl).value;
     ev.field_1km = std::sqrt(power / reference_kw) * ev.field_1kw_1km;
     ev.field_1mi = ev.field_1km / km_per_mile;
 

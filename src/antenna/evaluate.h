@@ -63,6 +63,11 @@ struct evaluation {
 // Evaluates a station; freq, height_wl and power must lie within their ranges above.
 evaluation evaluate(double freq, double height_wl, double power);
 
+// The same for a height the caller holds in all four units, one of them perhaps as typed and
+// the others derived from it: the field is read at height.wl, the height verdicts compare
+// height.m, and the four come back as given.
+evaluation evaluate(double freq, const height_units& height, double power);
+
 // The least height in wavelengths on the 0.0001 wl steps of the Figure 8 chart whose 1-kW field
 // reaches min_field, or empty when none does.
 std::optional<double> least_height_reaching(double min_field);

@@ -238,6 +238,24 @@ double height_wl(double value, height_unit unit, double freq)
     return value;
 }
 
+antenna::height_units typed_height(double value, height_unit unit, double freq)
+{
+    antenna::height_units h = antenna::convert_height(height_wl(value, unit, freq), freq);
+    switch (unit) {
+    case height_unit::m:
+        h.m = value;
+        h.ft = value / antenna::metres_per_foot;
+        break;
+    case height_unit::ft:
+        h.ft = value;
+        h.m = value * antenna::metres_per_foot;
+        break;
+    case height_unit::deg: h.deg = value; break;
+    case height_unit::wl: break;
+    }
+    return h;
+}
+
 namespace {
 
 // A height point outside the height range, at the frequency it was converted at.

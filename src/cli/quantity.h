@@ -12,6 +12,8 @@
 // value, the same double the screen's entry would give for that text.
 #pragma once
 
+#include "antenna/evaluate.h"
+
 #include <cstdint>
 #include <string>
 
@@ -56,6 +58,10 @@ axis read_axis(quantity q, const char* text);
 
 // Wavelengths of a height given in unit at freq MHz, as the screen's height entry converts it.
 double height_wl(double value, height_unit unit, double freq);
+
+// A height given in unit at freq MHz in all four units: the unit given keeps the value given,
+// and the other three are derived from it (-H 246ft is 246 ft, not 245.99999999999997).
+antenna::height_units typed_height(double value, height_unit unit, double freq);
 
 // Checks that every point of heights lies within the height range at every frequency from
 // low_freq to high_freq MHz; throws value_error naming the first point that does not.
