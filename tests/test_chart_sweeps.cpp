@@ -96,7 +96,7 @@ TEST_P(ChartSweep, EveryReadingFollowsTheCurve)
 INSTANTIATE_TEST_SUITE_P(WholeSpan, ChartSweep,
                          ::testing::Values(SweepCase{fig8, 0.23}, SweepCase{class_c, 0.11},
                                            SweepCase{class_bd, 0.47}, SweepCase{class_a, 0.13}),
-                         [](const auto& info) { return curve_name(info.param.on); });
+                         [](const auto& tested) { return curve_name(tested.param.on); });
 
 // Poles of the tableau narrower than the grid, where it strays far from the chart between two
 // grid points: the class A pole below 0.60 MHz is a few millionths of a MHz wide.

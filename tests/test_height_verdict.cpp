@@ -156,7 +156,7 @@ TEST_P(AtMinimum, TheChartViewAndTheSvgGiveTheVerdict)
 }
 
 INSTANTIATE_TEST_SUITE_P(Towers, AtMinimum, ::testing::ValuesIn(at_minimum_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // Sweeps of the frequency with the tower at the minimum: every row meets it, on the command line
 // (the typed metres) and on the screen's way through wavelengths and back.

@@ -17,7 +17,7 @@ extern const double fig7_array[4][chart_points];
 // How one curve is read. A bracket is the span between two neighbouring entries, named by the
 // argument of its lower entry. Between two entries the chart's curve lies between their two values
 // and keeps its direction. In the listed brackets the tableau, brought into the bracket, would
-// step against that direction by a shown digit or more, or a pole of the rational function lies
+// step against that direction by more than a shown digit, or a pole of the rational function lies
 // close by, so the monotone cubic reads them; everywhere else the tableau reads, a reading outside
 // its bracket's two values is brought to the nearer one, and a reading off the cubic by more than
 // cubic_tolerance is replaced by the cubic's value.
