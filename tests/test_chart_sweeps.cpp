@@ -3,6 +3,7 @@
 // value its method names, and never steps against the chart's direction by a digit shown; and
 // the brackets the rule reads with the cubic are exactly those that a scan of the tableau alone
 // finds, so that a change of table or rule cannot leave the lists stale.
+#include "antenna/evaluate.h"
 #include "support/chart_curves.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +21,8 @@ using namespace chart_curves;
 
 namespace {
 
-// The evaluation holds class A at a fixed height below this frequency and reads no curve there.
-constexpr double class_a_read_from = 0.75;
-
-bool read_by_evaluation(curve on, double x) { return !(on == class_a && x < class_a_read_from); }
+// The evaluation holds class A at a fixed height below 0.75 MHz and reads no curve there.
+bool read_by_evaluation(curve on, double x) { return !(on == class_a && x < antenna::class_a_chart_mhz); }
 
 // The largest steps between neighbouring grid points where the evaluation reads the curve,
 // measured: against the chart's direction 0.0079 mV/m (Figure 8) and 0.079, 0.092, 0.082 m
