@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         // the last only downward. The class B/D bracket 0.54-0.60 MHz is read by the cubic.
         ReadingCase{class_bd, 0.55, 94.3671, 0, 3, 4, 94.3595},
         ReadingCase{class_bd, 1.69, 54.9348, 23, 7, 8, unchecked}),
-    [](const auto& info) { return curve_name(info.param.on) + "_" + std::to_string(info.index); });
+    [](const auto& param_info) { return curve_name(param_info.param.on) + "_" + std::to_string(param_info.index); });
 
 // Two entries equally near as doubles: the lower one starts. From 0.75 MHz the class B/D
 // tableau would have given 83.6047; from 0.70 MHz it gives 83.0559, but that bracket is read by

@@ -62,6 +62,24 @@ height_units convert_height(double height_wl, double freq)
     return h;
 }
 
+height_units typed_height(double value, height_unit unit, double freq)
+{
+    height_units h = convert_height(height_wl(value, unit, freq), freq);
+    switch (unit) {
+    case height_unit::m:
+        h.m = value;
+        h.ft = value / metres_per_foot;
+        break;
+    case height_unit::ft:
+        h.ft = value;
+        h.m = value * metres_per_foot;
+        break;
+    case height_unit::deg: h.deg = value; break;
+    case height_unit::wl: break;
+    }
+    return h;
+}
+
 std::optional<double> least_height_reaching(double min_field)
 {
     for (int step = first_step_that_may_reach(min_field); step <= last_step; ++step) {

@@ -12,6 +12,7 @@
 // value, the same double the screen's entry would give for that text.
 #pragma once
 
+#include "antenna/antenna.h"
 #include "antenna/evaluate.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@
 namespace cli {
 
 enum class quantity { freq, height, power };
-enum class height_unit { wl, m, ft, deg };
+using antenna::height_unit;
 
 // A value that cannot be used; the message says why, without naming where the text came from.
 struct value_error {
@@ -57,11 +58,10 @@ private:
 axis read_axis(quantity q, const char* text);
 
 // Wavelengths of a height given in unit at freq MHz, as the screen's height entry converts it.
-double height_wl(double value, height_unit unit, double freq);
+using antenna::height_wl;
 
-// A height given in unit at freq MHz in all four units: the unit given keeps the value given,
-// and the other three are derived from it (-H 246ft is 246 ft, not 245.99999999999997).
-antenna::height_units typed_height(double value, height_unit unit, double freq);
+// A height given in unit at freq MHz in all four units, the one given as given.
+using antenna::typed_height;
 
 // Checks that every point of heights lies within the height range at every frequency from
 // low_freq to high_freq MHz; throws value_error naming the first point that does not.
