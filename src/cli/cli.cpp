@@ -85,8 +85,8 @@ int write_sweep(const options& opts, sink& out)
     const sweep s = make_sweep(opts);
     row_writer writer(opts.output, out);
     writer.header();
-    for_each_station(s, [&](double freq, double wl, double power) {
-        writer.row(antenna::evaluate(freq, wl, power));
+    for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
+        writer.row(antenna::evaluate(freq, height, power));
         return !out.failed();
     });
     return 0;

@@ -104,8 +104,8 @@ int write_stations(const char* path, format f, sink& out, sink& err)
             } catch (const value_error& e) {
                 throw value_error{"height '" + trimmed(record[index[1]]) + "': " + e.message};
             }
-            const double wl = height_wl(height.first(), height.unit(), freq.first());
-            writer.row(antenna::evaluate(freq.first(), wl, power.first()));
+            writer.row(antenna::evaluate(freq.first(), typed_height(height.first(), height.unit(), freq.first()),
+                                         power.first()));
         } catch (const value_error& e) {
             err.write("varnok: " + name + ":" + std::to_string(reader.line()) + ": " + printable(e.message) + "\n");
             status = 1;
