@@ -1,6 +1,8 @@
 // The class minimums of the two rules.
 #include "survey/class_minimums.h"
 
+#include "antenna/minimum.h"
+
 #include <cstring>
 
 namespace survey {
@@ -23,6 +25,6 @@ std::optional<rule> rule_named(const char* text)
     return std::nullopt;
 }
 
-bool meets(double field, double minimum) { return field >= minimum * (1.0 - 1e-9); }
+bool meets(double field, double minimum) { return antenna::meets_minimum(field, minimum); }
 
 } // namespace survey

@@ -28,8 +28,7 @@ const char* rule_name(rule r);
 // The rule of "1991", "2016" or "current"; empty for any other text.
 std::optional<rule> rule_named(const char* text);
 
-// Whether a field meets a minimum: reaching it counts, to a relative 1e-9 so that a field
-// computed to equal the minimum is not failed by its last bit.
+// Whether a field meets a minimum, as every verdict of the program asks it.
 bool meets(double field, double minimum);
 
 } // namespace survey
