@@ -3,6 +3,7 @@
 
 #include "antenna/evaluate.h"
 #include "app/app.h"
+#include "cli/judging.h"
 #include "cli/options.h"
 #include "cli/stations.h"
 #include "cli/sweep.h"
@@ -62,10 +63,15 @@ const char help_text[] =
 int write_sweep(const options& opts, sink& out)
 {
     const sweep s = make_sweep(opts);
+    const judging j = read_judging(opts);
+    check_ground(j, s.freq.first(), s.freq.last());
     row_writer writer(opts.output, out);
     writer.header();
+    double correction_freq = 0.0, correction = 0.0; // the frequency changes slowest
     for_each_station(s, [&](double freq, double wl, double power) {
-        writer.row(antenna::evaluate(freq, wl, power));
+        if (freq != correction_freq)
+            correction = ground_correction_at(j, freq), correction_freq = freq;
+        writer.row(antenna::evaluate(freq, wl, power, j.judged_by, correction));
         return !out.failed();
     });
     return 0;
@@ -79,8 +85,11 @@ int write_plot(const options& opts, sink& out, sink& err)
                                     {&s.power, "power", opts.power}})
         if (axis->is_range())
             throw usage_error(std::string("--") + name + " " + text + ": a range; --plot draws one station");
+    const judging j = read_judging(opts);
     const double freq = s.freq.first();
-    const plot::station station{freq, height_wl(s.height.first(), s.height.unit(), freq), s.power.first()};
+    check_ground(j, freq, freq);
+    const plot::station station{freq, height_wl(s.height.first(), s.height.unit(), freq), s.power.first(),
+                                j.judged_by, ground_correction_at(j, freq)};
     std::ostringstream svg;
     plot::write_svg(svg, opts.plot[3] == '8' ? plot::chart::figure_8 : plot::chart::figure_7, station);
     if (!opts.output_file) {
@@ -106,7 +115,7 @@ int run_mode(const options& opts, sink& out, sink& err)
     case mode::rows:
         return write_sweep(opts, out);
     case mode::stations:
-        return write_stations(opts.stations, opts.output, out, err);
+        return write_stations(opts.stations, opts.output, read_judging(opts), out, err);
     case mode::plot:
         return write_plot(opts, out, err);
     }

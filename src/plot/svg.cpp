@@ -27,16 +27,8 @@ constexpr double fig8_samples_per_wl = 2000, fig7_samples_per_mhz = 1000;
 constexpr int fig8_first_sample = 100, fig8_last_sample = 1250; // 0.05 to 0.625 wl
 constexpr int fig7_first_sample = 540, fig7_last_sample = 1700; // 0.54 to 1.70 MHz
 
-struct class_style {
-    const char* id;
-    const char* colour;
-    const char* dashes; // "" for solid
-};
-const class_style class_styles[class_count] = {
-    {"class-a", "#c0392b", ""},
-    {"class-bd", "#1f5fa8", "10 5"},
-    {"class-c", "#2e8b3a", "2 4"},
-};
+// A class's element id: "class-" and its command-line key.
+std::string class_id(int c) { return std::string("class-") + antenna::station_classes[c].key; }
 
 // A point in user units.
 struct point {
@@ -302,6 +294,14 @@ void draw_caption(svg_writer& w, const std::string& first, const std::string& se
 
 const char* verdict_word(bool ok) { return ok ? "meets" : "below"; }
 
+// A class's lines in its colour and dash pattern, and its names in its colour: its lines are
+// told apart in a black-and-white print by the dashes alone.
+std::string class_stroke(int c, double width)
+{
+    return stroke(antenna::class_palette[c].svg_colour, width, antenna::class_palette[c].mono_dashes);
+}
+std::string class_fill(int c) { return std::string("fill=\"") + antenna::class_palette[c].svg_colour + "\""; }
+
 void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& n)
 {
     const std::string title = "FCC 73.190 Figure 8: effective field at 1 km for 1 kW";
@@ -333,10 +333,10 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
     w.raw("<g id=\"class-minimums\">\n");
     for (int c = 0; c < class_count; ++c) {
         double py = y(n.classes[c].min_field);
-        w.raw(std::string("<g class=\"class-minimum\" id=\"") + class_styles[c].id + "-minimum\">");
-        w.line(area_left, py, area_right, py, stroke(class_styles[c].colour, 1.5, class_styles[c].dashes));
+        w.raw(std::string("<g class=\"class-minimum\" id=\"") + class_id(c) + "-minimum\">");
+        w.line(area_left, py, area_right, py, class_stroke(c, 1.5));
         w.text(area_right + 6, py + 4, format("%s %.0f", n.classes[c].name, n.classes[c].min_field),
-               std::string("fill=\"") + class_styles[c].colour + "\"");
+               class_fill(c));
         w.raw("</g>\n");
     }
     w.raw("</g>\n");
@@ -350,7 +350,7 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
     draw_legend_box(w, legend);
     draw_legend_entry(w, lx, ly, stroke("#000000", 2.0, ""), "Figure 8 as the program reads it");
     for (int c = 0; c < class_count; ++c)
-        draw_legend_entry(w, lx, ly + 18 * (c + 1), stroke(class_styles[c].colour, 1.5, class_styles[c].dashes),
+        draw_legend_entry(w, lx, ly + 18 * (c + 1), class_stroke(c, 1.5),
                           format("class %s minimum field, %.0f mV/m", n.classes[c].name, n.classes[c].min_field));
     w.raw("</g>\n");
     std::vector<point> drawn;
@@ -396,20 +396,20 @@ void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& 
     w.raw("<g id=\"legend\">\n");
     draw_legend_box(w, legend);
     for (int c = 0; c < class_count; ++c)
-        draw_legend_entry(w, lx, ly + 18 * c, stroke(class_styles[c].colour, 2.0, class_styles[c].dashes),
+        draw_legend_entry(w, lx, ly + 18 * c, class_stroke(c, 2.0),
                           c == class_a ? class_a_entry : std::string("class ") + n.classes[c].name);
     w.raw("</g>\n");
     std::vector<point> drawn;
     double label_y = 0; // the names at the curves' right ends, kept a line apart
     for (int c = 0; c < class_count; ++c) {
         auto cls = static_cast<station_class>(c);
-        draw_curve(w, class_styles[c].id, x, y, fig7_first_sample, fig7_last_sample, fig7_samples_per_mhz,
-                   stroke(class_styles[c].colour, 2.0, class_styles[c].dashes),
+        draw_curve(w, class_id(c), x, y, fig7_first_sample, fig7_last_sample, fig7_samples_per_mhz,
+                   class_stroke(c, 2.0),
                    [cls](double f) { return min_height(cls, f); }, drawn);
         const double at_end = y(min_height(cls, fig7_mhz_last)) + 4;
         label_y = c == 0 ? at_end : std::fmax(at_end, label_y + 15);
         w.text(area_right + 6, label_y, std::string("class ") + n.classes[c].name,
-               std::string("fill=\"") + class_styles[c].colour + "\"");
+               class_fill(c));
     }
     draw_station(w, px, py, format("%.3f MHz, %.2f m", s.freq, n.height.m), drawn, legend);
 
