@@ -57,6 +57,9 @@ struct class_evaluation {
 // minimum, '<' for one below it.
 constexpr char verdict_mark(bool reached) { return reached ? '>' : '<'; }
 
+// Below the class's minimum height, but meeting its minimum field, which the rule accepts instead.
+constexpr bool meets_by_field(const class_evaluation& c) { return !c.height_ok && c.field_ok; }
+
 struct evaluation {
     double freq_mhz;
     height_units height;

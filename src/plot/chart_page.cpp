@@ -195,6 +195,29 @@ void draw_curve(dot_canvas& canvas, const scale& xs, const scale& ys, const pen&
     canvas.polyline(points, canvas.width(), p);
 }
 
+// Figure 7's note under the axis: the class A hold; and, for a tower below a class's height whose
+// field meets that class's minimum (which the rule accepts in place of the height), that it
+// meets by field, the hold then said more briefly to leave room.
+struct note_text {
+    char text[80];
+};
+note_text figure_7_note(const antenna::evaluation& n)
+{
+    note_text note{};
+    char by_field[32] = "";
+    for (int c = 0; c < class_count; ++c)
+        if (antenna::meets_by_field(n.classes[c]))
+            std::snprintf(by_field + std::strlen(by_field), sizeof by_field - std::strlen(by_field), "%s%s",
+                          *by_field ? ", " : "", n.classes[c].name);
+    if (*by_field)
+        std::snprintf(note.text, sizeof note.text, "Class A held at %.0f m below %.2f MHz.  Meets by field: %s",
+                      antenna::class_a_low_height, antenna::class_a_chart_mhz, by_field);
+    else
+        std::snprintf(note.text, sizeof note.text, "Class A is held at %.0f m below %.2f MHz, as the evaluation holds it.",
+                      antenna::class_a_low_height, antenna::class_a_chart_mhz);
+    return note;
+}
+
 // The caption: the mark, then the station's numbers in normal video.
 void draw_caption(const char* text)
 {
@@ -277,10 +300,7 @@ void draw_figure_7(const station& s, const antenna::evaluation& n)
     draw_value_ticks(ys, heights.first, heights.last, heights.step);
     draw_argument_ticks(xs, 0.6, fig7_mhz_last, 0.1, "%.1f");
     put_text(unit_col, tick_label_row, "MHz", attr_text);
-    char hold[80];
-    std::snprintf(hold, sizeof hold, "Class A is held at %.0f m below %.2f MHz, as the evaluation holds it.",
-                  antenna::class_a_low_height, antenna::class_a_chart_mhz);
-    put_text(plot_left, second_label_row, hold, attr_text);
+    put_text(plot_left, second_label_row, figure_7_note(n).text, attr_text);
 
     char caption[96];
     std::snprintf(caption, sizeof caption, "%.2f m at %.3f MHz   HEIGHT %c A %.1f m  %c B/D %.1f m  %c C %.1f m",

@@ -294,6 +294,13 @@ void draw_caption(svg_writer& w, const std::string& first, const std::string& se
 
 const char* verdict_word(bool ok) { return ok ? "meets" : "below"; }
 
+// A height verdict in words: a tower below the class's height whose field meets the class's
+// minimum meets the rule by field.
+const char* height_word(const antenna::class_evaluation& c)
+{
+    return antenna::meets_by_field(c) ? "meets by field" : verdict_word(c.height_ok);
+}
+
 // A class's lines in its colour and dash pattern, and its names in its colour: its lines are
 // told apart in a black-and-white print by the dashes alone.
 std::string class_stroke(int c, double width)
@@ -306,10 +313,15 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
 {
     const std::string title = "FCC 73.190 Figure 8: effective field at 1 km for 1 kW";
     const std::string caption =
-        format("Station: %.3f wl (%.2f m at %.3f MHz), %.2f mV/m at 1 km for 1 kW (%.2f mV/m at %.3f kW).",
-               s.ant_wl, n.height.m, s.freq, n.field_1kw_1km, n.field_1km, s.pwr);
+        format("Station: %.3f wl (%.2f m at %.3f MHz), %.2f mV/m at 1 km for 1 kW (%.2f mV/m at %.3f kW)%s.",
+               s.ant_wl, n.height.m, s.freq, n.field_1kw_1km, n.field_1km, s.pwr,
+               n.ground_correction == 0.0
+                   ? ""
+                   : format(", Figure 8's %.2f with %.1f for the ground system", n.figure8_1kw_1km, n.ground_correction)
+                         .c_str());
     const std::string verdicts =
-        format("Field against the class minimums: A (%.0f mV/m) %s, B/D (%.0f mV/m) %s, C (%.0f mV/m) %s.",
+        format("Field against the class minimums (%s rule): A (%.0f mV/m) %s, B/D (%.0f mV/m) %s, C (%.0f mV/m) %s.",
+               antenna::rule_name(n.judged_by),
                n.classes[class_a].min_field, verdict_word(n.classes[class_a].field_ok),
                n.classes[class_bd].min_field, verdict_word(n.classes[class_bd].field_ok),
                n.classes[class_c].min_field, verdict_word(n.classes[class_c].field_ok));
@@ -367,10 +379,10 @@ void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& 
     const std::string title = "FCC 73.190 Figure 7: minimum antenna height";
     const std::string caption = format("Station: %.2f m (%.3f wl) at %.3f MHz.", n.height.m, s.ant_wl, s.freq);
     const std::string verdicts =
-        format("Height against the class minimums: A %.1f m %s, B/D %.1f m %s, C %.1f m %s.",
-               n.classes[class_a].min_height_m, verdict_word(n.classes[class_a].height_ok),
-               n.classes[class_bd].min_height_m, verdict_word(n.classes[class_bd].height_ok),
-               n.classes[class_c].min_height_m, verdict_word(n.classes[class_c].height_ok));
+        format("Height against the class minimums (%s rule): A %.1f m %s, B/D %.1f m %s, C %.1f m %s.",
+               antenna::rule_name(n.judged_by), n.classes[class_a].min_height_m, height_word(n.classes[class_a]),
+               n.classes[class_bd].min_height_m, height_word(n.classes[class_bd]), n.classes[class_c].min_height_m,
+               height_word(n.classes[class_c]));
     begin_document(w, title, caption + " " + verdicts);
     const value_range heights = figure_7_heights(n.height.m);
     const axis_map x{fig7_mhz_first, fig7_mhz_last, area_left, area_right};
