@@ -28,8 +28,9 @@ TEST(ScreenRule, RShowsTheRuleInForceAndOnlyTheClassBoxChanges)
     for (int row = 19; row <= 22; ++row)
         EXPECT_EQ(row_text(row), in_force_box[row - 19]) << "row " << row;
     for (int row = 1; row <= 25; ++row) {
-        if (row < 19 || row > 22)
+        if (row < 19 || row > 22) {
             EXPECT_EQ(row_text(row), golden_row(row)) << "row " << row;
+        }
         EXPECT_EQ(attr_mask(row), golden_attr_row(row)) << "attributes of row " << row;
     }
     // The evaluation ran again: its last progress message came after the R.
