@@ -2,9 +2,11 @@
 // step in the order of its readings. The Figure 8 progress message, then the field at one mile
 // and at one kilometre in the data row; then the class box on rows 17 to 23, line by line, each
 // class's Figure 7 progress message on the command line before its line, so each message shows
-// with the lines above it already on the screen. Every box line is 80 characters and fills its
-// row, so the next one starts in column 1 of the next row; the readers keep the heights on the
-// Figure 7 curves (45.0 to 179.0 m), which always fit the five-character cell.
+// with the lines above it already on the screen. The box judges by the rule on the screen: its
+// minimum fields are that rule's, and its row 19, empty under the 1991 rule as the screen has
+// always shown it, names the rule in force when that is the one. Every box line is 80 characters
+// and fills its row, so the next one starts in column 1 of the next row; the readers keep the
+// heights on the Figure 7 curves (45.0 to 179.0 m), which always fit the five-character cell.
 #include "antenna/antenna.h"
 
 #include "antenna/evaluate.h"
@@ -15,8 +17,8 @@
 namespace antenna {
 namespace {
 
-// A rule of 80 plus signs fills its row and leaves the cursor in column 1 of the next.
-void draw_box_rule()
+// An edge of 80 plus signs fills its row and leaves the cursor in column 1 of the next.
+void draw_box_edge()
 {
     for (int col = 1; col <= console::screen_cols; ++col)
         console::putc('+');
@@ -29,11 +31,11 @@ const char* rule_line(rule r)
     return r == rule::of_1991 ? "" : "        MINIMUM FIELDS OF 73.189(b)(2) IN FORCE SINCE 18 FEBRUARY 2016";
 }
 
-// Rows 17 to 19: the top rule, the title and the line that names the rule.
+// Rows 17 to 19: the top edge, the title and the line that names the rule.
 void draw_box_head(rule r)
 {
     console::gotoxy(1, 17);
-    draw_box_rule();
+    draw_box_edge();
     console::printf("+        ANTENNAS FOR AM BROADCAST STATIONS By FCC Chart 73.190 Figure 7       +");
     console::printf("+%-78s+", rule_line(r));
 }
@@ -75,7 +77,7 @@ void calc_am()
             draw_box_head(ev.judged_by);
         draw_class_line(cls, ev.classes[cls]);
     }
-    draw_box_rule();
+    draw_box_edge();
 }
 
 } // namespace antenna

@@ -41,7 +41,13 @@ constexpr const class_facts& facts_of(station_class c) { return station_classes[
 constexpr double min_field(station_class c, rule r) { return station_classes[c].min_field[static_cast<int>(r)]; }
 
 // The class whose Figure 7 curve is class_number (1, 2 or 3).
-constexpr const class_facts& class_of_curve(int class_number) { return station_classes[class_count - class_number]; }
+constexpr const class_facts& class_of_curve(int class_number)
+{
+    int c = 0;
+    while (c + 1 < class_count && station_classes[c].class_number != class_number)
+        ++c;
+    return station_classes[c];
+}
 
 // The rule's name as the command line writes and reads it: "1991" or "2016".
 const char* rule_name(rule r);
