@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"275", ">", "<", ">"}, {"215", ">", ">", ">"}, {"180", ">", ">", ">"}}},
         JudgingCase{"over_sea", {"--over-sea"}, "2016", "305.70", "0.0", "305.70",
                     {{"275", ">", "<", ">"}, {"215", ">", ">", ">"}, {"180", ">", ">", ">"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // The class minimums' heights in feet beside the metres.
 TEST(Judging, MinimumHeightsAreGivenInFeetToo)

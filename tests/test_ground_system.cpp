@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CorrectionCase{90, 0.25, -9.7}, CorrectionCase{119, 0.2301, -12.9},
                       // The staff's example: 90 radials averaging 0.192 wl.
                       CorrectionCase{90, 0.192, -25.8}, CorrectionCase{90, 0.1501, -38.7}),
-    [](const auto& info) { return "case_" + std::to_string(info.index); });
+    [](const auto& param_info) { return "case_" + std::to_string(param_info.index); });
 
 TEST(GroundFault, TheTableEndsAtNinetyRadialsAndAtShortRadials)
 {
