@@ -4,7 +4,7 @@
 #include "cli/row_format.h"
 
 #include "antenna/station_classes.h"
-#include "app/data_row.h"
+#include "text/data_formats.h"
 
 #include <cstdio>
 #include <cstring>
@@ -13,8 +13,8 @@
 namespace cli {
 namespace {
 
-using app::data_cell;
-using app::layout_of;
+using text::data_value;
+using text::format_of;
 
 enum class kind { number, verdict, maybe_number, rule };
 
@@ -28,24 +28,24 @@ struct column {
 // one decimal; the ground correction to the tenth of its published table.
 constexpr const char* whole = "%.0f";
 constexpr const char* one_decimal = "%.1f";
-const char* const field_format = layout_of(data_cell::field_1km).format;
+const char* const field_format = format_of(data_value::field_1km);
 
 constexpr int station_column_count = 12;
 constexpr int columns_per_class = 7;
 static_assert(station_column_count + antenna::class_count * columns_per_class == column_count, "every column named");
 
 const column station_columns[station_column_count] = {
-    {"freq_mhz", kind::number, layout_of(data_cell::freq).format},
-    {"height_wl", kind::number, layout_of(data_cell::wl).format},
-    {"height_ft", kind::number, layout_of(data_cell::ft).format},
-    {"height_m", kind::number, layout_of(data_cell::m).format},
-    {"height_deg", kind::number, layout_of(data_cell::deg).format},
-    {"power_kw", kind::number, layout_of(data_cell::pwr).format},
+    {"freq_mhz", kind::number, format_of(data_value::freq)},
+    {"height_wl", kind::number, format_of(data_value::wl)},
+    {"height_ft", kind::number, format_of(data_value::ft)},
+    {"height_m", kind::number, format_of(data_value::m)},
+    {"height_deg", kind::number, format_of(data_value::deg)},
+    {"power_kw", kind::number, format_of(data_value::pwr)},
     {"figure8_1kw_1km", kind::number, field_format},
     {"ground_correction", kind::number, one_decimal},
     {"field_1kw_1km", kind::number, field_format},
     {"field_1km", kind::number, field_format},
-    {"field_1mi", kind::number, layout_of(data_cell::field_1mi).format},
+    {"field_1mi", kind::number, format_of(data_value::field_1mi)},
     {"rule", kind::rule, nullptr},
 };
 
@@ -198,8 +198,6 @@ std::string_view rule_text(antenna::rule r, format f, char (&buffer)[16])
 std::string_view missing_text(format f) { return f == format::table ? "-" : f == format::csv ? "" : "null"; }
 
 } // namespace
-
-const char* column_name(int i) { return columns[i].name.data(); }
 
 void row_writer::header()
 {
