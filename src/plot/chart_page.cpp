@@ -199,7 +199,7 @@ void draw_curve(dot_canvas& canvas, const scale& xs, const scale& ys, const pen&
 // field meets that class's minimum (which the rule accepts in place of the height), that it
 // meets by field, the hold then said more briefly to leave room.
 struct note_text {
-    char text[80];
+    char text[160]; // room for any number the format could give; the page cuts it at column 80
 };
 note_text figure_7_note(const antenna::evaluation& n)
 {
