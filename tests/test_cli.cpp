@@ -448,6 +448,34 @@ TEST_F(StationsFile, QuotedCellsMayHoldCommasQuotesAndLineEnds)
     EXPECT_EQ(lines[2].substr(0, 8), "1.1,0.3,");
 }
 
+// Each station by its own rule and ground system; an empty cell takes the command line's; a
+// ground system outside the staff's table is a bad station with the reason, and the rest go out.
+TEST_F(StationsFile, EachStationIsJudgedByItsOwnColumns)
+{
+    write("freq,height,power,Rule,radials,radial_length\n"
+          "1.0,0.25wl,1,1991,,\n"          // 2
+          "1.0,0.25wl,1,,90,0.192wl\n"     // 3: the command line's rule
+          "1.0,0.25wl,1,2015,,\n"          // 4
+          "1.0,0.25wl,1,,89,\n"            // 5
+          "1.0,0.25wl,1,current,120,45m\n" // 6: 0.15015 wl at 1 MHz
+          "1.0,0.25wl,1,,,40m\n");         // 7: 0.13347 wl
+    const CliRun run = run_cli({"--stations", path, "--rule", "1991"});
+    EXPECT_EQ(run.status, 1);
+    ASSERT_EQ(lines_of(run.out).size(), 4u) << run.out;
+    EXPECT_EQ(table_row(run.out, 1).at("rule"), "1991");
+    EXPECT_EQ(table_row(run.out, 1).at("ground_correction"), "0.0");
+    EXPECT_EQ(table_row(run.out, 2).at("rule"), "1991");
+    EXPECT_EQ(table_row(run.out, 2).at("ground_correction"), "-25.8");
+    EXPECT_EQ(table_row(run.out, 3).at("rule"), "2016");
+    EXPECT_EQ(table_row(run.out, 3).at("ground_correction"), "-29.0");
+    const std::string p = "varnok: " + path + ":";
+    const std::string survey = "; a field survey (73.189(b)(5)) is the way to show such a ground system\n";
+    EXPECT_EQ(run.err, p + "4: rule '2015': not a rule: 2016 (or current, the rule in force) or 1991\n" +
+                       p + "5: 89 radials are fewer than the 90 that 73.189(b)(4) allows" + survey +
+                       p + "7: radials of 40m at 1 MHz (0.13347 wl) are shorter than the staff's corrections reach (0.1501 wl)" +
+                       survey);
+}
+
 TEST(CommandLine, HelpShowsTheUsageTheExamplesAndTheColumns)
 {
     const CliRun run = run_cli({"--help"});
