@@ -16,7 +16,7 @@ struct JudgingCase {
     // Table cells: the fields, then for each class a, bd, c its minimum, its field verdict,
     // its height verdict and its verdict by field or height.
     const char* rule;
-    const char* figure8, *correction, *field;
+    const char *figure8, *correction, *field;
     const char* classes[3][4];
 };
 
@@ -44,6 +44,8 @@ TEST_P(Judging, TheTableShowsTheRulesMinimumsAndVerdicts)
     }
 }
 
+// One case in a few lines, as the table reads.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     RulesAndGround, Judging,
     ::testing::Values(
@@ -72,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         JudgingCase{"over_sea", {"--over-sea"}, "2016", "305.70", "0.0", "305.70",
                     {{"275", ">", "<", ">"}, {"215", ">", ">", ">"}, {"180", ">", ">", ">"}}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
+// clang-format on
 
 // The class minimums' heights in feet beside the metres.
 TEST(Judging, MinimumHeightsAreGivenInFeetToo)

@@ -23,7 +23,10 @@ struct CorrectionCase {
     double correction; // the decimal the staff publish, as its nearest double
 };
 
-void PrintTo(const CorrectionCase& c, std::ostream* os) { *os << c.radials << " radials of " << c.length_wl << " wl"; }
+void PrintTo(const CorrectionCase& c, std::ostream* os)
+{
+    *os << c.radials << " radials of " << c.length_wl << " wl";
+}
 
 class GroundCorrection : public ::testing::TestWithParam<CorrectionCase> {};
 
@@ -72,14 +75,17 @@ TEST(GroundFault, TheTableEndsAtNinetyRadialsAndAtShortRadials)
 TEST(GroundCorrection, TheCorrectedFieldIsTheStationsField)
 {
     const antenna::evaluation ideal = antenna::evaluate(1.0, 0.25, 4.0, antenna::rule::since_2016);
-    const antenna::evaluation short_radials = antenna::evaluate(1.0, 0.25, 4.0, antenna::rule::since_2016, -25.8);
+    const antenna::evaluation short_radials =
+        antenna::evaluate(1.0, 0.25, 4.0, antenna::rule::since_2016, -25.8);
     EXPECT_EQ(short_radials.figure8_1kw_1km, ideal.figure8_1kw_1km);
     EXPECT_EQ(short_radials.ground_correction, -25.8);
     EXPECT_EQ(short_radials.field_1kw_1km, 305.7 - 25.8);
     EXPECT_EQ(short_radials.field_1km, 2.0 * short_radials.field_1kw_1km);
     // 279.9 mV/m still meets class A's 275; 0.03 more off (-29.0 + -9.7) does not.
     EXPECT_TRUE(short_radials.classes[antenna::class_a].field_ok);
-    EXPECT_FALSE(antenna::evaluate(1.0, 0.25, 1.0, antenna::rule::since_2016, -38.7).classes[antenna::class_a].field_ok);
+    EXPECT_FALSE(antenna::evaluate(1.0, 0.25, 1.0, antenna::rule::since_2016, -38.7)
+                     .classes[antenna::class_a]
+                     .field_ok);
     // The least height that meets the field grows with the correction, but for class C, whose
     // 180 mV/m even the chart's first point meets (217.0 - 25.8).
     for (int c : {antenna::class_a, antenna::class_bd})

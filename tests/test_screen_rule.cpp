@@ -37,7 +37,8 @@ TEST(ScreenRule, RShowsTheRuleInForceAndOnlyTheClassBoxChanges)
     const auto& shown = scenario.term.shown;
     bool class_c_read = false;
     for (std::size_t i = 0; i < shown.size(); ++i)
-        class_c_read = class_c_read || (i > 2 && shown[i].rfind("READING MINIMUM HEIGHT FOR CLASS C", 0) == 0);
+        class_c_read =
+            class_c_read || (i > 2 && shown[i].rfind("READING MINIMUM HEIGHT FOR CLASS C", 0) == 0);
     EXPECT_TRUE(class_c_read);
     // The prompt came back with one bell, as after every command: start-up's two, then one.
     EXPECT_EQ(scenario.term.bells, 3);

@@ -12,10 +12,11 @@ struct length_band {
 };
 
 constexpr length_band length_bands[] = {
-    {0.2401, 0},     {0.2301, -32},   {0.2201, -64},   {0.2101, -97},   {0.2001, -129},
-    {0.1901, -161},  {0.1801, -193},  {0.1701, -225},  {0.1601, -257},  {0.1501, -290},
+    {0.2401, 0},    {0.2301, -32},  {0.2201, -64},  {0.2101, -97},  {0.2001, -129},
+    {0.1901, -161}, {0.1801, -193}, {0.1701, -225}, {0.1601, -257}, {0.1501, -290},
 };
-static_assert(length_bands[sizeof length_bands / sizeof length_bands[0] - 1].from_wl == shortest_radials_wl,
+static_assert(length_bands[sizeof length_bands / sizeof length_bands[0] - 1].from_wl ==
+                  shortest_radials_wl,
               "the last band starts at the shortest length the table covers");
 
 constexpr int full_radials = 120;

@@ -20,13 +20,13 @@ enum station_class { class_a, class_bd, class_c };
 constexpr int class_count = 3;
 
 struct class_facts {
-    const char* name;                // "A", "B/D", "C"
-    char letter;                     // in the Figure 7 progress message: the curve's letter
-    int class_number;                // the Figure 7 curve: its row in the chart table
-    double min_field[rule_count];    // mV/m at 1 km for 1 kW, by rule
-    const char* box_label;           // after "CLASS " in the class box, old class names included
-    const char* key;                 // the command line's column prefix: a, bd, c
-    bool held_below_chart;           // held at a fixed height below the chart's frequency (class A)
+    const char* name;             // "A", "B/D", "C"
+    char letter;                  // in the Figure 7 progress message: the curve's letter
+    int class_number;             // the Figure 7 curve: its row in the chart table
+    double min_field[rule_count]; // mV/m at 1 km for 1 kW, by rule
+    const char* box_label;        // after "CLASS " in the class box, old class names included
+    const char* key;              // the command line's column prefix: a, bd, c
+    bool held_below_chart;        // held at a fixed height below the chart's frequency (class A)
 };
 
 constexpr class_facts station_classes[class_count] = {
@@ -38,7 +38,10 @@ constexpr class_facts station_classes[class_count] = {
 constexpr const class_facts& facts_of(station_class c) { return station_classes[c]; }
 
 // The minimum effective field at 1 km for 1 kW of a class under a rule, in mV/m.
-constexpr double min_field(station_class c, rule r) { return station_classes[c].min_field[static_cast<int>(r)]; }
+constexpr double min_field(station_class c, rule r)
+{
+    return station_classes[c].min_field[static_cast<int>(r)];
+}
 
 // The class whose Figure 7 curve is class_number (1, 2 or 3).
 constexpr const class_facts& class_of_curve(int class_number)
@@ -58,8 +61,8 @@ bool rule_named(const char* name, rule& r);
 // How a class is drawn: its PC attribute on the chart view, its colour in an SVG, and what tells
 // it apart where there is no colour (a black-and-white print): the dash pattern of its lines.
 struct class_colour {
-    unsigned char pc_attr;  // the chart view's cells: bright red, yellow, cyan
-    const char* svg_colour; // an SVG paint
+    unsigned char pc_attr;   // the chart view's cells: bright red, yellow, cyan
+    const char* svg_colour;  // an SVG paint
     const char* mono_dashes; // an SVG stroke-dasharray, "" for solid
 };
 

@@ -11,7 +11,8 @@ namespace cli {
 namespace {
 
 constexpr const char* default_radial_length = "0.25wl";
-constexpr const char* survey_advice = "; a field survey (73.189(b)(5)) is the way to show such a ground system";
+constexpr const char* survey_advice =
+    "; a field survey (73.189(b)(5)) is the way to show such a ground system";
 
 antenna::ground_system ground_at(const judging& j, double freq)
 {
@@ -30,19 +31,20 @@ std::string fault_message(const judging& j, double freq)
     switch (antenna::fault_of(g)) {
     case antenna::ground_fault::none: return {};
     case antenna::ground_fault::too_few_radials:
-        std::snprintf(text, sizeof text, "%d radials are fewer than the %d that 73.189(b)(4) allows", g.radials,
-                      antenna::fewest_radials);
+        std::snprintf(text, sizeof text, "%d radials are fewer than the %d that 73.189(b)(4) allows",
+                      g.radials, antenna::fewest_radials);
         break;
     case antenna::ground_fault::radials_too_short: {
         const height_unit unit = j.radial_length.unit();
         char length[64];
         if (unit == height_unit::m || unit == height_unit::ft)
-            std::snprintf(length, sizeof length, "%s at %.5g MHz (%.5g wl)", j.radial_length_text.c_str(), freq,
-                          g.radial_length_wl);
+            std::snprintf(length, sizeof length, "%s at %.5g MHz (%.5g wl)",
+                          j.radial_length_text.c_str(), freq, g.radial_length_wl);
         else
             std::snprintf(length, sizeof length, "%.5g wl", g.radial_length_wl);
-        std::snprintf(text, sizeof text, "radials of %s are shorter than the staff's corrections reach (%.4f wl)",
-                      length, antenna::shortest_radials_wl);
+        std::snprintf(text, sizeof text,
+                      "radials of %s are shorter than the staff's corrections reach (%.4f wl)", length,
+                      antenna::shortest_radials_wl);
         break;
     }
     }
@@ -72,7 +74,8 @@ antenna::rule read_rule(const char* text)
 int read_radials(const char* text)
 {
     const std::string digits(text);
-    if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos)
+    if (digits.empty() || digits.size() > 6 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
         throw value_error{"not a whole number of radials"};
     return std::stoi(digits);
 }
@@ -96,7 +99,8 @@ judging read_judging(const options& opts)
     j.radial_length = read_option("radial-length", j.radial_length_text.c_str(), read_radial_length);
     j.over_sea = opts.over_sea;
     if (j.over_sea && (opts.radials || opts.radial_length))
-        throw usage_error("--over-sea uses Figure 8 as it stands: no --radials or --radial-length beside it");
+        throw usage_error(
+            "--over-sea uses Figure 8 as it stands: no --radials or --radial-length beside it");
     // What does not depend on the frequency is wrong for every station: refused before any row.
     const height_unit unit = j.radial_length.unit();
     if (unit == height_unit::wl || unit == height_unit::deg)
@@ -121,7 +125,8 @@ void check_ground(const judging& j, double low_freq, double high_freq)
         const std::string fault = fault_message(j, freq);
         if (fault.empty())
             continue;
-        const bool radials = antenna::fault_of(ground_at(j, freq)) == antenna::ground_fault::too_few_radials;
+        const bool radials =
+            antenna::fault_of(ground_at(j, freq)) == antenna::ground_fault::too_few_radials;
         const std::string option = radials ? std::string("--radials ") + std::to_string(j.radials)
                                            : std::string("--radial-length ") + j.radial_length_text;
         throw usage_error(option + ": " + fault);

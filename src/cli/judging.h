@@ -16,7 +16,7 @@ namespace cli {
 struct judging {
     antenna::rule judged_by = antenna::rule::since_2016;
     int radials = 120;
-    axis radial_length; // one value, in its unit
+    axis radial_length;             // one value, in its unit
     std::string radial_length_text; // as given, for messages
     bool over_sea = false;
 };
