@@ -2,11 +2,11 @@
 // the stations file with a bad record and a missing column, --help, and the usage errors.
 #include "antenna/antenna.h"
 #include "antenna/evaluate.h"
-#include "text/decimal_text.h"
 #include "app/station.h"
 #include "cli/quantity.h"
 #include "cli/sweep.h"
 #include "support/cli_run.h"
+#include "text/decimal_text.h"
 
 #include <gtest/gtest.h>
 
@@ -230,24 +230,33 @@ TEST(Formats, CsvNumbersReadBackExactly)
         std::map<std::string, std::string> cell;
         for (std::size_t i = 0; i < names.size(); ++i)
             cell[names[i]] = f[i];
-        auto number = [&](const std::string& name) { return std::strtod(cell.at(name).c_str(), nullptr); };
+        auto number = [&](const std::string& name) {
+            return std::strtod(cell.at(name).c_str(), nullptr);
+        };
         auto verdict = [](bool ok) { return ok ? "true" : "false"; };
 
         const double wl = cli::height_wl(111.1, cli::height_unit::m, 1.2345);
         const antenna::evaluation ev = antenna::evaluate(1.2345, wl, 0.333, c.judged_by, c.correction);
         EXPECT_EQ(cell.at("rule"), antenna::rule_name(c.judged_by));
-        const std::pair<const char*, double> exact[] = {
-            {"freq_mhz", ev.freq_mhz},     {"height_wl", ev.height.wl},   {"height_ft", ev.height.ft},
-            {"height_m", ev.height.m},     {"height_deg", ev.height.deg}, {"power_kw", ev.power_kw},
-            {"figure8_1kw_1km", ev.figure8_1kw_1km}, {"ground_correction", c.correction},
-            {"field_1kw_1km", ev.field_1kw_1km}, {"field_1km", ev.field_1km}, {"field_1mi", ev.field_1mi}};
+        const std::pair<const char*, double> exact[] = {{"freq_mhz", ev.freq_mhz},
+                                                        {"height_wl", ev.height.wl},
+                                                        {"height_ft", ev.height.ft},
+                                                        {"height_m", ev.height.m},
+                                                        {"height_deg", ev.height.deg},
+                                                        {"power_kw", ev.power_kw},
+                                                        {"figure8_1kw_1km", ev.figure8_1kw_1km},
+                                                        {"ground_correction", c.correction},
+                                                        {"field_1kw_1km", ev.field_1kw_1km},
+                                                        {"field_1km", ev.field_1km},
+                                                        {"field_1mi", ev.field_1mi}};
         for (const auto& [name, value] : exact)
             EXPECT_EQ(number(name), value) << name << " " << cell.at(name);
         EXPECT_EQ(number("field_1kw_1km"), number("figure8_1kw_1km") + number("ground_correction"));
         for (int k = 0; k < antenna::class_count; ++k) {
             const antenna::class_evaluation& e = ev.classes[k];
             const std::string key = std::string(antenna::station_classes[k].key) + "_";
-            EXPECT_EQ(number(key + "min_field"), antenna::min_field(antenna::station_class(k), c.judged_by));
+            EXPECT_EQ(number(key + "min_field"),
+                      antenna::min_field(antenna::station_class(k), c.judged_by));
             EXPECT_EQ(cell.at(key + "field_ok"), verdict(e.field_ok));
             EXPECT_EQ(number(key + "min_height_m"), e.min_height_m);
             EXPECT_EQ(number(key + "min_height_ft"), e.min_height_m / antenna::metres_per_foot);
@@ -469,11 +478,14 @@ TEST_F(StationsFile, EachStationIsJudgedByItsOwnColumns)
     EXPECT_EQ(table_row(run.out, 3).at("rule"), "2016");
     EXPECT_EQ(table_row(run.out, 3).at("ground_correction"), "-29.0");
     const std::string p = "varnok: " + path + ":";
-    const std::string survey = "; a field survey (73.189(b)(5)) is the way to show such a ground system\n";
+    const std::string survey =
+        "; a field survey (73.189(b)(5)) is the way to show such a ground system\n";
     EXPECT_EQ(run.err, p + "4: rule '2015': not a rule: 2016 (or current, the rule in force) or 1991\n" +
-                       p + "5: 89 radials are fewer than the 90 that 73.189(b)(4) allows" + survey +
-                       p + "7: radials of 40m at 1 MHz (0.13347 wl) are shorter than the staff's corrections reach (0.1501 wl)" +
-                       survey);
+                           p + "5: 89 radials are fewer than the 90 that 73.189(b)(4) allows" + survey +
+                           p +
+                           "7: radials of 40m at 1 MHz (0.13347 wl) are shorter than the staff's "
+                           "corrections reach (0.1501 wl)" +
+                           survey);
 }
 
 TEST(CommandLine, HelpShowsTheUsageTheExamplesAndTheColumns)
@@ -531,8 +543,7 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, UsageErrors,
     ::testing::Values(
         UsageCase{{"--frobnicate"}, "unknown option '--frobnicate'"},
-        UsageCase{{"--=1.2"}, "unknown option '--=1.2'"},
-        UsageCase{{"-x"}, "unknown option '-x'"},
+        UsageCase{{"--=1.2"}, "unknown option '--=1.2'"}, UsageCase{{"-x"}, "unknown option '-x'"},
         UsageCase{{"-h"}, "unknown option '-h'"},
         UsageCase{{"--f", "1"}, "ambiguous option '--f': --freq or --format"},
         UsageCase{{"--help=yes"}, "option '--help' takes no value"},
@@ -541,27 +552,40 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"1.0"}, "unexpected argument '1.0'"},
         UsageCase{{"--format", "xml"}, "--format xml: not table, csv or json"},
         UsageCase{{"-f", "2"}, "--freq 2: 2 MHz is outside 0.54 to 1.70 MHz"},
-        UsageCase{{"--freq=1.7:0.54:0.01"}, "--freq 1.7:0.54:0.01: START is above STOP; a range runs upward"},
+        UsageCase{{"--freq=1.7:0.54:0.01"},
+                  "--freq 1.7:0.54:0.01: START is above STOP; a range runs upward"},
         UsageCase{{"-p", "60"}, "--power 60: 60 kW is outside 0.01 to 50.0 kW"},
         UsageCase{{"-H", "0.25"}, "--height 0.25: a height needs its unit: wl, m, ft or deg"},
         UsageCase{{"-f", "0.54:1.7:0.01", "-H", "150m"},
                   "--height 150m: 150 m at 1.7 MHz is 0.8509 wl, outside 0.05 to 0.625 wl"},
-        UsageCase{{"--stations", "-", "-f", "1"},
-                  "--stations takes the stations from its file: no --freq, --height or --power beside it"},
+        UsageCase{
+            {"--stations", "-", "-f", "1"},
+            "--stations takes the stations from its file: no --freq, --height or --power beside it"},
         UsageCase{{"--plot", "fig8", "-o", ""}, "--output '': no file name"},
-        UsageCase{{"--stations", "/nonexistent/towers.csv"}, "--stations /nonexistent/towers.csv: No such file or directory"},
-        UsageCase{{"--rule", "2017"}, "--rule 2017: not a rule: 2016 (or current, the rule in force) or 1991"},
-        UsageCase{{"--plot", "fig8", "--rule", "1992"}, "--rule 1992: not a rule: 2016 (or current, the rule in force) or 1991"},
-        UsageCase{{"--radials", "89"}, "--radials 89: 89 radials are fewer than the 90 that 73.189(b)(4) allows; a field survey (73.189(b)(5)) is the way to show such a ground system"},
+        UsageCase{{"--stations", "/nonexistent/towers.csv"},
+                  "--stations /nonexistent/towers.csv: No such file or directory"},
+        UsageCase{{"--rule", "2017"},
+                  "--rule 2017: not a rule: 2016 (or current, the rule in force) or 1991"},
+        UsageCase{{"--plot", "fig8", "--rule", "1992"},
+                  "--rule 1992: not a rule: 2016 (or current, the rule in force) or 1991"},
+        UsageCase{{"--radials", "89"},
+                  "--radials 89: 89 radials are fewer than the 90 that 73.189(b)(4) allows; a field "
+                  "survey (73.189(b)(5)) is the way to show such a ground system"},
         UsageCase{{"--radials", "-1"}, "--radials -1: not a whole number of radials"},
         UsageCase{{"--radials", "90.5"}, "--radials 90.5: not a whole number of radials"},
-        UsageCase{{"--radial-length", "0.15009wl"},
-                  "--radial-length 0.15009wl: radials of 0.15009 wl are shorter than the staff's corrections reach (0.1501 wl); a field survey (73.189(b)(5)) is the way to show such a ground system"},
-        UsageCase{{"--radial-length", "0.2"}, "--radial-length 0.2: a height needs its unit: wl, m, ft or deg"},
-        UsageCase{{"--radial-length", "0.2:0.3:0.01wl"}, "--radial-length 0.2:0.3:0.01wl: one length, not a range"},
+        UsageCase{
+            {"--radial-length", "0.15009wl"},
+            "--radial-length 0.15009wl: radials of 0.15009 wl are shorter than the staff's corrections "
+            "reach (0.1501 wl); a field survey (73.189(b)(5)) is the way to show such a ground system"},
+        UsageCase{{"--radial-length", "0.2"},
+                  "--radial-length 0.2: a height needs its unit: wl, m, ft or deg"},
+        UsageCase{{"--radial-length", "0.2:0.3:0.01wl"},
+                  "--radial-length 0.2:0.3:0.01wl: one length, not a range"},
         // 45 m is 0.1501 wl at 1.0007 MHz: too short at the sweep's low end.
         UsageCase{{"-f", "0.9:1.7:0.1", "--radial-length", "45m"},
-                  "--radial-length 45m: radials of 45m at 0.9 MHz (0.13514 wl) are shorter than the staff's corrections reach (0.1501 wl); a field survey (73.189(b)(5)) is the way to show such a ground system"},
+                  "--radial-length 45m: radials of 45m at 0.9 MHz (0.13514 wl) are shorter than the "
+                  "staff's corrections reach (0.1501 wl); a field survey (73.189(b)(5)) is the way to "
+                  "show such a ground system"},
         UsageCase{{"--over-sea", "--radials", "100"},
                   "--over-sea uses Figure 8 as it stands: no --radials or --radial-length beside it"}),
     [](const auto& param_info) { return "case_" + std::to_string(param_info.index); });

@@ -61,7 +61,8 @@ TEST_P(EvaluateAgainstTheScreen, TheTableShowsWhatTheScreenShows)
         SCOPED_TRACE(in_force ? "rule in force" : "1991 rule");
         ProgramScenario scenario;
         type_station(scenario, s, in_force);
-        std::vector<std::string> args = {"-f", s.freq, "-H", std::string(s.height) + s.unit, "-p", s.power};
+        std::vector<std::string> args = {"-f", s.freq, "-H", std::string(s.height) + s.unit,
+                                         "-p", s.power};
         if (!in_force)
             args.insert(args.end(), {"--rule", "1991"});
         const CliRun run = run_cli(args);
@@ -69,11 +70,13 @@ TEST_P(EvaluateAgainstTheScreen, TheTableShowsWhatTheScreenShows)
         auto row = table_row(run.out, 1);
 
         const std::string data = row_text(app::data_row);
-        const char* cell_columns[app::data_cell_count] = {"height_wl", "height_ft", "height_m", "height_deg",
-                                                          "freq_mhz", "power_kw", "field_1mi", "field_1km"};
+        const char* cell_columns[app::data_cell_count] = {"height_wl",  "height_ft", "height_m",
+                                                          "height_deg", "freq_mhz",  "power_kw",
+                                                          "field_1mi",  "field_1km"};
         for (int i = 0; i < app::data_cell_count; ++i) {
             const app::cell_layout& cell = app::data_cells[i];
-            EXPECT_EQ(row[cell_columns[i]], trimmed(data.substr(cell.column - 1, cell.bar - cell.column)))
+            EXPECT_EQ(row[cell_columns[i]],
+                      trimmed(data.substr(cell.column - 1, cell.bar - cell.column)))
                 << cell_columns[i];
         }
         for (int i = 0; i < antenna::class_count; ++i) {

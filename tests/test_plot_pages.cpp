@@ -271,7 +271,8 @@ TEST(ChartNotes, TheClassAHoldIsTheEvaluations)
 // The chart view draws the minimums of the rule on the screen.
 TEST_F(ChartPage, Figure8DrawsTheRulesMinimums)
 {
-    plot::draw_chart_page(plot::chart::figure_8, plot::station{1.0, 0.25, 1.0, antenna::rule::since_2016});
+    plot::draw_chart_page(plot::chart::figure_8,
+                          plot::station{1.0, 0.25, 1.0, antenna::rule::since_2016});
     std::string labels;
     for (int row = plot_top; row <= plot_bottom; ++row)
         labels += row_text(row).substr(73) + "|";
@@ -288,7 +289,8 @@ TEST_F(ChartPage, Figure7SaysWhichClassesMeetByField)
         plot::station s;
         const char* note;
     } cases[] = {
-        {plot::station{1.0, 0.25, 1.0}, "Class A is held at 152 m below 0.75 MHz, as the evaluation holds it."},
+        {plot::station{1.0, 0.25, 1.0},
+         "Class A is held at 152 m below 0.75 MHz, as the evaluation holds it."},
         {plot::station{1.0, 0.25, 1.0, antenna::rule::since_2016},
          "Class A held at 152 m below 0.75 MHz.  Meets by field: A"},
         {plot::station{1.0, 0.1, 1.0, antenna::rule::since_2016},

@@ -28,7 +28,8 @@ void draw_box_edge()
 // under the rule in force, the rule's name.
 const char* rule_line(rule r)
 {
-    return r == rule::of_1991 ? "" : "        MINIMUM FIELDS OF 73.189(b)(2) IN FORCE SINCE 18 FEBRUARY 2016";
+    return r == rule::of_1991 ? ""
+                              : "        MINIMUM FIELDS OF 73.189(b)(2) IN FORCE SINCE 18 FEBRUARY 2016";
 }
 
 // Rows 17 to 19: the top edge, the title and the line that names the rule.

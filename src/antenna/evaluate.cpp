@@ -54,7 +54,8 @@ height_units convert_height(double height_wl, double freq)
 
 std::optional<double> least_height_reaching(double min_field, double ground_correction)
 {
-    for (int step = first_step_that_may_reach(min_field - ground_correction); step <= last_step; ++step) {
+    for (int step = first_step_that_may_reach(min_field - ground_correction); step <= last_step;
+         ++step) {
         const double wl = double(step) / steps_per_wl;
         if (reaches(read_figure_8(wl).value + ground_correction, min_field))
             return wl;
@@ -75,7 +76,8 @@ public:
                 return e.height_wl;
         entry& e = entries_[next_];
         next_ = (next_ + 1) % memo_size;
-        e = entry{true, min_field, ground_correction, least_height_reaching(min_field, ground_correction)};
+        e = entry{true, min_field, ground_correction,
+                  least_height_reaching(min_field, ground_correction)};
         return e.height_wl;
     }
 
@@ -92,7 +94,8 @@ private:
 
 } // namespace
 
-evaluation evaluate(double freq, double height_wl, double power, rule judged_by, double ground_correction)
+evaluation evaluate(double freq, double height_wl, double power, rule judged_by,
+                    double ground_correction)
 {
     static field_height_memo field_heights;
 
@@ -114,7 +117,8 @@ evaluation evaluate(double freq, double height_wl, double power, rule judged_by,
         c.class_number = facts.class_number;
         c.min_field = min_field(station_class(i), judged_by);
         c.min_height_read = !(facts.held_below_chart && freq < class_a_chart_mhz);
-        c.min_height_m = c.min_height_read ? read_figure_7(freq, facts.class_number).value : class_a_low_height;
+        c.min_height_m =
+            c.min_height_read ? read_figure_7(freq, facts.class_number).value : class_a_low_height;
         c.min_height_ft = c.min_height_m / metres_per_foot;
         c.field_ok = reaches(ev.field_1kw_1km, c.min_field);
         c.height_ok = reaches(ev.height.m, c.min_height_m);

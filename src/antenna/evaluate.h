@@ -65,11 +65,11 @@ struct evaluation {
     height_units height;
     double power_kw;
     rule judged_by;
-    double figure8_1kw_1km;   // Figure 8 at the height: mV/m at 1 km for 1 kW, ideal ground
-    double ground_correction; // mV/m, 0 or less: what the station's ground system takes off
-    double field_1kw_1km;     // their sum: the field every other number follows
-    double field_1km;         // for the power, mV/m
-    double field_1mi;         // for the power at one mile, by inverse distance
+    double figure8_1kw_1km;                // Figure 8 at the height: mV/m at 1 km for 1 kW, ideal ground
+    double ground_correction;              // mV/m, 0 or less: what the station's ground system takes off
+    double field_1kw_1km;                  // their sum: the field every other number follows
+    double field_1km;                      // for the power, mV/m
+    double field_1mi;                      // for the power at one mile, by inverse distance
     class_evaluation classes[class_count]; // A, B/D, C: the order of the class box
 };
 

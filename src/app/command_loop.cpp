@@ -77,8 +77,10 @@ bool dispatch(char key)
         plot::chart_view(plot::station{freq, ant_wl, pwr, screen_rule});
         conlib::pop_scrn();
         break;
-    case 'R': case 'r':
-        screen_rule = screen_rule == antenna::rule::of_1991 ? antenna::rule::since_2016 : antenna::rule::of_1991;
+    case 'R':
+    case 'r':
+        screen_rule =
+            screen_rule == antenna::rule::of_1991 ? antenna::rule::since_2016 : antenna::rule::of_1991;
         antenna::calc_am();
         break;
     case 'S': case 's':

@@ -106,8 +106,8 @@ int write_plot(const options& opts, sink& out, sink& err)
     const judging j = read_judging(opts);
     const double freq = s.freq.first();
     check_ground(j, freq, freq);
-    const plot::station station{freq, height_wl(s.height.first(), s.height.unit(), freq), s.power.first(),
-                                j.judged_by, ground_correction_at(j, freq)};
+    const plot::station station{freq, height_wl(s.height.first(), s.height.unit(), freq),
+                                s.power.first(), j.judged_by, ground_correction_at(j, freq)};
     std::ostringstream svg;
     plot::write_svg(svg, opts.plot[3] == '8' ? plot::chart::figure_8 : plot::chart::figure_7, station);
     if (!opts.output_file) {
@@ -132,8 +132,7 @@ int run_mode(const options& opts, sink& out, sink& err)
         return 0;
     case mode::rows:
         return write_sweep(opts, out);
-    case mode::stations:
-        return write_stations(opts.stations, opts.output, read_judging(opts), out, err);
+    case mode::stations: return write_stations(opts.stations, opts.output, read_judging(opts), out, err);
     case mode::plot:
         return write_plot(opts, out, err);
     }

@@ -32,7 +32,8 @@ const char* const field_format = format_of(data_value::field_1km);
 
 constexpr int station_column_count = 12;
 constexpr int columns_per_class = 7;
-static_assert(station_column_count + antenna::class_count * columns_per_class == column_count, "every column named");
+static_assert(station_column_count + antenna::class_count * columns_per_class == column_count,
+              "every column named");
 
 const column station_columns[station_column_count] = {
     {"freq_mhz", kind::number, format_of(data_value::freq)},
@@ -181,7 +182,8 @@ namespace {
 
 std::string_view verdict_text(bool reached, format f)
 {
-    static const char marks[2][2] = {{antenna::verdict_mark(false), '\0'}, {antenna::verdict_mark(true), '\0'}};
+    static const char marks[2][2] = {{antenna::verdict_mark(false), '\0'},
+                                     {antenna::verdict_mark(true), '\0'}};
     if (f == format::table)
         return marks[reached];
     return reached ? "true" : "false";
@@ -235,10 +237,13 @@ void row_writer::row(const antenna::evaluation& ev)
     for (int i = 0; i < column_count; ++i) {
         const value& v = values[i];
         char rule_buffer[16];
-        const std::string_view text = columns[i].type == kind::verdict ? verdict_text(v.verdict, format_)
-                                      : columns[i].type == kind::rule  ? rule_text(v.judged_by, format_, rule_buffer)
-                                      : !v.present                     ? missing_text(format_)
-                                                                       : text_of(i, v.number);
+        std::string_view text;
+        if (columns[i].type == kind::verdict)
+            text = verdict_text(v.verdict, format_);
+        else if (columns[i].type == kind::rule)
+            text = rule_text(v.judged_by, format_, rule_buffer);
+        else
+            text = v.present ? text_of(i, v.number) : missing_text(format_);
         switch (format_) {
         case format::table:
             if (i > 0)

@@ -129,10 +129,13 @@ judging_columns find_judging_columns(const std::vector<std::string>& header, con
 
 // A station's judging: the command line's, with each optional cell that holds a value in its
 // place.
-judging judging_of(const std::vector<std::string>& record, const judging_columns& at, const judging& defaults)
+judging judging_of(const std::vector<std::string>& record, const judging_columns& at,
+                   const judging& defaults)
 {
     judging j = defaults;
-    auto cell = [&](std::size_t index) { return index < record.size() ? trimmed(record[index]) : std::string(); };
+    auto cell = [&](std::size_t index) {
+        return index < record.size() ? trimmed(record[index]) : std::string();
+    };
     auto read = [&](std::size_t index, const char* name, auto reader, auto& field) {
         const std::string text = cell(index);
         if (text.empty())
@@ -174,7 +177,8 @@ int write_stations(const char* path, format f, const judging& defaults, sink& ou
     if (reader.malformed()) // its quotes would hide the columns' names
         throw usage_error(name + ":" + std::to_string(reader.line()) + ": the header: " + reader.malformed());
     find_columns(record, name + ":" + std::to_string(reader.line()), index);
-    const judging_columns optional = find_judging_columns(record, name + ":" + std::to_string(reader.line()));
+    const judging_columns optional =
+        find_judging_columns(record, name + ":" + std::to_string(reader.line()));
     const std::size_t header_cells = record.size();
 
     row_writer writer(f, out);

@@ -207,13 +207,15 @@ note_text figure_7_note(const antenna::evaluation& n)
     char by_field[32] = "";
     for (int c = 0; c < class_count; ++c)
         if (antenna::meets_by_field(n.classes[c]))
-            std::snprintf(by_field + std::strlen(by_field), sizeof by_field - std::strlen(by_field), "%s%s",
-                          *by_field ? ", " : "", n.classes[c].name);
+            std::snprintf(by_field + std::strlen(by_field), sizeof by_field - std::strlen(by_field),
+                          "%s%s", *by_field ? ", " : "", n.classes[c].name);
     if (*by_field)
-        std::snprintf(note.text, sizeof note.text, "Class A held at %.0f m below %.2f MHz.  Meets by field: %s",
+        std::snprintf(note.text, sizeof note.text,
+                      "Class A held at %.0f m below %.2f MHz.  Meets by field: %s",
                       antenna::class_a_low_height, antenna::class_a_chart_mhz, by_field);
     else
-        std::snprintf(note.text, sizeof note.text, "Class A is held at %.0f m below %.2f MHz, as the evaluation holds it.",
+        std::snprintf(note.text, sizeof note.text,
+                      "Class A is held at %.0f m below %.2f MHz, as the evaluation holds it.",
                       antenna::class_a_low_height, antenna::class_a_chart_mhz);
     return note;
 }
@@ -268,9 +270,11 @@ void draw_figure_8(const station& s, const antenna::evaluation& n)
 
     char caption[96];
     std::snprintf(caption, sizeof caption,
-                  "%.3f wl (%.2f m at %.3f MHz)  %.2f mV/m for 1 kW  FIELD %c A  %c B/D  %c C",
-                  s.ant_wl, n.height.m, s.freq, n.field_1kw_1km, antenna::verdict_mark(n.classes[class_a].field_ok),
-                  antenna::verdict_mark(n.classes[class_bd].field_ok), antenna::verdict_mark(n.classes[class_c].field_ok));
+                  "%.3f wl (%.2f m at %.3f MHz)  %.2f mV/m for 1 kW  FIELD %c A  %c B/D  %c C", s.ant_wl,
+                  n.height.m, s.freq, n.field_1kw_1km,
+                  antenna::verdict_mark(n.classes[class_a].field_ok),
+                  antenna::verdict_mark(n.classes[class_bd].field_ok),
+                  antenna::verdict_mark(n.classes[class_c].field_ok));
     draw_caption(caption);
     draw_keys(keys_to_figure_7);
 }
@@ -290,7 +294,8 @@ void draw_figure_7(const station& s, const antenna::evaluation& n)
     for (int c = 0; c < class_count; ++c) {
         auto cls = static_cast<station_class>(c);
         draw_curve(canvas, xs, ys, class_curve_pen(c), [cls](double f) { return min_height(cls, f); });
-        names.add(page_row_of(ys.dot_of(min_height(cls, fig7_mhz_last))), n.classes[c].name, class_attr(c));
+        names.add(page_row_of(ys.dot_of(min_height(cls, fig7_mhz_last))), n.classes[c].name,
+                  class_attr(c));
     }
     names.draw();
     canvas.draw_into_page(plot_left, plot_top);
@@ -303,10 +308,12 @@ void draw_figure_7(const station& s, const antenna::evaluation& n)
     put_text(plot_left, second_label_row, figure_7_note(n).text, attr_text);
 
     char caption[96];
-    std::snprintf(caption, sizeof caption, "%.2f m at %.3f MHz   HEIGHT %c A %.1f m  %c B/D %.1f m  %c C %.1f m",
-                  n.height.m, s.freq, antenna::verdict_mark(n.classes[class_a].height_ok), n.classes[class_a].min_height_m,
-                  antenna::verdict_mark(n.classes[class_bd].height_ok), n.classes[class_bd].min_height_m,
-                  antenna::verdict_mark(n.classes[class_c].height_ok), n.classes[class_c].min_height_m);
+    std::snprintf(caption, sizeof caption,
+                  "%.2f m at %.3f MHz   HEIGHT %c A %.1f m  %c B/D %.1f m  %c C %.1f m", n.height.m,
+                  s.freq, antenna::verdict_mark(n.classes[class_a].height_ok),
+                  n.classes[class_a].min_height_m, antenna::verdict_mark(n.classes[class_bd].height_ok),
+                  n.classes[class_bd].min_height_m, antenna::verdict_mark(n.classes[class_c].height_ok),
+                  n.classes[class_c].min_height_m);
     draw_caption(caption);
     draw_keys(keys_to_figure_8);
 }
