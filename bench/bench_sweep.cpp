@@ -24,8 +24,8 @@ void sweep_readings_only(benchmark::State& state)
     antenna::evaluate(1.0, 0.25, 1.0, antenna::rule::since_2016);
     std::int64_t rows = 0;
     for (auto _ : state) {
-        cli::for_each_station(s, [&](double freq, double wl, double power) {
-            antenna::evaluation ev = antenna::evaluate(freq, wl, power, antenna::rule::since_2016);
+        cli::for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
+            antenna::evaluation ev = antenna::evaluate(freq, height, power, antenna::rule::since_2016);
             benchmark::DoNotOptimize(ev);
             ++rows;
             return true;

@@ -235,8 +235,9 @@ TEST(Formats, CsvNumbersReadBackExactly)
         };
         auto verdict = [](bool ok) { return ok ? "true" : "false"; };
 
-        const double wl = cli::height_wl(111.1, cli::height_unit::m, 1.2345);
-        const antenna::evaluation ev = antenna::evaluate(1.2345, wl, 0.333, c.judged_by, c.correction);
+        const antenna::evaluation ev =
+            antenna::evaluate(1.2345, cli::typed_height(111.1, cli::height_unit::m, 1.2345), 0.333,
+                              c.judged_by, c.correction);
         EXPECT_EQ(cell.at("rule"), antenna::rule_name(c.judged_by));
         const std::pair<const char*, double> exact[] = {{"freq_mhz", ev.freq_mhz},
                                                         {"height_wl", ev.height.wl},

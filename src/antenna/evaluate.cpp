@@ -7,6 +7,7 @@
 #include "antenna/antenna.h"
 #include "antenna/chart_reader.h"
 #include "antenna/chart_tables.h"
+#include "antenna/minimum.h"
 #include "antenna/station_classes.h"
 
 #include <algorithm>
@@ -23,19 +24,16 @@ constexpr double km_per_mile = 1.609344;
 constexpr int steps_per_wl = 10000;
 constexpr int last_step = 6250; // 0.625 wl
 
-// Reaching the minimum counts as above it.
-bool reaches(double value, double minimum) { return value >= minimum; }
-
 // Where the search for min_field may start: the lower entry of the first bracket whose readings
-// can reach it at all. Every reading lies within its bracket's two entry values give or take
-// half the last digit shown (the readers' rule), so a bracket whose higher entry falls short of
-// min_field by more than that holds no height that reaches it, and its readings need not be made.
+// can reach it at all. Every reading lies within its bracket's two entry values (the readers'
+// rule), so a bracket whose higher entry falls short of min_field holds no height that reaches
+// it, and its readings need not be made.
 int first_step_that_may_reach(double min_field)
 {
     const chart_row& heights = fig8_array[0];
     const chart_row& fields = fig8_array[1];
     for (int k = 0; k + 1 < chart_points; ++k)
-        if (std::max(fields[k], fields[k + 1]) + fig8_rule.half_digit >= min_field)
+        if (meets_minimum(std::max(fields[k], fields[k + 1]), min_field))
             return static_cast<int>(std::lround(heights[k] * steps_per_wl));
     return last_step + 1;
 }
@@ -52,12 +50,30 @@ height_units convert_height(double height_wl, double freq)
     return h;
 }
 
+height_units typed_height(double value, height_unit unit, double freq)
+{
+    height_units h = convert_height(height_wl(value, unit, freq), freq);
+    switch (unit) {
+    case height_unit::m:
+        h.m = value;
+        h.ft = value / metres_per_foot;
+        break;
+    case height_unit::ft:
+        h.ft = value;
+        h.m = value * metres_per_foot;
+        break;
+    case height_unit::deg: h.deg = value; break;
+    case height_unit::wl: break;
+    }
+    return h;
+}
+
 std::optional<double> least_height_reaching(double min_field, double ground_correction)
 {
     for (int step = first_step_that_may_reach(min_field - ground_correction); step <= last_step;
          ++step) {
         const double wl = double(step) / steps_per_wl;
-        if (reaches(read_figure_8(wl).value + ground_correction, min_field))
+        if (meets_minimum(read_figure_8(wl).value + ground_correction, min_field))
             return wl;
     }
     return std::nullopt;
@@ -97,14 +113,20 @@ private:
 evaluation evaluate(double freq, double height_wl, double power, rule judged_by,
                     double ground_correction)
 {
+    return evaluate(freq, convert_height(height_wl, freq), power, judged_by, ground_correction);
+}
+
+evaluation evaluate(double freq, const height_units& height, double power, rule judged_by,
+                    double ground_correction)
+{
     static field_height_memo field_heights;
 
     evaluation ev{};
     ev.freq_mhz = freq;
-    ev.height = convert_height(height_wl, freq);
+    ev.height = height;
     ev.power_kw = power;
     ev.judged_by = judged_by;
-    ev.figure8_1kw_1km = read_figure_8(height_wl).value;
+    ev.figure8_1kw_1km = read_figure_8(height.wl).value;
     ev.ground_correction = ground_correction;
     ev.field_1kw_1km = ev.figure8_1kw_1km + ground_correction;
     ev.field_1km = std::sqrt(power / reference_kw) * ev.field_1kw_1km;
@@ -120,8 +142,8 @@ evaluation evaluate(double freq, double height_wl, double power, rule judged_by,
         c.min_height_m =
             c.min_height_read ? read_figure_7(freq, facts.class_number).value : class_a_low_height;
         c.min_height_ft = c.min_height_m / metres_per_foot;
-        c.field_ok = reaches(ev.field_1kw_1km, c.min_field);
-        c.height_ok = reaches(ev.height.m, c.min_height_m);
+        c.field_ok = meets_minimum(ev.field_1kw_1km, c.min_field);
+        c.height_ok = meets_minimum(ev.height.m, c.min_height_m);
         c.ok = c.field_ok || c.height_ok;
         if (const std::optional<double> wl = field_heights.find(c.min_field, ground_correction))
             c.field_height_m = wl_to_m(*wl, freq);

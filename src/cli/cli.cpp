@@ -86,10 +86,10 @@ int write_sweep(const options& opts, sink& out)
     row_writer writer(opts.output, out);
     writer.header();
     double correction_freq = 0.0, correction = 0.0; // the frequency changes slowest
-    for_each_station(s, [&](double freq, double wl, double power) {
+    for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
         if (freq != correction_freq)
             correction = ground_correction_at(j, freq), correction_freq = freq;
-        writer.row(antenna::evaluate(freq, wl, power, j.judged_by, correction));
+        writer.row(antenna::evaluate(freq, height, power, j.judged_by, correction));
         return !out.failed();
     });
     return 0;

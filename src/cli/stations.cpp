@@ -201,9 +201,8 @@ int write_stations(const char* path, format f, const judging& defaults, sink& ou
                 throw value_error{"height '" + trimmed(record[index[1]]) + "': " + e.message};
             }
             const judging j = judging_of(record, optional, defaults);
-            const double wl = height_wl(height.first(), height.unit(), freq.first());
-            writer.row(antenna::evaluate(freq.first(), wl, power.first(), j.judged_by,
-                                         ground_correction_at(j, freq.first())));
+            writer.row(antenna::evaluate(freq.first(), typed_height(height.first(), height.unit(), freq.first()),
+                                         power.first(), j.judged_by, ground_correction_at(j, freq.first())));
         } catch (const value_error& e) {
             err.write("varnok: " + name + ":" + std::to_string(reader.line()) + ": " + printable(e.message) + "\n");
             status = 1;
