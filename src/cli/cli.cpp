@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 
 #include "antenna/evaluate.h"
+#include "cli/judging.h"
 #include "cli/options.h"
 #include "cli/stations.h"
 #include "cli/survey_run.h"
@@ -23,11 +24,12 @@ namespace {
 
 const char help_text[] =
     "usage: varnok                  the screen program, on an 80x25 terminal\n"
-    "       varnok [-f FREQ] [-H HEIGHT] [-p POWER] [-F FORMAT]\n"
-    "       varnok --stations FILE [-F FORMAT]\n"
-    "       varnok --plot fig8|fig7 [-f FREQ] [-H HEIGHT] [-p POWER] [-o FILE]\n"
+    "       varnok [-f FREQ] [-H HEIGHT] [-p POWER] [JUDGING] [-F FORMAT]\n"
+    "       varnok --stations FILE [JUDGING] [-F FORMAT]\n"
+    "       varnok --plot fig8|fig7 [-f FREQ] [-H HEIGHT] [-p POWER] [JUDGING]\n"
+    "                               [-o FILE]\n"
     "       varnok --survey FILE -f FREQ [-p POWER] [-H HEIGHT] [--permittivity E]\n"
-    "              [--rule R] [-F FORMAT | --plot survey [-o FILE]]\n"
+    "              [--rule RULE] [-F FORMAT | --plot survey [-o FILE]]\n"
     "       varnok --help | --version\n"
     "\n"
     "AM broadcast antenna field and height by the FCC 47 CFR 73.190 charts. With\n"
@@ -38,7 +40,8 @@ const char help_text[] =
     "                       (default 0.25wl)\n"
     "  -p, --power POWER    kW, or with kW or W; 0.01 to 50.0 kW (default 1.0)\n"
     "      --stations FILE  the stations of a CSV file (- for standard input)\n"
-    "                       whose header names the columns freq, height, power\n"
+    "                       whose header names the columns freq, height, power,\n"
+    "                       and may name rule, radials, radial_length\n"
     "  -F, --format FORMAT  table (the default), csv, or json (one object a line)\n"
     "      --plot CHART     fig8 or fig7: that figure with the station on it, as a\n"
     "                       standalone SVG (one station: no ranges); survey: the\n"
@@ -51,10 +54,18 @@ const char help_text[] =
     "                       -p is the power of the measurements, -H the tower's\n"
     "                       height (points within five heights are left out)\n"
     "      --permittivity E the ground's relative permittivity, 1 to 80 (default 15)\n"
-    "      --rule R         the class minimums of 2016 (or current; the default)\n"
-    "                       or 1991\n"
     "      --help           show this help and exit\n"
     "      --version        show the version and exit\n"
+    "\n"
+    "JUDGING: the rule and the ground system under the antenna\n"
+    "      --rule RULE      2016 (or current: the minimums in force since 18 Feb\n"
+    "                       2016, the default) or 1991 (those the screen starts with)\n"
+    "      --radials N      radials of the ground system (default 120; 90 at least)\n"
+    "      --radial-length L  their average length with its unit wl, m, ft or deg\n"
+    "                       (default 0.25wl; 0.1501 wl at least)\n"
+    "      --over-sea       over salt water: Figure 8 as it stands, no correction\n"
+    "  Fewer or shorter radials take the FCC staff's corrections off the Figure 8\n"
+    "  field; a system outside their table needs a field survey (73.189(b)(5)).\n"
     "\n"
     "FREQ, HEIGHT and POWER may each be a range START:STOP:STEP, the unit once at\n"
     "the end; the rows are every combination, frequency slowest, then height, then\n"
@@ -64,12 +75,16 @@ const char help_text[] =
     "  varnok --freq 1.0 --height 75m          one station; power defaults to 1 kW\n"
     "  varnok -f 540:1700:10kHz -H 0.25wl -p 5 --format csv\n"
     "  varnok --stations towers.csv --format json\n"
+    "  varnok -f 1.0 -H 75m --radials 90 --radial-length 0.192wl --rule 1991\n"
     "  varnok --plot fig7 -f 0.74 -H 120m -o fig7.svg\n"
     "  varnok --survey site.csv -f 1.0 -H 80m --plot survey -o survey.svg\n"
     "\n"
     "Columns: freq_mhz, height_wl, height_ft, height_m, height_deg, power_kw,\n"
-    "field_1kw_1km, field_1km, field_1mi, then for each class a, bd and c:\n"
-    "{class}_min_field, {class}_field_ok, {class}_min_height_m, {class}_height_ok,\n"
+    "figure8_1kw_1km (the chart's reading), ground_correction (mV/m, 0 or less),\n"
+    "field_1kw_1km (their sum, which every later number uses), field_1km,\n"
+    "field_1mi, rule, then for each class a, bd and c: {class}_min_field,\n"
+    "{class}_field_ok, {class}_min_height_m, {class}_min_height_ft,\n"
+    "{class}_height_ok, {class}_ok (the field or the height meets the minimum),\n"
     "{class}_field_height_m (the least height whose 1-kW field reaches the minimum).\n"
     "A survey's: radial, bearing_deg, points, excluded, conductivity_ms_m,\n"
     "field_1km, rms_residual_db, max_residual_db, one row per radial, then a row\n"
@@ -83,10 +98,15 @@ const char help_text[] =
 int write_sweep(const options& opts, sink& out)
 {
     const sweep s = make_sweep(opts);
+    const judging j = read_judging(opts);
+    check_ground(j, s.freq.first(), s.freq.last());
     row_writer writer(opts.output, out);
     writer.header();
+    double correction_freq = 0.0, correction = 0.0; // the frequency changes slowest
     for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
-        writer.row(antenna::evaluate(freq, height, power));
+        if (freq != correction_freq)
+            correction = ground_correction_at(j, freq), correction_freq = freq;
+        writer.row(antenna::evaluate(freq, height, power, j.judged_by, correction));
         return !out.failed();
     });
     return 0;
@@ -100,8 +120,11 @@ int write_plot(const options& opts, sink& out, sink& err)
                                     {&s.power, "power", opts.power}})
         if (axis->is_range())
             throw usage_error(std::string("--") + name + " " + text + ": a range; --plot draws one station");
+    const judging j = read_judging(opts);
     const double freq = s.freq.first();
-    const plot::station station{freq, height_wl(s.height.first(), s.height.unit(), freq), s.power.first()};
+    check_ground(j, freq, freq);
+    const plot::station station{freq, height_wl(s.height.first(), s.height.unit(), freq),
+                                s.power.first(), j.judged_by, ground_correction_at(j, freq)};
     std::ostringstream svg;
     plot::write_svg(svg, opts.plot[3] == '8' ? plot::chart::figure_8 : plot::chart::figure_7, station);
     if (!opts.output_file) {
@@ -126,8 +149,7 @@ int run_mode(const options& opts, sink& out, sink& err)
         return 0;
     case mode::rows:
         return write_sweep(opts, out);
-    case mode::stations:
-        return write_stations(opts.stations, opts.output, out, err);
+    case mode::stations: return write_stations(opts.stations, opts.output, read_judging(opts), out, err);
     case mode::plot:
         return write_plot(opts, out, err);
     case mode::survey:

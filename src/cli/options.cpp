@@ -14,9 +14,12 @@ enum : int {
     opt_help,
     opt_version,
     opt_plot,
+    opt_rule,
+    opt_radials,
+    opt_radial_length,
+    opt_over_sea,
     opt_survey,
     opt_permittivity,
-    opt_rule,
 };
 
 const char short_options[] = ":f:H:p:F:o:"; // the leading ':' reports a missing value as ':'
@@ -31,9 +34,12 @@ const struct option long_options[] = {
     {"version", no_argument, nullptr, opt_version},
     {"plot", required_argument, nullptr, opt_plot},
     {"output", required_argument, nullptr, 'o'},
+    {"rule", required_argument, nullptr, opt_rule},
+    {"radials", required_argument, nullptr, opt_radials},
+    {"radial-length", required_argument, nullptr, opt_radial_length},
+    {"over-sea", no_argument, nullptr, opt_over_sea},
     {"survey", required_argument, nullptr, opt_survey},
     {"permittivity", required_argument, nullptr, opt_permittivity},
-    {"rule", required_argument, nullptr, opt_rule},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -86,6 +92,9 @@ void check_survey_options(options& opts)
     opts.run = mode::survey;
     if (opts.stations)
         throw usage_error("--survey and --stations: one at a time");
+    if (opts.radials || opts.radial_length || opts.over_sea)
+        throw usage_error(std::string(opts.radials ? "--radials" : opts.radial_length ? "--radial-length" : "--over-sea") +
+                          " corrects the Figure 8 field: a survey measures the field itself");
     if (opts.plot && std::strcmp(opts.plot, "survey") != 0)
         throw usage_error(std::string("--plot ") + opts.plot + " with --survey: the survey's exhibit is --plot survey");
     if (opts.plot && opts.output_given)
@@ -118,9 +127,12 @@ options parse_options(int argc, char** argv)
         case opt_version: version = true; break;
         case opt_plot: opts.plot = optarg; break;
         case 'o': opts.output_file = optarg; break;
+        case opt_rule: opts.rule = optarg; break;
+        case opt_radials: opts.radials = optarg; break;
+        case opt_radial_length: opts.radial_length = optarg; break;
+        case opt_over_sea: opts.over_sea = true; break;
         case opt_survey: opts.survey = optarg; break;
         case opt_permittivity: opts.permittivity = optarg; break;
-        case opt_rule: opts.rule = optarg; break;
         case ':': throw usage_error(std::string("option '--") + option_name(optopt) + "' needs a value");
         default: throw not_an_option(argv, optopt);
         }
@@ -133,8 +145,8 @@ options parse_options(int argc, char** argv)
         opts.run = mode::version;
     else if (opts.survey)
         check_survey_options(opts);
-    else if (opts.permittivity || opts.rule || (opts.plot && std::strcmp(opts.plot, "survey") == 0))
-        throw usage_error(std::string(opts.permittivity ? "--permittivity" : opts.rule ? "--rule" : "--plot survey") +
+    else if (opts.permittivity || (opts.plot && std::strcmp(opts.plot, "survey") == 0))
+        throw usage_error(std::string(opts.permittivity ? "--permittivity" : "--plot survey") +
                           " is for a field survey: it needs --survey FILE");
     else if (opts.plot) {
         opts.run = mode::plot;

@@ -31,9 +31,13 @@ struct options {
     bool output_given = false;
     const char* plot = nullptr;        // the chart of --plot: "fig8" or "fig7"
     const char* output_file = nullptr; // -o: where --plot writes, else standard output
+    // How the stations are judged (read by the run, in judging.h).
+    const char* rule = nullptr;
+    const char* radials = nullptr;
+    const char* radial_length = nullptr;
+    bool over_sea = false;
     const char* survey = nullptr;       // --survey: the file of measurements, or "-"
     const char* permittivity = nullptr; // the ground's relative permittivity
-    const char* rule = nullptr;         // the rule of the class minimums: 2016, current or 1991
 };
 
 // A wrong option or argument: one line naming it (the program name and "Try 'varnok --help'."

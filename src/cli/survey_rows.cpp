@@ -2,6 +2,7 @@
 // so that the table's columns can be as wide as their widest cell.
 #include "cli/survey_rows.h"
 
+#include "antenna/minimum.h"
 #include "cli/csv_cells.h"
 
 #include <cmath>
@@ -40,9 +41,9 @@ std::vector<std::string> column_names()
     std::vector<std::string> names = {"radial",          "bearing_deg",     "points",        "excluded",
                                       "conductivity_ms_m", "field_1km",     "rms_residual_db", "max_residual_db",
                                       "field_1kw_1km",   "rule"};
-    for (const survey::class_minimum& m : survey::class_minimums(survey::rule_in_force)) {
-        names.push_back(std::string(m.key) + "_min_field");
-        names.push_back(std::string(m.key) + "_field_ok");
+    for (const antenna::class_facts& c : antenna::station_classes) {
+        names.push_back(std::string(c.key) + "_min_field");
+        names.push_back(std::string(c.key) + "_field_ok");
     }
     return names;
 }
@@ -86,16 +87,17 @@ std::vector<cell> effective_row(const survey::result& r, const survey_rows_conte
         row.push_back(absent());
         row.push_back(absent());
         row.push_back(number(per_kw, field_format));
-        row.push_back(text(survey::rule_name(c.rule)));
-        for (const survey::class_minimum& m : survey::class_minimums(c.rule)) {
-            row.push_back(number(m.min_field, whole_format));
-            row.push_back(verdict(survey::meets(per_kw, m.min_field)));
+        row.push_back(text(antenna::rule_name(c.rule)));
+        for (int k = 0; k < antenna::class_count; ++k) {
+            const double minimum = antenna::min_field(antenna::station_class(k), c.rule);
+            row.push_back(number(minimum, whole_format));
+            row.push_back(verdict(antenna::meets_minimum(per_kw, minimum)));
         }
     } else {
         row.insert(row.end(), 4, absent());
-        row.push_back(text(survey::rule_name(c.rule)));
-        for (const survey::class_minimum& m : survey::class_minimums(c.rule)) {
-            row.push_back(number(m.min_field, whole_format));
+        row.push_back(text(antenna::rule_name(c.rule)));
+        for (int k = 0; k < antenna::class_count; ++k) {
+            row.push_back(number(antenna::min_field(antenna::station_class(k), c.rule), whole_format));
             row.push_back(absent());
         }
     }

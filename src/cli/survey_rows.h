@@ -15,14 +15,14 @@
 
 #include "cli/output.h"
 #include "cli/row_format.h"
-#include "survey/class_minimums.h"
+#include "antenna/station_classes.h"
 #include "survey/survey.h"
 
 namespace cli {
 
 struct survey_rows_context {
     double power_kw; // the power kept during the measurements
-    survey::rule rule;
+    antenna::rule rule;
 };
 
 void write_survey_rows(const survey::result& r, const survey_rows_context& c, format f, sink& out);

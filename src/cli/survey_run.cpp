@@ -4,6 +4,7 @@
 
 #include "antenna/antenna.h"
 #include "cli/csv_cells.h"
+#include "cli/judging.h"
 #include "cli/quantity.h"
 #include "cli/survey_file.h"
 #include "cli/survey_rows.h"
@@ -51,15 +52,6 @@ double permittivity_of(const char* text)
     if (!(value >= groundwave::min_permittivity && value <= groundwave::max_permittivity))
         throw usage_error(std::string("--permittivity ") + text + ": outside 1 to 80");
     return value;
-}
-
-survey::rule rule_of(const char* text)
-{
-    if (!text)
-        return survey::rule_in_force;
-    if (const auto r = survey::rule_named(text))
-        return *r;
-    throw usage_error(std::string("--rule ") + text + ": not 2016 (current) or 1991");
 }
 
 // The antenna's height in metres, for the five-heights rule; any height above the ground will do,
@@ -164,7 +156,7 @@ std::string station_of(const std::string& file_name)
 }
 
 int write_exhibit(const options& opts, const survey_file& file, const survey::result& result,
-                  const survey::site& site, double power, survey::rule rule, sink& out, sink& err)
+                  const survey::site& site, double power, antenna::rule rule, sink& out, sink& err)
 {
     const plot::survey_exhibit exhibit{&result, &file.radials, site, power, rule, station_of(file.name),
                                        VARNOK_VERSION, exhibit_date()};
@@ -190,7 +182,7 @@ int run_survey(const options& opts, sink& out, sink& err)
     const double freq = single_value(quantity::freq, "freq", opts.freq);
     const double power = opts.power ? single_value(quantity::power, "power", opts.power) : 1.0;
     const survey::site site{freq, permittivity_of(opts.permittivity), height_m(opts.height, freq)};
-    const survey::rule rule = rule_of(opts.rule);
+    const antenna::rule rule = read_judging(opts).judged_by;
 
     const survey_file file = read_survey_file(opts.survey, err);
     const survey::result result = survey::analyse(file.radials, site);

@@ -7,6 +7,7 @@
 // its dash pattern as well as its colour, so a black-and-white print still reads.
 #include "plot/survey_svg.h"
 
+#include "antenna/minimum.h"
 #include "groundwave/groundwave.h"
 
 #include <algorithm>
@@ -334,14 +335,14 @@ void draw_legend(writer& w, double left, double top, const survey_exhibit& e)
         w.text(left, y + 18, format("%.1f mV/m for 1 kW, from %d radial%s", per_kw, r.radials_in_pattern,
                                     r.radials_in_pattern == 1 ? "" : "s"));
         y += 44;
-        w.text(left, y, format("Class minimums of the %s rule, 73.189(b)(2):", survey::rule_name(e.rule)));
-        const char* const names[survey::class_count] = {"A", "B/D", "C"};
-        const auto minimums = survey::class_minimums(e.rule);
-        for (int c = 0; c < survey::class_count; ++c)
+        w.text(left, y, format("Class minimums of the %s rule, 73.189(b)(2):", antenna::rule_name(e.rule)));
+        for (int c = 0; c < antenna::class_count; ++c) {
+            const double minimum = antenna::min_field(antenna::station_class(c), e.rule);
             w.text(left + 12, y + 18 * (c + 1),
-                   format("class %s, %.0f mV/m: %s", names[c], minimums[c].min_field,
-                          survey::meets(per_kw, minimums[c].min_field) ? "meets by field, 73.189(b)(5)" : "below"),
+                   format("class %s, %.0f mV/m: %s", antenna::station_classes[c].name, minimum,
+                          antenna::meets_minimum(per_kw, minimum) ? "meets by field, 73.189(b)(5)" : "below"),
                    "class=\"class-verdict\"");
+        }
     } else {
         w.text(left, y, "No radial could be fitted: no effective field.", "font-weight=\"bold\"");
     }
@@ -362,7 +363,7 @@ bool write_survey_svg(std::ostream& out, const survey_exhibit& e)
     const std::string caption = format("Station: %s. %.3f MHz; %g kW during the measurements; ground permittivity "
                                        "%g; ground-wave curves of 73.184.",
                                        e.station.c_str(), e.site.freq_mhz, e.power_kw, e.site.permittivity);
-    const std::string made = format("Rule %s. varnok %s, %s.", survey::rule_name(e.rule), e.version.c_str(),
+    const std::string made = format("Rule %s. varnok %s, %s.", antenna::rule_name(e.rule), e.version.c_str(),
                                     e.date.c_str());
     w.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     w.raw(format("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 %.0f %.0f\" "

@@ -6,7 +6,7 @@
 // effective field; and a caption naming the station, frequency, power, rule, version and date.
 #pragma once
 
-#include "survey/class_minimums.h"
+#include "antenna/station_classes.h"
 #include "survey/survey.h"
 
 #include <iosfwd>
@@ -19,7 +19,7 @@ struct survey_exhibit {
     const std::vector<survey::radial>* radials; // as measured, with the points left out
     survey::site site;
     double power_kw;
-    survey::rule rule;
+    antenna::rule rule;
     std::string station; // what the caption calls the station
     std::string version; // the program's
     std::string date;    // of the exhibit, YYYY-MM-DD
