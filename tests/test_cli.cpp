@@ -466,7 +466,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--frobnicate"}, "unknown option '--frobnicate'"},
         UsageCase{{"--=1.2"}, "unknown option '--=1.2'"},
         UsageCase{{"-x"}, "unknown option '-x'"},
-        UsageCase{{"-h"}, "unknown option '-h'"},
+        UsageCase{{"-y"}, "unknown option '-y'"},
         UsageCase{{"--f", "1"}, "ambiguous option '--f': --freq or --format"},
         UsageCase{{"--help=yes"}, "option '--help' takes no value"},
         UsageCase{{"--freq"}, "option '--freq' needs a value"},

@@ -4,6 +4,7 @@
 #include "antenna/evaluate.h"
 #include "app/app.h"
 #include "cli/options.h"
+#include "cli/shown_text.h"
 #include "cli/stations.h"
 #include "cli/sweep.h"
 #include "plot/plot.h"
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <unistd.h>
 
 namespace cli {
 namespace {
@@ -78,19 +80,19 @@ int write_plot(const options& opts, sink& out, sink& err)
     for (auto [axis, name, text] : {std::tuple{&s.freq, "freq", opts.freq}, {&s.height, "height", opts.height},
                                     {&s.power, "power", opts.power}})
         if (axis->is_range())
-            throw usage_error(std::string("--") + name + " " + text + ": a range; --plot draws one station");
+            throw usage_error(std::string("--") + name + " " + shown(text) + ": a range; --plot draws one station");
     const double freq = s.freq.first();
     const plot::station station{freq, height_wl(s.height.first(), s.height.unit(), freq), s.power.first()};
     std::ostringstream svg;
     plot::write_svg(svg, opts.plot[3] == '8' ? plot::chart::figure_8 : plot::chart::figure_7, station);
-    if (!opts.output_file) {
+    if (!opts.output_file || std::strcmp(opts.output_file, "-") == 0) {
         out.write(svg.str());
         return 0;
     }
     std::string error;
-    if (plot::write_file_atomically(opts.output_file, svg.str(), error))
+    if (plot::write_file_atomically(opts.output_file, svg.str(), error, fileio::fifo_without_reader::waits))
         return 0;
-    err.write("varnok: " + error + "\n");
+    err.write("varnok: " + printable(error) + "\n");
     return 1;
 }
 
@@ -139,7 +141,9 @@ int run(int argc, char** argv, sink& out, sink& err)
 
 int run(int argc, char** argv)
 {
-    fd_sink out(1);
+    // On a terminal each row goes out as it is made (every write is whole lines), so that rows
+    // typed by hand into --stations - answer line by line, in order with the messages.
+    fd_sink out(1, !isatty(1));
     fd_sink err(2, false);
     const int status = run(argc, argv, out, err);
     if (out.flush())

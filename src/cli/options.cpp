@@ -2,6 +2,8 @@
 // every message is ours and starts with the program's name whatever path it was started by.
 #include "cli/options.h"
 
+#include "cli/shown_text.h"
+
 #include <cstring>
 #include <getopt.h>
 
@@ -16,7 +18,7 @@ enum : int {
     opt_plot,
 };
 
-const char short_options[] = ":f:H:p:F:o:"; // the leading ':' reports a missing value as ':'
+const char short_options[] = ":f:H:p:F:o:hV"; // the leading ':' reports a missing value as ':'
 
 const struct option long_options[] = {
     {"freq", required_argument, nullptr, 'f'},
@@ -48,7 +50,7 @@ format format_named(const char* name)
         return format::csv;
     if (std::strcmp(name, "json") == 0)
         return format::json;
-    throw usage_error(std::string("--format ") + name + ": not table, csv or json");
+    throw usage_error("--format " + shown(name) + ": not table, csv or json");
 }
 
 // The message for what getopt_long could not take: an option it does not know (or an ambiguous
@@ -58,7 +60,7 @@ usage_error not_an_option(char** argv, int code)
     if (code >= opt_stations)
         return usage_error(std::string("option '--") + option_name(code) + "' takes no value");
     if (code != 0)
-        return usage_error(std::string("unknown option '-") + char(code) + "'");
+        return usage_error("unknown option '-" + shown(std::string(1, char(code))) + "'");
     const std::string arg = std::string(argv[optind - 1]);
     const std::string name = arg.substr(0, arg.find('='));
     const std::string written = name == "--" ? arg : name; // "--=x" names no option before its '='
@@ -70,8 +72,8 @@ usage_error not_an_option(char** argv, int code)
         }
     }
     if (matches > 1)
-        return usage_error("ambiguous option '" + written + "': " + candidates);
-    return usage_error("unknown option '" + written + "'");
+        return usage_error("ambiguous option '" + shown(written) + "': " + candidates);
+    return usage_error("unknown option '" + shown(written) + "'");
 }
 
 } // namespace
@@ -92,7 +94,9 @@ options parse_options(int argc, char** argv)
         case 'p': opts.power = optarg; break;
         case 'F': opts.output = format_named(optarg), opts.output_given = true; break;
         case opt_stations: opts.stations = optarg; break;
+        case 'h':
         case opt_help: help = true; break;
+        case 'V':
         case opt_version: version = true; break;
         case opt_plot: opts.plot = optarg; break;
         case 'o': opts.output_file = optarg; break;
@@ -101,7 +105,7 @@ options parse_options(int argc, char** argv)
         }
     }
     if (optind < argc)
-        throw usage_error(std::string("unexpected argument '") + argv[optind] + "'");
+        throw usage_error("unexpected argument '" + shown(argv[optind]) + "'");
     if (help)
         opts.run = mode::help;
     else if (version)
@@ -109,7 +113,7 @@ options parse_options(int argc, char** argv)
     else if (opts.plot) {
         opts.run = mode::plot;
         if (std::strcmp(opts.plot, "fig8") != 0 && std::strcmp(opts.plot, "fig7") != 0)
-            throw usage_error(std::string("--plot ") + opts.plot + ": not fig8 or fig7");
+            throw usage_error("--plot " + shown(opts.plot) + ": not fig8 or fig7");
         if (opts.stations || opts.output_given)
             throw usage_error("--plot draws one station as SVG: no --stations or --format beside it");
         if (opts.output_file && !*opts.output_file)

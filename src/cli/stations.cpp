@@ -4,6 +4,7 @@
 #include "cli/csv_reader.h"
 #include "cli/options.h"
 #include "cli/quantity.h"
+#include "cli/shown_text.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -32,23 +33,6 @@ std::string trimmed(const std::string& text)
     if (first == std::string::npos)
         return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// A file's text as a message may show it: control bytes (a NUL, an escape sequence that a
-// terminal would act on) written as \xNN.
-std::string printable(const std::string& text)
-{
-    std::string shown;
-    for (unsigned char c : text) {
-        if (c < 0x20 || c == 0x7f) {
-            char code[5];
-            std::snprintf(code, sizeof code, "\\x%02X", c);
-            shown += code;
-        } else {
-            shown += static_cast<char>(c);
-        }
-    }
-    return shown;
 }
 
 bool names_column(const std::string& cell, const char* name)
@@ -89,7 +73,7 @@ axis read_cell(const std::vector<std::string>& record, std::size_t index, const 
             throw value_error{"one station per line, not a range"};
         return a;
     } catch (const value_error& e) {
-        throw value_error{std::string(column.name) + " '" + text + "': " + e.message};
+        throw value_error{std::string(column.name) + " '" + shown(text) + "': " + e.message};
     }
 }
 
@@ -111,14 +95,14 @@ int write_stations(const char* path, format f, sink& out, sink& err)
     const bool standard_input = std::strcmp(path, "-") == 0;
     input_file in{standard_input ? stdin : std::fopen(path, "rb"), !standard_input};
     if (!in.file)
-        throw usage_error(std::string("--stations ") + path + ": " + std::strerror(errno));
-    const std::string name = standard_input ? "standard input" : path;
+        throw usage_error("--stations " + shown(path) + ": " + std::strerror(errno));
+    const std::string name = standard_input ? "standard input" : shown(path);
 
     csv_reader reader(in.file);
     std::vector<std::string> record;
     if (!reader.next(record)) {
         if (reader.read_error())
-            throw usage_error(std::string("--stations ") + path + ": " + std::strerror(reader.read_error()));
+            throw usage_error("--stations " + shown(path) + ": " + std::strerror(reader.read_error()));
         throw usage_error(name + ": no header line (it needs the columns freq, height and power)");
     }
     std::size_t index[3];
@@ -144,7 +128,7 @@ int write_stations(const char* path, format f, sink& out, sink& err)
             try {
                 check_height(height, freq.first(), freq.first());
             } catch (const value_error& e) {
-                throw value_error{"height '" + trimmed(record[index[1]]) + "': " + e.message};
+                throw value_error{"height '" + shown(trimmed(record[index[1]])) + "': " + e.message};
             }
             const double wl = height_wl(height.first(), height.unit(), freq.first());
             writer.row(antenna::evaluate(freq.first(), wl, power.first()));

@@ -1,6 +1,8 @@
 // Reading the three station options into a sweep.
 #include "cli/sweep.h"
 
+#include "cli/shown_text.h"
+
 #include <string>
 
 namespace cli {
@@ -16,7 +18,7 @@ axis read_option(quantity q, const char* name, const char* text)
     try {
         return read_axis(q, text);
     } catch (const value_error& e) {
-        throw usage_error(std::string("--") + name + " " + text + ": " + e.message);
+        throw usage_error(std::string("--") + name + " " + shown(text) + ": " + e.message);
     }
 }
 
@@ -31,7 +33,7 @@ sweep make_sweep(const options& opts)
     try {
         check_height(s.height, s.freq.first(), s.freq.last());
     } catch (const value_error& e) {
-        throw usage_error(std::string("--height ") + height_text + ": " + e.message);
+        throw usage_error("--height " + shown(height_text) + ": " + e.message);
     }
     const std::int64_t f = s.freq.count(), h = s.height.count(), p = s.power.count();
     if (f > max_rows || h > max_rows / f || p > max_rows / (f * h))
