@@ -61,7 +61,7 @@ const char help_text[] =
     "Exit status: 0; 1 if a station of the file was bad or the output failed;\n"
     "2 for a usage error.\n";
 
-int write_sweep(const options& opts, sink& out)
+int write_sweep(const options& opts, sink& out, sink& err)
 {
     const sweep s = make_sweep(opts);
     row_writer writer(opts.output, out);
@@ -70,6 +70,9 @@ int write_sweep(const options& opts, sink& out)
         writer.row(antenna::evaluate(freq, wl, power));
         return !out.failed();
     });
+    const std::string skipped = skipped_rows_message(s);
+    if (!skipped.empty() && !out.failed())
+        err.write("varnok: " + skipped + "\n");
     return 0;
 }
 
@@ -106,7 +109,7 @@ int run_mode(const options& opts, sink& out, sink& err)
         out.write(std::string("varnok ") + app::version_string + "\n");
         return 0;
     case mode::rows:
-        return write_sweep(opts, out);
+        return write_sweep(opts, out, err);
     case mode::stations:
         return write_stations(opts.stations, opts.output, out, err);
     case mode::plot:
