@@ -322,10 +322,11 @@ TEST_F(StationsFile, WritesEveryGoodStationAndReportsEachBadOneWithItsLine)
     EXPECT_EQ(run.status, 1);
     const std::vector<std::string> lines = lines_of(run.out);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[1].substr(0, 18), "1,0.25025025025025"); // 75 m at 1 MHz
-    EXPECT_EQ(csv_fields(lines[1])[5], "5");
-    EXPECT_EQ(lines[2].substr(0, 10), "0.54,0.625");
-    EXPECT_EQ(csv_fields(lines[2])[5], "0.5");
+    EXPECT_EQ(lines[0].substr(0, 14), "call,freq_mhz,"); // the other column carried in front
+    EXPECT_EQ(lines[1].substr(0, 36), "\"KAAA, the first\",1,0.25025025025025"); // 75 m at 1 MHz
+    EXPECT_EQ(csv_fields(lines[1])[7], "5");
+    EXPECT_EQ(lines[2].substr(0, 15), "KDDD,0.54,0.625");
+    EXPECT_EQ(csv_fields(lines[2])[6], "0.5");
     const std::string p = "varnok: " + path + ":";
     EXPECT_EQ(run.err, p + "5: freq '2.0': 2 MHz is outside 0.54 to 1.70 MHz\n" +
                        p + "6: no height value\n" +
@@ -407,9 +408,10 @@ TEST_F(StationsFile, QuotedCellsMayHoldCommasQuotesAndLineEnds)
     const CliRun run = run_cli({"--stations", path, "-F", "csv"});
     EXPECT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = lines_of(run.out);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[1].substr(0, 7), "1,0.25,");
-    EXPECT_EQ(lines[2].substr(0, 8), "1.1,0.3,");
+    ASSERT_EQ(lines.size(), 4u); // the carried name keeps its line end, in its quotes
+    EXPECT_EQ(lines[1], "\"a \"\"big\"\"");
+    EXPECT_EQ(lines[2].substr(0, 19), "name, here\",1,0.25,");
+    EXPECT_EQ(lines[3].substr(0, 10), "b,1.1,0.3,");
 }
 
 TEST(CommandLine, HelpShowsTheUsageTheExamplesAndTheColumns)

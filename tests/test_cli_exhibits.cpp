@@ -12,6 +12,9 @@
 
 namespace {
 
+// The start of line, as long as prefix.
+std::string head(const std::string& line, const std::string& prefix) { return line.substr(0, prefix.size()); }
+
 std::vector<std::string> fields_of(const std::string& line)
 {
     std::vector<std::string> fields;
@@ -68,6 +71,87 @@ TEST(EdgeSweep, ASweepInsideTheChartSaysNothing)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(lines_of(run.out).size(), 1 + 8 * 117u);
+}
+
+// A stations file in a temporary file, removed at the end of the test.
+class ExhibitStations : public ::testing::Test {
+protected:
+    std::string path;
+    void SetUp() override
+    {
+        char name[] = "/tmp/varnok-exhibit-XXXXXX";
+        const int fd = mkstemp(name);
+        ASSERT_GE(fd, 0);
+        close(fd);
+        path = name;
+    }
+    void TearDown() override { std::remove(path.c_str()); }
+    void write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+};
+
+// varnok's own CSV is a stations file: read back, it gives the very same rows, byte for byte
+// (the shortest forms read back as the same doubles, and the output columns are made anew
+// rather than carried twice).
+TEST_F(ExhibitStations, VarnoksOwnCsvReadsBackAsTheSameRows)
+{
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-f", "540:1700:290kHz", "-H", "0.05:0.625:0.115wl", "-p", "0.01:50:24.995"},
+          std::vector<std::string>{"-f", "0.7:1.6:0.3", "-H", "40:90:25m"},
+          std::vector<std::string>{"-f", "1.2345", "-H", "246.5ft", "-p", "0.333"}}) {
+        std::vector<std::string> csv_args = args;
+        csv_args.insert(csv_args.end(), {"-F", "csv"});
+        const CliRun first = run_cli(csv_args);
+        ASSERT_EQ(first.status, 0) << first.err;
+        write(first.out);
+        const CliRun again = run_cli({"--stations", path, "-F", "csv"});
+        EXPECT_EQ(again.status, 0) << again.err;
+        EXPECT_EQ(again.out, first.out) << args[1];
+    }
+}
+
+// The names of varnok's output are taken in any case, and a plain number is in their unit.
+TEST_F(ExhibitStations, OutputNamesAreTakenInAnyCaseWithTheirUnits)
+{
+    write("POWER_KW,Height_M,Freq_MHz\n0.5,75,1\n2,75m,1\n");
+    const CliRun run = run_cli({"--stations", path, "-F", "csv"});
+    EXPECT_EQ(run.status, 1);
+    const std::vector<std::string> lines = lines_of(run.out);
+    ASSERT_EQ(lines.size(), 2u);
+    const std::vector<std::string> f = fields_of(lines[1]);
+    EXPECT_EQ(f[0] + " " + f[3] + " " + f[5], "1 75 0.5");
+    EXPECT_EQ(run.err, "varnok: " + path + ":3: height '75m': a plain number in m, the unit of its column\n");
+}
+
+// A call sign and a note go through to every format, in their order, before varnok's columns.
+TEST_F(ExhibitStations, OtherColumnsAreCarriedInTheirOrderBeforeVarnoksOwn)
+{
+    write("Call Sign,freq,height,power,Note \"q\",field_1km\n"
+          "KAAA,1.0,75m,1,\"tall, \"\"new\"\"\",999\n"
+          "WBBB,0.9,0.3wl,2\n"
+          "KC\x1b[2J,1.2,0.25wl,1,\"two\nlines\",\n");
+    const CliRun csv = run_cli({"--stations", path, "-F", "csv"});
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    std::vector<std::string> lines = lines_of(csv.out);
+    ASSERT_EQ(lines.size(), 5u); // the quoted line end makes two lines of the last record
+    EXPECT_EQ(head(lines[0], "Call Sign,\"Note \"\"q\"\"\",freq_mhz,hei"), "Call Sign,\"Note \"\"q\"\"\",freq_mhz,hei");
+    EXPECT_EQ(head(lines[1], "KAAA,\"tall, \"\"new\"\"\",1,0.25"), "KAAA,\"tall, \"\"new\"\"\",1,0.25");
+    EXPECT_EQ(head(lines[2], "WBBB,,0.9,0"), "WBBB,,0.9,0");
+    EXPECT_EQ(head(lines[3] + "|" + lines[4], "KC\x1b[2J,\"two|lines\",1.2,"), "KC\x1b[2J,\"two|lines\",1.2,");
+    // field_1km is varnok's own: computed, not carried (305.76..., not 999).
+    EXPECT_EQ(csv.out.find("999"), std::string::npos);
+
+    const CliRun json = run_cli({"--stations", path, "-F", "json"});
+    lines = lines_of(json.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(head(lines[0], "{\"Call Sign\":\"KAAA\",\"Note \\\"q\\\"\":\"tall, \\\"new\\\"\",\"freq_m"), "{\"Call Sign\":\"KAAA\",\"Note \\\"q\\\"\":\"tall, \\\"new\\\"\",\"freq_m");
+    EXPECT_EQ(head(lines[2], "{\"Call Sign\":\"KC\\u001b[2J\",\"Note \\\"q\\\"\":\"two\\u000alines\""), "{\"Call Sign\":\"KC\\u001b[2J\",\"Note \\\"q\\\"\":\"two\\u000alines\"");
+
+    const CliRun table = run_cli({"--stations", path});
+    lines = lines_of(table.out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(head(lines[0], "Call Sign  Note \"q\"  freq_mhz"), "Call Sign  Note \"q\"  freq_mhz");
+    EXPECT_EQ(head(lines[1], "KAAA       tall, \"new\"     1.000"), "KAAA       tall, \"new\"     1.000");
+    EXPECT_EQ(head(lines[3], "KC\\x1B[2J  two\\x0Alines     1.2"), "KC\\x1B[2J  two\\x0Alines     1.2");
 }
 
 } // namespace

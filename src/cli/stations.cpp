@@ -1,11 +1,13 @@
 // Reading a stations file record by record.
 #include "cli/stations.h"
 
+#include "cli/carried_columns.h"
 #include "cli/csv_reader.h"
 #include "cli/options.h"
 #include "cli/quantity.h"
 #include "cli/shown_text.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,15 +18,29 @@
 namespace cli {
 namespace {
 
+// A name the header may give a station's column: the quantity's own (its cells carry their
+// units), or the one of varnok's output, whose unit its cells then leave out.
+struct column_name {
+    const char* name;
+    const char* unit; // "" where the cells give their own
+};
+
 struct station_column {
     const char* name;
     quantity q;
+    column_name names[5]; // in the order taken, where a header has more than one
 };
 
 const station_column station_columns[3] = {
-    {"freq", quantity::freq},
-    {"height", quantity::height},
-    {"power", quantity::power},
+    {"freq", quantity::freq, {{"freq", ""}, {"freq_mhz", "MHz"}}},
+    {"height", quantity::height, {{"height", ""}, {"height_wl", "wl"}, {"height_m", "m"}, {"height_ft", "ft"}, {"height_deg", "deg"}}},
+    {"power", quantity::power, {{"power", ""}, {"power_kw", "kW"}}},
+};
+
+// Where a station's column stands in the header, and the unit of its plain numbers.
+struct found_column {
+    std::size_t index;
+    const char* unit;
 };
 
 std::string trimmed(const std::string& text)
@@ -42,33 +58,82 @@ bool names_column(const std::string& cell, const char* name)
 }
 
 // Where the three columns stand in the header; throws usage_error for a missing or doubled one.
-void find_columns(const std::vector<std::string>& header, const std::string& where, std::size_t (&index)[3])
+void find_columns(const std::vector<std::string>& header, const std::string& where, found_column (&found)[3])
 {
     for (int c = 0; c < 3; ++c) {
-        index[c] = header.size();
-        for (std::size_t i = 0; i < header.size(); ++i) {
-            if (!names_column(header[i], station_columns[c].name))
-                continue;
-            if (index[c] != header.size())
-                throw usage_error(where + ": two '" + station_columns[c].name + "' columns in the header");
-            index[c] = i;
+        found[c] = found_column{header.size(), ""};
+        for (const column_name& n : station_columns[c].names) {
+            if (!n.name)
+                break;
+            std::size_t at = header.size();
+            for (std::size_t i = 0; i < header.size(); ++i) {
+                if (!names_column(header[i], n.name))
+                    continue;
+                if (at != header.size())
+                    throw usage_error(where + ": two '" + n.name + "' columns in the header");
+                at = i;
+            }
+            if (at != header.size() && found[c].index == header.size())
+                found[c] = found_column{at, n.unit};
         }
-        if (index[c] == header.size())
+        if (found[c].index == header.size())
             throw usage_error(where + ": no '" + station_columns[c].name +
                               "' column in the header (it needs freq, height and power)");
     }
 }
 
-// One cell of a station as a single value of its column's quantity.
-axis read_cell(const std::vector<std::string>& record, std::size_t index, const station_column& column)
+// The names of varnok's own output columns, as its CSV header writes them.
+std::vector<std::string> own_column_names()
 {
-    const std::string text = index < record.size() ? trimmed(record[index]) : std::string();
+    string_sink header;
+    row_writer(format::csv, header).header();
+    std::vector<std::string> names(1);
+    for (char c : header.text) {
+        if (c == ',')
+            names.emplace_back();
+        else if (c != '\r' && c != '\n')
+            names.back() += c;
+    }
+    return names;
+}
+
+// The header's other columns, carried into the rows: every named column but the stations' own
+// and those varnok writes itself (a CSV of varnok's read back gets its numbers anew, once).
+carried_columns columns_to_carry(format f, const std::vector<std::string>& header)
+{
+    const std::vector<std::string> own = own_column_names();
+    std::vector<std::size_t> indices;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const std::string name = trimmed(header[i]);
+        bool used = name.empty();
+        for (const station_column& c : station_columns)
+            for (const column_name& n : c.names)
+                used = used || (n.name && names_column(name, n.name));
+        for (const std::string& o : own)
+            used = used || names_column(name, o.c_str());
+        if (!used) {
+            indices.push_back(i);
+            names.push_back(name);
+        }
+    }
+    return carried_columns(f, std::move(indices), std::move(names));
+}
+
+// One cell of a station as a single value of its column's quantity.
+axis read_cell(const std::vector<std::string>& record, found_column at, const station_column& column)
+{
+    const std::string text = at.index < record.size() ? trimmed(record[at.index]) : std::string();
     if (text.empty())
         throw value_error{std::string("no ") + column.name + " value"};
     try {
         if (text.find('\0') != std::string::npos)
             throw value_error{"a NUL byte in the cell"};
-        axis a = read_axis(column.q, text.c_str());
+        // Under a name with its unit the cell is a plain number in that unit.
+        const bool plain = !text.empty() && (std::isdigit(static_cast<unsigned char>(text.back())) || text.back() == '.');
+        if (*at.unit && !plain)
+            throw value_error{std::string("a plain number in ") + at.unit + ", the unit of its column"};
+        axis a = read_axis(column.q, (text + at.unit).c_str());
         if (a.is_range())
             throw value_error{"one station per line, not a range"};
         return a;
@@ -105,14 +170,15 @@ int write_stations(const char* path, format f, sink& out, sink& err)
             throw usage_error("--stations " + shown(path) + ": " + std::strerror(reader.read_error()));
         throw usage_error(name + ": no header line (it needs the columns freq, height and power)");
     }
-    std::size_t index[3];
+    found_column index[3];
     if (reader.malformed()) // its quotes would hide the columns' names
         throw usage_error(name + ":" + std::to_string(reader.line()) + ": the header: " + reader.malformed());
     find_columns(record, name + ":" + std::to_string(reader.line()), index);
     const std::size_t header_cells = record.size();
+    const carried_columns carried = columns_to_carry(f, record);
 
     row_writer writer(f, out);
-    writer.header();
+    carried.header(writer, out);
     int status = 0;
     while (!out.failed() && reader.next(record)) {
         try {
@@ -128,10 +194,10 @@ int write_stations(const char* path, format f, sink& out, sink& err)
             try {
                 check_height(height, freq.first(), freq.first());
             } catch (const value_error& e) {
-                throw value_error{"height '" + shown(trimmed(record[index[1]])) + "': " + e.message};
+                throw value_error{"height '" + shown(trimmed(record[index[1].index])) + "': " + e.message};
             }
             const double wl = height_wl(height.first(), height.unit(), freq.first());
-            writer.row(antenna::evaluate(freq.first(), wl, power.first()));
+            carried.row(writer, antenna::evaluate(freq.first(), wl, power.first()), record, out);
         } catch (const value_error& e) {
             err.write("varnok: " + name + ":" + std::to_string(reader.line()) + ": " + printable(e.message) + "\n");
             status = 1;
