@@ -73,6 +73,62 @@ TEST(EdgeSweep, ASweepInsideTheChartSaysNothing)
     EXPECT_EQ(lines_of(run.out).size(), 1 + 8 * 117u);
 }
 
+// One station in the table format is a report for a person: one quantity a line, within 80
+// columns, grouped, every column of the rows in it at the table's precision with its unit.
+TEST(StationReport, OneQuantityALineWithinEightyColumnsGrouped)
+{
+    struct Case {
+        std::vector<std::string> station;
+        std::vector<std::string> sweep; // a table of two rows whose first is the station
+    };
+    const Case cases[] = {
+        {{"-f", "0.54", "-H", "0.625wl", "-p", "50"}, {"-f", "0.54:0.55:0.01", "-H", "0.625wl", "-p", "50", "-F", "table"}},
+        {{"-f", "1.7", "-H", "0.05wl", "-p", "0.01"}, {"-f", "1.7", "-H", "0.05:0.06:0.01wl", "-p", "0.01"}},
+        {{"-f", "0.74", "-H", "75m", "-p", "4", "--label", "KAAA 740 kHz, site B"},
+         {"-f", "0.74", "-H", "75:76:1m", "-p", "4"}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string>& station = c.station;
+        const CliRun report = run_cli(station);
+        ASSERT_EQ(report.status, 0) << report.err;
+        std::vector<std::string> with_second = station;
+        with_second.insert(with_second.end(), {"-F", "table"});
+        const CliRun table = run_cli(c.sweep);
+        ASSERT_EQ(lines_of(table.out).size(), 3u) << table.err;
+        const auto row = table_row(table.out, 1);
+        const auto values = report_values(report.out);
+        EXPECT_EQ(values, row) << report.out;
+        EXPECT_EQ(run_cli(with_second).out, report.out);
+
+        std::string groups;
+        for (const std::string& line : lines_of(report.out)) {
+            EXPECT_LE(line.size(), 80u) << line;
+            if (line[0] != ' ')
+                groups += line.substr(0, line.find("  ")) + "; ";
+        }
+        EXPECT_EQ(groups, std::string(station.size() > 6 ? "label; " : "") +
+                              "station; field; class A; class B/D; class C; ");
+    }
+    const std::string report = run_cli({"-f", "0.74", "-H", "75m", "-p", "4", "--label", "KAAA"}).out;
+    for (const char* line : {"label  KAAA\n", "\n  freq_mhz            0.740 MHz\n", "\n  height_m            75.00 m\n",
+                             "\n  field_1mi          360.81 mV/m\n", "\n  a_field_ok              < below\n",
+                             "\n  bd_height_ok            < below\n", "\n  c_height_ok             > reaches\n", "\n  a_min_height_m      152.0 m\n"})
+        EXPECT_NE(report.find(line), std::string::npos) << line << report;
+}
+
+// A long label is cut to the line, its controls shown; CSV and JSON of one station are rows.
+TEST(StationReport, ALongLabelFitsAndOtherFormatsStayRows)
+{
+    const CliRun run = run_cli({"--label", std::string(100, 'K') + "\x1b[2J"});
+    const std::string first = lines_of(run.out).at(0);
+    EXPECT_EQ(first.size(), 80u);
+    EXPECT_EQ(first.substr(0, 12), "label  KKKKK");
+    EXPECT_EQ(first.find('\x1b'), std::string::npos);
+    EXPECT_EQ(lines_of(run_cli({"-F", "csv"}).out).size(), 2u);
+    EXPECT_EQ(lines_of(run_cli({"-F", "json"}).out).size(), 1u);
+    EXPECT_EQ(run_cli({"-F", "csv", "--label", "KAAA"}).out, run_cli({"-F", "csv"}).out);
+}
+
 // A stations file in a temporary file, removed at the end of the test.
 class ExhibitStations : public ::testing::Test {
 protected:

@@ -58,7 +58,7 @@ TEST_P(EvaluateAgainstTheScreen, TheTableShowsWhatTheScreenShows)
     type_station(s);
     const CliRun run = run_cli({"-f", s.freq, "-H", std::string(s.height) + s.unit, "-p", s.power});
     ASSERT_EQ(run.status, 0) << run.err;
-    auto row = table_row(run.out, 1);
+    auto row = report_values(run.out); // one station: the report
 
     const std::string data = row_text(app::data_row);
     const char* cell_columns[app::data_cell_count] = {"height_wl", "height_ft", "height_m", "height_deg",

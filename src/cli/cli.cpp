@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "cli/options.h"
 #include "cli/shown_text.h"
+#include "cli/station_report.h"
 #include "cli/stations.h"
 #include "cli/sweep.h"
 #include "plot/plot.h"
@@ -64,6 +65,13 @@ const char help_text[] =
 int write_sweep(const options& opts, sink& out, sink& err)
 {
     const sweep s = make_sweep(opts);
+    if (s.single_station() && opts.output == format::table) {
+        for_each_station(s, [&](double freq, double wl, double power) {
+            write_station_report(antenna::evaluate(freq, wl, power), opts.label ? opts.label : "", out);
+            return false;
+        });
+        return 0;
+    }
     row_writer writer(opts.output, out);
     writer.header();
     for_each_station(s, [&](double freq, double wl, double power) {

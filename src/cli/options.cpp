@@ -16,6 +16,7 @@ enum : int {
     opt_help,
     opt_version,
     opt_plot,
+    opt_label,
 };
 
 const char short_options[] = ":f:H:p:F:o:hV"; // the leading ':' reports a missing value as ':'
@@ -30,6 +31,7 @@ const struct option long_options[] = {
     {"version", no_argument, nullptr, opt_version},
     {"plot", required_argument, nullptr, opt_plot},
     {"output", required_argument, nullptr, 'o'},
+    {"label", required_argument, nullptr, opt_label},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -100,6 +102,7 @@ options parse_options(int argc, char** argv)
         case opt_version: version = true; break;
         case opt_plot: opts.plot = optarg; break;
         case 'o': opts.output_file = optarg; break;
+        case opt_label: opts.label = optarg; break;
         case ':': throw usage_error(std::string("option '--") + option_name(optopt) + "' needs a value");
         default: throw not_an_option(argv, optopt);
         }
@@ -124,6 +127,9 @@ options parse_options(int argc, char** argv)
         opts.run = mode::stations;
         if (opts.freq || opts.height || opts.power)
             throw usage_error("--stations takes the stations from its file: no --freq, --height or --power beside it");
+        if (opts.label)
+            throw usage_error("--label names the one station of --freq, --height and --power: a stations file "
+                              "labels its own");
     }
     return opts;
 }

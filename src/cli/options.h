@@ -30,6 +30,7 @@ struct options {
     bool output_given = false;
     const char* plot = nullptr;        // the chart of --plot: "fig8" or "fig7"
     const char* output_file = nullptr; // -o: where --plot writes, else standard output
+    const char* label = nullptr;       // --label: the station's name in the report and the SVG
 };
 
 // A wrong option or argument: one line naming it (the program name and "Try 'varnok --help'."
