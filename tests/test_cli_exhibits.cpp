@@ -1,11 +1,14 @@
 // The command line as a consultant's exhibits use it: a sweep across the chart's edge, stations
 // files that keep their own columns and read varnok's own CSV back, and the one-station report.
+#include "cli/exhibit_date.h"
+#include "cli/options.h"
 #include "cli/row_format.h"
 #include "support/cli_run.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -127,6 +130,52 @@ TEST(StationReport, ALongLabelFitsAndOtherFormatsStayRows)
     EXPECT_EQ(lines_of(run_cli({"-F", "csv"}).out).size(), 2u);
     EXPECT_EQ(lines_of(run_cli({"-F", "json"}).out).size(), 1u);
     EXPECT_EQ(run_cli({"-F", "csv", "--label", "KAAA"}).out, run_cli({"-F", "csv"}).out);
+}
+
+// SOURCE_DATE_EPOCH for the length of a test.
+class SourceDateEpoch {
+public:
+    explicit SourceDateEpoch(const char* value) { setenv("SOURCE_DATE_EPOCH", value, 1); }
+    ~SourceDateEpoch() { unsetenv("SOURCE_DATE_EPOCH"); }
+};
+
+// Every SVG says what made it, when, and for which station; two runs with the same date give
+// the same bytes.
+TEST(ExhibitCaption, NamesTheVersionTheDateAndTheLabel)
+{
+    const SourceDateEpoch fixed("1798761600"); // 2027-01-01 00:00 UTC
+    for (const char* chart : {"fig8", "fig7"}) {
+        const CliRun run = run_cli({"--plot", chart, "-f", "0.74", "-H", "120m", "--label", "KAAA <740>\x1b[2J"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("<text x=\"100.000\" y=\"610.000\" id=\"exhibit\" fill=\"#555555\">"
+                               "Station KAAA &lt;740&gt;\\x1B[2J. Made by varnok 1.0 on 2027-01-01.</text>"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find("Made by varnok 1.0 on 2027-01-01.</desc>"), std::string::npos);
+        EXPECT_EQ(run_cli({"--plot", chart, "-f", "0.74", "-H", "120m", "--label", "KAAA <740>\x1b[2J"}).out, run.out);
+        const CliRun unlabelled = run_cli({"--plot", chart});
+        EXPECT_NE(unlabelled.out.find("id=\"exhibit\" fill=\"#555555\">Made by varnok 1.0 on 2027-01-01.</text>"),
+                  std::string::npos);
+    }
+}
+
+TEST(ExhibitCaption, TheDateIsSourceDateEpochsUtcDayOrToday)
+{
+    EXPECT_EQ(cli::exhibit_date("0", 0), "1970-01-01");
+    EXPECT_EQ(cli::exhibit_date("1798761599", 0), "2026-12-31");
+    EXPECT_EQ(cli::exhibit_date("1798761600", 0), "2027-01-01");
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    char today[16];
+    std::strftime(today, sizeof today, "%Y-%m-%d", &local);
+    EXPECT_EQ(cli::exhibit_date(nullptr, now), today);
+    for (const char* bad : {"", "-1", "1e9", " 1", "12x", "99999999999999999999999"})
+        EXPECT_THROW(cli::exhibit_date(bad, 0), cli::usage_error) << bad;
+    const SourceDateEpoch wrong("soon");
+    const CliRun run = run_cli({"--plot", "fig8"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "varnok: SOURCE_DATE_EPOCH soon: not a whole number of seconds since 1970\nTry 'varnok --help'.\n");
 }
 
 // A stations file in a temporary file, removed at the end of the test.

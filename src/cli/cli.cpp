@@ -3,6 +3,7 @@
 
 #include "antenna/evaluate.h"
 #include "app/app.h"
+#include "cli/exhibit_date.h"
 #include "cli/options.h"
 #include "cli/shown_text.h"
 #include "cli/station_report.h"
@@ -12,7 +13,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -94,8 +97,11 @@ int write_plot(const options& opts, sink& out, sink& err)
             throw usage_error(std::string("--") + name + " " + shown(text) + ": a range; --plot draws one station");
     const double freq = s.freq.first();
     const plot::station station{freq, height_wl(s.height.first(), s.height.unit(), freq), s.power.first()};
+    const plot::exhibit about{std::string("varnok ") + app::version_string,
+                              exhibit_date(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)),
+                              opts.label ? shown(opts.label) : std::string()};
     std::ostringstream svg;
-    plot::write_svg(svg, opts.plot[3] == '8' ? plot::chart::figure_8 : plot::chart::figure_7, station);
+    plot::write_svg(svg, opts.plot[3] == '8' ? plot::chart::figure_8 : plot::chart::figure_7, station, about);
     if (!opts.output_file || std::strcmp(opts.output_file, "-") == 0) {
         out.write(svg.str());
         return 0;
