@@ -485,6 +485,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--stations", "-", "-f", "1"},
                   "--stations takes the stations from its file: no --freq, --height or --power beside it"},
         UsageCase{{"--plot", "fig8", "-o", ""}, "--output '': no file name"},
+        UsageCase{{"--stations", "-", "--label", "KAAA"},
+                  "--label names the one station of --freq, --height and --power: a stations file labels its own"},
         UsageCase{{"--stations", "/nonexistent/towers.csv"}, "--stations /nonexistent/towers.csv: No such file or directory"}),
     [](const auto& info) { return "case_" + std::to_string(info.index); });
 

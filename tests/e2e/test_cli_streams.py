@@ -100,6 +100,18 @@ def test_rows_on_a_terminal_come_one_by_one(program):
         os.close(master)
 
 
+def test_messages_carry_no_control_bytes_to_the_terminal(program):
+    """An escape sequence in an argument or a stations file's cell reaches standard error as
+    text, never as bytes a terminal would act on."""
+    stations = b"freq,height,power\n1,\x1b]0;owned\x07m,1\n"
+    for args, stdin in ((["-H", "\x1b[2J\x9b1m" + "x" * 80], None), (["--stations", "-"], stations)):
+        done = subprocess.run([program, *args], input=stdin, capture_output=True, timeout=30, env=FIXED_DATE)
+        check(done.returncode in (1, 2), "status %d" % done.returncode)
+        check(not any(b < 0x20 and b != 0x0A or 0x7F <= b <= 0x9F for b in done.stderr),
+              "a control byte in %r" % done.stderr)
+        check(b"\\x1B" in done.stderr, "the escape shown as \\x1B: %r" % done.stderr)
+
+
 def test_a_file_size_limit_on_standard_output_is_an_error(program):
     with tempfile.TemporaryDirectory() as d:
         path = os.path.join(d, "rows.csv")
