@@ -2,14 +2,16 @@
 #include "cli/cli.h"
 
 #include "antenna/evaluate.h"
-#include "app/app.h"
 #include "cli/exhibit_date.h"
 #include "cli/options.h"
 #include "cli/shown_text.h"
 #include "cli/station_report.h"
 #include "cli/stations.h"
 #include "cli/sweep.h"
+#include "fileio/atomic_file.h"
+#include "fileio/signals.h"
 #include "plot/plot.h"
+#include "version.h"
 
 #include <cerrno>
 #include <csignal>
@@ -104,7 +106,7 @@ int write_plot(const options& opts, sink& out, sink& err)
             throw usage_error(std::string("--") + name + " " + shown(text) + ": a range; --plot draws one station");
     const double freq = s.freq.first();
     const plot::station station{freq, height_wl(s.height.first(), s.height.unit(), freq), s.power.first()};
-    const plot::exhibit about{std::string("varnok ") + app::version_string,
+    const plot::exhibit about{"varnok " VARNOK_VERSION,
                               exhibit_date(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)),
                               opts.label ? shown(opts.label) : std::string()};
     std::ostringstream svg;
@@ -114,7 +116,7 @@ int write_plot(const options& opts, sink& out, sink& err)
         return 0;
     }
     std::string error;
-    if (plot::write_file_atomically(opts.output_file, svg.str(), error, fileio::fifo_without_reader::waits))
+    if (fileio::write_file_atomically(opts.output_file, svg.str(), error, fileio::fifo_without_reader::waits))
         return 0;
     err.write("varnok: " + printable(error) + "\n");
     return 1;
@@ -127,7 +129,7 @@ int run_mode(const options& opts, sink& out, sink& err)
         out.write(help_text);
         return 0;
     case mode::version:
-        out.write(std::string("varnok ") + app::version_string + "\n");
+        out.write("varnok " VARNOK_VERSION "\n");
         return 0;
     case mode::rows:
         return write_sweep(opts, out, err);
@@ -137,18 +139,6 @@ int run_mode(const options& opts, sink& out, sink& err)
         return write_plot(opts, out, err);
     }
     return 0;
-}
-
-// Ends the program as a closed pipe ends one whose SIGPIPE takes its default action.
-[[noreturn]] void end_by_sigpipe()
-{
-    std::signal(SIGPIPE, SIG_DFL);
-    sigset_t pipe_only;
-    sigemptyset(&pipe_only);
-    sigaddset(&pipe_only, SIGPIPE);
-    sigprocmask(SIG_UNBLOCK, &pipe_only, nullptr);
-    std::raise(SIGPIPE);
-    std::_Exit(128 + SIGPIPE);
 }
 
 } // namespace
@@ -165,6 +155,9 @@ int run(int argc, char** argv, sink& out, sink& err)
 
 int run(int argc, char** argv)
 {
+    // A write to standard output past the file size limit then fails with EFBIG and is reported
+    // as a full disk is, instead of the signal ending the program half way through a row.
+    fileio::ignore_file_size_signal();
     // On a terminal each row goes out as it is made (every write is whole lines), so that rows
     // typed by hand into --stations - answer line by line, in order with the messages.
     fd_sink out(1, !isatty(1));
@@ -173,7 +166,7 @@ int run(int argc, char** argv)
     if (out.flush())
         return status;
     if (out.error() == EPIPE)
-        end_by_sigpipe(); // SIGPIPE was ignored or blocked when the program started
+        fileio::end_by_signal(SIGPIPE); // SIGPIPE was ignored or blocked when the program started
     err.write(std::string("varnok: standard output: ") + std::strerror(out.error()) + "\n");
     return 1;
 }
