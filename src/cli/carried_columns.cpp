@@ -5,6 +5,7 @@
 #include "cli/shown_text.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace cli {
 namespace {

@@ -21,8 +21,6 @@ public:
     carried_columns(format f, std::vector<std::size_t> indices, std::vector<std::string> names);
 
     bool empty() const { return indices_.empty(); }
-    // The first carried column's cell of a record, where there is one: the station's label.
-    const std::vector<std::size_t>& indices() const { return indices_; }
 
     // The header line of the rows, the carried names before varnok's own (JSON has none).
     void header(row_writer& writer, sink& out) const;
