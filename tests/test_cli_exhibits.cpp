@@ -114,7 +114,7 @@ TEST(StationReport, OneQuantityALineWithinEightyColumnsGrouped)
     }
     const std::string report = run_cli({"-f", "0.74", "-H", "75m", "-p", "4", "--label", "KAAA"}).out;
     for (const char* line : {"label  KAAA\n", "\n  freq_mhz            0.740 MHz\n", "\n  height_m            75.00 m\n",
-                             "\n  field_1mi          360.81 mV/m\n", "\n  a_field_ok              < below\n",
+                             "\n  field_1mi          360.85 mV/m\n", "\n  a_field_ok              < below\n",
                              "\n  bd_height_ok            < below\n", "\n  c_height_ok             > reaches\n", "\n  a_min_height_m      152.0 m\n"})
         EXPECT_NE(report.find(line), std::string::npos) << line << report;
 }
@@ -202,7 +202,8 @@ TEST_F(ExhibitStations, VarnoksOwnCsvReadsBackAsTheSameRows)
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"-f", "540:1700:290kHz", "-H", "0.05:0.625:0.115wl", "-p", "0.01:50:24.995"},
           std::vector<std::string>{"-f", "0.7:1.6:0.3", "-H", "40:90:25m"},
-          std::vector<std::string>{"-f", "1.2345", "-H", "246.5ft", "-p", "0.333"}}) {
+          std::vector<std::string>{"-f", "1.2345", "-H", "246.5ft", "-p", "0.333"},
+          std::vector<std::string>{"-f", "0.9:1.1:0.1", "-H", "20:200:45deg", "-p", "500W"}}) {
         std::vector<std::string> csv_args = args;
         csv_args.insert(csv_args.end(), {"-F", "csv"});
         const CliRun first = run_cli(csv_args);
@@ -243,7 +244,10 @@ TEST_F(ExhibitStations, OtherColumnsAreCarriedInTheirOrderBeforeVarnoksOwn)
     EXPECT_EQ(head(lines[2], "WBBB,,0.9,0"), "WBBB,,0.9,0");
     EXPECT_EQ(head(lines[3] + "|" + lines[4], "KC\x1b[2J,\"two|lines\",1.2,"), "KC\x1b[2J,\"two|lines\",1.2,");
     // field_1km is varnok's own: computed, not carried (305.76..., not 999).
-    EXPECT_EQ(csv.out.find("999"), std::string::npos);
+    const std::vector<std::string> header = fields_of(lines[0]), first = fields_of(lines[1]);
+    EXPECT_EQ(first.size(), header.size() + 1); // the quoted comma of the note splits it here
+    for (const std::string& field : first)
+        EXPECT_NE(field, "999");
 
     const CliRun json = run_cli({"--stations", path, "-F", "json"});
     lines = lines_of(json.out);

@@ -78,16 +78,16 @@ int write_sweep(const options& opts, sink& out, sink& err)
 {
     const sweep s = make_sweep(opts);
     if (s.single_station() && opts.output == format::table) {
-        for_each_station(s, [&](double freq, double wl, double power) {
-            write_station_report(antenna::evaluate(freq, wl, power), opts.label ? opts.label : "", out);
+        for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
+            write_station_report(antenna::evaluate(freq, height, power), opts.label ? opts.label : "", out);
             return false;
         });
         return 0;
     }
     row_writer writer(opts.output, out);
     writer.header();
-    for_each_station(s, [&](double freq, double wl, double power) {
-        writer.row(antenna::evaluate(freq, wl, power));
+    for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
+        writer.row(antenna::evaluate(freq, height, power));
         return !out.failed();
     });
     const std::string skipped = skipped_rows_message(s);

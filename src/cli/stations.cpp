@@ -43,6 +43,13 @@ struct found_column {
     const char* unit;
 };
 
+// The header's columns for one quantity: its own name alone, or every name of varnok's output
+// that the header has (varnok's CSV has the height four times).
+struct found_columns {
+    found_column at[5];
+    int count = 0;
+};
+
 std::string trimmed(const std::string& text)
 {
     const std::size_t first = text.find_first_not_of(" \t");
@@ -58,10 +65,10 @@ bool names_column(const std::string& cell, const char* name)
 }
 
 // Where the three columns stand in the header; throws usage_error for a missing or doubled one.
-void find_columns(const std::vector<std::string>& header, const std::string& where, found_column (&found)[3])
+void find_columns(const std::vector<std::string>& header, const std::string& where, found_columns (&found)[3])
 {
     for (int c = 0; c < 3; ++c) {
-        found[c] = found_column{header.size(), ""};
+        found[c] = found_columns{};
         for (const column_name& n : station_columns[c].names) {
             if (!n.name)
                 break;
@@ -73,13 +80,30 @@ void find_columns(const std::vector<std::string>& header, const std::string& whe
                     throw usage_error(where + ": two '" + n.name + "' columns in the header");
                 at = i;
             }
-            if (at != header.size() && found[c].index == header.size())
-                found[c] = found_column{at, n.unit};
+            const bool own_name_found = found[c].count > 0 && !*found[c].at[0].unit;
+            if (at != header.size() && !own_name_found)
+                found[c].at[found[c].count++] = found_column{at, n.unit};
         }
-        if (found[c].index == header.size())
+        if (found[c].count == 0)
             throw usage_error(where + ": no '" + station_columns[c].name +
                               "' column in the header (it needs freq, height and power)");
     }
+}
+
+// The cell a record's quantity is read from. Of several (the height of varnok's CSV in four
+// units) the one written in the fewest characters is the value as it was given, the others
+// having been converted from it, so reading it gives the station back exactly.
+found_column cell_to_read(const std::vector<std::string>& record, const found_columns& found)
+{
+    found_column best = found.at[0];
+    std::size_t best_length = std::string::npos;
+    for (int k = 0; k < found.count; ++k) {
+        const std::size_t i = found.at[k].index;
+        const std::size_t length = i < record.size() ? trimmed(record[i]).size() : 0;
+        if (length > 0 && length < best_length)
+            best = found.at[k], best_length = length;
+    }
+    return best;
 }
 
 // The names of varnok's own output columns, as its CSV header writes them.
@@ -170,7 +194,7 @@ int write_stations(const char* path, format f, sink& out, sink& err)
             throw usage_error("--stations " + shown(path) + ": " + std::strerror(reader.read_error()));
         throw usage_error(name + ": no header line (it needs the columns freq, height and power)");
     }
-    found_column index[3];
+    found_columns index[3];
     if (reader.malformed()) // its quotes would hide the columns' names
         throw usage_error(name + ":" + std::to_string(reader.line()) + ": the header: " + reader.malformed());
     find_columns(record, name + ":" + std::to_string(reader.line()), index);
@@ -188,16 +212,19 @@ int write_stations(const char* path, format f, sink& out, sink& err)
                 if (!trimmed(record[i]).empty())
                     throw value_error{std::to_string(record.size()) + " cells, but the header names " +
                                       std::to_string(header_cells) + " columns"};
-            const axis freq = read_cell(record, index[0], station_columns[0]);
-            const axis height = read_cell(record, index[1], station_columns[1]);
-            const axis power = read_cell(record, index[2], station_columns[2]);
+            const axis freq = read_cell(record, cell_to_read(record, index[0]), station_columns[0]);
+            const found_column height_cell = cell_to_read(record, index[1]);
+            const axis height = read_cell(record, height_cell, station_columns[1]);
+            const axis power = read_cell(record, cell_to_read(record, index[2]), station_columns[2]);
             try {
                 check_height(height, freq.first(), freq.first());
             } catch (const value_error& e) {
-                throw value_error{"height '" + shown(trimmed(record[index[1].index])) + "': " + e.message};
+                throw value_error{"height '" + shown(trimmed(record[height_cell.index])) + "': " + e.message};
             }
-            const double wl = height_wl(height.first(), height.unit(), freq.first());
-            carried.row(writer, antenna::evaluate(freq.first(), wl, power.first()), record, out);
+            carried.row(writer,
+                        antenna::evaluate(freq.first(), typed_height(height.first(), height.unit(), freq.first()),
+                                          power.first()),
+                        record, out);
         } catch (const value_error& e) {
             err.write("varnok: " + name + ":" + std::to_string(reader.line()) + ": " + printable(e.message) + "\n");
             status = 1;

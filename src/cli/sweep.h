@@ -37,8 +37,8 @@ sweep make_sweep(const options& opts);
 // What a sweep that crossed the chart's edge skipped, for standard error: empty when nothing.
 std::string skipped_rows_message(const sweep& s);
 
-// Calls station(freq, height_wl, power) for each row inside the chart in order until it
-// returns false.
+// Calls station(freq, height, power) for each row inside the chart in order until it returns
+// false; the height comes in its four units, the one it was given in as given.
 template <class Station>
 void for_each_station(const sweep& s, Station&& station)
 {
@@ -46,9 +46,9 @@ void for_each_station(const sweep& s, Station&& station)
         const double freq = s.freq.at(f);
         const height_span inside = heights_inside(s, freq);
         for (std::int64_t h = inside.first; h < inside.last; ++h) {
-            const double wl = height_wl(s.height.at(h), s.height.unit(), freq);
+            const antenna::height_units height = typed_height(s.height.at(h), s.height.unit(), freq);
             for (std::int64_t p = 0; p < s.power.count(); ++p)
-                if (!station(freq, wl, s.power.at(p)))
+                if (!station(freq, height, s.power.at(p)))
                     return;
         }
     }
