@@ -263,4 +263,15 @@ TEST_F(ExhibitStations, OtherColumnsAreCarriedInTheirOrderBeforeVarnoksOwn)
     EXPECT_EQ(head(lines[3], "KC\\x1B[2J  two\\x0Alines     1.2"), "KC\\x1B[2J  two\\x0Alines     1.2");
 }
 
+// JSON is UTF-8: a carried cell in UTF-8 goes through as it is, a Latin-1 byte as its character.
+TEST_F(ExhibitStations, CarriedCellsAreValidJsonWhateverTheirEncoding)
+{
+    write("call,freq,height,power\nR\xc3\xa9gion,1,0.25wl,1\nR\xe9gion,1,0.25wl,1\n");
+    const CliRun json = run_cli({"--stations", path, "-F", "json"});
+    const std::vector<std::string> lines = lines_of(json.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(head(lines[0], "{\"call\":\"R\xc3\xa9gion\","), "{\"call\":\"R\xc3\xa9gion\",");
+    EXPECT_EQ(head(lines[1], "{\"call\":\"R\\u00e9gion\","), "{\"call\":\"R\\u00e9gion\",");
+}
+
 } // namespace

@@ -4,16 +4,15 @@
 #include <cstdio>
 
 namespace cli {
-namespace {
 
-// The length of the UTF-8 character at the start of text that a terminal shows as it is, or 0
-// where the first byte is to be escaped (a control, or not the start of a well-formed character).
-std::size_t printable_character(std::string_view text)
+std::size_t utf8_length(std::string_view text)
 {
+    if (text.empty())
+        return 0;
     const unsigned char lead = static_cast<unsigned char>(text[0]);
     if (lead < 0x80)
-        return lead >= 0x20 && lead != 0x7f ? 1 : 0;
-    std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 ? 2 : 0;
+        return 1;
+    const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 ? 2 : 0;
     if (lead > 0xf4 || length == 0 || text.size() < length)
         return 0;
     char32_t code = lead & (0x7f >> length);
@@ -24,9 +23,22 @@ std::size_t printable_character(std::string_view text)
         code = code << 6 | (next & 0x3f);
     }
     const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < least[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff) || code < 0xa0)
-        return 0; // an overlong form, a surrogate, or a C1 control
+    if (code < least[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+        return 0; // an overlong form or a surrogate
     return length;
+}
+
+namespace {
+
+// The length of the UTF-8 character at the start of text that a terminal shows as it is, or 0
+// where the first byte is to be escaped (a control, or not the start of a well-formed character).
+std::size_t printable_character(std::string_view text)
+{
+    const unsigned char lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80)
+        return lead >= 0x20 && lead != 0x7f ? 1 : 0;
+    const bool c1_control = lead == 0xc2 && text.size() > 1 && static_cast<unsigned char>(text[1]) < 0xa0;
+    return c1_control ? 0 : utf8_length(text);
 }
 
 // Appends the text's characters, escaped, up to limit characters; returns how many it has.

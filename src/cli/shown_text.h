@@ -15,6 +15,10 @@ namespace cli {
 
 constexpr std::size_t max_shown = 60;
 
+// The length of the well-formed UTF-8 character at the start of text (no overlong form, no
+// surrogate), or 0 where its first byte starts none.
+std::size_t utf8_length(std::string_view text);
+
 // The text, escaped, whole.
 std::string printable(std::string_view text);
 
