@@ -3,6 +3,7 @@
 #include "cli/exhibit_date.h"
 #include "cli/options.h"
 #include "cli/row_format.h"
+#include "cli/station_report.h"
 #include "support/cli_run.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,34 @@ TEST(StationReport, OneQuantityALineWithinEightyColumnsGrouped)
                              "\n  field_1mi          360.85 mV/m\n", "\n  a_field_ok              < below\n",
                              "\n  bd_height_ok            < below\n", "\n  c_height_ok             > reaches\n", "\n  a_min_height_m      152.0 m\n"})
         EXPECT_NE(report.find(line), std::string::npos) << line << report;
+}
+
+// Columns yet to come (the rule, a ground correction, a distance, a class verdict in feet) find
+// their group and unit by the naming the columns follow, with no list of the report's own.
+TEST(StationReport, NewColumnsFindTheirGroupAndUnitByTheirNames)
+{
+    const std::string report = cli::lay_out_report(
+        {"freq_mhz", "height_m", "power_kw", "rule", "figure8_1kw_1km", "ground_correction", "distance_km",
+         "field_at_distance", "a_min_height_ft", "a_ok", "bd_field_height_m", "c_field_ok"},
+        {"1.000", "75.00", "1.000", "2016", "305.70", "-12.5", "40.0", "7.12", "498.7", ">", "-", "<"},
+        {"A", "B/D", "C"}, "");
+    EXPECT_EQ(report, "station\n"
+                      "  freq_mhz            1.000 MHz\n"
+                      "  height_m            75.00 m\n"
+                      "  power_kw            1.000 kW\n"
+                      "  rule                 2016\n"
+                      "field\n"
+                      "  figure8_1kw_1km    305.70 mV/m\n"
+                      "  ground_correction   -12.5 mV/m\n"
+                      "  distance_km          40.0 km\n"
+                      "  field_at_distance    7.12 mV/m\n"
+                      "class A\n"
+                      "  a_min_height_ft     498.7 ft\n"
+                      "  a_ok                    > reaches\n"
+                      "class B/D\n"
+                      "  bd_field_height_m       - none on the chart\n"
+                      "class C\n"
+                      "  c_field_ok              < below\n");
 }
 
 // A long label is cut to the line, its controls shown; CSV and JSON of one station are rows.

@@ -82,20 +82,23 @@ void write_station_report(const antenna::evaluation& ev, const std::string& labe
     row_writer writer(format::table, table);
     writer.header();
     writer.row(ev);
-    const std::vector<std::string> lines = [&] {
-        std::vector<std::string> both;
-        std::istringstream in(table.text);
-        for (std::string l; std::getline(in, l);)
-            both.push_back(l);
-        return both;
-    }();
-    const std::vector<std::string> names = words_of(lines.at(0)), texts = words_of(lines.at(1));
+    const std::size_t header_end = table.text.find('\n');
+    const std::vector<std::string> names = words_of(table.text.substr(0, header_end));
+    const std::vector<std::string> texts = words_of(table.text.substr(header_end + 1));
+    std::vector<std::string> class_names;
+    for (const antenna::class_evaluation& c : ev.classes)
+        class_names.push_back(c.name);
+    out.write(lay_out_report(names, texts, class_names, label));
+}
 
+std::string lay_out_report(const std::vector<std::string>& names, const std::vector<std::string>& texts,
+                           const std::vector<std::string>& class_names, const std::string& label)
+{
     std::vector<group> groups{{"station", {}}, {"field", {}}};
     std::vector<std::string> keys;
-    for (const antenna::class_evaluation& c : ev.classes) {
-        groups.push_back(group{std::string("class ") + c.name, {}});
-        keys.push_back(class_key(c.name) + "_");
+    for (const std::string& name : class_names) {
+        groups.push_back(group{"class " + name, {}});
+        keys.push_back(class_key(name.c_str()) + "_");
     }
     for (std::size_t i = 0; i < names.size() && i < texts.size(); ++i) {
         group* g = is_station_column(names[i]) ? &groups[0] : &groups[1];
@@ -133,7 +136,7 @@ void write_station_report(const antenna::evaluation& ev, const std::string& labe
             report += line + "\n";
         }
     }
-    out.write(report);
+    return report;
 }
 
 } // namespace cli

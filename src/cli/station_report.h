@@ -10,6 +10,7 @@
 #include "cli/output.h"
 
 #include <string>
+#include <vector>
 
 namespace cli {
 
@@ -17,5 +18,10 @@ constexpr std::size_t report_width = 80;
 
 // Writes the report of ev, with its label (--label) first where there is one.
 void write_station_report(const antenna::evaluation& ev, const std::string& label, sink& out);
+
+// The report of a row given as its columns' names and table texts, the classes by their names
+// ("A", "B/D", "C"), the label first where there is one.
+std::string lay_out_report(const std::vector<std::string>& names, const std::vector<std::string>& texts,
+                           const std::vector<std::string>& class_names, const std::string& label);
 
 } // namespace cli
