@@ -113,7 +113,7 @@ TEST(StationReport, OneQuantityALineWithinEightyColumnsGrouped)
         EXPECT_EQ(groups, std::string(station.size() > 6 ? "label; " : "") +
                               "station; field; class A; class B/D; class C; ");
     }
-    const std::string report = run_cli({"-f", "0.74", "-H", "75m", "-p", "4", "--label", "KAAA"}).out;
+    const std::string report = run_cli({"-f", "0.74", "-H", "75m", "-p", "4", "--rule", "1991", "--label", "KAAA"}).out;
     for (const char* line : {"label  KAAA\n", "\n  freq_mhz            0.740 MHz\n", "\n  height_m            75.00 m\n",
                              "\n  field_1mi          360.85 mV/m\n", "\n  a_field_ok              < below\n",
                              "\n  bd_height_ok            < below\n", "\n  c_height_ok             > reaches\n", "\n  a_min_height_m      152.0 m\n"})
@@ -301,6 +301,19 @@ TEST_F(ExhibitStations, CarriedCellsAreValidJsonWhateverTheirEncoding)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(head(lines[0], "{\"call\":\"R\xc3\xa9gion\","), "{\"call\":\"R\xc3\xa9gion\",");
     EXPECT_EQ(head(lines[1], "{\"call\":\"R\\u00e9gion\","), "{\"call\":\"R\\u00e9gion\",");
+}
+
+// The columns that judge a station are read, not carried; the rest are carried.
+TEST_F(ExhibitStations, TheJudgingColumnsAreReadNotCarried)
+{
+    write("call,freq,height,power,Rule,radials,radial_length\nKAAA,1.0,0.25wl,1,1991,90,0.192wl\n");
+    const CliRun csv = run_cli({"--stations", path, "-F", "csv"});
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    const std::vector<std::string> lines = lines_of(csv.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(head(lines[0], "call,freq_mhz,"), "call,freq_mhz,");
+    EXPECT_EQ(lines[0].find("radials"), std::string::npos);
+    EXPECT_EQ(table_row(run_cli({"--stations", path}).out, 1).at("ground_correction"), "-25.8");
 }
 
 } // namespace

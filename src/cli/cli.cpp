@@ -3,6 +3,7 @@
 
 #include "antenna/evaluate.h"
 #include "cli/exhibit_date.h"
+#include "cli/judging.h"
 #include "cli/options.h"
 #include "cli/shown_text.h"
 #include "cli/station_report.h"
@@ -28,10 +29,11 @@ namespace {
 
 const char help_text[] =
     "usage: varnok                  the screen program, on an 80x25 terminal\n"
-    "       varnok [-f FREQ] [-H HEIGHT] [-p POWER] [-F FORMAT] [--label TEXT]\n"
-    "       varnok --stations FILE [-F FORMAT]\n"
-    "       varnok --plot fig8|fig7 [-f FREQ] [-H HEIGHT] [-p POWER] [--label TEXT]\n"
-    "              [-o FILE]\n"
+    "       varnok [-f FREQ] [-H HEIGHT] [-p POWER] [JUDGING] [-F FORMAT]\n"
+    "              [--label TEXT]\n"
+    "       varnok --stations FILE [JUDGING] [-F FORMAT]\n"
+    "       varnok --plot fig8|fig7 [-f FREQ] [-H HEIGHT] [-p POWER] [JUDGING]\n"
+    "              [--label TEXT] [-o FILE]\n"
     "       varnok -h | --help | -V | --version\n"
     "\n"
     "AM broadcast antenna field and height by the FCC 47 CFR 73.190 charts. With\n"
@@ -44,8 +46,9 @@ const char help_text[] =
     "  -p, --power POWER    kW, or with kW or W; 0.01 to 50.0 kW (default 1.0)\n"
     "      --stations FILE  the stations of a CSV file (- for standard input)\n"
     "                       whose header names the columns freq, height, power\n"
-    "                       (or freq_mhz, height_wl/_m/_ft/_deg, power_kw); its\n"
-    "                       other columns go before varnok's in every row\n"
+    "                       (or freq_mhz, height_wl/_m/_ft/_deg, power_kw), and\n"
+    "                       may name rule, radials, radial_length; its other\n"
+    "                       columns go before varnok's in every row\n"
     "  -F, --format FORMAT  table (the default), csv, or json (one object a line)\n"
     "      --plot CHART     fig8 or fig7: that figure with the station on it, as a\n"
     "                       standalone SVG (one station: no ranges)\n"
@@ -54,6 +57,16 @@ const char help_text[] =
     "      --label TEXT     the station's name, in the report and the chart\n"
     "  -h, --help           show this help and exit\n"
     "  -V, --version        show the version and exit\n"
+    "\n"
+    "JUDGING: the rule and the ground system under the antenna\n"
+    "      --rule RULE      2016 (or current: the minimums in force since 18 Feb\n"
+    "                       2016, the default) or 1991 (those the screen starts with)\n"
+    "      --radials N      radials of the ground system (default 120; 90 at least)\n"
+    "      --radial-length L  their average length with its unit wl, m, ft or deg\n"
+    "                       (default 0.25wl; 0.1501 wl at least)\n"
+    "      --over-sea       over salt water: Figure 8 as it stands, no correction\n"
+    "  Fewer or shorter radials take the FCC staff's corrections off the Figure 8\n"
+    "  field; a system outside their table needs a field survey (73.189(b)(5)).\n"
     "\n"
     "FREQ, HEIGHT and POWER may each be a range START:STOP:STEP, the unit once at\n"
     "the end; the rows are every combination, frequency slowest, then height, then\n"
@@ -64,11 +77,15 @@ const char help_text[] =
     "  varnok --freq 1.0 --height 75m          one station; power defaults to 1 kW\n"
     "  varnok -f 540:1700:10kHz -H 0.25wl -p 5 --format csv\n"
     "  varnok --stations towers.csv --format json\n"
+    "  varnok -f 1.0 -H 75m --radials 90 --radial-length 0.192wl --rule 1991\n"
     "  varnok --plot fig7 -f 0.74 -H 120m --label KAAA -o fig7.svg\n"
     "\n"
     "Columns: freq_mhz, height_wl, height_ft, height_m, height_deg, power_kw,\n"
-    "field_1kw_1km, field_1km, field_1mi, then for each class a, bd and c:\n"
-    "{class}_min_field, {class}_field_ok, {class}_min_height_m, {class}_height_ok,\n"
+    "figure8_1kw_1km (the chart's reading), ground_correction (mV/m, 0 or less),\n"
+    "field_1kw_1km (their sum, which every later number uses), field_1km,\n"
+    "field_1mi, rule, then for each class a, bd and c: {class}_min_field,\n"
+    "{class}_field_ok, {class}_min_height_m, {class}_min_height_ft,\n"
+    "{class}_height_ok, {class}_ok (the field or the height meets the minimum),\n"
     "{class}_field_height_m (the least height whose 1-kW field reaches the minimum).\n"
     "\n"
     "Exit status: 0; 1 if a station of the file was bad or the output failed;\n"
@@ -77,9 +94,17 @@ const char help_text[] =
 int write_sweep(const options& opts, sink& out, sink& err)
 {
     const sweep s = make_sweep(opts);
+    const judging j = read_judging(opts);
+    check_ground(j, s.freq.first(), s.freq.last());
+    double correction_freq = 0.0, correction = 0.0; // the frequency changes slowest
+    auto evaluate = [&](double freq, const antenna::height_units& height, double power) {
+        if (freq != correction_freq)
+            correction = ground_correction_at(j, freq), correction_freq = freq;
+        return antenna::evaluate(freq, height, power, j.judged_by, correction);
+    };
     if (s.single_station() && opts.output == format::table) {
         for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
-            write_station_report(antenna::evaluate(freq, height, power), opts.label ? opts.label : "", out);
+            write_station_report(evaluate(freq, height, power), opts.label ? opts.label : "", out);
             return false;
         });
         return 0;
@@ -87,7 +112,7 @@ int write_sweep(const options& opts, sink& out, sink& err)
     row_writer writer(opts.output, out);
     writer.header();
     for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
-        writer.row(antenna::evaluate(freq, height, power));
+        writer.row(evaluate(freq, height, power));
         return !out.failed();
     });
     const std::string skipped = skipped_rows_message(s);
@@ -104,8 +129,11 @@ int write_plot(const options& opts, sink& out, sink& err)
                                     {&s.power, "power", opts.power}})
         if (axis->is_range())
             throw usage_error(std::string("--") + name + " " + shown(text) + ": a range; --plot draws one station");
+    const judging j = read_judging(opts);
     const double freq = s.freq.first();
-    const plot::station station{freq, height_wl(s.height.first(), s.height.unit(), freq), s.power.first()};
+    check_ground(j, freq, freq);
+    const plot::station station{freq, height_wl(s.height.first(), s.height.unit(), freq),
+                                s.power.first(), j.judged_by, ground_correction_at(j, freq)};
     const plot::exhibit about{"varnok " VARNOK_VERSION,
                               exhibit_date(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)),
                               opts.label ? shown(opts.label) : std::string()};
@@ -133,8 +161,7 @@ int run_mode(const options& opts, sink& out, sink& err)
         return 0;
     case mode::rows:
         return write_sweep(opts, out, err);
-    case mode::stations:
-        return write_stations(opts.stations, opts.output, out, err);
+    case mode::stations: return write_stations(opts.stations, opts.output, read_judging(opts), out, err);
     case mode::plot:
         return write_plot(opts, out, err);
     }

@@ -16,6 +16,10 @@ enum : int {
     opt_help,
     opt_version,
     opt_plot,
+    opt_rule,
+    opt_radials,
+    opt_radial_length,
+    opt_over_sea,
     opt_label,
 };
 
@@ -31,6 +35,10 @@ const struct option long_options[] = {
     {"version", no_argument, nullptr, opt_version},
     {"plot", required_argument, nullptr, opt_plot},
     {"output", required_argument, nullptr, 'o'},
+    {"rule", required_argument, nullptr, opt_rule},
+    {"radials", required_argument, nullptr, opt_radials},
+    {"radial-length", required_argument, nullptr, opt_radial_length},
+    {"over-sea", no_argument, nullptr, opt_over_sea},
     {"label", required_argument, nullptr, opt_label},
     {nullptr, 0, nullptr, 0},
 };
@@ -102,6 +110,10 @@ options parse_options(int argc, char** argv)
         case opt_version: version = true; break;
         case opt_plot: opts.plot = optarg; break;
         case 'o': opts.output_file = optarg; break;
+        case opt_rule: opts.rule = optarg; break;
+        case opt_radials: opts.radials = optarg; break;
+        case opt_radial_length: opts.radial_length = optarg; break;
+        case opt_over_sea: opts.over_sea = true; break;
         case opt_label: opts.label = optarg; break;
         case ':': throw usage_error(std::string("option '--") + option_name(optopt) + "' needs a value");
         default: throw not_an_option(argv, optopt);

@@ -30,6 +30,11 @@ struct options {
     bool output_given = false;
     const char* plot = nullptr;        // the chart of --plot: "fig8" or "fig7"
     const char* output_file = nullptr; // -o: where --plot writes, else standard output
+    // How the stations are judged (read by the run, in judging.h).
+    const char* rule = nullptr;
+    const char* radials = nullptr;
+    const char* radial_length = nullptr;
+    bool over_sea = false;
     const char* label = nullptr;       // --label: the station's name in the report and the SVG
 };
 

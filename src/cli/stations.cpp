@@ -3,10 +3,12 @@
 
 #include "cli/carried_columns.h"
 #include "cli/csv_reader.h"
+#include "cli/judging.h"
 #include "cli/options.h"
 #include "cli/quantity.h"
 #include "cli/shown_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -121,16 +123,18 @@ std::vector<std::string> own_column_names()
     return names;
 }
 
-// The header's other columns, carried into the rows: every named column but the stations' own
-// and those varnok writes itself (a CSV of varnok's read back gets its numbers anew, once).
-carried_columns columns_to_carry(format f, const std::vector<std::string>& header)
+// The header's other columns, carried into the rows: every named column but the stations' own,
+// those read besides (read_too: the judging's), and those varnok writes itself (a CSV of
+// varnok's read back gets its numbers anew, once).
+carried_columns columns_to_carry(format f, const std::vector<std::string>& header,
+                                 const std::vector<std::size_t>& read_too)
 {
     const std::vector<std::string> own = own_column_names();
     std::vector<std::size_t> indices;
     std::vector<std::string> names;
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string name = trimmed(header[i]);
-        bool used = name.empty();
+        bool used = name.empty() || std::find(read_too.begin(), read_too.end(), i) != read_too.end();
         for (const station_column& c : station_columns)
             for (const column_name& n : c.names)
                 used = used || (n.name && names_column(name, n.name));
@@ -177,9 +181,60 @@ struct input_file {
     }
 };
 
+// Where the optional columns stand in the header (header.size() where absent): the rule and the
+// ground system of each station, in place of the command line's.
+struct judging_columns {
+    std::size_t rule, radials, radial_length;
+};
+
+judging_columns find_judging_columns(const std::vector<std::string>& header, const std::string& where)
+{
+    auto find = [&](const char* name) {
+        std::size_t at = header.size();
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            if (!names_column(header[i], name))
+                continue;
+            if (at != header.size())
+                throw usage_error(where + ": two '" + name + "' columns in the header");
+            at = i;
+        }
+        return at;
+    };
+    return judging_columns{find("rule"), find("radials"), find("radial_length")};
+}
+
+// A station's judging: the command line's, with each optional cell that holds a value in its
+// place.
+judging judging_of(const std::vector<std::string>& record, const judging_columns& at,
+                   const judging& defaults)
+{
+    judging j = defaults;
+    auto cell = [&](std::size_t index) {
+        return index < record.size() ? trimmed(record[index]) : std::string();
+    };
+    auto read = [&](std::size_t index, const char* name, auto reader, auto& field) {
+        const std::string text = cell(index);
+        if (text.empty())
+            return false;
+        try {
+            field = reader(text.c_str());
+        } catch (const value_error& e) {
+            throw value_error{std::string(name) + " '" + text + "': " + e.message};
+        }
+        return true;
+    };
+    read(at.rule, "rule", read_rule, j.judged_by);
+    const bool radials = read(at.radials, "radials", read_radials, j.radials);
+    if (read(at.radial_length, "radial_length", read_radial_length, j.radial_length))
+        j.radial_length_text = cell(at.radial_length);
+    if (j.over_sea && (radials || !cell(at.radial_length).empty()))
+        throw value_error{"radials given, but --over-sea uses Figure 8 as it stands"};
+    return j;
+}
+
 } // namespace
 
-int write_stations(const char* path, format f, sink& out, sink& err)
+int write_stations(const char* path, format f, const judging& defaults, sink& out, sink& err)
 {
     const bool standard_input = std::strcmp(path, "-") == 0;
     input_file in{standard_input ? stdin : std::fopen(path, "rb"), !standard_input};
@@ -198,8 +253,11 @@ int write_stations(const char* path, format f, sink& out, sink& err)
     if (reader.malformed()) // its quotes would hide the columns' names
         throw usage_error(name + ":" + std::to_string(reader.line()) + ": the header: " + reader.malformed());
     find_columns(record, name + ":" + std::to_string(reader.line()), index);
+    const judging_columns optional =
+        find_judging_columns(record, name + ":" + std::to_string(reader.line()));
     const std::size_t header_cells = record.size();
-    const carried_columns carried = columns_to_carry(f, record);
+    const carried_columns carried =
+        columns_to_carry(f, record, {optional.rule, optional.radials, optional.radial_length});
 
     row_writer writer(f, out);
     carried.header(writer, out);
@@ -221,9 +279,10 @@ int write_stations(const char* path, format f, sink& out, sink& err)
             } catch (const value_error& e) {
                 throw value_error{"height '" + shown(trimmed(record[height_cell.index])) + "': " + e.message};
             }
+            const judging j = judging_of(record, optional, defaults);
             carried.row(writer,
                         antenna::evaluate(freq.first(), typed_height(height.first(), height.unit(), freq.first()),
-                                          power.first()),
+                                          power.first(), j.judged_by, ground_correction_at(j, freq.first())),
                         record, out);
         } catch (const value_error& e) {
             err.write("varnok: " + name + ":" + std::to_string(reader.line()) + ": " + printable(e.message) + "\n");

@@ -1,9 +1,12 @@
 // A stations file: CSV with a header line that names the columns freq, height and power (in any
 // order and any case; other columns are ignored), and one station per record, its cells written
-// as the options take their values, with units. Each station is evaluated and written as it is
+// as the options take their values, with units. The columns rule, radials and radial_length may
+// stand beside them: a cell that holds a value judges its station in place of the command line's
+// --rule, --radials and --radial-length. Each station is evaluated and written as it is
 // read; a bad record is reported with the file's name and its line, and the others still go out.
 #pragma once
 
+#include "cli/judging.h"
 #include "cli/output.h"
 #include "cli/row_format.h"
 
@@ -12,6 +15,6 @@ namespace cli {
 // Reads path ("-": standard input) and writes a row for each station. Returns 0, or 1 when a
 // record was bad or the file could not be read to its end. Throws usage_error, before any row,
 // when the file cannot be opened or its header lacks one of the three columns.
-int write_stations(const char* path, format f, sink& out, sink& err);
+int write_stations(const char* path, format f, const judging& defaults, sink& out, sink& err);
 
 } // namespace cli
