@@ -303,10 +303,11 @@ TEST_F(SurveyFile, TheExhibitDrawsEveryRadialThePatternAndTheCaption)
     EXPECT_NE(svg.find(">129.6 mV/m for 1 kW, from 6 radials<"), std::string::npos);
     EXPECT_NE(svg.find(">class C, 241 mV/m: below<"), std::string::npos);
     const std::string station = path.substr(path.rfind('/') + 1);
-    EXPECT_NE(svg.find("id=\"caption\">Station: " + station + ". 1.000 MHz; 4 kW during the measurements"),
+    EXPECT_NE(svg.find("id=\"caption\">Station " + station + ". 1.000 MHz; 4 kW during the measurements; "
+                       "ground permittivity 15; ground-wave curves of 73.184; rule 1991.<"),
               std::string::npos);
-    EXPECT_NE(svg.find("id=\"made\">Rule 1991. varnok "), std::string::npos);
-    EXPECT_NE(svg.find(", 2023-11-14.</text>"), std::string::npos);
+    EXPECT_NE(svg.find("id=\"made\">Made by varnok "), std::string::npos);
+    EXPECT_NE(svg.find(" on 2023-11-14.</text>"), std::string::npos);
     EXPECT_EQ(svg.find("nan"), std::string::npos);
     EXPECT_EQ(svg.find("inf"), std::string::npos);
 }
@@ -315,14 +316,18 @@ TEST_F(SurveyFile, TheExhibitGoesWholeToTheFileOfOutput)
 {
     write(six_radials());
     const std::string svg_path = path + ".svg";
-    const CliRun r = run_cli({"--survey", path, "-f", "1.0", "--plot", "survey", "-o", svg_path});
+    const CliRun r = run_cli({"--survey", path, "-f", "1.0", "--plot", "survey", "--label", "KAAA", "-o", svg_path});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
     std::ifstream in(svg_path, std::ios::binary);
     const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::remove(svg_path.c_str());
     EXPECT_EQ(occurrences(svg, "class=\"radial-panel\""), 6);
+    EXPECT_NE(svg.find("id=\"caption\">Station KAAA. 1.000 MHz;"), std::string::npos);
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+    const CliRun to_stdout = run_cli({"--survey", path, "-f", "1.0", "--plot", "survey", "-o", "-"});
+    EXPECT_EQ(to_stdout.status, 0);
+    EXPECT_EQ(occurrences(to_stdout.out, "class=\"radial-panel\""), 6);
     const CliRun bad = run_cli({"--survey", path, "-f", "1.0", "--plot", "survey", "-o", "/nonexistent/dir/x.svg"});
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.err.find("varnok: /nonexistent/dir/x.svg: "), std::string::npos) << bad.err;

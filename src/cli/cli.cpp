@@ -2,8 +2,11 @@
 #include "cli/cli.h"
 
 #include "antenna/evaluate.h"
+#include "cli/exhibit_date.h"
 #include "cli/judging.h"
 #include "cli/options.h"
+#include "cli/shown_text.h"
+#include "cli/station_report.h"
 #include "cli/stations.h"
 #include "cli/survey_run.h"
 #include "cli/sweep.h"
@@ -14,10 +17,13 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <unistd.h>
 
 namespace cli {
 namespace {
@@ -25,28 +31,34 @@ namespace {
 const char help_text[] =
     "usage: varnok                  the screen program, on an 80x25 terminal\n"
     "       varnok [-f FREQ] [-H HEIGHT] [-p POWER] [JUDGING] [-F FORMAT]\n"
+    "              [--label TEXT]\n"
     "       varnok --stations FILE [JUDGING] [-F FORMAT]\n"
     "       varnok --plot fig8|fig7 [-f FREQ] [-H HEIGHT] [-p POWER] [JUDGING]\n"
-    "                               [-o FILE]\n"
+    "              [--label TEXT] [-o FILE]\n"
     "       varnok --survey FILE -f FREQ [-p POWER] [-H HEIGHT] [--permittivity E]\n"
-    "              [--rule RULE] [-F FORMAT | --plot survey [-o FILE]]\n"
-    "       varnok --help | --version\n"
+    "              [--rule RULE] [--label TEXT] [-F FORMAT | --plot survey [-o FILE]]\n"
+    "       varnok -h | --help | -V | --version\n"
     "\n"
     "AM broadcast antenna field and height by the FCC 47 CFR 73.190 charts. With\n"
-    "options, varnok writes one row per station to standard output.\n"
+    "options, varnok writes one row per station to standard output; one station\n"
+    "in the table format is a report of one quantity a line.\n"
     "\n"
     "  -f, --freq FREQ      MHz, or with MHz or kHz; 0.54 to 1.70 MHz (default 1.0)\n"
     "  -H, --height HEIGHT  with its unit wl, m, ft or deg; 0.05 to 0.625 wl\n"
     "                       (default 0.25wl)\n"
     "  -p, --power POWER    kW, or with kW or W; 0.01 to 50.0 kW (default 1.0)\n"
     "      --stations FILE  the stations of a CSV file (- for standard input)\n"
-    "                       whose header names the columns freq, height, power,\n"
-    "                       and may name rule, radials, radial_length\n"
+    "                       whose header names the columns freq, height, power\n"
+    "                       (or freq_mhz, height_wl/_m/_ft/_deg, power_kw), and\n"
+    "                       may name rule, radials, radial_length; its other\n"
+    "                       columns go before varnok's in every row\n"
     "  -F, --format FORMAT  table (the default), csv, or json (one object a line)\n"
     "      --plot CHART     fig8 or fig7: that figure with the station on it, as a\n"
     "                       standalone SVG (one station: no ranges); survey: the\n"
     "                       exhibit of --survey\n"
-    "  -o, --output FILE    write the chart to FILE, replaced whole, not to stdout\n"
+    "  -o, --output FILE    write the chart to FILE, replaced whole (- for standard\n"
+    "                       output; a FIFO waits for its reader)\n"
+    "      --label TEXT     the station's name, in the report and the chart\n"
     "      --survey FILE    fit a field survey (47 CFR 73.186) to the ground-wave\n"
     "                       curves: a CSV (- for standard input) with the columns\n"
     "                       distance (km, or with km, mi or m) and field (mV/m),\n"
@@ -54,8 +66,8 @@ const char help_text[] =
     "                       -p is the power of the measurements, -H the tower's\n"
     "                       height (points within five heights are left out)\n"
     "      --permittivity E the ground's relative permittivity, 1 to 80 (default 15)\n"
-    "      --help           show this help and exit\n"
-    "      --version        show the version and exit\n"
+    "  -h, --help           show this help and exit\n"
+    "  -V, --version        show the version and exit\n"
     "\n"
     "JUDGING: the rule and the ground system under the antenna\n"
     "      --rule RULE      2016 (or current: the minimums in force since 18 Feb\n"
@@ -69,14 +81,15 @@ const char help_text[] =
     "\n"
     "FREQ, HEIGHT and POWER may each be a range START:STOP:STEP, the unit once at\n"
     "the end; the rows are every combination, frequency slowest, then height, then\n"
-    "power.\n"
+    "power. Combinations whose height is off the chart (outside 0.05 to 0.625 wl at\n"
+    "their frequency) are skipped and counted on standard error.\n"
     "\n"
     "Examples:\n"
     "  varnok --freq 1.0 --height 75m          one station; power defaults to 1 kW\n"
     "  varnok -f 540:1700:10kHz -H 0.25wl -p 5 --format csv\n"
     "  varnok --stations towers.csv --format json\n"
     "  varnok -f 1.0 -H 75m --radials 90 --radial-length 0.192wl --rule 1991\n"
-    "  varnok --plot fig7 -f 0.74 -H 120m -o fig7.svg\n"
+    "  varnok --plot fig7 -f 0.74 -H 120m --label KAAA -o fig7.svg\n"
     "  varnok --survey site.csv -f 1.0 -H 80m --plot survey -o survey.svg\n"
     "\n"
     "Columns: freq_mhz, height_wl, height_ft, height_m, height_deg, power_kw,\n"
@@ -92,23 +105,36 @@ const char help_text[] =
     "a cell that does not apply is empty in CSV, null in JSON.\n"
     "\n"
     "Exit status: 0; 1 if a station or measurement of the file was bad, no radial\n"
-    "could be fitted, or the output failed;\n"
-    "2 for a usage error.\n";
+    "could be fitted, or the output failed; 2 for a usage error (or a sweep with no\n"
+    "row on the chart).\n";
 
-int write_sweep(const options& opts, sink& out)
+int write_sweep(const options& opts, sink& out, sink& err)
 {
     const sweep s = make_sweep(opts);
     const judging j = read_judging(opts);
     check_ground(j, s.freq.first(), s.freq.last());
-    row_writer writer(opts.output, out);
-    writer.header();
     double correction_freq = 0.0, correction = 0.0; // the frequency changes slowest
-    for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
+    auto evaluate = [&](double freq, const antenna::height_units& height, double power) {
         if (freq != correction_freq)
             correction = ground_correction_at(j, freq), correction_freq = freq;
-        writer.row(antenna::evaluate(freq, height, power, j.judged_by, correction));
+        return antenna::evaluate(freq, height, power, j.judged_by, correction);
+    };
+    if (s.single_station() && opts.output == format::table) {
+        for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
+            write_station_report(evaluate(freq, height, power), opts.label ? opts.label : "", out);
+            return false;
+        });
+        return 0;
+    }
+    row_writer writer(opts.output, out);
+    writer.header();
+    for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
+        writer.row(evaluate(freq, height, power));
         return !out.failed();
     });
+    const std::string skipped = skipped_rows_message(s);
+    if (!skipped.empty() && !out.failed())
+        err.write("varnok: " + skipped + "\n");
     return 0;
 }
 
@@ -119,22 +145,25 @@ int write_plot(const options& opts, sink& out, sink& err)
     for (auto [axis, name, text] : {std::tuple{&s.freq, "freq", opts.freq}, {&s.height, "height", opts.height},
                                     {&s.power, "power", opts.power}})
         if (axis->is_range())
-            throw usage_error(std::string("--") + name + " " + text + ": a range; --plot draws one station");
+            throw usage_error(std::string("--") + name + " " + shown(text) + ": a range; --plot draws one station");
     const judging j = read_judging(opts);
     const double freq = s.freq.first();
     check_ground(j, freq, freq);
     const plot::station station{freq, height_wl(s.height.first(), s.height.unit(), freq),
                                 s.power.first(), j.judged_by, ground_correction_at(j, freq)};
+    const plot::exhibit about{"varnok " VARNOK_VERSION,
+                              exhibit_date(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)),
+                              opts.label ? shown(opts.label) : std::string()};
     std::ostringstream svg;
-    plot::write_svg(svg, opts.plot[3] == '8' ? plot::chart::figure_8 : plot::chart::figure_7, station);
-    if (!opts.output_file) {
+    plot::write_svg(svg, opts.plot[3] == '8' ? plot::chart::figure_8 : plot::chart::figure_7, station, about);
+    if (!opts.output_file || std::strcmp(opts.output_file, "-") == 0) {
         out.write(svg.str());
         return 0;
     }
     std::string error;
-    if (fileio::write_file_atomically(opts.output_file, svg.str(), error))
+    if (fileio::write_file_atomically(opts.output_file, svg.str(), error, fileio::fifo_without_reader::waits))
         return 0;
-    err.write("varnok: " + error + "\n");
+    err.write("varnok: " + printable(error) + "\n");
     return 1;
 }
 
@@ -148,7 +177,7 @@ int run_mode(const options& opts, sink& out, sink& err)
         out.write("varnok " VARNOK_VERSION "\n");
         return 0;
     case mode::rows:
-        return write_sweep(opts, out);
+        return write_sweep(opts, out, err);
     case mode::stations: return write_stations(opts.stations, opts.output, read_judging(opts), out, err);
     case mode::plot:
         return write_plot(opts, out, err);
@@ -172,7 +201,12 @@ int run(int argc, char** argv, sink& out, sink& err)
 
 int run(int argc, char** argv)
 {
-    fd_sink out(1);
+    // A write to standard output past the file size limit then fails with EFBIG and is reported
+    // as a full disk is, instead of the signal ending the program half way through a row.
+    fileio::ignore_file_size_signal();
+    // On a terminal each row goes out as it is made (every write is whole lines), so that rows
+    // typed by hand into --stations - answer line by line, in order with the messages.
+    fd_sink out(1, !isatty(1));
     fd_sink err(2, false);
     const int status = run(argc, argv, out, err);
     if (out.flush())

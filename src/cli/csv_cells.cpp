@@ -14,21 +14,6 @@ std::string trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-std::string printable(const std::string& text)
-{
-    std::string shown;
-    for (unsigned char c : text) {
-        if (c < 0x20 || c == 0x7f) {
-            char code[5];
-            std::snprintf(code, sizeof code, "\\x%02X", c);
-            shown += code;
-        } else {
-            shown += static_cast<char>(c);
-        }
-    }
-    return shown;
-}
-
 bool names_column(const std::string& cell, const char* name)
 {
     const std::string text = trimmed(cell);

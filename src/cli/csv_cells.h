@@ -1,6 +1,6 @@
 // What the readers of CSV files (stations, surveys) share: a cell's text without its blanks, a
-// header cell that names a column, a file's text made safe to show in a message, and an input
-// file that closes itself.
+// header cell that names a column, and an input file that closes itself. A file's text goes into
+// a message through cli/shown_text.h.
 #pragma once
 
 #include <cstdio>
@@ -10,10 +10,6 @@ namespace cli {
 
 // The text without the blanks and tabs around it.
 std::string trimmed(const std::string& text);
-
-// A file's text as a message may show it: control bytes (a NUL, an escape sequence that a
-// terminal would act on) written as \xNN.
-std::string printable(const std::string& text);
 
 // Whether a header cell names the column, in any case and with blanks around it.
 bool names_column(const std::string& cell, const char* name);

@@ -5,6 +5,7 @@
 #include "cli/csv_reader.h"
 #include "cli/options.h"
 #include "cli/quantity.h"
+#include "cli/shown_text.h"
 #include "groundwave/groundwave.h"
 #include "text/decimal_text.h"
 
@@ -66,9 +67,9 @@ double number_with_unit(const std::string& text, const char* what, std::initiali
     const char* end;
     const double value = text::decimal_value(text.c_str(), &end);
     if (end == text.c_str())
-        throw value_error{std::string(what) + " '" + text + "': not a number"};
+        throw value_error{std::string(what) + " '" + shown(text) + "': not a number"};
     if (!std::isfinite(value))
-        throw value_error{std::string(what) + " '" + text + "': a number too large"};
+        throw value_error{std::string(what) + " '" + shown(text) + "': a number too large"};
     const std::string written = trimmed(end);
     int i = 0;
     for (const char* name : units) {
@@ -82,7 +83,7 @@ double number_with_unit(const std::string& text, const char* what, std::initiali
     for (const char* name : units)
         if (*name)
             known += std::string(known.empty() ? "" : " or ") + name;
-    throw value_error{std::string(what) + " '" + text + "': unknown unit '" + written + "' (" + known + ")"};
+    throw value_error{std::string(what) + " '" + shown(text) + "': unknown unit '" + shown(written) + "' (" + known + ")"};
 }
 
 double read_distance_km(const std::string& text)
@@ -91,9 +92,9 @@ double read_distance_km(const std::string& text)
     const double value = number_with_unit(text, "distance", {"", "km", "mi", "m"}, &unit);
     const double km = unit == 2 ? value * km_per_mile : unit == 3 ? value / 1000.0 : value;
     if (!(km > 0.0))
-        throw value_error{"distance '" + text + "': not more than 0"};
+        throw value_error{"distance '" + shown(text) + "': not more than 0"};
     if (km > groundwave::max_distance_km)
-        throw value_error{"distance '" + text + "': beyond 5000 km"};
+        throw value_error{"distance '" + shown(text) + "': beyond 5000 km"};
     return km;
 }
 
@@ -102,7 +103,7 @@ double read_field(const std::string& text)
     int unit = 0;
     const double value = number_with_unit(text, "field", {"", "mV/m"}, &unit);
     if (!(value > 0.0))
-        throw value_error{"field '" + text + "': not more than 0"};
+        throw value_error{"field '" + shown(text) + "': not more than 0"};
     return value;
 }
 
@@ -111,7 +112,7 @@ double read_bearing(const std::string& text)
     int unit = 0;
     const double value = number_with_unit(text, "bearing", {"", "deg"}, &unit);
     if (!(value >= 0.0 && value <= 360.0))
-        throw value_error{"bearing '" + text + "': outside 0 to 360 degrees"};
+        throw value_error{"bearing '" + shown(text) + "': outside 0 to 360 degrees"};
     return value == 360.0 ? 0.0 : value;
 }
 
@@ -131,7 +132,7 @@ struct radials_read {
         }
         survey::radial& r = radials[i];
         if (bearing && r.bearing_deg && *bearing != *r.bearing_deg)
-            throw value_error{"bearing " + shortest(*bearing) + ", but radial " + label + " has bearing " +
+            throw value_error{"bearing " + shortest(*bearing) + ", but radial " + shown(label) + " has bearing " +
                               shortest(*r.bearing_deg) + " on line " + std::to_string(bearing_lines[i])};
         if (bearing && !r.bearing_deg) {
             r.bearing_deg = bearing;
@@ -147,15 +148,15 @@ survey_file read_survey_file(const char* path, sink& err)
 {
     const input_file in(path);
     if (!in.file)
-        throw usage_error(std::string("--survey ") + path + ": " + std::strerror(errno));
+        throw usage_error("--survey " + shown(path) + ": " + std::strerror(errno));
     survey_file out;
-    out.name = in.is_standard_input() ? "standard input" : path;
+    out.name = in.is_standard_input() ? "standard input" : shown(path);
 
     csv_reader reader(in.file);
     std::vector<std::string> record;
     if (!reader.next(record)) {
         if (reader.read_error())
-            throw usage_error(std::string("--survey ") + path + ": " + std::strerror(reader.read_error()));
+            throw usage_error("--survey " + shown(path) + ": " + std::strerror(reader.read_error()));
         throw usage_error(out.name + ": no header line (it needs the columns distance and field)");
     }
     if (reader.malformed())
@@ -194,7 +195,7 @@ survey_file read_survey_file(const char* path, sink& err)
     if (read.radials.size() > 1)
         for (const survey::radial& r : read.radials)
             if (!r.bearing_deg)
-                throw usage_error(out.name + ": radial " + printable(r.label) +
+                throw usage_error(out.name + ": radial " + shown(r.label) +
                                   " has no bearing (a survey of several radials needs a bearing for each)");
     if (read.radials.empty() && !out.bad_records)
         throw usage_error(out.name + ": no measurements");

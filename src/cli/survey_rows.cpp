@@ -3,7 +3,7 @@
 #include "cli/survey_rows.h"
 
 #include "antenna/minimum.h"
-#include "cli/csv_cells.h"
+#include "cli/shown_text.h"
 
 #include <cmath>
 #include <cstdio>

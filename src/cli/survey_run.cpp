@@ -4,8 +4,10 @@
 
 #include "antenna/antenna.h"
 #include "cli/csv_cells.h"
+#include "cli/exhibit_date.h"
 #include "cli/judging.h"
 #include "cli/quantity.h"
+#include "cli/shown_text.h"
 #include "cli/survey_file.h"
 #include "cli/survey_rows.h"
 #include "fileio/atomic_file.h"
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <sstream>
 #include <string>
@@ -124,52 +127,39 @@ void say_what_was_left_out(const survey::result& r, const survey::site& s, const
     for (const note& n : notes) {
         std::string labels;
         for (const std::string& label : n.radials)
-            labels += (labels.empty() ? "" : ", ") + printable(label);
+            labels += (labels.empty() ? "" : ", ") + shown(label);
         err.write("varnok: " + name + ": radial" + (n.radials.size() > 1 ? "s " : " ") + labels +
                   (n.radials.size() > 1 ? " each: " : ": ") + n.text + "\n");
     }
 }
 
-// The exhibit's date: that of SOURCE_DATE_EPOCH where it is set, so that a build or a filing can
-// make the same file again, else today's; in UTC.
-std::string exhibit_date()
+// The station as the caption names it: --label, else the survey file's name without its
+// directories (standard input has none).
+std::string station_of(const options& opts)
 {
-    std::time_t when = std::time(nullptr);
-    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
-        char* end;
-        const long long seconds = std::strtoll(epoch, &end, 10);
-        if (!*end && seconds >= 0)
-            when = static_cast<std::time_t>(seconds);
-    }
-    std::tm utc{};
-    gmtime_r(&when, &utc);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
-    return text;
-}
-
-// The station as the caption names it: the survey file's name without its directories.
-std::string station_of(const std::string& file_name)
-{
-    const std::size_t slash = file_name.find_last_of('/');
-    return slash == std::string::npos ? file_name : file_name.substr(slash + 1);
+    if (opts.label)
+        return shown(opts.label);
+    if (std::strcmp(opts.survey, "-") == 0)
+        return {};
+    const std::string path = opts.survey;
+    return shown(path.substr(path.find_last_of('/') + 1));
 }
 
 int write_exhibit(const options& opts, const survey_file& file, const survey::result& result,
                   const survey::site& site, double power, antenna::rule rule, sink& out, sink& err)
 {
-    const plot::survey_exhibit exhibit{&result, &file.radials, site, power, rule, station_of(file.name),
-                                       VARNOK_VERSION, exhibit_date()};
+    const plot::exhibit about{"varnok " VARNOK_VERSION, exhibit_date(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)),
+                              station_of(opts)};
     std::ostringstream svg;
-    plot::write_survey_svg(svg, exhibit);
-    if (!opts.output_file) {
+    plot::write_survey_svg(svg, plot::survey_exhibit{&result, &file.radials, site, power, rule, about});
+    if (!opts.output_file || std::strcmp(opts.output_file, "-") == 0) {
         out.write(svg.str());
         return 0;
     }
     std::string error;
-    if (fileio::write_file_atomically(opts.output_file, svg.str(), error))
+    if (fileio::write_file_atomically(opts.output_file, svg.str(), error, fileio::fifo_without_reader::waits))
         return 0;
-    err.write("varnok: " + error + "\n");
+    err.write("varnok: " + printable(error) + "\n");
     return 1;
 }
 

@@ -360,11 +360,16 @@ bool write_survey_svg(std::ostream& out, const survey_exhibit& e)
     writer w(out);
 
     const std::string title = "Field survey, 47 CFR 73.186: measured fields and the effective field";
-    const std::string caption = format("Station: %s. %.3f MHz; %g kW during the measurements; ground permittivity "
-                                       "%g; ground-wave curves of 73.184.",
-                                       e.station.c_str(), e.site.freq_mhz, e.power_kw, e.site.permittivity);
-    const std::string made = format("Rule %s. varnok %s, %s.", antenna::rule_name(e.rule), e.version.c_str(),
-                                    e.date.c_str());
+    const std::string station = e.about.label.empty() ? "" : "Station " + e.about.label + ". ";
+    const std::string caption =
+        station + format("%.3f MHz; %g kW during the measurements; ground permittivity %g; ground-wave "
+                         "curves of 73.184; rule %s.",
+                         e.site.freq_mhz, e.power_kw, e.site.permittivity, antenna::rule_name(e.rule));
+    std::string made;
+    if (!e.about.made_by.empty())
+        made = "Made by " + e.about.made_by + (e.about.date.empty() ? "" : " on " + e.about.date) + ".";
+    else if (!e.about.date.empty())
+        made = "Made on " + e.about.date + ".";
     w.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     w.raw(format("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 %.0f %.0f\" "
                  "width=\"%.0f\" height=\"%.0f\" font-family=\"sans-serif\" font-size=\"13\">\n",
@@ -385,7 +390,8 @@ bool write_survey_svg(std::ostream& out, const survey_exhibit& e)
     draw_legend(w, 520, polar_top + 60, e);
 
     w.text(40, page_height - caption_height + 40, caption, "id=\"caption\"");
-    w.text(40, page_height - caption_height + 60, made, "id=\"made\"");
+    if (!made.empty())
+        w.text(40, page_height - caption_height + 60, made, "id=\"made\"");
     w.raw("</svg>\n");
     out.flush();
     return static_cast<bool>(out);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "antenna/station_classes.h"
+#include "plot/plot.h"
 #include "survey/survey.h"
 
 #include <iosfwd>
@@ -20,9 +21,7 @@ struct survey_exhibit {
     survey::site site;
     double power_kw;
     antenna::rule rule;
-    std::string station; // what the caption calls the station
-    std::string version; // the program's
-    std::string date;    // of the exhibit, YYYY-MM-DD
+    exhibit about; // the program, the day and the station's name
 };
 
 // Writes the exhibit as one SVG document; false when the stream failed.
