@@ -101,16 +101,25 @@ double ground::flat_earth_attenuation(double distance_km) const
 
 double ground::residue_attenuation(double distance_km) const
 {
+    // exp(-j x t) as exp(x Im t) times a turn of -x Re t: a real exponential and a sine and
+    // cosine cost less than a complex exponential, and the series near the join runs to two
+    // hundred terms.
     const double x = distance_scale_ * distance_km;
-    cplx sum = 0.0;
+    double re = 0.0, im = 0.0;
     for (std::size_t s = 0; s < roots_.size(); ++s) {
-        const cplx term = std::exp(-j * x * roots_[s]) * root_weights_[s];
-        sum += term;
-        // The terms fall at least as fast as exp(x Im t_s), which falls with s.
-        if (std::abs(term) < 1e-13 * std::abs(sum))
+        const double size = std::exp(x * roots_[s].imag());
+        const double turn = x * roots_[s].real();
+        const double c = size * std::cos(turn), sn = -size * std::sin(turn);
+        const cplx& w = root_weights_[s];
+        const double term_re = c * w.real() - sn * w.imag(), term_im = c * w.imag() + sn * w.real();
+        re += term_re;
+        im += term_im;
+        // The terms fall at least as fast as exp(x Im t_s), which falls with s; one of 1e-9 of
+        // the sum is 1e-8 dB.
+        if (std::abs(term_re) + std::abs(term_im) < 1e-9 * (std::abs(re) + std::abs(im)))
             break;
     }
-    return std::sqrt(M_PI * x) * std::abs(sum);
+    return std::sqrt(M_PI * x) * std::hypot(re, im);
 }
 
 double ground::attenuation(double distance_km) const
@@ -157,7 +166,7 @@ std::optional<double> contour_km(const ground& g, double e1_mv_m, double value_m
                 f_lo *= 0.5;
             side = -1;
         }
-        if (std::abs(f) < 1e-9 || hi - lo < 1e-12)
+        if (std::abs(f) < 1e-7 || hi - lo < 1e-10)
             break;
     }
     return std::exp(f_lo < -f_hi ? lo : hi);
