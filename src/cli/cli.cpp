@@ -3,6 +3,7 @@
 
 #include "antenna/evaluate.h"
 #include "app/app.h"
+#include "cli/groundwave_columns.h"
 #include "cli/options.h"
 #include "cli/stations.h"
 #include "cli/sweep.h"
@@ -62,11 +63,29 @@ const char help_text[] =
 int write_sweep(const options& opts, sink& out)
 {
     const sweep s = make_sweep(opts);
+    groundwave_columns ground(opts);
+    const std::int64_t stations = s.freq.count() * s.height.count() * s.power.count();
+    if (ground.rows_per_station() > max_rows / stations)
+        throw usage_error(std::to_string(stations) + " stations at " + std::to_string(ground.rows_per_station()) +
+                          " grounds and distances each make more than " + std::to_string(max_rows) + " rows");
     row_writer writer(opts.output, out);
+    writer.add_columns(ground.names());
     writer.header();
+    std::vector<std::optional<double>> extra;
     for_each_station(s, [&](double freq, double wl, double power) {
-        writer.row(antenna::evaluate(freq, wl, power));
-        return !out.failed();
+        const antenna::evaluation ev = antenna::evaluate(freq, wl, power);
+        if (!ground.asked()) {
+            writer.row(ev);
+            return !out.failed();
+        }
+        for (std::int64_t c = 0; c < ground.conductivities(); ++c)
+            for (std::int64_t d = 0; d < ground.distances(); ++d) {
+                ground.values(freq, ev.field_1km, c, d, extra);
+                writer.row(ev, extra);
+                if (out.failed())
+                    return false;
+            }
+        return true;
     });
     return 0;
 }

@@ -14,6 +14,11 @@ enum : int {
     opt_help,
     opt_version,
     opt_plot,
+    opt_distance,
+    opt_conductivity,
+    opt_permittivity,
+    opt_sea,
+    opt_contour,
 };
 
 const char short_options[] = ":f:H:p:F:o:"; // the leading ':' reports a missing value as ':'
@@ -28,6 +33,11 @@ const struct option long_options[] = {
     {"version", no_argument, nullptr, opt_version},
     {"plot", required_argument, nullptr, opt_plot},
     {"output", required_argument, nullptr, 'o'},
+    {"distance", required_argument, nullptr, opt_distance},
+    {"conductivity", required_argument, nullptr, opt_conductivity},
+    {"permittivity", required_argument, nullptr, opt_permittivity},
+    {"sea", no_argument, nullptr, opt_sea},
+    {"contour", required_argument, nullptr, opt_contour},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -96,6 +106,11 @@ options parse_options(int argc, char** argv)
         case opt_version: version = true; break;
         case opt_plot: opts.plot = optarg; break;
         case 'o': opts.output_file = optarg; break;
+        case opt_distance: opts.distance = optarg; break;
+        case opt_conductivity: opts.conductivity = optarg; break;
+        case opt_permittivity: opts.permittivity = optarg; break;
+        case opt_sea: opts.sea = true; break;
+        case opt_contour: opts.contour = optarg; break;
         case ':': throw usage_error(std::string("option '--") + option_name(optopt) + "' needs a value");
         default: throw not_an_option(argv, optopt);
         }

@@ -30,6 +30,12 @@ struct options {
     bool output_given = false;
     const char* plot = nullptr;        // the chart of --plot: "fig8" or "fig7"
     const char* output_file = nullptr; // -o: where --plot writes, else standard output
+    // The ground wave's options (cli/groundwave_columns.h), as given.
+    const char* distance = nullptr;
+    const char* conductivity = nullptr;
+    const char* permittivity = nullptr;
+    const char* contour = nullptr;
+    bool sea = false;
 };
 
 // A wrong option or argument: one line naming it (the program name and "Try 'varnok --help'."
