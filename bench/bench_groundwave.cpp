@@ -3,10 +3,18 @@
 // residue series needs the most terms), one in the residue region (300 km), a contour distance
 // (0.5 mV/m), and the making of a ground (the surface impedance and the residue roots), which a
 // fit over conductivity repeats. A point should cost at most 10 bare readings, a contour at most
-// 100 points.
+// 100 points. Last, a 100,000-row distance sweep through the command line into a sink that drops
+// the bytes, run at twice and at ten times that length: the peak memory must not grow with the
+// rows.
+#include "cli/cli.h"
+#include "cli/output.h"
 #include "groundwave/groundwave.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -49,6 +57,42 @@ void groundwave_make_ground(benchmark::State& state)
     }
 }
 
+long peak_kib()
+{
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// --distance START:5000:STEP for rows rows, as CSV.
+int run_distance_sweep(long rows)
+{
+    const double step = (5000.0 - 0.1) / double(rows - 1);
+    std::vector<std::string> args{"varnok", "--conductivity", "5", "--contour", "2,0.5", "--distance",
+                                  "0.1:5000:" + std::to_string(step), "--format", "csv"};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    cli::null_sink out, err;
+    return cli::run(static_cast<int>(args.size()), argv.data(), out, err);
+}
+
+void groundwave_distance_sweep_100000_rows(benchmark::State& state)
+{
+    run_distance_sweep(1000); // the once-only set-ups, before the peak is taken
+    const long before = peak_kib();
+    for (auto _ : state) {
+        int status = run_distance_sweep(100000);
+        benchmark::DoNotOptimize(status);
+    }
+    const long after_100k = peak_kib();
+    run_distance_sweep(1000000);
+    state.counters["peak_growth_kib_100k_rows"] = double(after_100k - before);
+    state.counters["peak_growth_kib_1M_rows"] = double(peak_kib() - before);
+    state.SetItemsProcessed(100000 * state.iterations());
+}
+
 constexpr int repetitions = 5;
 constexpr double seconds_per_repetition = 0.2;
 
@@ -59,3 +103,4 @@ BENCHMARK(groundwave_point_join)->Repetitions(repetitions)->MinTime(seconds_per_
 BENCHMARK(groundwave_point_residue_300km)->Repetitions(repetitions)->MinTime(seconds_per_repetition)->DisplayAggregatesOnly(true);
 BENCHMARK(groundwave_contour_0_5mV)->Repetitions(repetitions)->MinTime(seconds_per_repetition)->DisplayAggregatesOnly(true);
 BENCHMARK(groundwave_make_ground)->Repetitions(repetitions)->MinTime(seconds_per_repetition)->DisplayAggregatesOnly(true);
+BENCHMARK(groundwave_distance_sweep_100000_rows)->Unit(benchmark::kMillisecond)->Iterations(3);

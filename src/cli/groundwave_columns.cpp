@@ -83,8 +83,16 @@ void groundwave_columns::values(double freq_mhz, double e1_mv_m, std::int64_t c,
 {
     out.clear();
     const double sigma = conductivity_.at(c);
-    if (!ground_ || ground_->freq_mhz() != freq_mhz || ground_->conductivity_ms_m() != sigma)
+    if (!ground_ || ground_->freq_mhz() != freq_mhz || ground_->conductivity_ms_m() != sigma) {
         ground_ = std::make_unique<groundwave::ground>(freq_mhz, sigma, permittivity_);
+        contour_km_.clear();
+    }
+    if (contour_km_.empty() || contour_field_ != e1_mv_m) {
+        contour_km_.clear();
+        for (double v : contours_)
+            contour_km_.push_back(groundwave::contour_km(*ground_, e1_mv_m, v));
+        contour_field_ = e1_mv_m;
+    }
     out.push_back(sigma);
     out.push_back(permittivity_);
     if (distance_) {
@@ -94,8 +102,7 @@ void groundwave_columns::values(double freq_mhz, double e1_mv_m, std::int64_t c,
         out.push_back(20.0 * std::log10(a));
         out.push_back(e1_mv_m * a / km);
     }
-    for (double v : contours_)
-        out.push_back(groundwave::contour_km(*ground_, e1_mv_m, v));
+    out.insert(out.end(), contour_km_.begin(), contour_km_.end());
 }
 
 } // namespace cli

@@ -48,8 +48,11 @@ private:
     std::optional<axis> distance_;
     std::vector<double> contours_;
     std::vector<std::string> names_;
-    // The ground of the last row's frequency and conductivity, kept for the next distance.
+    // The ground of the last row's frequency and conductivity, kept for the next distance, and
+    // its contours for the last field.
     std::unique_ptr<groundwave::ground> ground_;
+    double contour_field_ = 0.0;
+    std::vector<std::optional<double>> contour_km_;
 };
 
 } // namespace cli

@@ -221,7 +221,8 @@ void row_writer::row(const antenna::evaluation& ev, const std::vector<std::optio
         }
     }
     out_.write(out.text, out.end - out.text);
-    std::string tail;
+    std::string& tail = tail_;
+    tail.clear();
     for (std::size_t i = 0; i < extra_names_.size() && i < extra.size(); ++i) {
         char number[48];
         std::string_view text = missing_text(format_);

@@ -57,6 +57,7 @@ private:
     format format_;
     sink& out_;
     std::vector<std::string> extra_names_;
+    std::string tail_; // the added columns of a line, kept so that a sweep does not allocate
     number_text last_[column_count] = {};
 };
 

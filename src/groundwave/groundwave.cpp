@@ -114,9 +114,9 @@ double ground::residue_attenuation(double distance_km) const
         const double term_re = c * w.real() - sn * w.imag(), term_im = c * w.imag() + sn * w.real();
         re += term_re;
         im += term_im;
-        // The terms fall at least as fast as exp(x Im t_s), which falls with s; one of 1e-9 of
-        // the sum is 1e-8 dB.
-        if (std::abs(term_re) + std::abs(term_im) < 1e-9 * (std::abs(re) + std::abs(im)))
+        // The terms fall at least as fast as exp(x Im t_s), which falls with s; one of 1e-7 of
+        // the sum is 1e-6 dB.
+        if (std::abs(term_re) + std::abs(term_im) < 1e-7 * (std::abs(re) + std::abs(im)))
             break;
     }
     return std::sqrt(M_PI * x) * std::hypot(re, im);
