@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <unistd.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -148,6 +151,40 @@ TEST(GroundwaveOptions, OutOfTheDomainIsAUsageErrorNamingTheValue)
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, std::string("varnok: ") + c.message + "\nTry 'varnok --help'.\n");
     }
+}
+
+// A stations file with ground columns: each station's cells stand in for the options, which
+// fill the cells left empty; a station with neither is a bad record with its line.
+TEST(GroundwaveOptions, AStationsFileMayCarryTheGroundAndTheDistance)
+{
+    char name[] = "/tmp/varnok-ground-XXXXXX";
+    const int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    std::ofstream(name, std::ios::binary) << "freq,height,power,Conductivity,distance,permittivity\n"
+                                             "1.0,0.25wl,1,5,36.11,\n"
+                                             "1.0,0.25wl,1,,20,\n"
+                                             "1.0,0.25wl,1,6,62.5mi,4\n"
+                                             "1.0,0.25wl,1,0.01,10,\n";
+    const CliRun alone = run_cli({"--stations", name, "-F", "csv"});
+    const CliRun filled = run_cli({"--stations", name, "-F", "csv", "--conductivity", "10"});
+    std::remove(name);
+    EXPECT_EQ(alone.status, 1);
+    const auto rows = csv_rows(alone.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].at("conductivity_ms_m"), "5");
+    EXPECT_EQ(rows[0].at("permittivity"), "15");
+    EXPECT_EQ(rows[1].at("permittivity"), "4");
+    EXPECT_DOUBLE_EQ(number(rows[1].at("distance_km")), 62.5 * 1.609344);
+    const groundwave::ground g(1.0, 5.0, 15.0);
+    EXPECT_DOUBLE_EQ(number(rows[0].at("field_at_distance")), number(rows[0].at("field_1km")) * g.attenuation(36.11) / 36.11);
+    const std::string p = std::string("varnok: ") + name + ":";
+    EXPECT_EQ(alone.err, p + "3: no conductivity value (a conductivity cell, or --conductivity or --sea)\n" + p +
+                             "5: conductivity '0.01': 0.01 mS/m is outside 0.1 to 5000 mS/m\n");
+    const auto filled_rows = csv_rows(filled.out);
+    ASSERT_EQ(filled_rows.size(), 3u);
+    EXPECT_EQ(filled_rows[1].at("conductivity_ms_m"), "10");
+    EXPECT_EQ(filled_rows[1].at("distance_km"), "20");
 }
 
 } // namespace

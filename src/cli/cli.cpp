@@ -125,7 +125,7 @@ int run_mode(const options& opts, sink& out, sink& err)
     case mode::rows:
         return write_sweep(opts, out);
     case mode::stations:
-        return write_stations(opts.stations, opts.output, out, err);
+        return write_stations(opts, out, err);
     case mode::plot:
         return write_plot(opts, out, err);
     }

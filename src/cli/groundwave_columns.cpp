@@ -44,13 +44,15 @@ void read_contours(const char* text, std::vector<double>& values, std::vector<st
 
 } // namespace
 
-groundwave_columns::groundwave_columns(const options& opts)
+groundwave_columns::groundwave_columns(const options& opts, file_ground_columns file)
 {
-    asked_ = opts.distance || opts.contour;
+    asked_ = opts.distance || opts.contour || file.distance;
     if (!asked_) {
-        if (opts.conductivity || opts.permittivity || opts.sea)
-            throw usage_error("--conductivity, --permittivity and --sea are the ground of --distance or --contour: "
-                              "give one of those");
+        if (opts.conductivity || opts.permittivity || opts.sea || file.conductivity || file.permittivity)
+            throw usage_error(opts.stations ? "the conductivity, permittivity and --sea are the ground of a distance or "
+                                              "--contour: give a distance column, --distance or --contour"
+                                            : "--conductivity, --permittivity and --sea are the ground of --distance or "
+                                              "--contour: give one of those");
         return;
     }
     if (opts.sea && (opts.conductivity || opts.permittivity))
@@ -58,10 +60,16 @@ groundwave_columns::groundwave_columns(const options& opts)
     if (opts.sea) {
         conductivity_ = read_axis(quantity::conductivity, "5000");
         permittivity_ = groundwave::sea_permittivity;
+        has_conductivity_ = true;
     } else {
-        if (!opts.conductivity)
-            throw usage_error("the ground wave needs the ground's --conductivity (mS/m), or --sea");
-        conductivity_ = read_option(quantity::conductivity, "conductivity", opts.conductivity);
+        if (!opts.conductivity && !file.conductivity)
+            throw usage_error(opts.stations ? "the ground wave needs the ground's conductivity: a conductivity column, "
+                                              "--conductivity (mS/m) or --sea"
+                                            : "the ground wave needs the ground's --conductivity (mS/m), or --sea");
+        if (opts.conductivity) {
+            conductivity_ = read_option(quantity::conductivity, "conductivity", opts.conductivity);
+            has_conductivity_ = true;
+        }
         if (opts.permittivity) {
             const axis eps = read_option(quantity::permittivity, "permittivity", opts.permittivity);
             if (eps.is_range())
@@ -70,10 +78,11 @@ groundwave_columns::groundwave_columns(const options& opts)
         }
     }
     names_ = {"conductivity_ms_m", "permittivity"};
-    if (opts.distance) {
+    if (opts.distance)
         distance_ = read_option(quantity::distance, "distance", opts.distance);
+    has_distance_column_ = opts.distance || file.distance;
+    if (has_distance_column_)
         names_.insert(names_.end(), {"distance_km", "groundwave_db", "field_at_distance"});
-    }
     if (opts.contour)
         read_contours(opts.contour, contours_, names_);
 }
@@ -81,10 +90,17 @@ groundwave_columns::groundwave_columns(const options& opts)
 void groundwave_columns::values(double freq_mhz, double e1_mv_m, std::int64_t c, std::int64_t d,
                                 std::vector<std::optional<double>>& out)
 {
+    fill(freq_mhz, e1_mv_m, conductivity_.at(c), permittivity_,
+         distance_ ? std::optional<double>(distance_->at(d)) : std::nullopt, out);
+}
+
+void groundwave_columns::fill(double freq_mhz, double e1_mv_m, double sigma, double eps,
+                              std::optional<double> distance_km, std::vector<std::optional<double>>& out)
+{
     out.clear();
-    const double sigma = conductivity_.at(c);
-    if (!ground_ || ground_->freq_mhz() != freq_mhz || ground_->conductivity_ms_m() != sigma) {
-        ground_ = std::make_unique<groundwave::ground>(freq_mhz, sigma, permittivity_);
+    if (!ground_ || ground_->freq_mhz() != freq_mhz || ground_->conductivity_ms_m() != sigma ||
+        ground_->permittivity() != eps) {
+        ground_ = std::make_unique<groundwave::ground>(freq_mhz, sigma, eps);
         contour_km_.clear();
     }
     if (contour_km_.empty() || contour_field_ != e1_mv_m) {
@@ -94,13 +110,16 @@ void groundwave_columns::values(double freq_mhz, double e1_mv_m, std::int64_t c,
         contour_field_ = e1_mv_m;
     }
     out.push_back(sigma);
-    out.push_back(permittivity_);
-    if (distance_) {
-        const double km = distance_->at(d);
-        const double a = ground_->attenuation(km);
-        out.push_back(km);
-        out.push_back(20.0 * std::log10(a));
-        out.push_back(e1_mv_m * a / km);
+    out.push_back(eps);
+    if (has_distance_column_) {
+        if (distance_km) {
+            const double a = ground_->attenuation(*distance_km);
+            out.push_back(*distance_km);
+            out.push_back(20.0 * std::log10(a));
+            out.push_back(e1_mv_m * a / *distance_km);
+        } else {
+            out.insert(out.end(), 3, std::nullopt);
+        }
     }
     out.insert(out.end(), contour_km_.begin(), contour_km_.end());
 }

@@ -2,6 +2,7 @@
 #include "cli/stations.h"
 
 #include "cli/csv_reader.h"
+#include "cli/groundwave_columns.h"
 #include "cli/options.h"
 #include "cli/quantity.h"
 
@@ -24,6 +25,13 @@ const station_column station_columns[3] = {
     {"freq", quantity::freq},
     {"height", quantity::height},
     {"power", quantity::power},
+};
+
+// Columns a file may have: the station's ground and a distance, for the ground wave.
+const station_column ground_columns[3] = {
+    {"conductivity", quantity::conductivity},
+    {"permittivity", quantity::permittivity},
+    {"distance", quantity::distance},
 };
 
 std::string trimmed(const std::string& text)
@@ -75,6 +83,22 @@ void find_columns(const std::vector<std::string>& header, const std::string& whe
     }
 }
 
+// Where each optional column stands in the header (header.size() where there is none); throws
+// usage_error for a doubled one.
+void find_optional_columns(const std::vector<std::string>& header, const std::string& where, std::size_t (&index)[3])
+{
+    for (int c = 0; c < 3; ++c) {
+        index[c] = header.size();
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            if (!names_column(header[i], ground_columns[c].name))
+                continue;
+            if (index[c] != header.size())
+                throw usage_error(where + ": two '" + ground_columns[c].name + "' columns in the header");
+            index[c] = i;
+        }
+    }
+}
+
 // One cell of a station as a single value of its column's quantity.
 axis read_cell(const std::vector<std::string>& record, std::size_t index, const station_column& column)
 {
@@ -93,6 +117,15 @@ axis read_cell(const std::vector<std::string>& record, std::size_t index, const 
     }
 }
 
+// An optional column's cell: empty when the file has no such column or the cell is blank.
+std::optional<double> read_optional_cell(const std::vector<std::string>& record, std::size_t index,
+                                         const station_column& column)
+{
+    if (index >= record.size() || trimmed(record[index]).empty())
+        return std::nullopt;
+    return read_cell(record, index, column).first();
+}
+
 // Closes a file that was opened here, not standard input.
 struct input_file {
     std::FILE* file;
@@ -106,8 +139,10 @@ struct input_file {
 
 } // namespace
 
-int write_stations(const char* path, format f, sink& out, sink& err)
+int write_stations(const options& opts, sink& out, sink& err)
 {
+    const char* path = opts.stations;
+    const format f = opts.output;
     const bool standard_input = std::strcmp(path, "-") == 0;
     input_file in{standard_input ? stdin : std::fopen(path, "rb"), !standard_input};
     if (!in.file)
@@ -126,8 +161,13 @@ int write_stations(const char* path, format f, sink& out, sink& err)
         throw usage_error(name + ":" + std::to_string(reader.line()) + ": the header: " + reader.malformed());
     find_columns(record, name + ":" + std::to_string(reader.line()), index);
     const std::size_t header_cells = record.size();
+    std::size_t ground_index[3];
+    find_optional_columns(record, name + ":" + std::to_string(reader.line()), ground_index);
+    groundwave_columns ground(opts, file_ground_columns{ground_index[0] < header_cells, ground_index[1] < header_cells,
+                                                        ground_index[2] < header_cells});
 
     row_writer writer(f, out);
+    writer.add_columns(ground.names());
     writer.header();
     int status = 0;
     while (!out.failed() && reader.next(record)) {
@@ -147,7 +187,19 @@ int write_stations(const char* path, format f, sink& out, sink& err)
                 throw value_error{"height '" + trimmed(record[index[1]]) + "': " + e.message};
             }
             const double wl = height_wl(height.first(), height.unit(), freq.first());
-            writer.row(antenna::evaluate(freq.first(), wl, power.first()));
+            const antenna::evaluation ev = antenna::evaluate(freq.first(), wl, power.first());
+            if (!ground.asked()) {
+                writer.row(ev);
+                continue;
+            }
+            station_ground own;
+            own.conductivity_ms_m = read_optional_cell(record, ground_index[0], ground_columns[0]);
+            own.permittivity = read_optional_cell(record, ground_index[1], ground_columns[1]);
+            own.distance_km = read_optional_cell(record, ground_index[2], ground_columns[2]);
+            ground.for_each_row(ev.freq_mhz, ev.field_1km, own, [&](const std::vector<std::optional<double>>& extra) {
+                writer.row(ev, extra);
+                return !out.failed();
+            });
         } catch (const value_error& e) {
             err.write("varnok: " + name + ":" + std::to_string(reader.line()) + ": " + printable(e.message) + "\n");
             status = 1;

@@ -2,16 +2,20 @@
 // order and any case; other columns are ignored), and one station per record, its cells written
 // as the options take their values, with units. Each station is evaluated and written as it is
 // read; a bad record is reported with the file's name and its line, and the others still go out.
+// Columns conductivity, permittivity and distance, where present, give a station its ground and
+// distance for the ground wave (cli/groundwave_columns.h).
 #pragma once
 
+#include "cli/options.h"
 #include "cli/output.h"
 #include "cli/row_format.h"
 
 namespace cli {
 
-// Reads path ("-": standard input) and writes a row for each station. Returns 0, or 1 when a
+// Reads the file of --stations ("-": standard input) and writes a row for each station in the
+// format of --format, with the ground-wave columns its columns and the options ask for. Returns 0, or 1 when a
 // record was bad or the file could not be read to its end. Throws usage_error, before any row,
 // when the file cannot be opened or its header lacks one of the three columns.
-int write_stations(const char* path, format f, sink& out, sink& err);
+int write_stations(const options& opts, sink& out, sink& err);
 
 } // namespace cli
