@@ -7,6 +7,7 @@
 #include "cli/options.h"
 #include "cli/stations.h"
 #include "cli/sweep.h"
+#include "plot/groundwave_plot.h"
 #include "plot/plot.h"
 
 #include <cerrno>
@@ -101,7 +102,10 @@ int write_plot(const options& opts, sink& out, sink& err)
     const double freq = s.freq.first();
     const plot::station station{freq, height_wl(s.height.first(), s.height.unit(), freq), s.power.first()};
     std::ostringstream svg;
-    plot::write_svg(svg, opts.plot[3] == '8' ? plot::chart::figure_8 : plot::chart::figure_7, station);
+    if (std::strcmp(opts.plot, "groundwave") == 0)
+        plot::write_groundwave_svg(svg, groundwave_picture(opts, antenna::evaluate(station.freq, station.ant_wl, station.pwr)));
+    else
+        plot::write_svg(svg, opts.plot[3] == '8' ? plot::chart::figure_8 : plot::chart::figure_7, station);
     if (!opts.output_file) {
         out.write(svg.str());
         return 0;

@@ -124,4 +124,20 @@ void groundwave_columns::fill(double freq_mhz, double e1_mv_m, double sigma, dou
     out.insert(out.end(), contour_km_.begin(), contour_km_.end());
 }
 
+plot::groundwave_station groundwave_picture(const options& opts, const antenna::evaluation& ev)
+{
+    if (opts.distance)
+        throw usage_error("--plot groundwave draws every distance from 1 to 5000 km: no --distance beside it");
+    options with_contour = opts;
+    if (!with_contour.contour)
+        with_contour.contour = "1"; // a ground is asked for; the contour itself is not drawn
+    groundwave_columns ground(with_contour);
+    if (ground.conductivities() > 1)
+        throw usage_error(std::string("--conductivity ") + opts.conductivity + ": a range; --plot draws one station");
+    plot::groundwave_station s{ev.freq_mhz, ev.field_1km, ground.conductivity_.first(), ground.permittivity_, {}};
+    if (opts.contour)
+        s.contours_mv_m = ground.contours_;
+    return s;
+}
+
 } // namespace cli

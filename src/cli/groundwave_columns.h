@@ -14,9 +14,11 @@
 // for every distance.
 #pragma once
 
+#include "antenna/evaluate.h"
 #include "cli/options.h"
 #include "cli/quantity.h"
 #include "groundwave/groundwave.h"
+#include "plot/groundwave_family.h"
 
 #include <memory>
 #include <optional>
@@ -60,6 +62,7 @@ public:
     void for_each_row(double freq_mhz, double e1_mv_m, const station_ground& own, Row&& row);
 
 private:
+    friend plot::groundwave_station groundwave_picture(const options&, const antenna::evaluation&);
     void fill(double freq_mhz, double e1_mv_m, double sigma, double eps, std::optional<double> distance_km,
               std::vector<std::optional<double>>& out);
 
@@ -100,5 +103,10 @@ void groundwave_columns::for_each_row(double freq_mhz, double e1_mv_m, const sta
                 return;
         }
 }
+
+// The picture of --plot groundwave for a station of field e1 mV/m at 1 km: its ground from
+// --conductivity and --permittivity or --sea (one value each), its contours from --contour;
+// throws usage_error for a missing ground or a range.
+plot::groundwave_station groundwave_picture(const options& opts, const antenna::evaluation& ev);
 
 } // namespace cli

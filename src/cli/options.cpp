@@ -123,8 +123,9 @@ options parse_options(int argc, char** argv)
         opts.run = mode::version;
     else if (opts.plot) {
         opts.run = mode::plot;
-        if (std::strcmp(opts.plot, "fig8") != 0 && std::strcmp(opts.plot, "fig7") != 0)
-            throw usage_error(std::string("--plot ") + opts.plot + ": not fig8 or fig7");
+        if (std::strcmp(opts.plot, "fig8") != 0 && std::strcmp(opts.plot, "fig7") != 0 &&
+            std::strcmp(opts.plot, "groundwave") != 0)
+            throw usage_error(std::string("--plot ") + opts.plot + ": not fig8, fig7 or groundwave");
         if (opts.stations || opts.output_given)
             throw usage_error("--plot draws one station as SVG: no --stations or --format beside it");
         if (opts.output_file && !*opts.output_file)

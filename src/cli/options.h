@@ -28,7 +28,7 @@ struct options {
     const char* stations = nullptr; // a file name, or "-" for standard input
     format output = format::table;
     bool output_given = false;
-    const char* plot = nullptr;        // the chart of --plot: "fig8" or "fig7"
+    const char* plot = nullptr;        // the picture of --plot: "fig8", "fig7" or "groundwave"
     const char* output_file = nullptr; // -o: where --plot writes, else standard output
     // The ground wave's options (cli/groundwave_columns.h), as given.
     const char* distance = nullptr;
