@@ -2,6 +2,8 @@
 // graphs, and the chart view's third page (the same family of curves in the terminal).
 #pragma once
 
+#include "antenna/evaluate.h"
+#include "plot/curves.h"
 #include "plot/groundwave_family.h"
 
 #include <iosfwd>
@@ -10,5 +12,9 @@ namespace plot {
 
 // Writes the station's ground-wave picture as a standalone SVG; false when the stream failed.
 bool write_groundwave_svg(std::ostream& out, const groundwave_station& s);
+
+// Draws the chart view's ground-wave page for the station, whose numbers are n: the family of
+// curves for its frequency and field at 1 km, the 2 and 0.5 mV/m levels across, the keys.
+void draw_groundwave_page(const station& s, const antenna::evaluation& n);
 
 } // namespace plot
