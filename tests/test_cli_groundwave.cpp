@@ -188,3 +188,15 @@ TEST(GroundwaveOptions, AStationsFileMayCarryTheGroundAndTheDistance)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GroundwaveOptions, HelpNamesTheOptionsAndTheColumns)
+{
+    const CliRun run = run_cli({"--help"});
+    for (const char* text : {"--distance D", "--conductivity S", "--permittivity E", "--sea", "--contour V",
+                             "groundwave", "distance_km", "groundwave_db", "field_at_distance", "contour_V_km"})
+        EXPECT_NE(run.out.find(text), std::string::npos) << text;
+}
+
+} // namespace

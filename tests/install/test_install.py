@@ -131,7 +131,8 @@ def test_completion_loads_in_bash_and_completes_options_and_their_words(c):
         (("--format", ""), ["table", "csv", "json"]),
         (("--format", "="), ["table", "csv", "json"]),  # --format= as bash splits it
         (("-F", "c"), ["csv"]),
-        (("--plot", ""), ["fig8", "fig7"]),
+        (("--plot", ""), ["fig8", "fig7", "groundwave"]),
+        (("--distance", "66"), ["66km", "66mi", "66m"]),
         (("-H", "75"), ["75wl", "75m", "75ft", "75deg"]),
         (("-f", "540:1700:10"), ["540:1700:10MHz", "540:1700:10kHz"]),
     ]
