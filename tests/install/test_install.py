@@ -185,6 +185,7 @@ def test_package_fields_files_and_the_program_unpacked(c):
     depends = [d.strip().split()[0] for d in fields.get("Depends", "").split(",")]
     check(any(re.fullmatch(r"libncursesw?\d+", d) for d in depends), "Depends names no ncurses: %r" % depends)
     check("libc6" in depends, "Depends names no libc6: %r" % depends)
+    check(any(re.fullmatch(r"libcerf\d+", d) for d in depends), "Depends names no libcerf: %r" % depends)
     check(fields.get("Description", "").strip(), "no short description")
     description = run(["dpkg-deb", "--field", deb, "Description"]).stdout.splitlines()
     check(len(description) > 3 and all(len(line) <= 80 for line in description),
