@@ -17,6 +17,13 @@ constexpr double series_radius = 6.0;
 constexpr double ai_at_0 = 0.355028053887817239;        // Ai(0) = 1 / (3^(2/3) Gamma(2/3))
 constexpr double minus_ai_prime_at_0 = 0.258819403792806798; // -Ai'(0) = 1 / (3^(1/3) Gamma(1/3))
 
+// |re| + |im|: a size for convergence tests, without hypot's cost.
+double l1(cplx z) { return std::abs(z.real()) + std::abs(z.imag()); }
+
+// 1 / z without the library's guard against overflow, which moduli from 1e-3 to 1e4 never
+// come near, at a fraction of its cost.
+cplx reciprocal(cplx z) { return std::conj(z) / std::norm(z); }
+
 airy_pair maclaurin(cplx z)
 {
     const cplx z3 = z * z * z;
@@ -36,8 +43,8 @@ airy_pair maclaurin(cplx z)
             df_term *= z3 / ((k3 - 3.0) * (k3 - 1.0));
             df += df_term;
         }
-        const double scale = std::abs(f) + std::abs(g) + std::abs(df) + std::abs(dg);
-        if (std::abs(f_term) + std::abs(g_term) + std::abs(df_term) + std::abs(dg_term) < 1e-17 * scale)
+        const double scale = l1(f) + l1(g) + l1(df) + l1(dg);
+        if (l1(f_term) + l1(g_term) + l1(df_term) + l1(dg_term) < 1e-17 * scale)
             break;
     }
     return {ai_at_0 * f - minus_ai_prime_at_0 * g, ai_at_0 * df - minus_ai_prime_at_0 * dg};
@@ -68,11 +75,11 @@ cplx asymptotic_sum(const double* c, cplx inv_zeta, int first, int step)
     double last = INFINITY;
     for (int k = first; k < max_terms; k += step) {
         const cplx term = c[k] * power;
-        const double size = std::abs(term.real()) + std::abs(term.imag());
+        const double size = l1(term);
         if (size > last)
             break;
         sum += term;
-        if (size < 1e-17 * (std::abs(sum.real()) + std::abs(sum.imag())))
+        if (size < 1e-17 * l1(sum))
             break;
         last = size;
         power *= step_power;
@@ -86,9 +93,9 @@ airy_pair exponential_form(cplx z)
     const coefficients& c = expansion();
     const cplx root = std::sqrt(z), root4 = std::sqrt(root);
     const cplx zeta = 2.0 / 3.0 * z * root;
-    const cplx inv = 1.0 / zeta;
+    const cplx inv = reciprocal(zeta);
     const cplx e = std::exp(-zeta) / (2.0 * std::sqrt(M_PI));
-    return {e / root4 * asymptotic_sum(c.u, inv, 0, 1), -e * root4 * asymptotic_sum(c.v, inv, 0, 1)};
+    return {e * reciprocal(root4) * asymptotic_sum(c.u, inv, 0, 1), -e * root4 * asymptotic_sum(c.v, inv, 0, 1)};
 }
 
 // |arg z| > 2 pi / 3: the two oscillating waves of Ai(-w), w = -z.
@@ -98,13 +105,13 @@ airy_pair oscillating_form(cplx z)
     const cplx w = -z;
     const cplx root = std::sqrt(w), root4 = std::sqrt(root);
     const cplx zeta = 2.0 / 3.0 * w * root;
-    const cplx inv = 1.0 / zeta;
-    const cplx wave = std::exp(cplx(0.0, 1.0) * (zeta + M_PI / 4.0)), back = 1.0 / wave;
-    const cplx s = (wave - back) / cplx(0.0, 2.0), co = 0.5 * (wave + back);
+    const cplx inv = reciprocal(zeta);
+    const cplx wave = std::exp(cplx(0.0, 1.0) * (zeta + M_PI / 4.0)), back = reciprocal(wave);
+    const cplx s = (wave - back) * cplx(0.0, -0.5), co = 0.5 * (wave + back);
     const cplx p = asymptotic_sum(c.u, inv, 0, 2), q = asymptotic_sum(c.u, inv, 1, 2);
     const cplx r = asymptotic_sum(c.v, inv, 0, 2), t = asymptotic_sum(c.v, inv, 1, 2);
     const double norm = 1.0 / std::sqrt(M_PI);
-    return {norm / root4 * (s * p - co * q), -norm * root4 * (co * r + s * t)};
+    return {norm * reciprocal(root4) * (s * p - co * q), -norm * root4 * (co * r + s * t)};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Each root is refined by Newton's method on w'(t) - q w(t) from a start that depends on how q
 // compares with the root: when |q|^2 is well below |t| the root is near the zero of w'
-// (t = t'_s + q / t'_s), when well above it near the zero of w (t = t_s + 1 / q); between the two
+// (t = t'_s + q / t'_s - q^2 / (2 t'_s^3), the Riccati equation's series about q = 0), when well
+// above it near the zero of w (t = t_s + 1 / q + t_s / (3 q^3), from w / w' = 1 / q about t_s); between the two
 // Newton's method alone may land on a neighbour, so the root is traced from q = 0 by the Riccati
 // equation first. Each mode is traced separately, so the roots are in mode order.
 #include "groundwave/residue_roots.h"
@@ -18,21 +19,30 @@ using cplx = std::complex<double>;
 const cplx to_airy_argument = std::polar(1.0, -2.0 * M_PI / 3.0); // t -> the argument of Ai
 const cplx root_direction = std::polar(1.0, -M_PI / 3.0);        // the ray of the roots
 
+// 1 / z without the library's guard against overflow, which the roots' moduli (1 to a few
+// hundred) never come near, at a fraction of its cost.
+cplx reciprocal(cplx z) { return std::conj(z) / std::norm(z); }
+
 // Newton's method on g(t) = w'(t) - q w(t); g'(t) = t w(t) - q w'(t) by Airy's equation.
 cplx refine(cplx t, cplx q)
 {
     for (int i = 0; i < 40; ++i) {
         const airy_pair a = airy(to_airy_argument * t);
         const cplx w = a.ai, w_prime = to_airy_argument * a.ai_prime;
-        const cplx step = (w_prime - q * w) / (t * w - q * w_prime);
+        const cplx step = (w_prime - q * w) * reciprocal(t * w - q * w_prime);
         t -= step;
-        if (std::abs(step) < 1e-13 * std::abs(t))
+        // Newton's method doubles the digits: after a step of 1e-10 the root is good to 1e-20.
+        if (std::norm(step) < 1e-20 * std::norm(t))
             break;
     }
     return t;
 }
 
-cplx riccati_slope(cplx q, cplx t) { return 1.0 / (t - q * q); }
+cplx riccati_slope(cplx q, cplx t) { return reciprocal(t - q * q); }
+
+// Where the quick starts are near enough for Newton's method: |q|^2 below small_q |t'_s|, or
+// above large_q |t_s| (checked against the traced roots in the tests, over the whole domain).
+constexpr double small_q = 0.5, large_q = 1.5;
 
 } // namespace
 
@@ -59,12 +69,15 @@ std::vector<cplx> residue_roots(cplx q, int count)
     for (int s = 1; s <= count; ++s) {
         const cplx near_w_prime_zero = -airy_ai_prime_zero(s) * root_direction;
         const cplx near_w_zero = -airy_ai_zero(s) * root_direction;
-        if (q2 < 0.25 * std::abs(near_w_prime_zero))
-            roots.push_back(refine(near_w_prime_zero + q / near_w_prime_zero, q));
-        else if (q2 > 4.0 * std::abs(near_w_zero))
-            roots.push_back(refine(near_w_zero + 1.0 / q, q));
-        else
+        if (q2 < small_q * std::abs(near_w_prime_zero)) {
+            const cplx t0 = near_w_prime_zero;
+            roots.push_back(refine(t0 + q / t0 - q * q / (2.0 * t0 * t0 * t0), q));
+        } else if (q2 > large_q * std::abs(near_w_zero)) {
+            const cplx t0 = near_w_zero;
+            roots.push_back(refine(t0 + 1.0 / q + t0 / (3.0 * q * q * q), q));
+        } else {
             roots.push_back(traced_residue_root(q, s, 24));
+        }
     }
     return roots;
 }
