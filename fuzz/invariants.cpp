@@ -6,8 +6,10 @@
 
 #include "antenna/chart_reader.h"
 #include "antenna/chart_tables.h"
+#include "antenna/evaluate.h"
 #include "app/station.h"
 #include "console/console.h"
+#include "support/page_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,29 +21,21 @@ namespace {
 screen_type reference;
 bool have_reference = false;
 
-std::string row_of(int row)
-{
-    std::string text;
-    for (const scrn_char& cell : console::page()[row - 1])
-        text += cell.ch;
-    return text;
-}
-
 bool starts_with(const std::string& text, const char* prefix)
 {
     return text.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
-bool on_main_prompt() { return starts_with(row_of(25), "SELECT:  ENTER Antenna <D>ata"); }
+bool on_main_prompt() { return starts_with(row_text(25), "SELECT:  ENTER Antenna <D>ata"); }
 
 std::string check_station_data()
 {
     using namespace app;
-    if (!(freq >= 0.54 && freq <= 1.70))
+    if (!antenna::freq_range_mhz.holds(freq))
         return "freq out of range: " + std::to_string(freq);
-    if (!(pwr >= 0.01 && pwr <= 50.0))
+    if (!antenna::power_range_kw.holds(pwr))
         return "pwr out of range: " + std::to_string(pwr);
-    if (!(ant_wl >= 0.05 && ant_wl <= 0.625))
+    if (!antenna::height_range_wl.holds(ant_wl))
         return "ant_wl out of range: " + std::to_string(ant_wl);
     return {};
 }
@@ -50,8 +44,8 @@ std::string check_fixed_rows()
 {
     for (int row : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15})
         if (std::memcmp(reference[row - 1], console::page()[row - 1], sizeof reference[0]) != 0)
-            return "row " + std::to_string(row) + " changed: " + row_of(row);
-    std::string data = row_of(14);
+            return "row " + std::to_string(row) + " changed: " + row_text(row);
+    std::string data = row_text(14);
     if (data.find("nan") != std::string::npos || data.find("inf") != std::string::npos)
         return "data row: " + data;
     return {};
@@ -93,7 +87,7 @@ std::string check_class_box()
 {
     const int class_numbers[] = {3, 2, 1}; // rows 20, 21, 22: classes A, B/D, C
     for (int i = 0; i < 3; ++i) {
-        std::string line = row_of(20 + i);
+        std::string line = row_text(20 + i);
         double height = std::strtod(line.substr(53, 5).c_str(), nullptr);
         bool fixed_class_a = i == 0 && app::freq < 0.75 && height == 152.0;
         if (!fixed_class_a && !on_curve(class_numbers[i], height))
@@ -108,7 +102,7 @@ std::string check_class_box()
 
 void forget_start_up_screen() { have_reference = false; }
 
-bool on_save_prompt() { return starts_with(row_of(25), "SAVE TO <DR:FILENAME.EXT>: "); }
+bool on_save_prompt() { return starts_with(row_text(25), "SAVE TO <DR:FILENAME.EXT>: "); }
 
 std::string check_invariants()
 {

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeysThatAreNoChoice,
                                            SelectionKey{"letter", 'x'}, SelectionKey{"unit_w", 'w'},
                                            SelectionKey{"up_arrow", extended_key(72)},
                                            SelectionKey{"code_200", 200}, SelectionKey{"tab", 9}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(EntryOneRunPerCase, EnterEscAndQEndEntryAndTheCommandLoopTakesOver)
 {
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         FreqCase{"text", "MHz", enter, "1.000", quarter_wave_at_1_mhz, 1},
         FreqCase{"nan", "nan", enter, "1.000", quarter_wave_at_1_mhz, 1},
         FreqCase{"overflow", "1e999", enter, "1.000", quarter_wave_at_1_mhz, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // ---- Power ----------------------------------------------------------------------------------
 
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PowerEntry,
                                            PwrCase{"leading_blank", " 5", " 1.000", 1},
                                            PwrCase{"hexadecimal", "0x1", " 1.000", 1},
                                            PwrCase{"nan", "nan", " 1.000", 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // ---- Height ---------------------------------------------------------------------------------
 
@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeightCase{"wl_just_above", 'w', "0.6251", nullptr},
         HeightCase{"wl_nan", 'w', "nan", nullptr},
         HeightCase{"deg_overflow", 'd', "-1e999", nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(EntryOneRunPerCase, EveryWholeDegreeFrom18To225IsAccepted)
 {

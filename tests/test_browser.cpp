@@ -1,4 +1,4 @@
-// The browser as a whole: where its video page lies, its key loop, leaving it with Esc, opening
+// The browser as a whole: that its stores show on the screen, its key loop, leaving it with Esc, opening
 // it again, and the main screen that the command loop puts back afterwards.
 #include "info_txt/info_txt.h"
 #include "support/browser_scenario.h"
@@ -14,24 +14,6 @@ using console::key::esc;
 using console::key::tab;
 
 namespace {
-
-struct PageCase {
-    int mode, display_page;
-    unsigned segment, offset;
-};
-
-TEST(VideoPage, AddressFollowsModeAndActivePage)
-{
-    const PageCase cases[] = {
-        {7, 0, 0xB000, 0x0000}, {3, 0, 0xB800, 0x0000}, {3, 1, 0xB800, 0x1000},
-        {2, 3, 0xB800, 0x3000}, {7, 1, 0xB000, 0x1000},
-    };
-    for (const PageCase& c : cases) {
-        info_txt::far_address a = info_txt::video_page_address(c.mode, c.display_page);
-        EXPECT_EQ(a.segment, c.segment) << "mode " << c.mode << " page " << c.display_page;
-        EXPECT_EQ(a.offset, c.offset) << "mode " << c.mode << " page " << c.display_page;
-    }
-}
 
 TEST(VideoPage, StoresGoToTheConsolePage)
 {

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"<<", "126.7"}, {">>", " 68.5"}, {">>", " 48.1"}, true},
         EvaluationCase{"class_a_pole", 0.25, 1.6395, 1.0, "  189.95", "  305.70",
                        {"<<", " 82.3"}, {"><", " 55.3"}, {">>", " 45.0"}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // The box is drawn between the readings: each class line is on the screen before the next
 // class's progress message, and the lines below it are not yet.

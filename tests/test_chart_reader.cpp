@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         // From the first entry the run can only grow upward, from the last only downward.
         ReadingCase{class_bd, 0.55, 94.3595, 0, 3, 4},
         ReadingCase{class_bd, 1.69, 54.9348, 23, 7, 8}),
-    [](const auto& info) { return curve_name(info.param.on) + "_" + std::to_string(info.index); });
+    [](const auto& param_info) { return curve_name(param_info.param.on) + "_" + std::to_string(param_info.index); });
 
 // Two entries equally near as doubles: the lower one starts. From 0.75 MHz the class B/D
 // reading would have given 83.6047.
@@ -370,6 +370,6 @@ INSTANTIATE_TEST_SUITE_P(
                       SweepCase{class_c, 0.54, 0.0001, 11600, 1.1},
                       SweepCase{class_bd, 0.54, 0.0001, 11600, 1.1},
                       SweepCase{class_a, 0.54, 0.0001, 11600, 1.1}),
-    [](const auto& info) { return curve_name(info.param.on); });
+    [](const auto& param_info) { return curve_name(param_info.param.on); });
 
 } // namespace

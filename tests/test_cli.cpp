@@ -1,7 +1,7 @@
 // The command line: values with units and ranges, the row count, the three formats read back,
 // the stations file with a bad record and a missing column, --help, and the usage errors.
 #include "antenna/evaluate.h"
-#include "app/decimal_text.h"
+#include "text/decimal_text.h"
 #include "app/station.h"
 #include "cli/quantity.h"
 #include "cli/sweep.h"
@@ -39,8 +39,8 @@ TEST_P(Values, ReadAsTheirDecimalText)
     const AxisCase& c = GetParam();
     const cli::axis a = cli::read_axis(c.q, c.text);
     EXPECT_EQ(a.count(), c.count);
-    EXPECT_EQ(a.first(), app::decimal_value(c.first));
-    EXPECT_EQ(a.last(), app::decimal_value(c.last));
+    EXPECT_EQ(a.first(), text::decimal_value(c.first));
+    EXPECT_EQ(a.last(), text::decimal_value(c.last));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,11 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         AxisCase{quantity::height, "30:120:7.5m", 13, "30", "120"},
         AxisCase{quantity::height, "246.5 Ft", 1, "246.5", "246.5"},
         AxisCase{quantity::height, "18:225:0.1deg", 2071, "18", "225"}),
-    [](const auto& info) {
+    [](const auto& param_info) {
         std::string name;
-        for (const char* p = info.param.text; *p; ++p)
+        for (const char* p = param_info.param.text; *p; ++p)
             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        return name + "_" + std::to_string(info.index);
+        return name + "_" + std::to_string(param_info.index);
     });
 
 TEST(Values, EveryPointOfAFineSweepIsItsDecimalValue)
@@ -84,7 +84,7 @@ TEST(Values, EveryPointOfAFineSweepIsItsDecimalValue)
         std::snprintf(text, sizeof text, "0.%05lld", static_cast<long long>(54000 + i));
         if (54000 + i >= 100000)
             std::snprintf(text, sizeof text, "1.%05lld", static_cast<long long>(54000 + i - 100000));
-        ASSERT_EQ(a.at(i), app::decimal_value(text)) << text;
+        ASSERT_EQ(a.at(i), text::decimal_value(text)) << text;
     }
 }
 
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{quantity::height, "49.1ft", "49.1 ft at 1 MHz is 0.04994 wl, outside 0.05 to 0.625 wl"},
         // No sign dropped, unlike the screen's degrees entry.
         BadValue{quantity::height, "-90deg", "-90 deg is outside 18 to 225 deg (0.05 to 0.625 wl)"}),
-    [](const auto& info) { return "case_" + std::to_string(info.index); });
+    [](const auto& param_info) { return "case_" + std::to_string(param_info.index); });
 
 // The screen's limits at 1.0 MHz: 15 m and 187 m, 49.2 ft and 225 degrees are accepted.
 TEST(Values, HeightLimitsAreTheScreensAtEachFrequency)
@@ -421,8 +421,11 @@ TEST(CommandLine, HelpShowsTheUsageTheExamplesAndTheColumns)
                              "varnok --stations towers.csv --format json", "--help", "--version", "-f, --freq",
                              "-H, --height", "-p, --power", "--stations FILE", "-F, --format"})
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
-    for (int i = 0; i < cli::column_count; ++i) {
-        std::string name = cli::column_name(i);
+    const std::string header = lines_of(run_cli({"-F", "csv"}).out).at(0);
+    for (std::string::size_type at = 0; at < header.size();) {
+        const std::string::size_type comma = std::min(header.find(',', at), header.size());
+        std::string name = header.substr(at, comma - at);
+        at = comma + 1;
         if (name[0] == 'a' && name[1] == '_')
             name = "{class}" + name.substr(1);
         else if (name.rfind("bd_", 0) == 0 || name.rfind("c_", 0) == 0)
@@ -483,6 +486,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "--stations takes the stations from its file: no --freq, --height or --power beside it"},
         UsageCase{{"--plot", "fig8", "-o", ""}, "--output '': no file name"},
         UsageCase{{"--stations", "/nonexistent/towers.csv"}, "--stations /nonexistent/towers.csv: No such file or directory"}),
-    [](const auto& info) { return "case_" + std::to_string(info.index); });
+    [](const auto& param_info) { return "case_" + std::to_string(param_info.index); });
 
 } // namespace

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, NoCommandKeys,
                                            KeyCase{"up_arrow", extended_key(72), 2},
                                            KeyCase{"f1", extended_key(59), 2},
                                            KeyCase{"code_200", 200, 2}, KeyCase{"tab", 9, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Runs the program once per case: one scenario per case, and no fixture's.
 TEST(CommandLoopOneRunPerCase, QuitKeysAskAndOnlyYesEnds)

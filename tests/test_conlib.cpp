@@ -64,9 +64,10 @@ TEST_F(ConlibTest, RevPrintfLeavesAttributeSevenAndCommandLineIsCleared)
     console::textattr(1);
     console::gotoxy(1, 25);
     conlib::rev_printf("AB< >\b\b");
-    EXPECT_EQ(console::current_attr(), 7);
     EXPECT_EQ(attr_mask(25).substr(0, 6), "#####.");
     EXPECT_EQ(console::wherex(), 4);
+    console::cprintf("x"); // console output after it is in attribute 7 again, not 1
+    EXPECT_EQ(attr_at(4, 25), 7);
     conlib::clr_cmd_line();
     EXPECT_EQ(row_text(25), std::string(80, ' '));
     EXPECT_EQ(attr_mask(25), std::string(80, '.'));

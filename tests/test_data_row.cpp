@@ -45,8 +45,8 @@ TEST(DataRow, EveryValueFitsBeforeItsBar)
     for (int i = 0; i < app::data_cell_count; ++i)
         shortest[i] = 99, longest[i] = 0;
     auto note = [&](data_cell cell, double value) {
-        char text[64];
-        int length = std::snprintf(text, sizeof text, app::layout_of(cell).format, value);
+        char shown[64];
+        int length = std::snprintf(shown, sizeof shown, text::format_of(cell), value);
         int i = static_cast<int>(cell);
         shortest[i] = std::min(shortest[i], length);
         longest[i] = std::max(longest[i], length);

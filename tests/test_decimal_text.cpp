@@ -1,6 +1,6 @@
 // The decimal reader: what counts as a number at the start of an entry, where it ends, what is
 // not a number (and so reads as 0), and the values past a double's range.
-#include "app/decimal_text.h"
+#include "text/decimal_text.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ std::string case_name(const ::testing::TestParamInfo<DecimalCase>& info)
 // and 1.70 typed in meet the range ends exactly. Sign of zero included.
 TEST_P(DecimalValue, ReadsTheDecimalPrefix)
 {
-    double got = app::decimal_value(GetParam().text);
+    double got = text::decimal_value(GetParam().text);
     EXPECT_FALSE(std::isnan(got));
     EXPECT_EQ(got, GetParam().value);
     EXPECT_EQ(std::signbit(got), std::signbit(GetParam().value));
@@ -89,10 +89,10 @@ TEST(DecimalValueRange, DigitsCanOutweighTheExponent)
     std::string tiny = "0." + std::string(400, '0') + "1e50";  // 1e-351
     std::string huge = "1" + std::string(400, '0') + "e-50";   // 1e350
     std::string fits = "0." + std::string(400, '0') + "1e400"; // 0.1
-    EXPECT_EQ(app::decimal_value(tiny.c_str()), 0.0);
-    EXPECT_EQ(app::decimal_value(huge.c_str()), inf);
-    EXPECT_EQ(app::decimal_value(("-" + huge).c_str()), -inf);
-    EXPECT_DOUBLE_EQ(app::decimal_value(fits.c_str()), 0.1);
+    EXPECT_EQ(text::decimal_value(tiny.c_str()), 0.0);
+    EXPECT_EQ(text::decimal_value(huge.c_str()), inf);
+    EXPECT_EQ(text::decimal_value(("-" + huge).c_str()), -inf);
+    EXPECT_DOUBLE_EQ(text::decimal_value(fits.c_str()), 0.1);
 }
 
 } // namespace

@@ -1,18 +1,18 @@
 // The evaluation against the screen: a station typed into the screen program and the same station
-// given to the command line must show the same numbers, cell for cell; and the height at which
-// each class's field minimum is first reached.
+// given to the command line must show the same numbers, cell for cell; the worked values of the
+// conversion and the field; and the height at which each class's field minimum is first reached.
 #include "antenna/antenna.h"
 #include "antenna/chart_reader.h"
 #include "antenna/chart_tables.h"
 #include "antenna/evaluate.h"
 #include "app/data_row.h"
-#include "app/station.h"
 #include "support/cli_run.h"
 #include "support/scripted_terminal.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -90,26 +90,65 @@ INSTANTIATE_TEST_SUITE_P(
                       Station{"class_a_pole", "1.6395", 'W', "0.15", "wl", "2.5"},
                       Station{"between_points", "1.2345", 'M', "111.1", "m", "0.333"},
                       Station{"feet_to_the_hundredth", "0.9", 'F', "345.67", "ft", "7"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
-// The evaluation's own numbers are the screen's station data after the same entry.
-TEST(Evaluate, GivesTheScreensStationData)
+// The worked values of the height conversion and the field, as the cells show them: a foot of
+// 0.30481 m (0.3048 would show 245.82 ft), the field scaled by the root of the power and by the
+// mile, and a height typed in feet that comes back as typed. The fields are the chart's own
+// values at its points; between them the readers' tests hold the readings (nullptr: not checked
+// here).
+struct WorkedValues {
+    const char* name;
+    double freq, height;
+    antenna::height_unit unit;
+    double power;
+    const char *wl, *ft, *m, *deg, *field_1mi, *field_1km; // as the data row shows them
+};
+
+void PrintTo(const WorkedValues& w, std::ostream* os) { *os << w.name; }
+
+std::string shown(const char* format, double value)
 {
-    ProgramScenario scenario;
-    scenario.term.keys({'D', 'F'});
-    scenario.term.type("1.2345\r");
-    scenario.term.keys({'P'});
-    scenario.term.type("4\r");
-    scenario.term.keys({'H', 'F'});
-    scenario.term.type("200\r\r");
-    ASSERT_FALSE(scenario.run_program());
-    const antenna::evaluation ev = antenna::evaluate(app::freq, app::ant_wl, app::pwr);
-    EXPECT_EQ(ev.height.m, app::ant_m);
-    EXPECT_EQ(ev.height.ft, app::ant_ft);
-    EXPECT_EQ(ev.height.deg, app::ant_deg);
-    EXPECT_EQ(ev.field_1km, app::eff_field);
-    EXPECT_EQ(ev.field_1kw_1km, antenna::read_figure_8(app::ant_wl).value);
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
 }
+
+class EvaluateWorkedValues : public ::testing::TestWithParam<WorkedValues> {};
+
+TEST_P(EvaluateWorkedValues, GivesTheNumbersTheCellsShow)
+{
+    const WorkedValues& w = GetParam();
+    const antenna::evaluation ev =
+        antenna::evaluate(w.freq, antenna::height_wl(w.height, w.unit, w.freq), w.power);
+    EXPECT_EQ(shown("%.3f", ev.height.wl), w.wl);
+    EXPECT_EQ(shown("%.2f", ev.height.ft), w.ft);
+    EXPECT_EQ(shown("%.2f", ev.height.m), w.m);
+    EXPECT_EQ(shown("%.2f", ev.height.deg), w.deg);
+    if (w.field_1km) {
+        EXPECT_EQ(shown("%.2f", ev.field_1mi), w.field_1mi);
+        EXPECT_EQ(shown("%.2f", ev.field_1km), w.field_1km);
+    }
+}
+
+using antenna::height_unit;
+INSTANTIATE_TEST_SUITE_P(
+    Stations, EvaluateWorkedValues,
+    ::testing::Values(WorkedValues{"start_up", 1.0, 0.25, height_unit::wl, 1.0, "0.250", "245.81",
+                                   "74.92", "90.00", "189.95", "305.70"},
+                      WorkedValues{"four_kilowatts", 1.0, 0.25, height_unit::wl, 4.0, "0.250", "245.81",
+                                   "74.92", "90.00", "379.91", "611.40"},
+                      WorkedValues{"quarter_kilowatt", 1.0, 0.25, height_unit::wl, 0.25, "0.250",
+                                   "245.81", "74.92", "90.00", "94.98", "152.85"},
+                      WorkedValues{"higher_frequency", 1.5, 0.25, height_unit::wl, 1.0, "0.250",
+                                   "163.87", "49.95", "90.00", "189.95", "305.70"},
+                      WorkedValues{"lowest_at_highest_frequency", 1.70, 0.05, height_unit::wl, 1.0,
+                                   "0.050", "28.92", "8.81", "18.00", "134.84", "217.00"},
+                      WorkedValues{"greatest_at_lowest_frequency", 0.54, 0.625, height_unit::wl, 1.0,
+                                   "0.625", "1138.00", "346.88", "225.00", "273.90", "440.80"},
+                      WorkedValues{"typed_in_feet", 1.0, 200.0, height_unit::ft, 1.0, "0.203", "200.00",
+                                   "60.96", "73.23", nullptr, nullptr}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // The least height that reaches each class's minimum field: reaching it there, not one step of
 // 0.0001 wl lower, in metres at the station's frequency. 282 mV/m is the chart's own value at

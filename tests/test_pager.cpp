@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"pgup_from_24_and_from_23", 24, {scan::pgup, scan::pgdn, scan::up, scan::pgup},
                 {1, 24, 23, 0}, 0},
         KeyCase{"f1_and_left_ring_and_redraw", 46, {scan::f1, scan::left}, {46, 46}, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(PagerTest, LastPageShowsLine216OnRow23AndABlankRow24)
 {

@@ -2,7 +2,7 @@
 // model's field at its distance; the family, the station's bold curve and the inverse-distance
 // line are there, the contours are marked at their distances, and the caption names the ground,
 // the version and the date (SOURCE_DATE_EPOCH's where set).
-#include "app/app.h"
+#include "version.h"
 #include "groundwave/groundwave.h"
 #include "plot/groundwave_plot.h"
 #include "support/cli_run.h"
@@ -117,7 +117,7 @@ TEST(GroundwaveSvg, TheCaptionNamesTheStationTheGroundTheVersionAndTheDate)
     const std::string svg = picture();
     EXPECT_NE(svg.find("1000 kHz, 305.70 mV/m at 1 km"), std::string::npos);
     EXPECT_NE(svg.find("5 mS/m, permittivity 15"), std::string::npos);
-    EXPECT_NE(svg.find(std::string("varnok ") + app::version_string + ", 2023-11-14."), std::string::npos);
+    EXPECT_NE(svg.find(std::string("varnok ") + VARNOK_VERSION + ", 2023-11-14."), std::string::npos);
 }
 
 TEST(GroundwaveSvg, TheCommandLineDrawsItAndNeedsTheGround)

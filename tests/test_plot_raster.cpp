@@ -1,5 +1,6 @@
-// The chart raster: values to dots, dots to braille cells, lines without gaps, the pen that owns
-// a shared cell, and what the page holds for a braille cell (its stand-in, marked with its dots).
+// The chart raster, read back from the page it is drawn into: values to dots, dots to braille
+// cells, lines without gaps, the pen that owns a shared cell, and what the page holds for a
+// braille cell (its stand-in, marked with its dots).
 #include "support/scripted_terminal.h"
 
 #include "console/braille.h"
@@ -21,6 +22,41 @@ namespace {
 const pen curve{0x0F, '*', 3};
 const pen level{0x0C, '-', 2};
 const pen guide{0x07, '.', 1};
+
+// A canvas as the terminal shows it: drawn into a blank page at its top-left corner, each cell
+// read back as its character, its attribute and the dots a Unicode terminal shows there.
+class shown_canvas {
+public:
+    explicit shown_canvas(const dot_canvas& canvas)
+    {
+        console::reset();
+        console::braille::clear();
+        canvas.draw_into_page(1, 1);
+        for (int row = 0; row < console::screen_rows; ++row)
+            for (int col = 0; col < console::screen_cols; ++col) {
+                const scrn_char& cell = console::page()[row][col];
+                const char32_t glyph = console::braille::glyph_at(col + 1, row + 1, cell);
+                cells_[row][col] = cell;
+                dots_[row][col] =
+                    glyph ? static_cast<unsigned char>(glyph - console::braille::blank_pattern) : 0;
+            }
+    }
+
+    // The dots of a cell (0-based) as the bits of its braille pattern; 0 where none are shown.
+    unsigned char dots(int col, int row) const { return dots_[row][col]; }
+    bool has_dot(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= 2 * console::screen_cols || y >= 4 * console::screen_rows)
+            return false;
+        return (dots_[y / 4][x / 2] & console::braille::dot_bit(x % 2, y % 4)) != 0;
+    }
+    // The page's cell (0-based): the stand-in and attribute of the pen that owns it.
+    const scrn_char& cell(int col, int row) const { return cells_[row][col]; }
+
+private:
+    unsigned char dots_[console::screen_rows][console::screen_cols];
+    scrn_char cells_[console::screen_rows][console::screen_cols];
+};
 
 } // namespace
 
@@ -61,16 +97,17 @@ TEST(PlotRaster, EachDotIsOneBitOfItsCellsBraillePattern)
     for (const Case& c : cases) {
         dot_canvas canvas(6, 3);
         canvas.dot(c.x, c.y, curve);
-        EXPECT_EQ(canvas.dots(c.col, c.row), c.bit) << c.x << "," << c.y;
-        EXPECT_TRUE(canvas.has_dot(c.x, c.y));
+        const shown_canvas shown(canvas);
+        EXPECT_EQ(shown.dots(c.col, c.row), c.bit) << c.x << "," << c.y;
+        EXPECT_TRUE(shown.has_dot(c.x, c.y));
     }
     dot_canvas canvas(6, 3);
     for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {12, 0}, {0, 12}})
         canvas.dot(x, y, curve); // off the canvas: dropped
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 6; ++col)
-            EXPECT_EQ(canvas.dots(col, row), 0);
-    EXPECT_FALSE(canvas.has_dot(-1, 0));
+    const shown_canvas shown(canvas);
+    for (int row = 0; row < console::screen_rows; ++row)
+        for (int col = 0; col < console::screen_cols; ++col)
+            EXPECT_EQ(shown.dots(col, row), 0);
 }
 
 // Every dot of a line touches the one before it (no gaps), and both ends are drawn.
@@ -82,17 +119,18 @@ TEST(PlotRaster, LinesAreUnbrokenFromEndToEnd)
     for (auto [from, to] : lines) {
         dot_canvas canvas(8, 3);
         canvas.line(from, to, curve);
-        EXPECT_TRUE(canvas.has_dot(from.x, from.y));
-        EXPECT_TRUE(canvas.has_dot(to.x, to.y));
+        const shown_canvas shown(canvas);
+        EXPECT_TRUE(shown.has_dot(from.x, from.y));
+        EXPECT_TRUE(shown.has_dot(to.x, to.y));
         int count = 0;
         for (int y = 0; y < 12; ++y)
             for (int x = 0; x < 16; ++x)
-                if (canvas.has_dot(x, y)) {
+                if (shown.has_dot(x, y)) {
                     ++count;
                     bool touches = (x == from.x && y == from.y);
                     for (int dy = -1; dy <= 1; ++dy)
                         for (int dx = -1; dx <= 1; ++dx)
-                            touches = touches || ((dx || dy) && canvas.has_dot(x + dx, y + dy));
+                            touches = touches || ((dx || dy) && shown.has_dot(x + dx, y + dy));
                     EXPECT_TRUE(touches) << "a lone dot at " << x << "," << y;
                 }
         int steps = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
@@ -105,26 +143,29 @@ TEST(PlotRaster, AStepInAPolylineIsJoinedByAVerticalRun)
     dot_canvas canvas(4, 3);
     const dot_point points[] = {{0, 11}, {1, 11}, {2, 0}, {3, 0}};
     canvas.polyline(points, 4, curve);
+    const shown_canvas shown(canvas);
     for (int y = 0; y < 12; ++y)
-        EXPECT_TRUE(canvas.has_dot(1, y) || canvas.has_dot(2, y)) << "gap at row " << y;
+        EXPECT_TRUE(shown.has_dot(1, y) || shown.has_dot(2, y)) << "gap at row " << y;
 }
 
 TEST(PlotRaster, DashedLinesKeepOnePatternFromTheLeftEdge)
 {
     dot_canvas canvas(10, 1);
     canvas.hline(0, 19, 2, level, 4, 2);
+    const shown_canvas shown(canvas);
     std::string drawn;
     for (int x = 0; x < 20; ++x)
-        drawn += canvas.has_dot(x, 2) ? '#' : ' ';
+        drawn += shown.has_dot(x, 2) ? '#' : ' ';
     EXPECT_EQ(drawn, "####  ####  ####  ##");
     dot_canvas pieces(10, 1);
     pieces.hline(0, 7, 2, level, 4, 2);
     pieces.hline(8, 19, 2, level, 4, 2);
+    const shown_canvas shown_pieces(pieces);
     for (int x = 0; x < 20; ++x)
-        EXPECT_EQ(pieces.has_dot(x, 2), canvas.has_dot(x, 2)) << x;
+        EXPECT_EQ(shown_pieces.has_dot(x, 2), shown.has_dot(x, 2)) << x;
     dot_canvas dotted(1, 3);
     dotted.vline(1, 0, 11, guide, 1, 1);
-    EXPECT_EQ(dotted.dots(0, 0), 0x08 | 0x20);
+    EXPECT_EQ(shown_canvas(dotted).dots(0, 0), 0x08 | 0x20);
 }
 
 TEST(PlotRaster, TheHighestRankedPenOwnsASharedCellWhateverTheOrder)
@@ -137,9 +178,11 @@ TEST(PlotRaster, TheHighestRankedPenOwnsASharedCellWhateverTheOrder)
         canvas.dot(2, 1, level);
         if (!curve_first)
             canvas.dot(0, 0, curve);
-        EXPECT_EQ(canvas.owner(0, 0).stand_in, '*');
-        EXPECT_EQ(canvas.dots(0, 0), 0x01 | 0x40 | 0x80);
-        EXPECT_EQ(canvas.owner(1, 0).stand_in, '-');
+        const shown_canvas shown(canvas);
+        EXPECT_EQ(shown.cell(0, 0).ch, '*');
+        EXPECT_EQ(shown.cell(0, 0).attr, curve.attr);
+        EXPECT_EQ(shown.dots(0, 0), 0x01 | 0x40 | 0x80);
+        EXPECT_EQ(shown.cell(1, 0).ch, '-');
     }
 }
 

@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CancelCase{"esc_after_a_name", "a.t\x1b", "a.t"},
                       CancelCase{"leading_blank", " a\r", " a"},
                       CancelCase{"erased_name", "a\b\r", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 struct OpenFailure {
     const char* name;
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenFailure{"directory_name", "sub"},
                       OpenFailure{"directory_with_slash", "sub/"},
                       OpenFailure{"full_width_missing_dir", "abcdefghijkl/nopqrstuvwx"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(SaveTest, DeviceFullGivesTheDeviceErrorRingsAndHoldsIt)
 {
@@ -322,11 +322,10 @@ protected:
             ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
             rlimit small = old_limit;
             small.rlim_cur = 1000; // the write fails in line 13
-            auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+            // SIGXFSZ keeps its default action: the save holds it off itself, or the test ends.
             ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
             save_as(t.typed);
             setrlimit(RLIMIT_FSIZE, &old_limit);
-            std::signal(SIGXFSZ, old_handler);
             break;
         }
         case During::unprivileged: {
@@ -389,8 +388,8 @@ TEST_P(SaveToTarget, ReplacesTheFileWholeOrLeavesItAsItWas)
     alarm(0);
     if (IsSkipped())
         return;
-    for (const char* dir : {"ro", "rw"})
-        chmod(dir, 0755); // lets the scratch directory go
+    for (const char* made : {"ro", "rw"})
+        chmod(made, 0755); // lets the scratch directory go
 
     EXPECT_LT(took, std::chrono::seconds(1));
     std::string typed = t.typed;
@@ -457,7 +456,7 @@ INSTANTIATE_TEST_SUITE_P(
                    nullptr, 0, {"fifo"}},
         SaveTarget{"fifo_whose_reader_goes_away", "fifo", [] { mkfifo("fifo", 0644); }, During::fifo_reader_leaves,
                    Shown::device_error, nullptr, 0, {"fifo"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // The locale of character handling for one test; the one before comes back at the end.
 class LocaleScope {

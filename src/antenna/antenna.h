@@ -21,6 +21,22 @@ constexpr double wavelength_m(double freq) { return wl_to_m(1.0, freq); }
 // comes back in its own unit as it was typed.
 constexpr double m_to_wl(double m, double freq) { return m / wavelength_m(freq); }
 
+// The units a height is entered in.
+enum class height_unit { wl, m, ft, deg };
+
+// Wavelengths in a height of value in unit at freq MHz, the one conversion of an entered height
+// (feet become metres first). A face that reads a height decides what a sign means before it.
+constexpr double height_wl(double value, height_unit unit, double freq)
+{
+    switch (unit) {
+    case height_unit::m: return m_to_wl(value, freq);
+    case height_unit::ft: return m_to_wl(value * metres_per_foot, freq);
+    case height_unit::deg: return value / degrees_per_wavelength;
+    case height_unit::wl: break;
+    }
+    return value;
+}
+
 // Derives feet, metres and degrees from ant_wl and freq and writes the four height cells.
 void calc_wl();
 

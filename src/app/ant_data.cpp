@@ -9,10 +9,10 @@
 #include "antenna/antenna.h"
 #include "antenna/evaluate.h"
 #include "app/data_row.h"
-#include "app/decimal_text.h"
 #include "app/station.h"
 #include "conlib/conlib.h"
 #include "console/console.h"
+#include "text/decimal_text.h"
 
 #include <cmath>
 
@@ -51,7 +51,7 @@ double checked_entry(const char* prompt, data_cell cell, antenna::value_range ra
     fresh_command_line();
     bool entered = read_entry(prompt, inputs);
     move_to_cell(cell);
-    double value = decimal_value(inputs);
+    double value = text::decimal_value(inputs);
     if (!entered || !range.holds(value)) {
         conlib::beep();
         value = 1.0;
@@ -86,27 +86,30 @@ const char* height_prompt(char lgth)
     }
 }
 
+// The unit a height unit key names; the key is one height_prompt knows.
+antenna::height_unit unit_of(char lgth)
+{
+    switch (lgth) {
+    case 'W': case 'w': return antenna::height_unit::wl;
+    case 'F': case 'f': return antenna::height_unit::ft;
+    case 'M': case 'm': return antenna::height_unit::m;
+    default: return antenna::height_unit::deg;
+    }
+}
+
 // Sets ant_wl (and on the way the unit's own value) from a value entered in unit lgth.
 void set_height(char lgth, double value)
 {
-    switch (lgth) {
-    case 'W': case 'w':
-        ant_wl = value;
+    const antenna::height_unit unit = unit_of(lgth);
+    switch (unit) {
+    case antenna::height_unit::ft: ant_ft = value; break;
+    case antenna::height_unit::m: ant_m = value; break;
+    case antenna::height_unit::deg: // the one unit where a sign means nothing
+        ant_deg = value = std::fabs(value);
         break;
-    case 'F': case 'f':
-        ant_ft = value;
-        ant_m = ant_ft * antenna::metres_per_foot;
-        ant_wl = antenna::m_to_wl(ant_m, freq);
-        break;
-    case 'M': case 'm':
-        ant_m = value;
-        ant_wl = antenna::m_to_wl(ant_m, freq);
-        break;
-    default: // degrees, the one unit where a sign means nothing
-        ant_deg = std::fabs(value);
-        ant_wl = ant_deg / antenna::degrees_per_wavelength;
-        break;
+    case antenna::height_unit::wl: break;
     }
+    ant_wl = antenna::height_wl(value, unit, freq);
 }
 
 // Asks for the unit until the user names one; its key, or Enter when the user gives up.
@@ -140,7 +143,7 @@ void ant_hght()
         conlib::beep();
         return;
     }
-    set_height(lgth, decimal_value(inputs));
+    set_height(lgth, text::decimal_value(inputs));
     if (!antenna::height_range_wl.holds(ant_wl)) {
         conlib::beep();
         ant_wl = 0.25;

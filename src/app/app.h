@@ -7,8 +7,4 @@ namespace app {
 // quit is confirmed. Returns the exit status (0). Needs console::set_terminal first.
 int run();
 
-// Text of the version banner and the program's version, for --version.
-extern const char version_banner[];
-extern const char version_string[];
-
 } // namespace app

@@ -7,20 +7,19 @@
 #include "app/data_row.h"
 #include "app/main_screen.h"
 #include "app/station.h"
-#include "app/version.h"
 #include "conlib/conlib.h"
 #include "console/console.h"
 #include "info_txt/info_txt.h"
 #include "plot/plot.h"
+#include "version.h"
 
 #include <cctype>
 
 namespace app {
 
-const char version_string[] = VARNOK_VERSION;
-const char version_banner[] = "VARNOK " VARNOK_VERSION "  AM antenna calculator, FCC 73.190  edit 2026-12-30";
-
 namespace {
+
+const char version_banner[] = "VARNOK " VARNOK_VERSION "  AM antenna calculator, FCC 73.190  edit 2026-12-30";
 
 const char select_prompt[] =
     "SELECT:  ENTER Antenna <D>ata, <S>ave_the_Scrn, <?/I>nformation, or <Q>uit  < >\b\b";

@@ -13,10 +13,10 @@ void move_to_cell(data_cell cell) { console::gotoxy(layout_of(cell).column, data
 void write_cell(data_cell cell, double value)
 {
     const cell_layout& layout = layout_of(cell);
-    char text[64];
-    std::snprintf(text, sizeof text, layout.format, value);
+    char shown[64];
+    std::snprintf(shown, sizeof shown, text::format_of(cell), value);
     move_to_cell(cell);
-    console::printf("%-*s", layout.bar - layout.column, text);
+    console::printf("%-*s", layout.bar - layout.column, shown);
 }
 
 void draw_cell_blanks()

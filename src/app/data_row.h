@@ -1,7 +1,8 @@
-// The data row of the main screen (row 14): where each of its eight value cells stands, how wide
-// it is, and the format its value is written in. The main screen draws the reverse-video blanks
-// from this table, and every module that writes a value into the row writes it through
-// write_cell, so a cell's place and format are written down once.
+// The data row of the main screen (row 14): where each of its eight value cells stands and how
+// wide it is; the format its value is written in is the data row's format (text/data_formats.h).
+// The main screen draws the reverse-video blanks from this table, and every module that writes a
+// value into the row writes it through write_cell, so a cell's place and format are written down
+// once.
 //
 // A format gives a minimum width: a value is never cut, and a longer one runs on to the right,
 // as far as the bar that closes the cell (1138.00 ft takes seven characters in a six-character
@@ -9,31 +10,32 @@
 // leaves a digit of a longer one standing beside it.
 #pragma once
 
+#include "text/data_formats.h"
+
 namespace app {
 
 constexpr int data_row = 14;
 
-// The cells in the order the main screen draws them, left to right.
-enum class data_cell { wl, ft, m, deg, freq, pwr, field_1mi, field_1km };
-constexpr int data_cell_count = 8;
+// The cells in the order the main screen draws them, left to right: one for each data value.
+using data_cell = text::data_value;
+constexpr int data_cell_count = text::data_value_count;
 
 struct cell_layout {
-    int column;         // 1-based column where the value is written
-    int width;          // the cell's own width: its reverse-video blanks, or its format's width
-    const char* format; // printf format of the value
-    int bar;            // column of the bar that closes the cell; the value may run up to it
-    bool reverse;       // drawn as reverse-video blanks under the value
+    int column;   // 1-based column where the value is written
+    int width;    // the cell's own width: its reverse-video blanks, or its format's width
+    int bar;      // column of the bar that closes the cell; the value may run up to it
+    bool reverse; // drawn as reverse-video blanks under the value
 };
 
 constexpr cell_layout data_cells[data_cell_count] = {
-    {3, 6, "%6.3f", 10, true},   // ant_wl
-    {12, 6, "%6.2f", 19, true},  // ant_ft
-    {21, 6, "%6.2f", 28, true},  // ant_m
-    {30, 6, "%6.2f", 37, true},  // ant_deg
-    {39, 5, "%5.3f", 45, true},  // freq
-    {47, 6, "%6.3f", 53, true},  // pwr
-    {56, 8, "%8.2f", 66, false}, // field at one mile
-    {69, 8, "%8.2f", 79, false}, // eff_field, at one kilometre
+    {3, 6, 10, true},   // ant_wl
+    {12, 6, 19, true},  // ant_ft
+    {21, 6, 28, true},  // ant_m
+    {30, 6, 37, true},  // ant_deg
+    {39, 5, 45, true},  // freq
+    {47, 6, 53, true},  // pwr
+    {56, 8, 66, false}, // field at one mile
+    {69, 8, 79, false}, // eff_field, at one kilometre
 };
 
 constexpr const cell_layout& layout_of(data_cell cell) { return data_cells[static_cast<int>(cell)]; }

@@ -2,13 +2,15 @@
 #include "cli/cli.h"
 
 #include "antenna/evaluate.h"
-#include "app/app.h"
 #include "cli/groundwave_columns.h"
 #include "cli/options.h"
 #include "cli/stations.h"
 #include "cli/sweep.h"
+#include "fileio/atomic_file.h"
+#include "fileio/signals.h"
 #include "plot/groundwave_plot.h"
 #include "plot/plot.h"
+#include "version.h"
 
 #include <cerrno>
 #include <csignal>
@@ -129,7 +131,7 @@ int write_plot(const options& opts, sink& out, sink& err)
         return 0;
     }
     std::string error;
-    if (plot::write_file_atomically(opts.output_file, svg.str(), error))
+    if (fileio::write_file_atomically(opts.output_file, svg.str(), error))
         return 0;
     err.write("varnok: " + error + "\n");
     return 1;
@@ -142,7 +144,7 @@ int run_mode(const options& opts, sink& out, sink& err)
         out.write(help_text);
         return 0;
     case mode::version:
-        out.write(std::string("varnok ") + app::version_string + "\n");
+        out.write("varnok " VARNOK_VERSION "\n");
         return 0;
     case mode::rows:
         return write_sweep(opts, out);
@@ -152,18 +154,6 @@ int run_mode(const options& opts, sink& out, sink& err)
         return write_plot(opts, out, err);
     }
     return 0;
-}
-
-// Ends the program as a closed pipe ends one whose SIGPIPE takes its default action.
-[[noreturn]] void end_by_sigpipe()
-{
-    std::signal(SIGPIPE, SIG_DFL);
-    sigset_t pipe_only;
-    sigemptyset(&pipe_only);
-    sigaddset(&pipe_only, SIGPIPE);
-    sigprocmask(SIG_UNBLOCK, &pipe_only, nullptr);
-    std::raise(SIGPIPE);
-    std::_Exit(128 + SIGPIPE);
 }
 
 } // namespace
@@ -186,7 +176,7 @@ int run(int argc, char** argv)
     if (out.flush())
         return status;
     if (out.error() == EPIPE)
-        end_by_sigpipe(); // SIGPIPE was ignored or blocked when the program started
+        fileio::end_by_signal(SIGPIPE); // SIGPIPE was ignored or blocked when the program started
     err.write(std::string("varnok: standard output: ") + std::strerror(out.error()) + "\n");
     return 1;
 }

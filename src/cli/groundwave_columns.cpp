@@ -1,7 +1,7 @@
 // Reading the ground-wave options and filling their columns.
 #include "cli/groundwave_columns.h"
 
-#include "app/decimal_text.h"
+#include "text/decimal_text.h"
 
 #include <cmath>
 #include <cstring>
@@ -29,7 +29,7 @@ void read_contours(const char* text, std::vector<double>& values, std::vector<st
         const std::size_t first = item.find_first_not_of(" \t");
         item = first == std::string::npos ? std::string() : item.substr(first, item.find_last_not_of(" \t") - first + 1);
         const char* end = nullptr;
-        const double v = item.empty() ? 0.0 : app::decimal_value(item.c_str(), &end);
+        const double v = item.empty() ? 0.0 : text::decimal_value(item.c_str(), &end);
         if (item.empty() || *end != '\0')
             throw usage_error(std::string("--contour ") + text + ": '" + item + "' is not a field in mV/m");
         if (!(v > 0.0) || !std::isfinite(v))

@@ -3,10 +3,10 @@
 
 #include "antenna/antenna.h"
 #include "antenna/evaluate.h"
-#include "app/decimal_text.h"
 #include "cli/output.h"
 #include "cli/sweep.h"
 #include "groundwave/groundwave.h"
+#include "text/decimal_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,7 +64,7 @@ written_value split(const char* text)
         ++p;
     for (;;) {
         const char* end;
-        double number = app::decimal_value(p, &end);
+        double number = text::decimal_value(p, &end);
         if (end == p)
             throw value_error{v.count == 0 ? "not a number" : "a range is START:STOP:STEP"};
         if (!std::isfinite(number))
@@ -259,17 +259,6 @@ axis read_axis(quantity q, const char* text)
         check_range(a.last(), groundwave_permittivity, "", "1 to 80");
     }
     return a;
-}
-
-double height_wl(double value, height_unit unit, double freq)
-{
-    switch (unit) {
-    case height_unit::m: return antenna::m_to_wl(value, freq);
-    case height_unit::ft: return antenna::m_to_wl(value * antenna::metres_per_foot, freq);
-    case height_unit::deg: return value / antenna::degrees_per_wavelength;
-    case height_unit::wl: break;
-    }
-    return value;
 }
 
 namespace {

@@ -13,13 +13,15 @@
 // value, the same double the screen's entry would give for that text.
 #pragma once
 
+#include "antenna/antenna.h"
+
 #include <cstdint>
 #include <string>
 
 namespace cli {
 
 enum class quantity { freq, height, power, distance, conductivity, permittivity };
-enum class height_unit { wl, m, ft, deg };
+using antenna::height_unit;
 
 // A value that cannot be used; the message says why, without naming where the text came from.
 struct value_error {
@@ -57,7 +59,7 @@ private:
 axis read_axis(quantity q, const char* text);
 
 // Wavelengths of a height given in unit at freq MHz, as the screen's height entry converts it.
-double height_wl(double value, height_unit unit, double freq);
+using antenna::height_wl;
 
 // Checks that every point of heights lies within the height range at every frequency from
 // low_freq to high_freq MHz; throws value_error naming the first point that does not.

@@ -3,7 +3,7 @@
 // the chosen format and handed to the sink whole.
 #include "cli/row_format.h"
 
-#include "app/data_row.h"
+#include "text/data_formats.h"
 
 #include <cstdio>
 #include <cstring>
@@ -12,8 +12,8 @@
 namespace cli {
 namespace {
 
-using app::data_cell;
-using app::layout_of;
+using text::data_value;
+using text::format_of;
 
 enum class kind { number, verdict, maybe_number };
 
@@ -29,15 +29,15 @@ constexpr const char* whole = "%.0f";
 constexpr const char* one_decimal = "%.1f";
 
 const column columns[column_count] = {
-    {"freq_mhz", kind::number, layout_of(data_cell::freq).format},
-    {"height_wl", kind::number, layout_of(data_cell::wl).format},
-    {"height_ft", kind::number, layout_of(data_cell::ft).format},
-    {"height_m", kind::number, layout_of(data_cell::m).format},
-    {"height_deg", kind::number, layout_of(data_cell::deg).format},
-    {"power_kw", kind::number, layout_of(data_cell::pwr).format},
-    {"field_1kw_1km", kind::number, layout_of(data_cell::field_1km).format},
-    {"field_1km", kind::number, layout_of(data_cell::field_1km).format},
-    {"field_1mi", kind::number, layout_of(data_cell::field_1mi).format},
+    {"freq_mhz", kind::number, format_of(data_value::freq)},
+    {"height_wl", kind::number, format_of(data_value::wl)},
+    {"height_ft", kind::number, format_of(data_value::ft)},
+    {"height_m", kind::number, format_of(data_value::m)},
+    {"height_deg", kind::number, format_of(data_value::deg)},
+    {"power_kw", kind::number, format_of(data_value::pwr)},
+    {"field_1kw_1km", kind::number, format_of(data_value::field_1km)},
+    {"field_1km", kind::number, format_of(data_value::field_1km)},
+    {"field_1mi", kind::number, format_of(data_value::field_1mi)},
     {"a_min_field", kind::number, whole},
     {"a_field_ok", kind::verdict, nullptr},
     {"a_min_height_m", kind::number, one_decimal},
@@ -155,8 +155,6 @@ std::string_view verdict_text(bool reached, format f)
 std::string_view missing_text(format f) { return f == format::table ? "-" : f == format::csv ? "" : "null"; }
 
 } // namespace
-
-const char* column_name(int i) { return columns[i].name.data(); }
 
 void row_writer::header()
 {

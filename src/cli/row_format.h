@@ -28,9 +28,6 @@ enum class format { table, csv, json };
 
 constexpr int column_count = 24;
 
-// Name of column i, 0 to column_count - 1.
-const char* column_name(int i);
-
 class row_writer {
 public:
     row_writer(format f, sink& out) : format_(f), out_(out) {}

@@ -160,7 +160,6 @@ int wherex() { return cursor_col; }
 int wherey() { return cursor_row; }
 
 void textattr(int attr) { attribute = static_cast<unsigned char>(attr); }
-int current_attr() { return attribute; }
 
 // The output area is always the whole screen; other windows are not needed.
 void window(int, int, int, int) {}
@@ -173,8 +172,6 @@ int cprintf(const char* format, ...)
     va_end(args);
     return n;
 }
-
-void putch(int c) { put_char(c & 0xff, false); }
 
 int printf(const char* format, ...)
 {

@@ -29,12 +29,10 @@ void gotoxy(int col, int row);
 int wherex();
 int wherey();
 void textattr(int attr);
-int current_attr();
 void window(int left, int top, int right, int bottom);
 
 // Console output in the current attribute.
 int cprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void putch(int c);
 // Plain output: characters only, each cell keeps its attribute; code 7 rings the bell.
 int printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void putc(int c);

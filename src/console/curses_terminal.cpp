@@ -20,6 +20,7 @@
 #include "console/cell_style.h"
 #include "console/terminal_signals.h"
 #include "console/terminfo.h"
+#include "fileio/signals.h"
 
 #include <curses.h>
 
@@ -286,7 +287,7 @@ bool curses_terminal::handle_signals()
         return false;
     if (int sig = signals::ending_signal()) {
         restore();
-        signals::end_by(sig);
+        fileio::end_by_signal(sig);
     }
     bool stopped = signals::take_stop();
     if (stopped)

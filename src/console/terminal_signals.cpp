@@ -3,6 +3,8 @@
 // were installed; every call it makes is async-signal-safe.
 #include "console/terminal_signals.h"
 
+#include "fileio/signals.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -90,11 +92,11 @@ extern "C" void on_signal(int sig)
     int saved_errno = errno;
     if (is_fault(sig)) {
         restore_from_handler();
-        end_by(sig);
+        fileio::end_by_signal(sig);
     } else if (is_ending(sig)) {
         if (ending_noted != 0) { // the program is not waiting: it cannot act on the first
             restore_from_handler();
-            end_by(sig);
+            fileio::end_by_signal(sig);
         }
         ending_noted = sig;
     } else if (sig == SIGTSTP) {
@@ -181,7 +183,7 @@ bool install()
     realtime_first = SIGRTMIN;
     realtime_last = SIGRTMAX;
     set_all(on_signal);
-    set_action(SIGXFSZ, SIG_IGN); // a write beyond the file size limit fails with EFBIG instead
+    fileio::ignore_file_size_signal(); // a write beyond the file size limit fails with EFBIG instead
     return true;
 }
 
@@ -189,7 +191,7 @@ void remove()
 {
     reset_length = 0;
     set_all(SIG_DFL);
-    set_action(SIGXFSZ, SIG_DFL);
+    fileio::default_file_size_signal();
     close_wake_pipe();
     if (reset_fd >= 0)
         close(reset_fd);
@@ -197,13 +199,6 @@ void remove()
 }
 
 int wake_fd() { return wake_pipe[0]; }
-
-void drain_wake()
-{
-    char buf[64];
-    while (read(wake_pipe[0], buf, sizeof buf) > 0) {
-    }
-}
 
 bool take_resize()
 {
@@ -243,19 +238,9 @@ void prepare_reset(const char* bytes, int length)
     reset_length = length;
 }
 
-void end_by(int sig)
-{
-    set_action(sig, SIG_DFL);
-    unblock(sig);
-    raise(sig);
-    _exit(128 + sig);
-}
-
 void stop_self()
 {
-    set_action(SIGTSTP, SIG_DFL);
-    unblock(SIGTSTP);
-    raise(SIGTSTP);
+    fileio::raise_by_default(SIGTSTP);
     // Continued: the handler again, and the notes of the stop itself are spent.
     set_action(SIGTSTP, on_signal);
     resize_noted = continue_noted = 0;

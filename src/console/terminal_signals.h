@@ -26,8 +26,6 @@ void remove();
 
 // The descriptor that becomes readable when a handler has noted something.
 int wake_fd();
-// Empties the pipe once its byte has woken the wait.
-void drain_wake();
 
 // What the handlers noted; each call clears its note.
 bool take_resize();
@@ -41,9 +39,6 @@ void note_ending(int sig);
 // The bytes a handler writes to reset the display (attributes, cursor, the normal screen),
 // without padding marks; length 0 while the terminal is not taken over.
 void prepare_reset(const char* bytes, int length);
-
-// Ends the program by sig with its default action, so that the exit status tells the truth.
-[[noreturn]] void end_by(int sig);
 
 // Stops the program as Ctrl-Z asks, once the terminal has been given back; returns when the
 // program is continued.

@@ -3,8 +3,9 @@
 // is replaced by a new file renamed over it, anything else is a device and is written directly.
 #include "fileio/whole_file.h"
 
+#include "fileio/signals.h"
+
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,25 +22,6 @@ constexpr char temp_suffix[] = ".XXXXXX";
 constexpr size_t temp_suffix_len = sizeof temp_suffix - 1;
 
 outcome failed_at(stage where, int error) { return outcome{where, error, false}; }
-
-// SIGXFSZ ignored while it lives, so that a write past the file size limit fails with EFBIG (and
-// the new file is removed) instead of ending the program with the new file left behind.
-class file_size_signal_ignored {
-public:
-    file_size_signal_ignored()
-    {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        sigaction(SIGXFSZ, &ignore, &saved_);
-    }
-    ~file_size_signal_ignored() { sigaction(SIGXFSZ, &saved_, nullptr); }
-    file_size_signal_ignored(const file_size_signal_ignored&) = delete;
-    file_size_signal_ignored& operator=(const file_size_signal_ignored&) = delete;
-
-private:
-    struct sigaction saved_ {};
-};
 
 // Writes the contents to an open descriptor and closes it; 0, or the errno of the first step
 // that failed. sync also waits for the bytes to reach the disk, where the file system can sync.

@@ -16,16 +16,6 @@ namespace info_txt {
 
 // ---- video page ----
 
-// A real-mode far address: segment and offset.
-struct far_address {
-    unsigned segment;
-    unsigned offset;
-};
-
-// Where a PC keeps the cells of a text display page: B000h for monochrome mode 7, else B800h,
-// 4096 bytes a page.
-far_address video_page_address(int mode, int display_page);
-
 // The cells of the active display page; stores into them show on the screen.
 screen_type* screen_addr();
 

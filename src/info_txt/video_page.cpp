@@ -15,6 +15,20 @@ constexpr unsigned colour_segment = 0xB800; // every other text mode
 constexpr int mono_mode = 7;
 constexpr int page_shift = 12; // 4096 bytes a display page
 
+// A real-mode far address: segment and offset.
+struct far_address {
+    unsigned segment;
+    unsigned offset;
+};
+
+// Where a PC keeps the cells of a text display page: B000h for monochrome mode 7, else B800h,
+// 4096 bytes a page.
+far_address video_page_address(int mode, int display_page)
+{
+    unsigned segment = mode == mono_mode ? mono_segment : colour_segment;
+    return far_address{segment, static_cast<unsigned>(display_page) << page_shift};
+}
+
 // The cells at a far address. The console has one page only, so every address the BIOS can
 // report stands for it.
 screen_type* cells_at(far_address) { return &console::page(); }
@@ -22,12 +36,6 @@ screen_type* cells_at(far_address) { return &console::page(); }
 } // namespace
 
 screen_type* screen_ptr = nullptr;
-
-far_address video_page_address(int mode, int display_page)
-{
-    unsigned segment = mode == mono_mode ? mono_segment : colour_segment;
-    return far_address{segment, static_cast<unsigned>(display_page) << page_shift};
-}
 
 screen_type* screen_addr()
 {

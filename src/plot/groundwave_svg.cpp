@@ -7,7 +7,7 @@
 // values as labels (classes "x-tick", "y-tick").
 #include "plot/groundwave_plot.h"
 
-#include "app/app.h"
+#include "version.h"
 
 #include <cmath>
 #include <cstdio>
@@ -220,7 +220,7 @@ bool write_groundwave_svg(std::ostream& out, const groundwave_station& s)
     const std::string second = format("Smooth earth of radius %.0f km; land curves permittivity %g, sea %g. "
                                       "varnok %s, %s.",
                                       groundwave::effective_earth_radius_km, groundwave_land_permittivity,
-                                      groundwave::sea_permittivity, app::version_string, caption_date().c_str());
+                                      groundwave::sea_permittivity, VARNOK_VERSION, caption_date().c_str());
     doc.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     doc.raw(format("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 %.0f %.0f\" "
                    "width=\"%.0f\" height=\"%.0f\" font-family=\"sans-serif\" font-size=\"12\">\n",

@@ -25,9 +25,4 @@ void chart_view(const station& s);
 // Writes a chart for the station as a standalone SVG document; false when the stream failed.
 bool write_svg(std::ostream& out, chart which, const station& s);
 
-// Writes contents to path so that path holds either its old contents or all the new ones: to a
-// temporary file beside it, then renamed over it (a device or FIFO is written directly). False with a message in error (naming the path
-// and the cause) when it cannot; no temporary file is left behind.
-bool write_file_atomically(const std::string& path, const std::string& contents, std::string& error);
-
 } // namespace plot

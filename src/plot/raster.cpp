@@ -82,22 +82,6 @@ void dot_canvas::vline(int x, int y0, int y1, const pen& p, int dash, int gap)
             dot(x, y, p);
 }
 
-unsigned char dot_canvas::dots(int col, int row) const
-{
-    if (col < 0 || row < 0 || col >= cols_ || row >= rows_)
-        return 0;
-    return cells_[row][col].dots;
-}
-
-bool dot_canvas::has_dot(int x, int y) const
-{
-    if (x < 0 || y < 0)
-        return false;
-    return (dots(cell_col(x), cell_row(y)) & console::braille::dot_bit(x % 2, y % 4)) != 0;
-}
-
-const pen& dot_canvas::owner(int col, int row) const { return cells_[row][col].owner; }
-
 void dot_canvas::draw_into_page(int left, int top) const
 {
     screen_type& page = console::page();

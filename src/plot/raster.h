@@ -1,5 +1,5 @@
-// The raster of a chart: values to dots to cells, with no screen and no curses, so that tests can
-// check every dot. A canvas is a block of cells of 2 x 4 dots each (a braille pattern's dots);
+// The raster of a chart: values to dots to cells, with no curses, so that tests can read every
+// dot back from the page it is drawn into. A canvas is a block of cells of 2 x 4 dots each (a braille pattern's dots);
 // x runs right and y runs down, both from 0 at the top-left dot. Each dot is drawn with a pen,
 // and a cell shared by several pens takes the attribute and stand-in character of the pen with
 // the highest rank, so a curve stays visible where a guide line crosses it.
@@ -66,12 +66,6 @@ public:
     // The cell of a dot (0-based cell column and row).
     static int cell_col(int x) { return x / 2; }
     static int cell_row(int y) { return y / 4; }
-
-    // The dots of a cell as the bits of its braille pattern (0: nothing drawn there).
-    unsigned char dots(int col, int row) const;
-    bool has_dot(int x, int y) const;
-    // The pen that owns a cell; only meaningful where dots() is not 0.
-    const pen& owner(int col, int row) const;
 
     // Writes the cells with dots into the page, the canvas's top-left cell at (left, top),
     // 1-based; cells without dots are left as they are.

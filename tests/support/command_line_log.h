@@ -12,6 +12,7 @@
 class CommandLineLog : public ScriptedTerminal {
 public:
     std::vector<std::string> shown;                // row 25 of each page presented, in order
+    std::vector<std::string> shown_attrs;          // its attributes, one byte a cell
     std::vector<std::vector<std::string>> screens; // rows 1 to 25 of each page presented
 
     void present(const screen_type& page, int col, int row) override
@@ -24,6 +25,9 @@ public:
                 rows.back() += cell.ch;
         }
         shown.push_back(rows.back());
+        shown_attrs.emplace_back();
+        for (const scrn_char& cell : page[24])
+            shown_attrs.back() += static_cast<char>(cell.attr);
         screens.push_back(rows);
     }
 

@@ -1,4 +1,4 @@
-// The scripted terminal and the page readers of the tests.
+// The scripted terminal and the program scenarios of the tests.
 #include "support/scripted_terminal.h"
 
 #include "app/app.h"
@@ -45,24 +45,6 @@ void ScriptedTerminal::bell()
 }
 
 void ScriptedTerminal::sleep_ms(int ms) { pauses.push_back(Pause{ms, row_text(25)}); }
-
-std::string row_text(int row)
-{
-    std::string text;
-    for (const scrn_char& cell : console::page()[row - 1])
-        text += cell.ch;
-    return text;
-}
-
-unsigned char attr_at(int col, int row) { return console::page()[row - 1][col - 1].attr; }
-
-std::string attr_mask(int row)
-{
-    std::string mask;
-    for (const scrn_char& cell : console::page()[row - 1])
-        mask += cell.attr == 112 ? '#' : cell.attr == 7 ? '.' : '?';
-    return mask;
-}
 
 namespace {
 

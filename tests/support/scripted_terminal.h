@@ -6,6 +6,7 @@
 
 #include "console/console.h"
 #include "console/terminal.h"
+#include "support/page_text.h"
 
 #include <deque>
 #include <initializer_list>
@@ -46,15 +47,6 @@ private:
     };
     std::deque<Key> queue_;
 };
-
-// Text of a page row (1-based), 80 characters, and the attribute of a cell (1-based).
-std::string row_text(int row);
-unsigned char attr_at(int col, int row);
-// The attributes of a row as a mask, one character per cell: '.' for 7 (light grey on black,
-// normal text), '#' for 112 (black on light grey, the reverse video of labels, value cells and
-// prompts), '?' for anything else. The golden masks and the end-to-end harness's reverse-video
-// map read the same way.
-std::string attr_mask(int row);
 
 // Row (1-based) of the whole start-up screen as it must look: its characters from
 // tests/golden/main_screen.txt, its attribute mask from tests/golden/main_screen.attr.

@@ -5,7 +5,7 @@
 // other text, and no entry can ever produce a NaN.
 #pragma once
 
-namespace app {
+namespace text {
 
 // The value of the decimal number at the start of text (NUL-terminated), or 0 if there is none.
 // A value too large for a double reads as an infinity of its sign, one too small as a zero.
@@ -14,4 +14,4 @@ double decimal_value(const char* text);
 // The same reading, and in *end where the number ends in text (text itself when there is none).
 double decimal_value(const char* text, const char** end);
 
-} // namespace app
+} // namespace text

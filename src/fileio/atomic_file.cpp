@@ -1,7 +1,7 @@
-// The chart's SVG file, written whole or not at all (fileio/whole_file.h): a reader of the path
-// sees the old file or the new one, never a part, and a failure is one line naming the path, the
-// step that failed and why.
-#include "plot/plot.h"
+// A file named on the command line (the chart's SVG), written whole or not at all
+// (fileio/whole_file.h): a reader of the path sees the old file or the new one, never a part,
+// and a failure is one line naming the path, the step that failed and why.
+#include "fileio/atomic_file.h"
 
 #include "fileio/whole_file.h"
 
@@ -10,7 +10,7 @@
 
 #include <sys/stat.h>
 
-namespace plot {
+namespace fileio {
 namespace {
 
 bool fail(std::string& error, const std::string& path, const char* what, int err)
@@ -26,15 +26,15 @@ bool write_string(std::FILE* out, const void* contents)
 }
 
 // What a failure of each step is called in the message.
-const char* failed_step(fileio::stage failed)
+const char* failed_step(stage failed)
 {
     switch (failed) {
-    case fileio::stage::open: return "cannot open";
-    case fileio::stage::follow_link: return "cannot follow its symbolic link";
-    case fileio::stage::create_beside: return "cannot create a file beside it";
-    case fileio::stage::replace: return "cannot replace";
-    case fileio::stage::write:
-    case fileio::stage::none: break;
+    case stage::open: return "cannot open";
+    case stage::follow_link: return "cannot follow its symbolic link";
+    case stage::create_beside: return "cannot create a file beside it";
+    case stage::replace: return "cannot replace";
+    case stage::write:
+    case stage::none: break;
     }
     return "cannot write";
 }
@@ -50,8 +50,8 @@ bool write_file_atomically(const std::string& path, const std::string& contents,
         return fail(error, path, "is a directory", 0);
     if (path.back() == '/')
         return fail(error, path, "names a directory", 0);
-    const fileio::outcome written = fileio::write_whole(path.c_str(), write_string, &contents);
-    return written.failed == fileio::stage::none || fail(error, path, failed_step(written.failed), written.error);
+    const outcome written = write_whole(path.c_str(), write_string, &contents);
+    return written.failed == stage::none || fail(error, path, failed_step(written.failed), written.error);
 }
 
-} // namespace plot
+} // namespace fileio

@@ -2,13 +2,13 @@
 // prefix to std::from_chars, which ignores the locale. Scanning first keeps out everything
 // from_chars or strtod would also accept (hexadecimal, "inf", "nan") and makes the end of the
 // number ours to define: "1e" reads as 1, "1,5" as 1, "1.2 MHz" as 1.2.
-#include "app/decimal_text.h"
+#include "text/decimal_text.h"
 
 #include <charconv>
 #include <limits>
 #include <system_error>
 
-namespace app {
+namespace text {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -119,4 +119,4 @@ double decimal_value(const char* text, const char** end)
     return value;
 }
 
-} // namespace app
+} // namespace text
