@@ -470,7 +470,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--=1.2"}, "unknown option '--=1.2'"},
         UsageCase{{"-x"}, "unknown option '-x'"},
         UsageCase{{"-h"}, "unknown option '-h'"},
-        UsageCase{{"--f", "1"}, "ambiguous option '--f': --freq or --format"},
+        UsageCase{{"--f", "1"}, "ambiguous option '--f': --freq or --format or --field-1km"},
         UsageCase{{"--help=yes"}, "option '--help' takes no value"},
         UsageCase{{"--freq"}, "option '--freq' needs a value"},
         UsageCase{{"-H"}, "option '--height' needs a value"},
@@ -483,7 +483,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"-f", "0.54:1.7:0.01", "-H", "150m"},
                   "--height 150m: 150 m at 1.7 MHz is 0.8509 wl, outside 0.05 to 0.625 wl"},
         UsageCase{{"--stations", "-", "-f", "1"},
-                  "--stations takes the stations from its file: no --freq, --height or --power beside it"},
+                  "--stations takes the stations from its file: no --freq, --height, --power or --field-1km beside it"},
         UsageCase{{"--plot", "fig8", "-o", ""}, "--output '': no file name"},
         UsageCase{{"--stations", "/nonexistent/towers.csv"}, "--stations /nonexistent/towers.csv: No such file or directory"}),
     [](const auto& param_info) { return "case_" + std::to_string(param_info.index); });

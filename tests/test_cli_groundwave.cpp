@@ -200,3 +200,63 @@ TEST(GroundwaveOptions, HelpNamesTheOptionsAndTheColumns)
 }
 
 } // namespace
+
+namespace {
+
+// A known field at 1 km stands in for Figure 8's: the field columns take it, the class verdicts
+// compare it scaled to 1 kW, and the ground wave carries it.
+TEST(KnownField, TheFieldColumnsAndVerdictsTakeItAndTheGroundWaveCarriesIt)
+{
+    const CliRun run = run_cli({"--field-1km", "724mV/m", "-p", "4", "--conductivity", "5", "--distance", "36.11",
+                                "-F", "csv"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto row = csv_rows(run.out).at(0);
+    EXPECT_EQ(row.at("field_1km"), "724");
+    EXPECT_EQ(row.at("field_1kw_1km"), "362");
+    EXPECT_DOUBLE_EQ(number(row.at("field_1mi")), 724 / 1.609344);
+    EXPECT_EQ(row.at("a_field_ok"), "true"); // 362 mV/m for 1 kW reaches class A's 362
+    const groundwave::ground g(1.0, 5.0, 15.0);
+    EXPECT_DOUBLE_EQ(number(row.at("field_at_distance")), 724 * g.attenuation(36.11) / 36.11);
+    // Without it the same station is judged by the chart: 305.7 mV/m for 1 kW.
+    EXPECT_EQ(csv_rows(run_cli({"-p", "4", "-F", "csv"}).out).at(0).at("a_field_ok"), "false");
+}
+
+TEST(KnownField, AStationsFileMayCarryItAndThenLeaveTheHeightOut)
+{
+    char name[] = "/tmp/varnok-known-XXXXXX";
+    const int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    std::ofstream(name, std::ios::binary) << "freq,height,power,field_1km\n1.0,,1,400\n1.0,75m,1,\n1.0,,1,\n";
+    const CliRun run = run_cli({"--stations", name, "-F", "csv"});
+    std::remove(name);
+    EXPECT_EQ(run.status, 1);
+    const auto rows = csv_rows(run.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].at("field_1km"), "400");
+    EXPECT_EQ(rows[0].at("height_wl"), "0.25");
+    EXPECT_EQ(rows[0].at("a_field_ok"), "true");
+    EXPECT_EQ(rows[1].at("height_m"), "75");
+    EXPECT_EQ(run.err, std::string("varnok: ") + name + ":4: no height value\n");
+}
+
+TEST(KnownField, BadUsesAreUsageErrors)
+{
+    const usage_case cases[] = {
+        {{"--field-1km", "0.5"}, "--field-1km 0.5: 0.5 mV/m is outside 1 to 100000 mV/m"},
+        {{"--field-1km", "300:400:50"}, "--field-1km 300:400:50: one field, not a range"},
+        {{"--field-1km", "300", "-p", "1:2:1"}, "--field-1km 300: a field is known at one power, not a range of them"},
+        {{"--field-1km", "300V"}, "--field-1km 300V: unknown unit 'V' (mV/m)"},
+        {{"--plot", "fig8", "--field-1km", "300"},
+         "--field-1km 300: the charts show Figure 8's field; only --plot groundwave takes a known field"},
+        {{"--stations", "-", "--field-1km", "300"},
+         "--stations takes the stations from its file: no --freq, --height, --power or --field-1km beside it"},
+    };
+    for (const usage_case& c : cases) {
+        const CliRun run = run_cli(c.args);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_EQ(run.err, std::string("varnok: ") + c.message + "\nTry 'varnok --help'.\n");
+    }
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 
 #include "antenna/evaluate.h"
 #include "cli/groundwave_columns.h"
+#include "cli/known_field.h"
 #include "cli/options.h"
 #include "cli/stations.h"
 #include "cli/sweep.h"
@@ -54,6 +55,9 @@ const char help_text[] =
     "      --permittivity E the ground's relative permittivity, 1 to 80 (default 15)\n"
     "      --sea            sea water: 5000 mS/m, permittivity 80\n"
     "      --contour V,...  the distance at which the field first falls to V mV/m\n"
+    "      --field-1km F    the station's field at 1 km in mV/m for its power, as a\n"
+    "                       proof or a pattern's RMS gives it, instead of Figure 8's\n"
+    "                       (the verdicts compare F scaled to 1 kW)\n"
     "\n"
     "      --help           show this help and exit\n"
     "      --version        show the version and exit\n"
@@ -76,7 +80,7 @@ const char help_text[] =
     "with the ground wave, conductivity_ms_m, permittivity, distance_km,\n"
     "groundwave_db (20 log10 of the attenuation), field_at_distance (mV/m) and\n"
     "contour_V_km for each V (empty, null or - beyond 5000 km). A stations file\n"
-    "may carry conductivity, permittivity and distance columns.\n"
+    "may carry conductivity, permittivity, distance and field_1km columns.\n"
     "\n"
     "Exit status: 0; 1 if a station of the file was bad or the output failed;\n"
     "2 for a usage error.\n";
@@ -84,6 +88,7 @@ const char help_text[] =
 int write_sweep(const options& opts, sink& out)
 {
     const sweep s = make_sweep(opts);
+    const std::optional<double> known = known_field_1km(opts, s);
     groundwave_columns ground(opts);
     const std::int64_t stations = s.freq.count() * s.height.count() * s.power.count();
     if (ground.rows_per_station() > max_rows / stations)
@@ -94,7 +99,7 @@ int write_sweep(const options& opts, sink& out)
     writer.header();
     std::vector<std::optional<double>> extra;
     for_each_station(s, [&](double freq, double wl, double power) {
-        const antenna::evaluation ev = antenna::evaluate(freq, wl, power);
+        const antenna::evaluation ev = evaluate_station(freq, wl, power, known);
         if (!ground.asked()) {
             writer.row(ev);
             return !out.failed();
@@ -122,8 +127,13 @@ int write_plot(const options& opts, sink& out, sink& err)
     const double freq = s.freq.first();
     const plot::station station{freq, height_wl(s.height.first(), s.height.unit(), freq), s.power.first()};
     std::ostringstream svg;
-    if (std::strcmp(opts.plot, "groundwave") == 0)
-        plot::write_groundwave_svg(svg, groundwave_picture(opts, antenna::evaluate(station.freq, station.ant_wl, station.pwr)));
+    const bool groundwave = std::strcmp(opts.plot, "groundwave") == 0;
+    if (opts.field_1km && !groundwave)
+        throw usage_error(std::string("--field-1km ") + opts.field_1km + ": the charts show Figure 8's field; only "
+                          "--plot groundwave takes a known field");
+    if (groundwave)
+        plot::write_groundwave_svg(svg, groundwave_picture(opts, evaluate_station(station.freq, station.ant_wl, station.pwr,
+                                                                                  known_field_1km(opts, s))));
     else
         plot::write_svg(svg, opts.plot[3] == '8' ? plot::chart::figure_8 : plot::chart::figure_7, station);
     if (!opts.output_file) {

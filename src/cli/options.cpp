@@ -19,6 +19,7 @@ enum : int {
     opt_permittivity,
     opt_sea,
     opt_contour,
+    opt_field_1km,
 };
 
 const char short_options[] = ":f:H:p:F:o:"; // the leading ':' reports a missing value as ':'
@@ -38,6 +39,7 @@ const struct option long_options[] = {
     {"permittivity", required_argument, nullptr, opt_permittivity},
     {"sea", no_argument, nullptr, opt_sea},
     {"contour", required_argument, nullptr, opt_contour},
+    {"field-1km", required_argument, nullptr, opt_field_1km},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -111,6 +113,7 @@ options parse_options(int argc, char** argv)
         case opt_permittivity: opts.permittivity = optarg; break;
         case opt_sea: opts.sea = true; break;
         case opt_contour: opts.contour = optarg; break;
+        case opt_field_1km: opts.field_1km = optarg; break;
         case ':': throw usage_error(std::string("option '--") + option_name(optopt) + "' needs a value");
         default: throw not_an_option(argv, optopt);
         }
@@ -134,8 +137,9 @@ options parse_options(int argc, char** argv)
         throw usage_error("--output writes the chart of --plot: it needs --plot");
     else if (opts.stations) {
         opts.run = mode::stations;
-        if (opts.freq || opts.height || opts.power)
-            throw usage_error("--stations takes the stations from its file: no --freq, --height or --power beside it");
+        if (opts.freq || opts.height || opts.power || opts.field_1km)
+            throw usage_error("--stations takes the stations from its file: no --freq, --height, --power or "
+                              "--field-1km beside it");
     }
     return opts;
 }

@@ -36,6 +36,7 @@ struct options {
     const char* permittivity = nullptr;
     const char* contour = nullptr;
     bool sea = false;
+    const char* field_1km = nullptr; // a known field at 1 km for the power, instead of Figure 8's
 };
 
 // A wrong option or argument: one line naming it (the program name and "Try 'varnok --help'."

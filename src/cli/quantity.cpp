@@ -3,6 +3,7 @@
 
 #include "antenna/antenna.h"
 #include "antenna/evaluate.h"
+#include "antenna/measured_field.h"
 #include "cli/output.h"
 #include "cli/sweep.h"
 #include "groundwave/groundwave.h"
@@ -46,6 +47,7 @@ const unit_spec height_units[] = {
 const unit_spec distance_units[] = {{"", 0, {}}, {"km", 0, {}}, {"m", 3, {}}, {"mi", 0, {}, 1.609344}};
 const unit_spec conductivity_units[] = {{"", 0, {}}, {"mS/m", 0, {}}};
 const unit_spec no_units[] = {{"", 0, {}}};
+const unit_spec field_units[] = {{"", 0, {}}, {"mV/m", 0, {}}};
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -122,6 +124,10 @@ const unit_spec& unit_of(quantity q, const std::string& name)
     case quantity::conductivity:
         if (!(u = find_unit(conductivity_units, name)))
             throw value_error{"unknown unit '" + name + "' (mS/m)"};
+        break;
+    case quantity::field:
+        if (!(u = find_unit(field_units, name)))
+            throw value_error{"unknown unit '" + name + "' (mV/m)"};
         break;
     case quantity::permittivity:
         if (!(u = find_unit(no_units, name)))
@@ -254,6 +260,9 @@ axis read_axis(quantity q, const char* text)
     } else if (q == quantity::conductivity) {
         check_range(a.first(), groundwave_conductivity_ms_m, "mS/m", "0.1 to 5000 mS/m");
         check_range(a.last(), groundwave_conductivity_ms_m, "mS/m", "0.1 to 5000 mS/m");
+    } else if (q == quantity::field) {
+        check_range(a.first(), antenna::measured_field_range_mv_m, "mV/m", "1 to 100000 mV/m");
+        check_range(a.last(), antenna::measured_field_range_mv_m, "mV/m", "1 to 100000 mV/m");
     } else if (q == quantity::permittivity) {
         check_range(a.first(), groundwave_permittivity, "", "1 to 80");
         check_range(a.last(), groundwave_permittivity, "", "1 to 80");

@@ -4,7 +4,7 @@
 //
 // A frequency is in MHz, or with MHz or kHz; a power in kW, or with kW or W; a height needs its
 // unit: wl, m, ft or deg. A distance is in km, or with km, mi or m; a conductivity in mS/m (or
-// with mS/m); a relative permittivity has no unit. Units are taken in any case. Numbers are read by the screen's decimal
+// with mS/m); a relative permittivity has no unit; a field at 1 km is in mV/m (or with mV/m). Units are taken in any case. Numbers are read by the screen's decimal
 // reader, so they always use a point and "inf", "nan" and hexadecimal forms are no numbers.
 //
 // A range's points are START, START + STEP, ... up to the last one not beyond STOP. They are
@@ -20,7 +20,7 @@
 
 namespace cli {
 
-enum class quantity { freq, height, power, distance, conductivity, permittivity };
+enum class quantity { freq, height, power, distance, conductivity, permittivity, field };
 using antenna::height_unit;
 
 // A value that cannot be used; the message says why, without naming where the text came from.

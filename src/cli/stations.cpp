@@ -3,6 +3,8 @@
 
 #include "cli/csv_reader.h"
 #include "cli/groundwave_columns.h"
+#include "cli/known_field.h"
+#include "cli/sweep.h"
 #include "cli/options.h"
 #include "cli/quantity.h"
 
@@ -33,6 +35,10 @@ const station_column ground_columns[3] = {
     {"permittivity", quantity::permittivity},
     {"distance", quantity::distance},
 };
+
+// A known field at 1 km for the station's power, instead of Figure 8's at its height (which the
+// station may then leave out).
+const station_column known_field_column{"field_1km", quantity::field};
 
 std::string trimmed(const std::string& text)
 {
@@ -163,6 +169,13 @@ int write_stations(const options& opts, sink& out, sink& err)
     const std::size_t header_cells = record.size();
     std::size_t ground_index[3];
     find_optional_columns(record, name + ":" + std::to_string(reader.line()), ground_index);
+    std::size_t field_index = header_cells;
+    for (std::size_t i = 0; i < header_cells; ++i)
+        if (names_column(record[i], known_field_column.name)) {
+            if (field_index != header_cells)
+                throw usage_error(name + ":" + std::to_string(reader.line()) + ": two 'field_1km' columns in the header");
+            field_index = i;
+        }
     groundwave_columns ground(opts, file_ground_columns{ground_index[0] < header_cells, ground_index[1] < header_cells,
                                                         ground_index[2] < header_cells});
 
@@ -179,15 +192,19 @@ int write_stations(const options& opts, sink& out, sink& err)
                     throw value_error{std::to_string(record.size()) + " cells, but the header names " +
                                       std::to_string(header_cells) + " columns"};
             const axis freq = read_cell(record, index[0], station_columns[0]);
-            const axis height = read_cell(record, index[1], station_columns[1]);
+            const std::optional<double> known = read_optional_cell(record, field_index, known_field_column);
+            const bool no_height = index[1] >= record.size() || trimmed(record[index[1]]).empty();
+            const axis height = known && no_height ? read_axis(quantity::height, default_height)
+                                                   : read_cell(record, index[1], station_columns[1]);
             const axis power = read_cell(record, index[2], station_columns[2]);
             try {
                 check_height(height, freq.first(), freq.first());
             } catch (const value_error& e) {
-                throw value_error{"height '" + trimmed(record[index[1]]) + "': " + e.message};
+                throw value_error{"height '" + (no_height ? std::string(default_height) : trimmed(record[index[1]])) +
+                                  "': " + e.message};
             }
             const double wl = height_wl(height.first(), height.unit(), freq.first());
-            const antenna::evaluation ev = antenna::evaluate(freq.first(), wl, power.first());
+            const antenna::evaluation ev = evaluate_station(freq.first(), wl, power.first(), known);
             if (!ground.asked()) {
                 writer.row(ev);
                 continue;
