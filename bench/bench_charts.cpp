@@ -1,7 +1,7 @@
 // Chart reading speed: figure_8 and figure_7 with their progress message and the message-free
 // readers, each on an exact hit, an early stop, a reading that runs all 23 tableau levels and
-// keeps the tableau's result, and readings in a bracket the cubic reads or where the net gives
-// the cubic's value (the tableau still runs to full depth there, then the cubic), beside the
+// keeps the tableau's result, a reading brought into its bracket, and readings in a bracket the
+// cubic reads (the tableau still runs to full depth there, then the cubic), beside the
 // bare arithmetic of those 276 tableau updates measured in the same run. After the
 // run a table gives each reading's time as a multiple of the bare updates' time. Every reading
 // also counts the operator new calls it makes, which must be none.
@@ -141,11 +141,14 @@ int main(int argc, char** argv)
     auto fig8_core = [](double wl) { return antenna::read_figure_8(wl).value; };
     auto fig7_a = [](double mhz) { return antenna::figure_7(mhz, 3); };
     auto fig7_a_core = [](double mhz) { return antenna::read_figure_7(mhz, 3).value; };
+    auto fig7_bd = [](double mhz) { return antenna::figure_7(mhz, 2); };
+    auto fig7_bd_core = [](double mhz) { return antenna::read_figure_7(mhz, 2).value; };
     auto fig7_c = [](double mhz) { return antenna::figure_7(mhz, 1); };
     auto fig7_c_core = [](double mhz) { return antenna::read_figure_7(mhz, 1).value; };
 
-    // Next to a pole the tableau runs all 23 levels; in a listed bracket and where the net
-    // steps in, the cubic is evaluated after it.
+    // Next to a pole the tableau runs all 23 levels; in a listed bracket the cubic is evaluated
+    // after it. At 0.9566 MHz the class B/D tableau gives 72.8011 m after 17 levels, above its
+    // bracket, and the reading is brought to 72.8.
     const reading_case cases[] = {
         {"figure_8/exact_hit_0.25wl", fig8, fig8_core, 0.25, 0},
         {"figure_8/early_stop_0.27wl", fig8, fig8_core, 0.27, 3},
@@ -154,7 +157,7 @@ int main(int argc, char** argv)
         {"figure_7/exact_hit_1.0MHz_A", fig7_a, fig7_a_core, 1.0, 0},
         {"figure_7/early_stop_0.775MHz_A", fig7_a, fig7_a_core, 0.775, 3},
         {"figure_7/cubic_bracket_1.07MHz_C", fig7_c, fig7_c_core, 1.07, levels},
-        {"figure_7/net_1.4080308MHz_A", fig7_a, fig7_a_core, 1.4080308, levels},
+        {"figure_7/bracket_end_0.9566MHz_BD", fig7_bd, fig7_bd_core, 0.9566, 17},
     };
     std::vector<benchmark::internal::Benchmark*> registered;
     for (const reading_case& c : cases) {

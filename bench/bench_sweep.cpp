@@ -23,8 +23,8 @@ void sweep_readings_only(benchmark::State& state)
     antenna::evaluate(1.0, 0.25, 1.0); // the once-only search of the field heights, before timing
     std::int64_t rows = 0;
     for (auto _ : state) {
-        cli::for_each_station(s, [&](double freq, double wl, double power) {
-            antenna::evaluation ev = antenna::evaluate(freq, wl, power);
+        cli::for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
+            antenna::evaluation ev = antenna::evaluate(freq, height, power);
             benchmark::DoNotOptimize(ev);
             ++rows;
             return true;

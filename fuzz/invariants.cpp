@@ -52,16 +52,14 @@ std::string check_fixed_rows()
 }
 
 // Whether a value shown for a reading of a curve at an argument keeps the reading rule: within
-// the two values of the entries around the argument, give or take half the last digit shown,
-// and within the tolerance of the monotone cubic through the curve; margin allows for the
-// rounding of what the screen shows.
+// the two values of the entries around the argument, and within the tolerance of the monotone
+// cubic through the curve; margin allows only for the rounding of what the screen shows.
 bool on_curve(const antenna::chart_row& x, const antenna::chart_row& y, double at, double reading,
               double margin)
 {
-    const antenna::curve_reading_rule& rule = antenna::reading_rule_for(y);
     const int k = antenna::bracket_at(x, at);
-    const double low = std::min(y[k], y[k + 1]) - rule.half_digit - margin;
-    const double high = std::max(y[k], y[k + 1]) + rule.half_digit + margin;
+    const double low = std::min(y[k], y[k + 1]) - margin;
+    const double high = std::max(y[k], y[k + 1]) + margin;
     const double cubic = antenna::monotone_cubic(x, y, at);
     return reading >= low && reading <= high &&
            std::fabs(reading - cubic) <= antenna::cubic_tolerance * cubic + margin;

@@ -94,9 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Exactly 282.0 mV/m reaches the class B/D minimum; 44.955 m reaches no height.
         EvaluationCase{"field_at_bd_minimum", 0.15, 1.0, 1.0, "  175.23", "  282.00",
                        {"<<", "133.5"}, {"><", " 70.2"}, {"><", " 50.0"}, true},
-        // Below 0.75 MHz class A has a fixed 152.0 m and no reading.
+        // Below 0.75 MHz class A has a fixed 152.0 m and no reading. The cubic reads class B/D
+        // between 0.70 and 0.75 MHz: 82.4768 m (the tableau alone gave 82.6383).
         EvaluationCase{"below_class_a_chart", 0.25, 0.74, 1.0, "  189.95", "  305.70",
-                       {"<<", "152.0"}, {">>", " 82.6"}, {">>", " 58.4"}, false},
+                       {"<<", "152.0"}, {">>", " 82.5"}, {">>", " 58.4"}, false},
         EvaluationCase{"class_a_chart_starts", 0.25, 0.75, 1.0, "  189.95", "  305.70",
                        {"<<", "152.0"}, {">>", " 82.0"}, {">>", " 58.0"}, true},
         // 217.0 mV/m is below the class C minimum of 241, 249.0 above it.

@@ -1,8 +1,10 @@
 // Chart reading without the screen: the readings of both charts between and on their entries,
 // how each reading comes about (starting entry, corrections, depth), the tie-breaks, the flat
 // class C stretch, the monotone cubic, and the reading rule that keeps every reading on the
-// chart's curve, checked as properties over dense sweeps of every curve.
+// chart's curve at the points where it once left it. test_chart_sweeps.cpp checks the rule as
+// properties over dense sweeps of every curve.
 #include "antenna/chart_reader.h"
+#include "support/chart_curves.h"
 
 #include <gtest/gtest.h>
 
@@ -13,38 +15,9 @@ using antenna::chart_reading;
 using antenna::reading_end;
 using antenna::reading_method;
 
+using namespace chart_curves;
+
 namespace {
-
-// The curve read: Figure 8, or the Figure 7 curve of a class number.
-enum curve { fig8 = 0, class_c = 1, class_bd = 2, class_a = 3 };
-
-chart_reading read(curve on, double x)
-{
-    return on == fig8 ? antenna::read_figure_8(x) : antenna::read_figure_7(x, on);
-}
-
-const antenna::chart_row& arguments(curve on)
-{
-    return on == fig8 ? antenna::fig8_array[0] : antenna::fig7_array[0];
-}
-
-const antenna::chart_row& values(curve on)
-{
-    return on == fig8 ? antenna::fig8_array[1] : antenna::fig7_array[on];
-}
-
-const antenna::curve_reading_rule& rule(curve on)
-{
-    return on == fig8 ? antenna::fig8_rule : antenna::fig7_rules[on];
-}
-
-double cubic(curve on, double x) { return antenna::monotone_cubic(arguments(on), values(on), x); }
-
-std::string curve_name(curve on)
-{
-    static const char* const names[] = {"figure8", "classC", "classBD", "classA"};
-    return names[on];
-}
 
 constexpr int unchecked = -1;
 
@@ -55,6 +28,7 @@ struct ReadingCase {
     int start;        // index of the starting entry
     int corrections;  // or unchecked
     int levels;       // or unchecked
+    double tableau;   // the tableau's own result where the rule reads the cubic, or unchecked
 };
 
 void PrintTo(const ReadingCase& c, std::ostream* os) { *os << curve_name(c.on) << " at " << c.x; }
@@ -74,36 +48,45 @@ TEST_P(ChartReading, GivesTheChartValue)
         EXPECT_EQ(r.levels, c.levels);
     }
     EXPECT_EQ(r.end, reading_end::early_stop);
-    EXPECT_EQ(r.method, reading_method::tableau); // the rule leaves these readings as they are
     EXPECT_FALSE(r.guarded);
+    if (c.tableau == unchecked) {
+        EXPECT_EQ(r.method, reading_method::tableau); // the rule leaves these readings as they are
+    } else {
+        EXPECT_EQ(r.method, reading_method::cubic);
+        EXPECT_NEAR(r.tableau, c.tableau, 0.00005);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BetweenEntries, ChartReading,
     ::testing::Values(
         // Starts at 0.275 and extrapolates down from above: 311.5, -1.077177, +0.011139.
-        ReadingCase{fig8, 0.27, 310.4340, 9, 2, 3},
-        ReadingCase{fig8, 0.2125, 296.8127, 6, 2, 3},
-        ReadingCase{fig8, 0.26, 308.0378, 8, 10, 11},
-        ReadingCase{class_a, 1.025, 131.4704, 9, unchecked, unchecked},
-        ReadingCase{class_bd, 1.025, 69.7358, 9, unchecked, unchecked},
-        ReadingCase{class_c, 1.025, 49.1037, 9, unchecked, unchecked},
-        ReadingCase{class_a, 0.775, 150.0000, 4, 2, 3},
+        ReadingCase{fig8, 0.27, 310.4340, 9, 2, 3, unchecked},
+        ReadingCase{fig8, 0.2125, 296.8127, 6, 2, 3, unchecked},
+        ReadingCase{fig8, 0.26, 308.0378, 8, 10, 11, unchecked},
+        ReadingCase{class_a, 1.025, 131.4704, 9, unchecked, unchecked, unchecked},
+        ReadingCase{class_bd, 1.025, 69.7358, 9, unchecked, unchecked, unchecked},
+        ReadingCase{class_c, 1.025, 49.1037, 9, unchecked, unchecked, unchecked},
+        ReadingCase{class_a, 0.775, 150.0000, 4, 2, 3, unchecked},
         // From index 13 or more the run grows downward first.
-        ReadingCase{class_a, 1.23, 109.6651, 14, 2, 3},
-        // From the first entry the run can only grow upward, from the last only downward.
-        ReadingCase{class_bd, 0.55, 94.3595, 0, 3, 4},
-        ReadingCase{class_bd, 1.69, 54.9348, 23, 7, 8}),
+        ReadingCase{class_a, 1.23, 109.6651, 14, 2, 3, unchecked},
+        // From the first entry the run can only grow upward (94.3595 in three corrections), from
+        // the last only downward. The class B/D bracket 0.54-0.60 MHz is read by the cubic.
+        ReadingCase{class_bd, 0.55, 94.3671, 0, 3, 4, 94.3595},
+        ReadingCase{class_bd, 1.69, 54.9348, 23, 7, 8, unchecked}),
     [](const auto& param_info) { return curve_name(param_info.param.on) + "_" + std::to_string(param_info.index); });
 
 // Two entries equally near as doubles: the lower one starts. From 0.75 MHz the class B/D
-// reading would have given 83.6047.
+// tableau would have given 83.6047; from 0.70 MHz it gives 83.0559, but that bracket is read by
+// the cubic, which gives 83.1161.
 TEST(ChartTieBreak, TheLowerOfTwoEquallyNearEntriesStarts)
 {
     ASSERT_EQ(std::fabs(0.725 - 0.70), std::fabs(0.725 - 0.75));
     chart_reading bd = antenna::read_figure_7(0.725, class_bd);
     EXPECT_EQ(bd.start, 3);
-    EXPECT_NEAR(bd.value, 83.0559, 0.00005);
+    EXPECT_NEAR(bd.tableau, 83.0559, 0.00005);
+    EXPECT_EQ(bd.method, reading_method::cubic);
+    EXPECT_NEAR(bd.value, 83.1161, 0.00005);
 
     ASSERT_EQ(std::fabs(0.625 - 0.60), std::fabs(0.625 - 0.65));
     chart_reading c = antenna::read_figure_7(0.625, class_c);
@@ -114,7 +97,8 @@ TEST(ChartTieBreak, TheLowerOfTwoEquallyNearEntriesStarts)
 }
 
 // On the flat class C stretch the differences vanish; the zero denominators must neither stop
-// the arithmetic nor move the reading off 45.0.
+// the arithmetic nor move the reading off 45.0, and a bracket of two equal values reads exactly
+// that value.
 TEST(ChartFlatStretch, ClassCStaysAtFortyFiveMetres)
 {
     chart_reading r = antenna::read_figure_7(1.23, class_c);
@@ -123,8 +107,8 @@ TEST(ChartFlatStretch, ClassCStaysAtFortyFiveMetres)
     EXPECT_EQ(r.corrections, 0); // the first correction is zero
     EXPECT_EQ(r.levels, 1);
     EXPECT_EQ(r.end, reading_end::early_stop);
-    for (double mhz : {1.3125, 1.41, 1.5375, 1.6375, 1.69})
-        EXPECT_NEAR(antenna::read_figure_7(mhz, class_c).value, 45.0, 0.01) << mhz << " MHz";
+    for (double mhz : {1.2024, 1.2268, 1.3125, 1.41, 1.5375, 1.6375, 1.69})
+        EXPECT_EQ(antenna::read_figure_7(mhz, class_c).value, 45.0) << mhz << " MHz";
 }
 
 struct ExactCase {
@@ -201,33 +185,28 @@ TEST(MonotoneCubic, PassesThroughEveryEntryAndStaysFlatWhereTheCurveIs)
         EXPECT_EQ(cubic(class_c, mhz), 45.0) << mhz << " MHz";
 }
 
-bool listed(curve on, int bracket)
-{
-    const antenna::curve_reading_rule& r = rule(on);
-    for (int i = 0; i < r.cubic_count; ++i)
-        if (r.cubic_brackets[i] == arguments(on)[bracket])
-            return true;
-    return false;
-}
-
 // The lists name brackets of their curves: each entry is the lower end of a bracket.
 TEST(ChartRule, ListsNameBracketsOfTheirCurves)
 {
-    for (curve on : {fig8, class_c, class_bd, class_a}) {
+    for (curve on : all_curves) {
         const antenna::curve_reading_rule& r = rule(on);
         int found = 0;
         for (int k = 0; k + 1 < antenna::chart_points; ++k)
             found += listed(on, k);
         EXPECT_EQ(found, r.cubic_count) << curve_name(on);
     }
-    EXPECT_EQ(antenna::fig8_rule.half_digit, 0.005);
+    EXPECT_EQ(antenna::fig8_rule.shown_digit, 0.01);
     for (curve on : {class_c, class_bd, class_a})
-        EXPECT_EQ(rule(on).half_digit, 0.05);
+        EXPECT_EQ(rule(on).shown_digit, 0.1);
 }
+
+const antenna::curve_reading_rule no_list = {0.0, 0, {}};
+
+chart_reading read_unlisted(curve on, double x) { return antenna::read_chart(arguments(on), values(on), no_list, x); }
 
 // Each listed bracket holds a stretch where the tableau alone strays from the chart (off the
 // bracket's values, or more than 1.5 % from the cubic), so the cubic reads it. The class A pole
-// below 0.60 MHz is a few millionths of a MHz wide.
+// below 0.60 MHz is a few millionths of a MHz wide, the one at 1.408 MHz a tenth of that.
 TEST(ChartRule, TheCubicReadsTheListedBracketsWhereTheTableauStrays)
 {
     struct PoleCase {
@@ -238,38 +217,104 @@ TEST(ChartRule, TheCubicReadsTheListedBracketsWhereTheTableauStrays)
         {fig8, 0.42},       {fig8, 0.427},     {fig8, 0.6125},   {class_c, 1.074},
         {class_c, 1.11},    {class_c, 1.154},  {class_bd, 1.2622}, {class_bd, 1.58},
         {class_bd, 1.625},  {class_a, 0.56356398}, {class_a, 0.64}, {class_a, 0.988},
-        {class_a, 1.6395},
+        {class_a, 1.4080308}, {class_a, 1.6395},
     };
-    const antenna::curve_reading_rule no_list = {0.0, 0, {}};
     for (const PoleCase& p : poles) {
         chart_reading r = read(p.on, p.x);
         const int k = r.bracket;
         EXPECT_TRUE(listed(p.on, k)) << curve_name(p.on) << " at " << p.x;
         EXPECT_EQ(r.method, reading_method::cubic) << curve_name(p.on) << " at " << p.x;
         EXPECT_EQ(r.value, cubic(p.on, p.x));
-        const double low = std::fmin(values(p.on)[k], values(p.on)[k + 1]);
-        const double high = std::fmax(values(p.on)[k], values(p.on)[k + 1]);
-        const bool strays = r.tableau < low - rule(p.on).half_digit || r.tableau > high + rule(p.on).half_digit ||
+        const bool strays = r.tableau < bracket_low(p.on, k) || r.tableau > bracket_high(p.on, k) ||
                             std::fabs(r.tableau - r.value) > 0.015 * r.value;
         EXPECT_TRUE(strays) << curve_name(p.on) << " at " << p.x << ": tableau " << r.tableau;
-        // Without the list the net would have caught it too.
-        chart_reading unlisted = antenna::read_chart(arguments(p.on), values(p.on), no_list, p.x);
-        EXPECT_EQ(unlisted.method, reading_method::safety_net) << curve_name(p.on) << " at " << p.x;
-        EXPECT_EQ(unlisted.value, r.value);
+        // Without the list the reading would still be kept within the bracket.
+        chart_reading unlisted = read_unlisted(p.on, p.x);
+        EXPECT_NE(unlisted.method, reading_method::tableau) << curve_name(p.on) << " at " << p.x;
+        EXPECT_GE(unlisted.value, bracket_low(p.on, k));
+        EXPECT_LE(unlisted.value, bracket_high(p.on, k));
     }
 }
 
-// Outside the lists a pole can be so narrow that the tableau strays at a single point: there
-// the net gives the cubic's value.
-TEST(ChartRule, TheNetCatchesANarrowPoleOutsideTheLists)
+// A tableau reading outside its bracket's two values is brought to the nearer of them, however
+// far it strays, as long as that value stays near the cubic.
+TEST(ChartRule, ATableauReadingOutsideItsBracketIsBroughtToTheNearerValue)
 {
-    chart_reading r = antenna::read_figure_7(1.4080308, class_a);
-    EXPECT_FALSE(listed(class_a, r.bracket));
-    EXPECT_EQ(r.method, reading_method::safety_net);
-    EXPECT_TRUE(r.guarded);
-    EXPECT_GT(std::fabs(r.tableau - r.cubic), 0.015 * r.cubic) << r.tableau;
-    EXPECT_EQ(r.value, r.cubic);
-    EXPECT_NEAR(r.value, 95.6665, 0.00005);
+    struct EndCase {
+        curve on;
+        double x, tableau, expected; // the tableau's own result to four decimals
+    };
+    const EndCase cases[] = {
+        {fig8, 0.42, 346.7597, 345.0},          // above the bracket 342.1-345.0
+        {fig8, 0.6125, 441.9091, 440.8},        // above the last bracket, 435.8-440.8
+        {class_c, 1.074, -33.2450, 47.8},       // far below 48.3-47.8, on a pole
+        {class_bd, 1.58, 57.8342, 56.0},        // above 56.0-55.9
+        {class_bd, 1.625, 55.1337, 55.2},       // below 55.9-55.2
+        {class_a, 1.6395, -146.2571, 81.8},     // far below 84.0-81.8, on a pole
+    };
+    for (const EndCase& c : cases) {
+        chart_reading r = read_unlisted(c.on, c.x);
+        EXPECT_NEAR(r.tableau, c.tableau, 0.00005) << curve_name(c.on) << " at " << c.x;
+        EXPECT_EQ(r.method, reading_method::bracket_end) << curve_name(c.on) << " at " << c.x;
+        EXPECT_FALSE(r.guarded);
+        EXPECT_EQ(r.value, c.expected) << curve_name(c.on) << " at " << c.x;
+    }
+}
+
+// A tableau reading that, brought into its bracket, is still off the cubic by more than 1.5 %
+// gives way to the cubic's value.
+TEST(ChartRule, TheNetReplacesAReadingFarFromTheCubic)
+{
+    struct NetCase {
+        curve on;
+        double x, expected;
+    };
+    const NetCase cases[] = {
+        {fig8, 0.427, 345.4998},          // the tableau gives 623.6, the bracket's top 358.4
+        {class_c, 1.11, 47.5538},         // the tableau gives 45.3, below the bracket, 47.8-46.0
+        {class_a, 0.56356398, 176.3219},  // the tableau gives 190.4, above 179.0-172.0
+        {class_a, 0.64, 166.1643},
+    };
+    for (const NetCase& c : cases) {
+        chart_reading r = read_unlisted(c.on, c.x);
+        EXPECT_EQ(r.method, reading_method::safety_net) << curve_name(c.on) << " at " << c.x;
+        EXPECT_TRUE(r.guarded);
+        EXPECT_EQ(r.value, r.cubic);
+        EXPECT_NEAR(r.value, c.expected, 0.00005) << curve_name(c.on) << " at " << c.x;
+        EXPECT_EQ(read(c.on, c.x).value, r.value) << "the list gives the same value";
+    }
+}
+
+// The points where the readings once went the wrong way: a taller antenna reading less field,
+// a higher frequency asking for a taller tower, by a step that showed in the digits; and
+// readings below both values of their bracket.
+TEST(ChartRule, TheFaultPointsFollowTheChartsDirection)
+{
+    struct StepCase {
+        curve on;
+        double from, to, before, after; // the readings as they were, to two decimals
+    };
+    const StepCase steps[] = {
+        {fig8, 0.07039, 0.07040, 244.30, 242.76},
+        {fig8, 0.51250, 0.51251, 386.80, 385.44},
+        {fig8, 0.12277, 0.12278, 274.90, 274.18},
+        {class_bd, 0.72500, 0.72501, 83.06, 83.60},
+        {class_c, 0.83470, 0.83471, 54.63, 55.06},
+        {class_a, 1.40783, 1.40784, 95.60, 95.88},
+    };
+    for (const StepCase& s : steps) {
+        const double from = read(s.on, s.from).value, to = read(s.on, s.to).value;
+        EXPECT_GE(direction(s.on) * (to - from), 0.0)
+            << curve_name(s.on) << " " << s.from << " -> " << s.to << ": " << from << " -> " << to
+            << " (was " << s.before << " -> " << s.after << ")";
+        EXPECT_LT(std::fabs(to - from), 0.1 * std::fabs(s.after - s.before)) << curve_name(s.on) << " at " << s.to;
+    }
+    // Class C is 45.0 m at every entry from 1.20 MHz up (it read 44.9531 m); class B/D at
+    // 1.375 MHz lies between 60.0 and 59.2 m (it read 59.169 m).
+    EXPECT_EQ(antenna::read_figure_7(1.2024, class_c).value, 45.0);
+    const double bd = antenna::read_figure_7(1.375, class_bd).value;
+    EXPECT_GE(bd, 59.2);
+    EXPECT_LE(bd, 60.0);
 }
 
 // The readings that showed the fault: a jump of 10 mV/m in 0.001 wl and a taller tower giving
@@ -295,7 +340,7 @@ TEST(ChartRule, ReadingsOnceOffTheCurveFollowIt)
 }
 
 // read_chart on a row of the two tables reads it by that curve's rule; on any other row it
-// lists no bracket, and the net alone stands between the tableau and a pole.
+// lists no bracket, and the bracket and the net alone stand between the tableau and a pole.
 TEST(ChartRule, ReadChartFindsTheRuleOfATableRow)
 {
     for (double wl : {0.27, 0.427, 0.61}) {
@@ -310,66 +355,5 @@ TEST(ChartRule, ReadChartFindsTheRuleOfATableRow)
     EXPECT_EQ(r.method, reading_method::safety_net);
     EXPECT_EQ(r.value, antenna::read_figure_8(0.427).value);
 }
-
-struct SweepCase {
-    curve on;
-    double from, step;
-    int steps;
-    double largest_step; // measured 1.4997 mV/m (Figure 8) and 1.0633 m (class A at 0.725 MHz)
-};
-
-void PrintTo(const SweepCase& c, std::ostream* os) { *os << curve_name(c.on); }
-
-class ChartSweep : public ::testing::TestWithParam<SweepCase> {};
-
-// Every reading over the whole span: within its bracket's two values give or take half the
-// last digit shown, within 1.5 % of the cubic, the tableau's value or the cubic's as its method
-// says; no large step between neighbouring arguments; and inside the listed brackets the curve's
-// direction kept (Figure 8 rises, Figure 7 falls).
-TEST_P(ChartSweep, EveryReadingFollowsTheCurve)
-{
-    const SweepCase& c = GetParam();
-    const antenna::chart_row& Y = values(c.on);
-    const double half_digit = rule(c.on).half_digit;
-    const double direction = c.on == fig8 ? 1.0 : -1.0;
-    int failures = 0;
-    auto fail = [&](double x, const chart_reading& r, const char* what) {
-        if (++failures <= 5)
-            ADD_FAILURE() << curve_name(c.on) << " at " << x << " reads " << r.value << " (tableau "
-                          << r.tableau << ", cubic " << r.cubic << "): " << what;
-    };
-    double largest_step = 0.0;
-    chart_reading previous{};
-    for (int i = 0; i <= c.steps; ++i) {
-        const double x = c.from + i * c.step;
-        const chart_reading r = read(c.on, x);
-        const int k = r.bracket;
-        const double low = std::fmin(Y[k], Y[k + 1]), high = std::fmax(Y[k], Y[k + 1]);
-        if (!(r.value >= low - half_digit && r.value <= high + half_digit))
-            fail(x, r, "outside its bracket");
-        if (!(std::fabs(r.value - cubic(c.on, x)) <= 0.015 * r.value))
-            fail(x, r, "more than 1.5 % from the cubic");
-        if (r.value != (r.method == reading_method::tableau ? r.tableau : r.cubic))
-            fail(x, r, "not the value of its method");
-        if (r.method == reading_method::cubic && !listed(c.on, k))
-            fail(x, r, "the cubic read an unlisted bracket");
-        if (i > 0) {
-            largest_step = std::fmax(largest_step, std::fabs(r.value - previous.value));
-            if (listed(c.on, k) && previous.bracket == k && direction * (r.value - previous.value) < 0.0)
-                fail(x, r, "against the curve's direction");
-        }
-        previous = r;
-    }
-    EXPECT_EQ(failures, 0) << curve_name(c.on);
-    EXPECT_LE(largest_step, c.largest_step) << curve_name(c.on);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    WholeSpan, ChartSweep,
-    ::testing::Values(SweepCase{fig8, 0.05, 0.00005, 11500, 1.6},
-                      SweepCase{class_c, 0.54, 0.0001, 11600, 1.1},
-                      SweepCase{class_bd, 0.54, 0.0001, 11600, 1.1},
-                      SweepCase{class_a, 0.54, 0.0001, 11600, 1.1}),
-    [](const auto& param_info) { return curve_name(param_info.param.on); });
 
 } // namespace

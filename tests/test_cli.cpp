@@ -212,8 +212,8 @@ TEST(Formats, CsvNumbersReadBackExactly)
     const std::vector<std::string> names = csv_fields(lines[0]), f = csv_fields(lines[1]);
     ASSERT_EQ(names.size(), 24u);
     ASSERT_EQ(f.size(), 24u);
-    const double wl = cli::height_wl(111.1, cli::height_unit::m, 1.2345);
-    const antenna::evaluation ev = antenna::evaluate(1.2345, wl, 0.333);
+    const antenna::evaluation ev =
+        antenna::evaluate(1.2345, cli::typed_height(111.1, cli::height_unit::m, 1.2345), 0.333);
     const double exact[] = {ev.freq_mhz, ev.height.wl, ev.height.ft, ev.height.m, ev.height.deg, ev.power_kw,
                             ev.field_1kw_1km, ev.field_1km, ev.field_1mi};
     for (int i = 0; i < 9; ++i)

@@ -8,9 +8,9 @@
 // never does. Between two entries the chart's curve lies between their two values and keeps its
 // direction, which is what the monotone cubic does by construction. So the cubic reads the
 // brackets that the curve's rule lists, and elsewhere it is the yardstick of the tableau: a
-// tableau result off the bracket's values by more than half the last digit shown, or off the
-// cubic by more than the tolerance, gives way to the cubic's value. Both meet the entries at a
-// bracket's ends, so a reading does not jump where the method changes.
+// tableau result outside its bracket's two values is brought to the nearer one, and one that is
+// then still off the cubic by more than the tolerance gives way to the cubic's value. Both meet
+// the entries at a bracket's ends, so a reading does not jump where the method changes.
 #include "antenna/chart_reader.h"
 
 #include <cmath>
@@ -91,12 +91,19 @@ bool listed(const curve_reading_rule& rule, const chart_row& X, int k)
     return false;
 }
 
-// Whether v lies within the two values of bracket k widened by margin; a value that is not a
-// number does not.
-bool within_bracket(const chart_row& Y, int k, double v, double margin)
+// v brought into the two values of bracket k: the nearer of them if it lies outside. A bracket
+// of two equal values reads exactly that value.
+double into_bracket(const chart_row& Y, int k, double v)
 {
     const double low = std::fmin(Y[k], Y[k + 1]), high = std::fmax(Y[k], Y[k + 1]);
-    return v >= low - margin && v <= high + margin;
+    return v < low ? low : v > high ? high : v;
+}
+
+// Whether a reading in its bracket is near enough the cubic to stand; a value that is not a
+// number is not.
+bool near_cubic(double v, double cubic)
+{
+    return std::fabs(v - cubic) <= cubic_tolerance * std::fabs(cubic);
 }
 
 } // namespace
@@ -146,13 +153,18 @@ chart_reading read_chart(const chart_row& X, const chart_row& Y, const curve_rea
     run_tableau(X, x, j, c, d, r);
     if (listed(rule, X, r.bracket)) {
         r.method = reading_method::cubic;
-    } else {
-        const bool strays = !within_bracket(Y, r.bracket, r.tableau, rule.half_digit) ||
-                            !(std::fabs(r.tableau - r.cubic) <= cubic_tolerance * std::fabs(r.cubic));
-        r.method = strays ? reading_method::safety_net : reading_method::tableau;
-        r.guarded = strays;
+        r.value = r.cubic;
+        return r;
     }
-    r.value = r.method == reading_method::tableau ? r.tableau : r.cubic;
+    const double in_bracket = into_bracket(Y, r.bracket, r.tableau);
+    if (!near_cubic(in_bracket, r.cubic)) {
+        r.method = reading_method::safety_net;
+        r.guarded = true;
+        r.value = r.cubic;
+    } else {
+        r.method = in_bracket == r.tableau ? reading_method::tableau : reading_method::bracket_end;
+        r.value = in_bracket;
+    }
     return r;
 }
 

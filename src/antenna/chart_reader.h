@@ -3,8 +3,8 @@
 // argument and adds corrections, one tableau level at a time, until one is smaller than 0.01 or
 // the run covers the whole table. Near a pole of the rational function the tableau strays from
 // the chart, so each curve's reading rule (chart_tables.h) names the brackets read instead by a
-// monotone cubic through the same points, and replaces any other tableau reading that strays by
-// the cubic's value. Nothing here touches the screen, so tests and benchmarks can read the charts
+// monotone cubic through the same points; any other tableau reading is kept within its bracket's
+// two values, and replaced by the cubic's value where it still strays from the cubic. Nothing here touches the screen, so tests and benchmarks can read the charts
 // directly; the progress messages belong to figure_8 and figure_7.
 #pragma once
 
@@ -23,13 +23,14 @@ enum class reading_end {
 enum class reading_method {
     table_entry, // the argument is an entry
     tableau,     // the tableau's own result
+    bracket_end, // the tableau left its bracket's two values and was brought to the nearer one
     cubic,       // the argument lies in a bracket that the curve's rule reads with the cubic
     safety_net,  // the tableau strayed from the chart and the cubic's value replaced it
 };
 
 // One reading and how it came about.
 struct chart_reading {
-    double value;    // the result, on the chart
+    double value;    // the result, on the chart: inside the table, within its bracket's two values
     double tableau;  // the tableau's own result
     int start;       // index of the starting entry
     int corrections; // corrections added to the starting entry

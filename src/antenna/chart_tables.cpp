@@ -28,16 +28,24 @@ const double fig7_array[4][chart_points] = {
      117.1, 112.3, 108.0, 103.9, 100.0, 96.2, 93.1, 90.0, 87.0, 84.0, 81.8, 78.5},
 };
 
-// The brackets listed are those where the tableau, swept densely, leaves the bracket's two values
-// over a stretch or strays there by more than the tolerance from the cubic. Figure 8 is shown to
-// two decimals (mV/m), Figure 7 to one (m).
-const curve_reading_rule fig8_rule = {0.005, 3, {0.400, 0.425, 0.600}}; // 0.400-0.450, 0.600-0.625 wl
+// The brackets listed are those where the tableau, brought into the bracket's two values and swept
+// on a 0.00001 grid, steps against the curve's direction by more than the digit shown (Figure 8
+// is shown to two decimals in mV/m, Figure 7 to one in metres), or strays from the cubic by more
+// than the tolerance (near a pole, one of them, class A at 0.5636 MHz, narrower than the grid).
+// Class A below 0.75 MHz is not read by the evaluation, so only its poles count there. The tests
+// derive these lists again by that scan.
+const curve_reading_rule fig8_rule = {
+    0.01, 16,
+    {0.050, 0.075, 0.100, 0.175, 0.275, 0.300, 0.325, 0.400, 0.425, 0.450, 0.475, 0.500, 0.525,
+     0.550, 0.575, 0.600}}; // 0.050-0.125, 0.175-0.200, 0.275-0.350, 0.400-0.625 wl
 
 const curve_reading_rule fig7_rules[4] = {
-    {0.05, 0, {}},
-    {0.05, 3, {1.05, 1.10, 1.15}},       // class C: 1.05-1.20 MHz
-    {0.05, 3, {1.25, 1.55, 1.60}},       // class B/D: 1.25-1.30, 1.55-1.65 MHz
-    {0.05, 4, {0.54, 0.60, 0.95, 1.60}}, // class A: 0.54-0.65, 0.95-1.00, 1.60-1.65 MHz
+    {0.1, 0, {}},
+    {0.1, 5, {0.54, 0.80, 1.05, 1.10, 1.15}}, // class C: 0.54-0.60, 0.80-0.85, 1.05-1.20 MHz
+    // class B/D: 0.54-0.75, 0.80-0.85, 1.25-1.30, 1.35-1.40, 1.55-1.65 MHz
+    {0.1, 9, {0.54, 0.60, 0.65, 0.70, 0.80, 1.25, 1.35, 1.55, 1.60}},
+    // class A: 0.54-0.65, 0.95-1.00, 1.40-1.45, 1.60-1.70 MHz
+    {0.1, 6, {0.54, 0.60, 0.95, 1.40, 1.60, 1.65}},
 };
 
 const curve_reading_rule& reading_rule_for(const chart_row& curve)

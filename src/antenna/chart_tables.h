@@ -15,15 +15,16 @@ extern const double fig8_array[2][chart_points];
 extern const double fig7_array[4][chart_points];
 
 // How one curve is read. A bracket is the span between two neighbouring entries, named by the
-// argument of its lower entry. In the listed brackets the tableau strays from the chart over a
-// stretch (a pole of the rational function lies close by), so the monotone cubic reads them;
-// everywhere else the tableau reads, and a reading that leaves its bracket's two values by more
-// than half the last digit shown, or the cubic by more than cubic_tolerance, is replaced by the
-// cubic's value.
-constexpr int max_cubic_brackets = 4;
+// argument of its lower entry. Between two entries the chart's curve lies between their two values
+// and keeps its direction. In the listed brackets the tableau, brought into the bracket, would
+// step against that direction by more than a shown digit, or a pole of the rational function lies
+// close by, so the monotone cubic reads them; everywhere else the tableau reads, a reading outside
+// its bracket's two values is brought to the nearer one, and a reading off the cubic by more than
+// cubic_tolerance is replaced by the cubic's value.
+constexpr int max_cubic_brackets = chart_points - 1;
 
 struct curve_reading_rule {
-    double half_digit;                         // half the last digit shown of the curve's values
+    double shown_digit;                        // the last digit shown of the curve's values
     int cubic_count;                           // brackets listed
     double cubic_brackets[max_cubic_brackets]; // their lower entries' arguments
 };
@@ -35,8 +36,7 @@ constexpr double cubic_tolerance = 0.015;
 extern const curve_reading_rule fig8_rule;
 extern const curve_reading_rule fig7_rules[4];
 
-// The rule of a curve row of the two tables; any other row gets one that lists no bracket and
-// tolerates no step outside a bracket.
+// The rule of a curve row of the two tables; any other row gets one that lists no bracket.
 const curve_reading_rule& reading_rule_for(const chart_row& curve);
 
 } // namespace antenna

@@ -7,6 +7,7 @@
 #include "antenna/antenna.h"
 #include "antenna/chart_reader.h"
 #include "antenna/chart_tables.h"
+#include "antenna/minimum.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,19 +36,16 @@ constexpr class_minimum class_minimums[class_count] = {
 constexpr int steps_per_wl = 10000;
 constexpr int last_step = 6250; // 0.625 wl
 
-// Reaching the minimum counts as above it.
-bool reaches(double value, double minimum) { return value >= minimum; }
-
 // Where the search for min_field may start: the lower entry of the first bracket whose readings
-// can reach it at all. Every reading lies within its bracket's two entry values give or take
-// half the last digit shown (the readers' rule), so a bracket whose higher entry falls short of
-// min_field by more than that holds no height that reaches it, and its readings need not be made.
+// can reach it at all. Every reading lies within its bracket's two entry values (the readers'
+// rule), so a bracket whose higher entry falls short of min_field holds no height that reaches
+// it, and its readings need not be made.
 int first_step_that_may_reach(double min_field)
 {
     const chart_row& heights = fig8_array[0];
     const chart_row& fields = fig8_array[1];
     for (int k = 0; k + 1 < chart_points; ++k)
-        if (std::max(fields[k], fields[k + 1]) + fig8_rule.half_digit >= min_field)
+        if (meets_minimum(std::max(fields[k], fields[k + 1]), min_field))
             return static_cast<int>(std::lround(heights[k] * steps_per_wl));
     return last_step + 1;
 }
@@ -64,17 +62,40 @@ height_units convert_height(double height_wl, double freq)
     return h;
 }
 
+height_units typed_height(double value, height_unit unit, double freq)
+{
+    height_units h = convert_height(height_wl(value, unit, freq), freq);
+    switch (unit) {
+    case height_unit::m:
+        h.m = value;
+        h.ft = value / metres_per_foot;
+        break;
+    case height_unit::ft:
+        h.ft = value;
+        h.m = value * metres_per_foot;
+        break;
+    case height_unit::deg: h.deg = value; break;
+    case height_unit::wl: break;
+    }
+    return h;
+}
+
 std::optional<double> least_height_reaching(double min_field)
 {
     for (int step = first_step_that_may_reach(min_field); step <= last_step; ++step) {
         const double wl = double(step) / steps_per_wl;
-        if (reaches(read_figure_8(wl).value, min_field))
+        if (meets_minimum(read_figure_8(wl).value, min_field))
             return wl;
     }
     return std::nullopt;
 }
 
 evaluation evaluate(double freq, double height_wl, double power)
+{
+    return evaluate(freq, convert_height(height_wl, freq), power);
+}
+
+evaluation evaluate(double freq, const height_units& height, double power)
 {
     // Found on the first call, in the order of the class box.
     static const std::optional<double> field_heights_wl[class_count] = {
@@ -85,9 +106,9 @@ evaluation evaluate(double freq, double height_wl, double power)
 
     evaluation ev{};
     ev.freq_mhz = freq;
-    ev.height = convert_height(height_wl, freq);
+    ev.height = height;
     ev.power_kw = power;
-    ev.field_1kw_1km = read_figure_8(height_wl).value;
+    ev.field_1kw_1km = read_figure_8(height.wl).value;
     ev.field_1km = std::sqrt(power / reference_kw) * ev.field_1kw_1km;
     ev.field_1mi = ev.field_1km / km_per_mile;
 
@@ -99,8 +120,8 @@ evaluation evaluate(double freq, double height_wl, double power)
         c.min_field = minimum.min_field;
         c.min_height_read = !(minimum.class_number == 3 && freq < class_a_chart_mhz);
         c.min_height_m = c.min_height_read ? read_figure_7(freq, minimum.class_number).value : class_a_low_height;
-        c.field_ok = reaches(ev.field_1kw_1km, c.min_field);
-        c.height_ok = reaches(ev.height.m, c.min_height_m);
+        c.field_ok = meets_minimum(ev.field_1kw_1km, c.min_field);
+        c.height_ok = meets_minimum(ev.height.m, c.min_height_m);
         if (field_heights_wl[i])
             c.field_height_m = wl_to_m(*field_heights_wl[i], freq);
     }

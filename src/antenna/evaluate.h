@@ -6,6 +6,8 @@
 // screen; the screen's calc_wl and calc_am draw from it, and so does the command line.
 #pragma once
 
+#include "antenna/antenna.h"
+
 #include <optional>
 
 namespace antenna {
@@ -33,6 +35,11 @@ struct height_units {
 
 // Feet, metres and degrees of a height in wavelengths at freq MHz.
 height_units convert_height(double height_wl, double freq);
+
+// A height of value in unit at freq MHz in all four units: the unit given keeps the value given,
+// and the other three are derived from it (246 ft is 246 ft and 74.98326 m, not 245.99999999999997
+// ft through wavelengths and back).
+height_units typed_height(double value, height_unit unit, double freq);
 
 // One line of the class box, and the other way to meet its field minimum.
 struct class_evaluation {
@@ -62,6 +69,11 @@ struct evaluation {
 
 // Evaluates a station; freq, height_wl and power must lie within their ranges above.
 evaluation evaluate(double freq, double height_wl, double power);
+
+// The same for a height the caller holds in all four units, one of them perhaps as typed and
+// the others derived from it: the field is read at height.wl, the height verdicts compare
+// height.m, and the four come back as given.
+evaluation evaluate(double freq, const height_units& height, double power);
 
 // The least height in wavelengths on the 0.0001 wl steps of the Figure 8 chart whose 1-kW field
 // reaches min_field, or empty when none does.

@@ -98,8 +98,8 @@ int write_sweep(const options& opts, sink& out)
     writer.add_columns(ground.names());
     writer.header();
     std::vector<std::optional<double>> extra;
-    for_each_station(s, [&](double freq, double wl, double power) {
-        const antenna::evaluation ev = evaluate_station(freq, wl, power, known);
+    for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
+        const antenna::evaluation ev = evaluate_station(freq, height, power, known);
         if (!ground.asked()) {
             writer.row(ev);
             return !out.failed();
@@ -132,8 +132,9 @@ int write_plot(const options& opts, sink& out, sink& err)
         throw usage_error(std::string("--field-1km ") + opts.field_1km + ": the charts show Figure 8's field; only "
                           "--plot groundwave takes a known field");
     if (groundwave)
-        plot::write_groundwave_svg(svg, groundwave_picture(opts, evaluate_station(station.freq, station.ant_wl, station.pwr,
-                                                                                  known_field_1km(opts, s))));
+        plot::write_groundwave_svg(
+            svg, groundwave_picture(opts, evaluate_station(freq, typed_height(s.height.first(), s.height.unit(), freq),
+                                                           station.pwr, known_field_1km(opts, s))));
     else
         plot::write_svg(svg, opts.plot[3] == '8' ? plot::chart::figure_8 : plot::chart::figure_7, station);
     if (!opts.output_file) {

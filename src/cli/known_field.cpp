@@ -25,9 +25,10 @@ std::optional<double> known_field_1km(const options& opts, const sweep& s)
     return field.first();
 }
 
-antenna::evaluation evaluate_station(double freq, double height_wl, double power, std::optional<double> known_field)
+antenna::evaluation evaluate_station(double freq, const antenna::height_units& height, double power,
+                                     std::optional<double> known_field)
 {
-    const antenna::evaluation chart = antenna::evaluate(freq, height_wl, power);
+    const antenna::evaluation chart = antenna::evaluate(freq, height, power);
     return known_field ? antenna::with_measured_field(chart, *known_field) : chart;
 }
 

@@ -19,6 +19,7 @@ namespace cli {
 std::optional<double> known_field_1km(const options& opts, const sweep& s);
 
 // The station's evaluation, with the known field where there is one.
-antenna::evaluation evaluate_station(double freq, double height_wl, double power, std::optional<double> known_field);
+antenna::evaluation evaluate_station(double freq, const antenna::height_units& height, double power,
+                                     std::optional<double> known_field);
 
 } // namespace cli

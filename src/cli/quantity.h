@@ -14,6 +14,7 @@
 #pragma once
 
 #include "antenna/antenna.h"
+#include "antenna/evaluate.h"
 
 #include <cstdint>
 #include <string>
@@ -60,6 +61,9 @@ axis read_axis(quantity q, const char* text);
 
 // Wavelengths of a height given in unit at freq MHz, as the screen's height entry converts it.
 using antenna::height_wl;
+
+// A height given in unit at freq MHz in all four units, the one given as given.
+using antenna::typed_height;
 
 // Checks that every point of heights lies within the height range at every frequency from
 // low_freq to high_freq MHz; throws value_error naming the first point that does not.

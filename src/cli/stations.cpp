@@ -203,8 +203,8 @@ int write_stations(const options& opts, sink& out, sink& err)
                 throw value_error{"height '" + (no_height ? std::string(default_height) : trimmed(record[index[1]])) +
                                   "': " + e.message};
             }
-            const double wl = height_wl(height.first(), height.unit(), freq.first());
-            const antenna::evaluation ev = evaluate_station(freq.first(), wl, power.first(), known);
+            const antenna::evaluation ev = evaluate_station(
+                freq.first(), typed_height(height.first(), height.unit(), freq.first()), power.first(), known);
             if (!ground.asked()) {
                 writer.row(ev);
                 continue;

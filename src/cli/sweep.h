@@ -24,16 +24,17 @@ struct sweep {
 // frequencies, or more than max_rows rows.
 sweep make_sweep(const options& opts);
 
-// Calls station(freq, height_wl, power) for each row in order until it returns false.
+// Calls station(freq, height, power) for each row in order until it returns false; the height
+// comes in its four units, the one it was given in as given.
 template <class Station>
 void for_each_station(const sweep& s, Station&& station)
 {
     for (std::int64_t f = 0; f < s.freq.count(); ++f) {
         const double freq = s.freq.at(f);
         for (std::int64_t h = 0; h < s.height.count(); ++h) {
-            const double wl = height_wl(s.height.at(h), s.height.unit(), freq);
+            const antenna::height_units height = typed_height(s.height.at(h), s.height.unit(), freq);
             for (std::int64_t p = 0; p < s.power.count(); ++p)
-                if (!station(freq, wl, s.power.at(p)))
+                if (!station(freq, height, s.power.at(p)))
                     return;
         }
     }
