@@ -144,6 +144,7 @@ TEST(GroundwaveOptions, OutOfTheDomainIsAUsageErrorNamingTheValue)
         {{"--sea", "--contour", "2,x"}, "--contour 2,x: 'x' is not a field in mV/m"},
         {{"--sea", "--contour", "0"}, "--contour 0: 0 mV/m: a contour is a field above 0"},
         {{"--sea=yes", "--distance", "1"}, "option '--sea' takes no value"},
+        {{"--plot", "fig7", "--sea"}, "--plot fig7 draws a chart: the ground wave's options go with --plot groundwave or the rows"},
     };
     for (const usage_case& c : cases) {
         const CliRun run = run_cli(c.args);

@@ -131,6 +131,9 @@ int write_plot(const options& opts, sink& out, sink& err)
     if (opts.field_1km && !groundwave)
         throw usage_error(std::string("--field-1km ") + opts.field_1km + ": the charts show Figure 8's field; only "
                           "--plot groundwave takes a known field");
+    if (!groundwave && (opts.distance || opts.conductivity || opts.permittivity || opts.sea || opts.contour))
+        throw usage_error(std::string("--plot ") + opts.plot + " draws a chart: the ground wave's options go with "
+                          "--plot groundwave or the rows");
     if (groundwave)
         plot::write_groundwave_svg(
             svg, groundwave_picture(opts, evaluate_station(freq, typed_height(s.height.first(), s.height.unit(), freq),
