@@ -12,9 +12,11 @@
 // - sphere: with x = (k a / 2)^(1/3) d / a, the residue series
 //   W = exp(-j pi / 4) sqrt(pi x) sum_s exp(-j x t_s) / (t_s - q^2), over the roots of
 //   w'(t) = q w(t) (residue_roots.h).
-// The series converges slowly near the station, the correction fails far from it; between, around
-// 80 / f_MHz^(1/3) km (x about 0.42 at any frequency), both are within a few hundredths of a dB
-// of each other, and their levels in dB are blended there with a smooth weight.
+// The series converges slowly near the station, the correction fails far from it. They are joined
+// at 45 / f_MHz^(1/3) km (x about 0.24 at any frequency), where they agree within 0.04 dB, by a
+// smooth blend of their levels in dB over 10 % of the distance each side. The distance 73.184(c)
+// gives for the plane-earth curves, 80 / f_MHz^(1/3) km, is too far for the correction: there it
+// is 0.14 dB from the converged series over 5 mS/m.
 #include "groundwave/groundwave.h"
 
 #include "groundwave/faddeeva.h"
@@ -33,7 +35,8 @@ const cplx j(0.0, 1.0);
 constexpr double speed_of_light_km_per_us = 0.299792458; // km per microsecond: lambda = c / f_MHz
 constexpr double vacuum_permittivity = 8.8541878128e-12;  // F/m
 
-// The join, and the blend's half-width as a factor on distance each side of it.
+// The join at 1 MHz (it scales as f^(-1/3), with the sphere's distance unit), and the blend's
+// half-width as a factor on distance each side of it.
 constexpr double join_km_at_1_mhz = 45.0;
 constexpr double blend_factor = 1.1;
 

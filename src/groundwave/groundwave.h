@@ -8,7 +8,7 @@
 // Two methods cover the distances, each where it holds: near the station the Sommerfeld-Norton
 // flat-earth attenuation with Wait's first-order correction for the earth's curvature; farther
 // out the residue series over the sphere (van der Pol and Bremmer). They are joined around
-// 80 / f_MHz^(1/3) km, where both hold, by a blend of their levels in dB over a short stretch,
+// 45 / f_MHz^(1/3) km, where both hold, by a blend of their levels in dB over a short stretch,
 // so the field has no step.
 #pragma once
 
