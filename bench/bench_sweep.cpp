@@ -20,11 +20,12 @@ void sweep_readings_only(benchmark::State& state)
     cli::options opts;
     opts.freq = sweep_freq;
     const cli::sweep s = cli::make_sweep(opts);
-    antenna::evaluate(1.0, 0.25, 1.0); // the once-only search of the field heights, before timing
+    // The command line's rule, its field heights found once before timing.
+    antenna::evaluate(1.0, 0.25, 1.0, antenna::rule::since_2016);
     std::int64_t rows = 0;
     for (auto _ : state) {
         cli::for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
-            antenna::evaluation ev = antenna::evaluate(freq, height, power);
+            antenna::evaluation ev = antenna::evaluate(freq, height, power, antenna::rule::since_2016);
             benchmark::DoNotOptimize(ev);
             ++rows;
             return true;
@@ -41,7 +42,7 @@ void sweep_csv_to_null_sink(benchmark::State& state)
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    antenna::evaluate(1.0, 0.25, 1.0);
+    antenna::evaluate(1.0, 0.25, 1.0, antenna::rule::since_2016);
     cli::null_sink out, err;
     for (auto _ : state) {
         int status = cli::run(static_cast<int>(args.size()), argv.data(), out, err);

@@ -7,6 +7,7 @@
 #include "antenna/chart_reader.h"
 #include "antenna/chart_tables.h"
 #include "antenna/evaluate.h"
+#include "antenna/station_classes.h"
 #include "app/station.h"
 #include "console/console.h"
 #include "support/page_text.h"
@@ -83,14 +84,19 @@ std::string check_field()
 // The class lines show the minimum height in columns 54 to 58, and the two verdicts.
 std::string check_class_box()
 {
-    const int class_numbers[] = {3, 2, 1}; // rows 20, 21, 22: classes A, B/D, C
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < antenna::class_count; ++i) { // rows 20, 21, 22: classes A, B/D, C
+        const antenna::class_facts& facts = antenna::station_classes[i];
         std::string line = row_text(20 + i);
         double height = std::strtod(line.substr(53, 5).c_str(), nullptr);
-        bool fixed_class_a = i == 0 && app::freq < 0.75 && height == 152.0;
-        if (!fixed_class_a && !on_curve(class_numbers[i], height))
+        bool held = facts.held_below_chart && app::freq < antenna::class_a_chart_mhz &&
+                    height == antenna::class_a_low_height;
+        if (!held && !on_curve(facts.class_number, height))
             return "class box height off the chart at " + std::to_string(app::freq) + " MHz: " + line;
-        if ((line[8] != '<' && line[8] != '>') || (line[42] != '<' && line[42] != '>'))
+        const int min_field = std::atoi(line.substr(19, 3).c_str());
+        if (min_field != antenna::min_field(antenna::station_class(i), app::screen_rule))
+            return "class box minimum field not the screen's rule's: " + line;
+        const char marks[] = {antenna::verdict_mark(false), antenna::verdict_mark(true), '\0'};
+        if (!std::strchr(marks, line[8]) || !std::strchr(marks, line[42]))
             return "class box verdicts: " + line;
     }
     return {};

@@ -9,7 +9,7 @@
 
 namespace {
 
-const char command_keys[] = "DdHhFfPpSs?/IiVvQqYyNnWwMm\r\r\r\x1b\x1b";
+const char command_keys[] = "DdHhFfPpSs?/IiVvQqYyNnWwMmRr\r\r\r\x1b\x1b";
 const char number_chars[] = "0123456789.-+eE ";
 const int known_scans[] = {71, 72, 73, 75, 77, 79, 80, 81, 82, 83, 59, 60, 68, 37, 37, 37};
 

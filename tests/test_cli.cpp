@@ -1,11 +1,12 @@
 // The command line: values with units and ranges, the row count, the three formats read back,
 // the stations file with a bad record and a missing column, --help, and the usage errors.
+#include "antenna/antenna.h"
 #include "antenna/evaluate.h"
-#include "text/decimal_text.h"
 #include "app/station.h"
 #include "cli/quantity.h"
 #include "cli/sweep.h"
 #include "support/cli_run.h"
+#include "text/decimal_text.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -201,30 +203,68 @@ TEST(Sweep, RowsRunFrequencySlowestThenHeightThenPower)
     EXPECT_EQ(order, "1 0.25 1; 1 0.25 2; 1 0.3 1; 1 0.3 2; 1.1 0.25 1; 1.1 0.25 2; 1.1 0.3 1; 1.1 0.3 2; ");
 }
 
-// CSV numbers read back as the very doubles of the evaluation.
+// CSV numbers read back as the very doubles of the evaluation, by the rule in force unless told,
+// with the ground correction taken off the chart's field.
 TEST(Formats, CsvNumbersReadBackExactly)
 {
-    const CliRun run = run_cli({"-f", "1.2345", "-H", "111.1m", "-p", "0.333", "-F", "csv"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> lines = lines_of(run.out);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(run.out.find('\n'), run.out.find("\r\n") + 1); // CRLF line ends
-    const std::vector<std::string> names = csv_fields(lines[0]), f = csv_fields(lines[1]);
-    ASSERT_EQ(names.size(), 24u);
-    ASSERT_EQ(f.size(), 24u);
-    const antenna::evaluation ev =
-        antenna::evaluate(1.2345, cli::typed_height(111.1, cli::height_unit::m, 1.2345), 0.333);
-    const double exact[] = {ev.freq_mhz, ev.height.wl, ev.height.ft, ev.height.m, ev.height.deg, ev.power_kw,
-                            ev.field_1kw_1km, ev.field_1km, ev.field_1mi};
-    for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(std::strtod(f[i].c_str(), nullptr), exact[i]) << names[i] << " " << f[i];
-    for (int c = 0; c < 3; ++c) {
-        const antenna::class_evaluation& k = ev.classes[c];
-        EXPECT_EQ(std::strtod(f[9 + 5 * c].c_str(), nullptr), k.min_field);
-        EXPECT_EQ(f[10 + 5 * c], k.field_ok ? "true" : "false");
-        EXPECT_EQ(std::strtod(f[11 + 5 * c].c_str(), nullptr), k.min_height_m);
-        EXPECT_EQ(f[12 + 5 * c], k.height_ok ? "true" : "false");
-        EXPECT_EQ(std::strtod(f[13 + 5 * c].c_str(), nullptr), *k.field_height_m);
+    struct Case {
+        std::vector<std::string> judging;
+        antenna::rule judged_by;
+        double correction;
+    } cases[] = {
+        {{}, antenna::rule::since_2016, 0.0},
+        {{"--rule", "1991"}, antenna::rule::of_1991, 0.0},
+        {{"--radials", "100", "--radial-length", "0.2wl"}, antenna::rule::since_2016, -9.7 + -16.1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"-f", "1.2345", "-H", "111.1m", "-p", "0.333", "-F", "csv"};
+        args.insert(args.end(), c.judging.begin(), c.judging.end());
+        const CliRun run = run_cli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> lines = lines_of(run.out);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(run.out.find('\n'), run.out.find("\r\n") + 1); // CRLF line ends
+        const std::vector<std::string> names = csv_fields(lines[0]), f = csv_fields(lines[1]);
+        ASSERT_EQ(names.size(), std::size_t(cli::column_count));
+        ASSERT_EQ(f.size(), names.size());
+        std::map<std::string, std::string> cell;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            cell[names[i]] = f[i];
+        auto number = [&](const std::string& name) {
+            return std::strtod(cell.at(name).c_str(), nullptr);
+        };
+        auto verdict = [](bool ok) { return ok ? "true" : "false"; };
+
+        const antenna::evaluation ev =
+            antenna::evaluate(1.2345, cli::typed_height(111.1, cli::height_unit::m, 1.2345), 0.333,
+                              c.judged_by, c.correction);
+        EXPECT_EQ(cell.at("rule"), antenna::rule_name(c.judged_by));
+        const std::pair<const char*, double> exact[] = {{"freq_mhz", ev.freq_mhz},
+                                                        {"height_wl", ev.height.wl},
+                                                        {"height_ft", ev.height.ft},
+                                                        {"height_m", ev.height.m},
+                                                        {"height_deg", ev.height.deg},
+                                                        {"power_kw", ev.power_kw},
+                                                        {"figure8_1kw_1km", ev.figure8_1kw_1km},
+                                                        {"ground_correction", c.correction},
+                                                        {"field_1kw_1km", ev.field_1kw_1km},
+                                                        {"field_1km", ev.field_1km},
+                                                        {"field_1mi", ev.field_1mi}};
+        for (const auto& [name, value] : exact)
+            EXPECT_EQ(number(name), value) << name << " " << cell.at(name);
+        EXPECT_EQ(number("field_1kw_1km"), number("figure8_1kw_1km") + number("ground_correction"));
+        for (int k = 0; k < antenna::class_count; ++k) {
+            const antenna::class_evaluation& e = ev.classes[k];
+            const std::string key = std::string(antenna::station_classes[k].key) + "_";
+            EXPECT_EQ(number(key + "min_field"),
+                      antenna::min_field(antenna::station_class(k), c.judged_by));
+            EXPECT_EQ(cell.at(key + "field_ok"), verdict(e.field_ok));
+            EXPECT_EQ(number(key + "min_height_m"), e.min_height_m);
+            EXPECT_EQ(number(key + "min_height_ft"), e.min_height_m / antenna::metres_per_foot);
+            EXPECT_EQ(cell.at(key + "height_ok"), verdict(e.height_ok));
+            EXPECT_EQ(cell.at(key + "ok"), verdict(e.field_ok || e.height_ok));
+            EXPECT_EQ(number(key + "field_height_m"), *e.field_height_m);
+        }
     }
 }
 
@@ -245,8 +285,14 @@ TEST(Formats, JsonLinesHaveTheColumnsAsKeysInOrder)
         EXPECT_EQ(line.front(), '{');
         EXPECT_EQ(line.back(), '}');
     }
-    EXPECT_NE(lines[0].find("\"a_field_ok\":false,"), std::string::npos);
+    // 305.7 mV/m meets the class A minimum in force (275), though not the 1991 one (362).
+    EXPECT_NE(lines[0].find("\"rule\":\"2016\","), std::string::npos);
+    EXPECT_NE(lines[0].find("\"a_field_ok\":true,"), std::string::npos);
+    EXPECT_NE(lines[0].find("\"a_height_ok\":false,"), std::string::npos);
     EXPECT_NE(lines[0].find("\"c_height_ok\":true,"), std::string::npos);
+    const CliRun old_rule = run_cli({"--rule", "1991", "--format", "json"});
+    EXPECT_NE(old_rule.out.find("\"a_field_ok\":false,"), std::string::npos);
+    EXPECT_NE(old_rule.out.find("\"a_ok\":false,"), std::string::npos);
 }
 
 // A class whose minimum no height on the chart reaches: - in the table, empty in CSV, null in JSON.
@@ -412,6 +458,37 @@ TEST_F(StationsFile, QuotedCellsMayHoldCommasQuotesAndLineEnds)
     EXPECT_EQ(lines[2].substr(0, 8), "1.1,0.3,");
 }
 
+// Each station by its own rule and ground system; an empty cell takes the command line's; a
+// ground system outside the staff's table is a bad station with the reason, and the rest go out.
+TEST_F(StationsFile, EachStationIsJudgedByItsOwnColumns)
+{
+    write("freq,height,power,Rule,radials,radial_length\n"
+          "1.0,0.25wl,1,1991,,\n"          // 2
+          "1.0,0.25wl,1,,90,0.192wl\n"     // 3: the command line's rule
+          "1.0,0.25wl,1,2015,,\n"          // 4
+          "1.0,0.25wl,1,,89,\n"            // 5
+          "1.0,0.25wl,1,current,120,45m\n" // 6: 0.15015 wl at 1 MHz
+          "1.0,0.25wl,1,,,40m\n");         // 7: 0.13347 wl
+    const CliRun run = run_cli({"--stations", path, "--rule", "1991"});
+    EXPECT_EQ(run.status, 1);
+    ASSERT_EQ(lines_of(run.out).size(), 4u) << run.out;
+    EXPECT_EQ(table_row(run.out, 1).at("rule"), "1991");
+    EXPECT_EQ(table_row(run.out, 1).at("ground_correction"), "0.0");
+    EXPECT_EQ(table_row(run.out, 2).at("rule"), "1991");
+    EXPECT_EQ(table_row(run.out, 2).at("ground_correction"), "-25.8");
+    EXPECT_EQ(table_row(run.out, 3).at("rule"), "2016");
+    EXPECT_EQ(table_row(run.out, 3).at("ground_correction"), "-29.0");
+    const std::string p = "varnok: " + path + ":";
+    const std::string survey =
+        "; a field survey (73.189(b)(5)) is the way to show such a ground system\n";
+    EXPECT_EQ(run.err, p + "4: rule '2015': not a rule: 2016 (or current, the rule in force) or 1991\n" +
+                           p + "5: 89 radials are fewer than the 90 that 73.189(b)(4) allows" + survey +
+                           p +
+                           "7: radials of 40m at 1 MHz (0.13347 wl) are shorter than the staff's "
+                           "corrections reach (0.1501 wl)" +
+                           survey);
+}
+
 TEST(CommandLine, HelpShowsTheUsageTheExamplesAndTheColumns)
 {
     const CliRun run = run_cli({"--help"});
@@ -467,8 +544,7 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, UsageErrors,
     ::testing::Values(
         UsageCase{{"--frobnicate"}, "unknown option '--frobnicate'"},
-        UsageCase{{"--=1.2"}, "unknown option '--=1.2'"},
-        UsageCase{{"-x"}, "unknown option '-x'"},
+        UsageCase{{"--=1.2"}, "unknown option '--=1.2'"}, UsageCase{{"-x"}, "unknown option '-x'"},
         UsageCase{{"-h"}, "unknown option '-h'"},
         UsageCase{{"--f", "1"}, "ambiguous option '--f': --freq or --format or --field-1km"},
         UsageCase{{"--help=yes"}, "option '--help' takes no value"},
@@ -477,7 +553,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"1.0"}, "unexpected argument '1.0'"},
         UsageCase{{"--format", "xml"}, "--format xml: not table, csv or json"},
         UsageCase{{"-f", "2"}, "--freq 2: 2 MHz is outside 0.54 to 1.70 MHz"},
-        UsageCase{{"--freq=1.7:0.54:0.01"}, "--freq 1.7:0.54:0.01: START is above STOP; a range runs upward"},
+        UsageCase{{"--freq=1.7:0.54:0.01"},
+                  "--freq 1.7:0.54:0.01: START is above STOP; a range runs upward"},
         UsageCase{{"-p", "60"}, "--power 60: 60 kW is outside 0.01 to 50.0 kW"},
         UsageCase{{"-H", "0.25"}, "--height 0.25: a height needs its unit: wl, m, ft or deg"},
         UsageCase{{"-f", "0.54:1.7:0.01", "-H", "150m"},
@@ -485,7 +562,32 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--stations", "-", "-f", "1"},
                   "--stations takes the stations from its file: no --freq, --height, --power or --field-1km beside it"},
         UsageCase{{"--plot", "fig8", "-o", ""}, "--output '': no file name"},
-        UsageCase{{"--stations", "/nonexistent/towers.csv"}, "--stations /nonexistent/towers.csv: No such file or directory"}),
+        UsageCase{{"--stations", "/nonexistent/towers.csv"},
+                  "--stations /nonexistent/towers.csv: No such file or directory"},
+        UsageCase{{"--rule", "2017"},
+                  "--rule 2017: not a rule: 2016 (or current, the rule in force) or 1991"},
+        UsageCase{{"--plot", "fig8", "--rule", "1992"},
+                  "--rule 1992: not a rule: 2016 (or current, the rule in force) or 1991"},
+        UsageCase{{"--radials", "89"},
+                  "--radials 89: 89 radials are fewer than the 90 that 73.189(b)(4) allows; a field "
+                  "survey (73.189(b)(5)) is the way to show such a ground system"},
+        UsageCase{{"--radials", "-1"}, "--radials -1: not a whole number of radials"},
+        UsageCase{{"--radials", "90.5"}, "--radials 90.5: not a whole number of radials"},
+        UsageCase{
+            {"--radial-length", "0.15009wl"},
+            "--radial-length 0.15009wl: radials of 0.15009 wl are shorter than the staff's corrections "
+            "reach (0.1501 wl); a field survey (73.189(b)(5)) is the way to show such a ground system"},
+        UsageCase{{"--radial-length", "0.2"},
+                  "--radial-length 0.2: a height needs its unit: wl, m, ft or deg"},
+        UsageCase{{"--radial-length", "0.2:0.3:0.01wl"},
+                  "--radial-length 0.2:0.3:0.01wl: one length, not a range"},
+        // 45 m is 0.1501 wl at 1.0007 MHz: too short at the sweep's low end.
+        UsageCase{{"-f", "0.9:1.7:0.1", "--radial-length", "45m"},
+                  "--radial-length 45m: radials of 45m at 0.9 MHz (0.13514 wl) are shorter than the "
+                  "staff's corrections reach (0.1501 wl); a field survey (73.189(b)(5)) is the way to "
+                  "show such a ground system"},
+        UsageCase{{"--over-sea", "--radials", "100"},
+                  "--over-sea uses Figure 8 as it stands: no --radials or --radial-length beside it"}),
     [](const auto& param_info) { return "case_" + std::to_string(param_info.index); });
 
 } // namespace

@@ -208,18 +208,21 @@ namespace {
 // compare it scaled to 1 kW, and the ground wave carries it.
 TEST(KnownField, TheFieldColumnsAndVerdictsTakeItAndTheGroundWaveCarriesIt)
 {
-    const CliRun run = run_cli({"--field-1km", "724mV/m", "-p", "4", "--conductivity", "5", "--distance", "36.11",
-                                "-F", "csv"});
+    const CliRun run = run_cli({"--field-1km", "724mV/m", "-p", "4", "--rule", "1991", "--radials", "90",
+                                "--conductivity", "5", "--distance", "36.11", "-F", "csv"});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto row = csv_rows(run.out).at(0);
     EXPECT_EQ(row.at("field_1km"), "724");
     EXPECT_EQ(row.at("field_1kw_1km"), "362");
     EXPECT_DOUBLE_EQ(number(row.at("field_1mi")), 724 / 1.609344);
-    EXPECT_EQ(row.at("a_field_ok"), "true"); // 362 mV/m for 1 kW reaches class A's 362
+    EXPECT_EQ(row.at("a_field_ok"), "true"); // 362 mV/m for 1 kW reaches class A's 362 of 1991
+    EXPECT_EQ(row.at("a_ok"), "true");
+    EXPECT_EQ(row.at("figure8_1kw_1km"), "305.7"); // the chart's reading, beside the known field
+    EXPECT_EQ(row.at("ground_correction"), "0");   // a measured field holds its ground's effect
     const groundwave::ground g(1.0, 5.0, 15.0);
     EXPECT_DOUBLE_EQ(number(row.at("field_at_distance")), 724 * g.attenuation(36.11) / 36.11);
     // Without it the same station is judged by the chart: 305.7 mV/m for 1 kW.
-    EXPECT_EQ(csv_rows(run_cli({"-p", "4", "-F", "csv"}).out).at(0).at("a_field_ok"), "false");
+    EXPECT_EQ(csv_rows(run_cli({"-p", "4", "--rule", "1991", "-F", "csv"}).out).at(0).at("a_field_ok"), "false");
 }
 
 TEST(KnownField, AStationsFileMayCarryItAndThenLeaveTheHeightOut)

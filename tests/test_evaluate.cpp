@@ -35,47 +35,58 @@ struct Station {
 
 void PrintTo(const Station& s, std::ostream* os) { *os << s.name; }
 
-class EvaluateAgainstTheScreen : public ::testing::TestWithParam<Station> {
-protected:
-    ProgramScenario scenario;
+class EvaluateAgainstTheScreen : public ::testing::TestWithParam<Station> {};
 
-    // Types the station into the screen program and leaves it at the SELECT prompt.
-    void type_station(const Station& s)
-    {
-        scenario.term.keys({'D', 'F'});
-        scenario.term.type(std::string(s.freq) + "\r");
-        scenario.term.keys({'P'});
-        scenario.term.type(std::string(s.power) + "\r");
-        scenario.term.keys({'H', s.unit_key});
-        scenario.term.type(std::string(s.height) + "\r\r");
-        ASSERT_FALSE(scenario.run_program());
-    }
-};
+// Types the station into the screen program, after an R for the rule in force, and leaves it at
+// the SELECT prompt.
+void type_station(ProgramScenario& scenario, const Station& s, bool rule_in_force)
+{
+    if (rule_in_force)
+        scenario.term.keys({'R'});
+    scenario.term.keys({'D', 'F'});
+    scenario.term.type(std::string(s.freq) + "\r");
+    scenario.term.keys({'P'});
+    scenario.term.type(std::string(s.power) + "\r");
+    scenario.term.keys({'H', s.unit_key});
+    scenario.term.type(std::string(s.height) + "\r\r");
+    ASSERT_FALSE(scenario.run_program());
+}
 
+// Under each rule: the screen after R against the command line's default, the screen as it
+// starts against --rule 1991.
 TEST_P(EvaluateAgainstTheScreen, TheTableShowsWhatTheScreenShows)
 {
     const Station& s = GetParam();
-    type_station(s);
-    const CliRun run = run_cli({"-f", s.freq, "-H", std::string(s.height) + s.unit, "-p", s.power});
-    ASSERT_EQ(run.status, 0) << run.err;
-    auto row = table_row(run.out, 1);
+    for (const bool in_force : {false, true}) {
+        SCOPED_TRACE(in_force ? "rule in force" : "1991 rule");
+        ProgramScenario scenario;
+        type_station(scenario, s, in_force);
+        std::vector<std::string> args = {"-f", s.freq, "-H", std::string(s.height) + s.unit,
+                                         "-p", s.power};
+        if (!in_force)
+            args.insert(args.end(), {"--rule", "1991"});
+        const CliRun run = run_cli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        auto row = table_row(run.out, 1);
 
-    const std::string data = row_text(app::data_row);
-    const char* cell_columns[app::data_cell_count] = {"height_wl", "height_ft", "height_m", "height_deg",
-                                                      "freq_mhz", "power_kw", "field_1mi", "field_1km"};
-    for (int i = 0; i < app::data_cell_count; ++i) {
-        const app::cell_layout& cell = app::data_cells[i];
-        EXPECT_EQ(row[cell_columns[i]], trimmed(data.substr(cell.column - 1, cell.bar - cell.column)))
-            << cell_columns[i];
-    }
-    const char* classes[] = {"a", "bd", "c"};
-    for (int i = 0; i < 3; ++i) {
-        const std::string line = row_text(20 + i);
-        const std::string c = classes[i];
-        EXPECT_EQ(row[c + "_field_ok"], line.substr(8, 1)) << line;
-        EXPECT_EQ(row[c + "_min_field"], line.substr(19, 3)) << line;
-        EXPECT_EQ(row[c + "_height_ok"], line.substr(42, 1)) << line;
-        EXPECT_EQ(row[c + "_min_height_m"], trimmed(line.substr(53, 5))) << line;
+        const std::string data = row_text(app::data_row);
+        const char* cell_columns[app::data_cell_count] = {"height_wl",  "height_ft", "height_m",
+                                                          "height_deg", "freq_mhz",  "power_kw",
+                                                          "field_1mi",  "field_1km"};
+        for (int i = 0; i < app::data_cell_count; ++i) {
+            const app::cell_layout& cell = app::data_cells[i];
+            EXPECT_EQ(row[cell_columns[i]],
+                      trimmed(data.substr(cell.column - 1, cell.bar - cell.column)))
+                << cell_columns[i];
+        }
+        for (int i = 0; i < antenna::class_count; ++i) {
+            const std::string line = row_text(20 + i);
+            const std::string c = antenna::station_classes[i].key;
+            EXPECT_EQ(row[c + "_field_ok"], line.substr(8, 1)) << line;
+            EXPECT_EQ(row[c + "_min_field"], line.substr(19, 3)) << line;
+            EXPECT_EQ(row[c + "_height_ok"], line.substr(42, 1)) << line;
+            EXPECT_EQ(row[c + "_min_height_m"], trimmed(line.substr(53, 5))) << line;
+        }
     }
 }
 

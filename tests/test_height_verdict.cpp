@@ -151,7 +151,8 @@ TEST_P(AtMinimum, TheChartViewAndTheSvgGiveTheVerdict)
 
     std::ostringstream svg;
     plot::write_svg(svg, plot::chart::figure_7, plot::station{app::freq, app::ant_wl, app::pwr});
-    const std::string text = std::string(c.caption) + (c.meets ? " meets" : " below");
+    // The tower short of its height still meets the class C field (0.18 wl gives some 290 mV/m).
+    const std::string text = std::string(c.caption) + (c.meets ? " meets" : " meets by field");
     EXPECT_NE(svg.str().find(text), std::string::npos) << text;
 }
 

@@ -122,6 +122,21 @@ TEST(HelpTextContent, MinimumFieldsStandInBothRules)
     EXPECT_NE(heights_rule.find("45 metres"), std::string::npos);
     EXPECT_NE(heights_rule.find("121 mV/m for 0.25 kW"), std::string::npos);
     EXPECT_NE(heights_rule.find("fewer than 90"), std::string::npos);
+    // The note beside them: the minimums in force since 2016, class by class.
+    const std::string note = section(76, 81);
+    for (const char* field : {"275 mV/m for class A", "215 mV/m for class A in Alaska, B and D",
+                              "class C 180 mV/m (90 mV/m for 0.25 kW)", "18 February 2016"})
+        EXPECT_NE(note.find(field), std::string::npos) << field;
+}
+
+// The command list names every key of the SELECT prompt, the charts' G and the rule's R among them.
+TEST(HelpTextContent, TheCommandListNamesEveryKey)
+{
+    std::string keys;
+    for (int k = 199; k <= 212; ++k)
+        if (line(k)[0] == '<')
+            keys += line(k).substr(0, line(k).find(' ')) + " ";
+    EXPECT_EQ(keys, "<D>ata <S>ave <?/I> <G> <R> <V> <Q>uit ");
 }
 
 // Each provision of (b) in turn, with its substance: (3) the building, (5) the survey, (6) the

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -308,4 +310,41 @@ TEST_F(ChartPage, GroundWaveCurvesStartAtTheFieldAt1kmAndTheLevelsAreNamed)
             else
                 EXPECT_EQ(ch, ' ') << "text in the plot at " << col << "," << row;
         }
+}
+
+// The chart view draws the minimums of the rule on the screen.
+TEST_F(ChartPage, Figure8DrawsTheRulesMinimums)
+{
+    plot::draw_chart_page(plot::chart::figure_8,
+                          plot::station{1.0, 0.25, 1.0, antenna::rule::since_2016});
+    std::string labels;
+    for (int row = plot_top; row <= plot_bottom; ++row)
+        labels += row_text(row).substr(73) + "|";
+    for (const char* level : {"A 275", "B/D 215", "C 180"})
+        EXPECT_NE(labels.find(level), std::string::npos) << level << " in " << labels;
+    EXPECT_EQ(labels.find("362"), std::string::npos) << labels;
+}
+
+// A tower below a class's height whose field meets the class's minimum meets the rule by field;
+// the note under Figure 7 says so, and is the hold note alone where no class does.
+TEST_F(ChartPage, Figure7SaysWhichClassesMeetByField)
+{
+    const struct {
+        plot::station s;
+        const char* note;
+    } cases[] = {
+        {plot::station{1.0, 0.25, 1.0},
+         "Class A is held at 152 m below 0.75 MHz, as the evaluation holds it."},
+        {plot::station{1.0, 0.25, 1.0, antenna::rule::since_2016},
+         "Class A held at 152 m below 0.75 MHz.  Meets by field: A"},
+        {plot::station{1.0, 0.1, 1.0, antenna::rule::since_2016},
+         "Class A held at 152 m below 0.75 MHz.  Meets by field: B/D, C"},
+        {plot::station{1.0, 0.1, 1.0, antenna::rule::of_1991, -29.0},
+         "Class A is held at 152 m below 0.75 MHz, as the evaluation holds it."},
+    };
+    for (const auto& c : cases) {
+        plot::draw_chart_page(plot::chart::figure_7, c.s);
+        EXPECT_EQ(row_text(23).substr(4, std::strlen(c.note)), c.note);
+        EXPECT_EQ(row_text(23).find_last_not_of(' '), 4 + std::strlen(c.note) - 1) << row_text(23);
+    }
 }

@@ -68,6 +68,26 @@ TEST(PlotSvg, TheCaptionGivesTheStationsNumbers)
     EXPECT_NE(fig7.find("A 152.0 m below"), std::string::npos);
 }
 
+// The captions name the rule, its minimums and the ground correction; a tower below a class's
+// height whose field meets the class's minimum meets by field.
+TEST(PlotSvg, TheCaptionNamesTheRuleAndWhatMeetsByField)
+{
+    const plot::station in_force{1.0, 0.25, 1.0, antenna::rule::since_2016, -25.8};
+    const std::string fig8 = svg_of(plot::chart::figure_8, in_force);
+    EXPECT_NE(fig8.find(
+                  "279.90 mV/m at 1 km for 1 kW (279.90 mV/m at 1.000 kW), Figure 8's 305.70 with -25.8 "
+                  "for the ground system."),
+              std::string::npos);
+    EXPECT_NE(fig8.find("(2016 rule): A (275 mV/m) meets, B/D (215 mV/m) meets, C (180 mV/m) meets."),
+              std::string::npos);
+    const std::string fig7 = svg_of(plot::chart::figure_7, in_force);
+    EXPECT_NE(fig7.find("(2016 rule): A 133.5 m meets by field, B/D 70.2 m meets, C 50.0 m meets."),
+              std::string::npos);
+    const std::string old = svg_of(plot::chart::figure_7, plot::station{1.0, 0.25, 1.0});
+    EXPECT_NE(old.find("(1991 rule): A 133.5 m below, B/D 70.2 m meets, C 50.0 m meets."),
+              std::string::npos);
+}
+
 TEST(PlotSvg, AFailingStreamIsReported)
 {
     failing_buffer full;

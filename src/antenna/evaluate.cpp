@@ -1,13 +1,14 @@
 // The evaluation: the charts are read without progress messages (those belong to the screen),
-// and the heights at which each class's field minimum is first reached are found once, on the
-// first evaluation, since they depend on the chart alone; only their metres follow the
-// frequency.
+// and the heights at which each class's field minimum is first reached are found once for each
+// minimum and ground correction, since they depend on the chart alone; only their metres follow
+// the frequency.
 #include "antenna/evaluate.h"
 
 #include "antenna/antenna.h"
 #include "antenna/chart_reader.h"
 #include "antenna/chart_tables.h"
 #include "antenna/minimum.h"
+#include "antenna/station_classes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,19 +18,6 @@ namespace {
 
 constexpr double reference_kw = 1.0; // Figure 8 is drawn for one kilowatt
 constexpr double km_per_mile = 1.609344;
-
-struct class_minimum {
-    const char* name;
-    int class_number;
-    double min_field; // mV/m at 1 km for 1 kW
-};
-
-// The class box's order: A, B/D, C.
-constexpr class_minimum class_minimums[class_count] = {
-    {"A", 3, 362.0},
-    {"B/D", 2, 282.0},
-    {"C", 1, 241.0},
-};
 
 // The search steps through the chart in whole ten-thousandths, counted as integers, so each
 // height is the double nearest its decimal value.
@@ -80,50 +68,85 @@ height_units typed_height(double value, height_unit unit, double freq)
     return h;
 }
 
-std::optional<double> least_height_reaching(double min_field)
+std::optional<double> least_height_reaching(double min_field, double ground_correction)
 {
-    for (int step = first_step_that_may_reach(min_field); step <= last_step; ++step) {
+    for (int step = first_step_that_may_reach(min_field - ground_correction); step <= last_step;
+         ++step) {
         const double wl = double(step) / steps_per_wl;
-        if (meets_minimum(read_figure_8(wl).value, min_field))
+        if (meets_minimum(read_figure_8(wl).value + ground_correction, min_field))
             return wl;
     }
     return std::nullopt;
 }
 
-evaluation evaluate(double freq, double height_wl, double power)
+namespace {
+
+// The field heights depend on the minimum and the correction alone, and a run asks for the same
+// few again and again (a sweep, the screen after every entry), so the last ones found are kept.
+class field_height_memo {
+public:
+    std::optional<double> find(double min_field, double ground_correction)
+    {
+        for (const entry& e : entries_)
+            if (e.used && e.min_field == min_field && e.ground_correction == ground_correction)
+                return e.height_wl;
+        entry& e = entries_[next_];
+        next_ = (next_ + 1) % memo_size;
+        e = entry{true, min_field, ground_correction,
+                  least_height_reaching(min_field, ground_correction)};
+        return e.height_wl;
+    }
+
+private:
+    static constexpr int memo_size = 2 * rule_count * class_count;
+    struct entry {
+        bool used;
+        double min_field, ground_correction;
+        std::optional<double> height_wl;
+    };
+    entry entries_[memo_size] = {};
+    int next_ = 0;
+};
+
+} // namespace
+
+evaluation evaluate(double freq, double height_wl, double power, rule judged_by,
+                    double ground_correction)
 {
-    return evaluate(freq, convert_height(height_wl, freq), power);
+    return evaluate(freq, convert_height(height_wl, freq), power, judged_by, ground_correction);
 }
 
-evaluation evaluate(double freq, const height_units& height, double power)
+evaluation evaluate(double freq, const height_units& height, double power, rule judged_by,
+                    double ground_correction)
 {
-    // Found on the first call, in the order of the class box.
-    static const std::optional<double> field_heights_wl[class_count] = {
-        least_height_reaching(class_minimums[0].min_field),
-        least_height_reaching(class_minimums[1].min_field),
-        least_height_reaching(class_minimums[2].min_field),
-    };
+    static field_height_memo field_heights;
 
     evaluation ev{};
     ev.freq_mhz = freq;
     ev.height = height;
     ev.power_kw = power;
-    ev.field_1kw_1km = read_figure_8(height.wl).value;
+    ev.judged_by = judged_by;
+    ev.figure8_1kw_1km = read_figure_8(height.wl).value;
+    ev.ground_correction = ground_correction;
+    ev.field_1kw_1km = ev.figure8_1kw_1km + ground_correction;
     ev.field_1km = std::sqrt(power / reference_kw) * ev.field_1kw_1km;
     ev.field_1mi = ev.field_1km / km_per_mile;
 
     for (int i = 0; i < class_count; ++i) {
-        const class_minimum& minimum = class_minimums[i];
+        const class_facts& facts = station_classes[i];
         class_evaluation& c = ev.classes[i];
-        c.name = minimum.name;
-        c.class_number = minimum.class_number;
-        c.min_field = minimum.min_field;
-        c.min_height_read = !(minimum.class_number == 3 && freq < class_a_chart_mhz);
-        c.min_height_m = c.min_height_read ? read_figure_7(freq, minimum.class_number).value : class_a_low_height;
+        c.name = facts.name;
+        c.class_number = facts.class_number;
+        c.min_field = min_field(station_class(i), judged_by);
+        c.min_height_read = !(facts.held_below_chart && freq < class_a_chart_mhz);
+        c.min_height_m =
+            c.min_height_read ? read_figure_7(freq, facts.class_number).value : class_a_low_height;
+        c.min_height_ft = c.min_height_m / metres_per_foot;
         c.field_ok = meets_minimum(ev.field_1kw_1km, c.min_field);
         c.height_ok = meets_minimum(ev.height.m, c.min_height_m);
-        if (field_heights_wl[i])
-            c.field_height_m = wl_to_m(*field_heights_wl[i], freq);
+        c.ok = c.field_ok || c.height_ok;
+        if (const std::optional<double> wl = field_heights.find(c.min_field, ground_correction))
+            c.field_height_m = wl_to_m(*wl, freq);
     }
     return ev;
 }

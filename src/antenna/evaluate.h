@@ -7,6 +7,7 @@
 #pragma once
 
 #include "antenna/antenna.h"
+#include "antenna/station_classes.h"
 
 #include <optional>
 
@@ -45,38 +46,53 @@ height_units typed_height(double value, height_unit unit, double freq);
 struct class_evaluation {
     const char* name;     // "A", "B/D", "C"
     int class_number;     // the Figure 7 curve: 3 (A), 2 (B/D), 1 (C)
-    double min_field;     // mV/m at 1 km for 1 kW
+    double min_field;     // mV/m at 1 km for 1 kW, under the rule judged by
     double min_height_m;  // Figure 7, or the fixed class A minimum below 0.75 MHz
+    double min_height_ft; // the same height in feet
     bool min_height_read; // whether min_height_m was read from Figure 7
-    bool field_ok;        // the 1-kW Figure 8 field reaches min_field
+    bool field_ok;        // the 1-kW field (after the ground correction) reaches min_field
     bool height_ok;       // the height in metres reaches min_height_m
-    // The least height (to 0.0001 wl, within the Figure 8 chart) whose 1-kW field reaches
-    // min_field, in metres at the station's frequency; empty if no height on the chart does.
+    bool ok;              // the rule asks for the height or the field: either one reaches its minimum
+    // The least height (to 0.0001 wl, within the Figure 8 chart) whose 1-kW field, after the
+    // ground correction, reaches min_field, in metres at the station's frequency; empty if no
+    // height on the chart does.
     std::optional<double> field_height_m;
 };
 
-constexpr int class_count = 3;
+// The mark of a verdict wherever one is shown as a character: '>' for a value that reaches its
+// minimum, '<' for one below it.
+constexpr char verdict_mark(bool reached) { return reached ? '>' : '<'; }
+
+// Below the class's minimum height, but meeting its minimum field, which the rule accepts instead.
+constexpr bool meets_by_field(const class_evaluation& c) { return !c.height_ok && c.field_ok; }
 
 struct evaluation {
     double freq_mhz;
     height_units height;
     double power_kw;
-    double field_1kw_1km; // Figure 8 at the height: mV/m at 1 km for 1 kW
-    double field_1km;     // for the power, mV/m
-    double field_1mi;     // for the power at one mile, by inverse distance
+    rule judged_by;
+    double figure8_1kw_1km;                // Figure 8 at the height: mV/m at 1 km for 1 kW, ideal ground
+    double ground_correction;              // mV/m, 0 or less: what the station's ground system takes off
+    double field_1kw_1km;                  // their sum: the field every other number follows
+    double field_1km;                      // for the power, mV/m
+    double field_1mi;                      // for the power at one mile, by inverse distance
     class_evaluation classes[class_count]; // A, B/D, C: the order of the class box
 };
 
-// Evaluates a station; freq, height_wl and power must lie within their ranges above.
-evaluation evaluate(double freq, double height_wl, double power);
+// Evaluates a station under a rule, with the ground correction (ground_system.h) taken off the
+// Figure 8 field; freq, height_wl and power must lie within their ranges above. The defaults are
+// the screen's start: the 1991 rule over an ideal ground system.
+evaluation evaluate(double freq, double height_wl, double power, rule judged_by = rule::of_1991,
+                    double ground_correction = 0.0);
 
 // The same for a height the caller holds in all four units, one of them perhaps as typed and
 // the others derived from it: the field is read at height.wl, the height verdicts compare
 // height.m, and the four come back as given.
-evaluation evaluate(double freq, const height_units& height, double power);
+evaluation evaluate(double freq, const height_units& height, double power, rule judged_by = rule::of_1991,
+                    double ground_correction = 0.0);
 
-// The least height in wavelengths on the 0.0001 wl steps of the Figure 8 chart whose 1-kW field
-// reaches min_field, or empty when none does.
-std::optional<double> least_height_reaching(double min_field);
+// The least height in wavelengths on the 0.0001 wl steps of the Figure 8 chart whose 1-kW field,
+// with the ground correction added, reaches min_field, or empty when none does.
+std::optional<double> least_height_reaching(double min_field, double ground_correction = 0.0);
 
 } // namespace antenna

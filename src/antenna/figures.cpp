@@ -5,6 +5,7 @@
 #include "antenna/antenna.h"
 
 #include "antenna/chart_reader.h"
+#include "antenna/station_classes.h"
 #include "conlib/conlib.h"
 #include "console/console.h"
 
@@ -18,11 +19,12 @@ void show_figure_8_message()
     console::present();
 }
 
-// The class letter is 68 minus the class number: A for 3, B for 2 (class B/D), C for 1.
+// The message names the curve by its letter: B for class B/D.
 void show_figure_7_message(int class_number)
 {
     conlib::clr_cmd_line();
-    console::printf("READING MINIMUM HEIGHT FOR CLASS %c FROM FCC CHART 73.190 Figure 7. . .", 68 - class_number);
+    console::printf("READING MINIMUM HEIGHT FOR CLASS %c FROM FCC CHART 73.190 Figure 7. . .",
+                    class_of_curve(class_number).letter);
     console::present();
 }
 

@@ -12,7 +12,8 @@ constexpr value_range measured_field_range_mv_m{1.0, 100000.0};
 
 // The evaluation ev with the inverse-distance field at 1 km, at its power, taken as
 // field_1km_mv_m: the field for 1 kW by the square root of the power, the field at a mile by
-// inverse distance, and each class's field verdict against its minimum.
+// inverse distance, no ground correction, and each class's field verdict (and so its verdict
+// either way) against its minimum.
 evaluation with_measured_field(const evaluation& ev, double field_1km_mv_m);
 
 } // namespace antenna

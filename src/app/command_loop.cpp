@@ -74,8 +74,14 @@ bool dispatch(char key)
         break;
     case 'G': case 'g':
         conlib::push_scrn();
-        plot::chart_view(plot::station{freq, ant_wl, pwr});
+        plot::chart_view(plot::station{freq, ant_wl, pwr, screen_rule});
         conlib::pop_scrn();
+        break;
+    case 'R':
+    case 'r':
+        screen_rule =
+            screen_rule == antenna::rule::of_1991 ? antenna::rule::since_2016 : antenna::rule::of_1991;
+        antenna::calc_am();
         break;
     case 'S': case 's':
         conlib::save_scrn_to_disk();

@@ -4,6 +4,7 @@
 namespace app {
 
 double freq, eff_field, ant_wl, ant_ft, ant_m, ant_deg, pwr;
+antenna::rule screen_rule;
 
 void reset_station_data()
 {
@@ -14,6 +15,7 @@ void reset_station_data()
     ant_m = 150.0;
     ant_deg = 90.0;
     pwr = 1.0;
+    screen_rule = antenna::rule::of_1991;
 }
 
 namespace {

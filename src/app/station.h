@@ -4,6 +4,8 @@
 // 0.05..0.625 wl, the spans of the chart tables.
 #pragma once
 
+#include "antenna/station_classes.h"
+
 namespace app {
 
 extern double freq;      // carrier frequency, MHz
@@ -14,7 +16,10 @@ extern double ant_m;     // antenna height, metres
 extern double ant_deg;   // antenna electrical height, degrees
 extern double pwr;       // transmitter power, kW
 
-// Puts the station data back to their values at start-up.
+// The rule the screen judges by: the 1991 rule at start-up, the rule in force after an R.
+extern antenna::rule screen_rule;
+
+// Puts the station data and the screen's rule back to their values at start-up.
 void reset_station_data();
 
 } // namespace app

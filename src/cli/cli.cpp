@@ -3,6 +3,7 @@
 
 #include "antenna/evaluate.h"
 #include "cli/groundwave_columns.h"
+#include "cli/judging.h"
 #include "cli/known_field.h"
 #include "cli/options.h"
 #include "cli/stations.h"
@@ -25,12 +26,14 @@ namespace {
 
 const char help_text[] =
     "usage: varnok                  the screen program, on an 80x25 terminal\n"
-    "       varnok [-f FREQ] [-H HEIGHT] [-p POWER] [-F FORMAT]\n"
-    "       varnok --stations FILE [-F FORMAT]\n"
-    "       varnok [-f FREQ] [-H HEIGHT] [-p POWER] --conductivity S|--sea\n"
-    "              [--permittivity E] [--distance D] [--contour V[,V...]] [-F FORMAT]\n"
-    "       varnok --plot fig8|fig7|groundwave [-f FREQ] [-H HEIGHT] [-p POWER]\n"
-    "              [--conductivity S|--sea] [--contour V[,V...]] [-o FILE]\n"
+    "       varnok [-f FREQ] [-H HEIGHT] [-p POWER] [JUDGING] [-F FORMAT]\n"
+    "       varnok --stations FILE [JUDGING] [GROUND] [-F FORMAT]\n"
+    "       varnok [-f FREQ] [-H HEIGHT] [-p POWER] [JUDGING] GROUND [-F FORMAT]\n"
+    "       varnok --plot fig8|fig7 [-f FREQ] [-H HEIGHT] [-p POWER] [JUDGING]\n"
+    "                               [-o FILE]\n"
+    "       varnok --plot groundwave [-f FREQ] [-H HEIGHT] [-p POWER] [JUDGING]\n"
+    "                                [--conductivity S|--sea] [--contour V,...]\n"
+    "                                [--field-1km F] [-o FILE]\n"
     "       varnok --help | --version\n"
     "\n"
     "AM broadcast antenna field and height by the FCC 47 CFR 73.190 charts. With\n"
@@ -41,7 +44,8 @@ const char help_text[] =
     "                       (default 0.25wl)\n"
     "  -p, --power POWER    kW, or with kW or W; 0.01 to 50.0 kW (default 1.0)\n"
     "      --stations FILE  the stations of a CSV file (- for standard input)\n"
-    "                       whose header names the columns freq, height, power\n"
+    "                       whose header names the columns freq, height, power,\n"
+    "                       and may name rule, radials, radial_length\n"
     "  -F, --format FORMAT  table (the default), csv, or json (one object a line)\n"
     "      --plot CHART     fig8 or fig7: that figure with the station on it, or\n"
     "                       groundwave: its field against distance over the FCC's\n"
@@ -62,6 +66,16 @@ const char help_text[] =
     "      --help           show this help and exit\n"
     "      --version        show the version and exit\n"
     "\n"
+    "JUDGING: the rule and the ground system under the antenna\n"
+    "      --rule RULE      2016 (or current: the minimums in force since 18 Feb\n"
+    "                       2016, the default) or 1991 (those the screen starts with)\n"
+    "      --radials N      radials of the ground system (default 120; 90 at least)\n"
+    "      --radial-length L  their average length with its unit wl, m, ft or deg\n"
+    "                       (default 0.25wl; 0.1501 wl at least)\n"
+    "      --over-sea       over salt water: Figure 8 as it stands, no correction\n"
+    "  Fewer or shorter radials take the FCC staff's corrections off the Figure 8\n"
+    "  field; a system outside their table needs a field survey (73.189(b)(5)).\n"
+    "\n"
     "FREQ, HEIGHT, POWER, S and D may each be a range START:STOP:STEP, the unit\n"
     "once at the end; the rows are every combination, frequency slowest, then\n"
     "height, power, conductivity and distance.\n"
@@ -70,12 +84,16 @@ const char help_text[] =
     "  varnok --freq 1.0 --height 75m          one station; power defaults to 1 kW\n"
     "  varnok -f 540:1700:10kHz -H 0.25wl -p 5 --format csv\n"
     "  varnok --stations towers.csv --format json\n"
+    "  varnok -f 1.0 -H 75m --radials 90 --radial-length 0.192wl --rule 1991\n"
     "  varnok --plot fig7 -f 0.74 -H 120m -o fig7.svg\n"
     "  varnok -H 0.25wl -p 5 --conductivity 5 --distance 10:200:10 --contour 2,0.5\n"
     "\n"
     "Columns: freq_mhz, height_wl, height_ft, height_m, height_deg, power_kw,\n"
-    "field_1kw_1km, field_1km, field_1mi, then for each class a, bd and c:\n"
-    "{class}_min_field, {class}_field_ok, {class}_min_height_m, {class}_height_ok,\n"
+    "figure8_1kw_1km (the chart's reading), ground_correction (mV/m, 0 or less),\n"
+    "field_1kw_1km (their sum, which every later number uses), field_1km,\n"
+    "field_1mi, rule, then for each class a, bd and c: {class}_min_field,\n"
+    "{class}_field_ok, {class}_min_height_m, {class}_min_height_ft,\n"
+    "{class}_height_ok, {class}_ok (the field or the height meets the minimum),\n"
     "{class}_field_height_m (the least height whose 1-kW field reaches the minimum);\n"
     "with the ground wave, conductivity_ms_m, permittivity, distance_km,\n"
     "groundwave_db (20 log10 of the attenuation), field_at_distance (mV/m) and\n"
@@ -89,6 +107,8 @@ int write_sweep(const options& opts, sink& out)
 {
     const sweep s = make_sweep(opts);
     const std::optional<double> known = known_field_1km(opts, s);
+    const judging j = read_judging(opts);
+    check_ground(j, s.freq.first(), s.freq.last());
     groundwave_columns ground(opts);
     const std::int64_t stations = s.freq.count() * s.height.count() * s.power.count();
     if (ground.rows_per_station() > max_rows / stations)
@@ -98,8 +118,11 @@ int write_sweep(const options& opts, sink& out)
     writer.add_columns(ground.names());
     writer.header();
     std::vector<std::optional<double>> extra;
+    double correction_freq = 0.0, correction = 0.0; // the frequency changes slowest
     for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
-        const antenna::evaluation ev = evaluate_station(freq, height, power, known);
+        if (freq != correction_freq)
+            correction = ground_correction_at(j, freq), correction_freq = freq;
+        const antenna::evaluation ev = evaluate_station(freq, height, power, j.judged_by, correction, known);
         if (!ground.asked()) {
             writer.row(ev);
             return !out.failed();
@@ -124,8 +147,11 @@ int write_plot(const options& opts, sink& out, sink& err)
                                     {&s.power, "power", opts.power}})
         if (axis->is_range())
             throw usage_error(std::string("--") + name + " " + text + ": a range; --plot draws one station");
+    const judging j = read_judging(opts);
     const double freq = s.freq.first();
-    const plot::station station{freq, height_wl(s.height.first(), s.height.unit(), freq), s.power.first()};
+    check_ground(j, freq, freq);
+    const plot::station station{freq, height_wl(s.height.first(), s.height.unit(), freq),
+                                s.power.first(), j.judged_by, ground_correction_at(j, freq)};
     std::ostringstream svg;
     const bool groundwave = std::strcmp(opts.plot, "groundwave") == 0;
     if (opts.field_1km && !groundwave)
@@ -137,7 +163,8 @@ int write_plot(const options& opts, sink& out, sink& err)
     if (groundwave)
         plot::write_groundwave_svg(
             svg, groundwave_picture(opts, evaluate_station(freq, typed_height(s.height.first(), s.height.unit(), freq),
-                                                           station.pwr, known_field_1km(opts, s))));
+                                                           station.pwr, j.judged_by, ground_correction_at(j, freq),
+                                                           known_field_1km(opts, s))));
     else
         plot::write_svg(svg, opts.plot[3] == '8' ? plot::chart::figure_8 : plot::chart::figure_7, station);
     if (!opts.output_file) {
@@ -162,8 +189,7 @@ int run_mode(const options& opts, sink& out, sink& err)
         return 0;
     case mode::rows:
         return write_sweep(opts, out);
-    case mode::stations:
-        return write_stations(opts, out, err);
+    case mode::stations: return write_stations(opts, read_judging(opts), out, err);
     case mode::plot:
         return write_plot(opts, out, err);
     }

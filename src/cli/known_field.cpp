@@ -26,9 +26,10 @@ std::optional<double> known_field_1km(const options& opts, const sweep& s)
 }
 
 antenna::evaluation evaluate_station(double freq, const antenna::height_units& height, double power,
+                                     antenna::rule judged_by, double ground_correction,
                                      std::optional<double> known_field)
 {
-    const antenna::evaluation chart = antenna::evaluate(freq, height, power);
+    const antenna::evaluation chart = antenna::evaluate(freq, height, power, judged_by, ground_correction);
     return known_field ? antenna::with_measured_field(chart, *known_field) : chart;
 }
 

@@ -18,8 +18,10 @@ namespace cli {
 // a range of powers (a field is known at one power).
 std::optional<double> known_field_1km(const options& opts, const sweep& s);
 
-// The station's evaluation, with the known field where there is one.
+// The station's evaluation under a rule and ground correction, with the known field where there
+// is one.
 antenna::evaluation evaluate_station(double freq, const antenna::height_units& height, double power,
+                                     antenna::rule judged_by, double ground_correction,
                                      std::optional<double> known_field);
 
 } // namespace cli

@@ -20,6 +20,10 @@ enum : int {
     opt_sea,
     opt_contour,
     opt_field_1km,
+    opt_rule,
+    opt_radials,
+    opt_radial_length,
+    opt_over_sea,
 };
 
 const char short_options[] = ":f:H:p:F:o:"; // the leading ':' reports a missing value as ':'
@@ -40,6 +44,10 @@ const struct option long_options[] = {
     {"sea", no_argument, nullptr, opt_sea},
     {"contour", required_argument, nullptr, opt_contour},
     {"field-1km", required_argument, nullptr, opt_field_1km},
+    {"rule", required_argument, nullptr, opt_rule},
+    {"radials", required_argument, nullptr, opt_radials},
+    {"radial-length", required_argument, nullptr, opt_radial_length},
+    {"over-sea", no_argument, nullptr, opt_over_sea},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -114,6 +122,10 @@ options parse_options(int argc, char** argv)
         case opt_sea: opts.sea = true; break;
         case opt_contour: opts.contour = optarg; break;
         case opt_field_1km: opts.field_1km = optarg; break;
+        case opt_rule: opts.rule = optarg; break;
+        case opt_radials: opts.radials = optarg; break;
+        case opt_radial_length: opts.radial_length = optarg; break;
+        case opt_over_sea: opts.over_sea = true; break;
         case ':': throw usage_error(std::string("option '--") + option_name(optopt) + "' needs a value");
         default: throw not_an_option(argv, optopt);
         }

@@ -37,6 +37,11 @@ struct options {
     const char* contour = nullptr;
     bool sea = false;
     const char* field_1km = nullptr; // a known field at 1 km for the power, instead of Figure 8's
+    // How the stations are judged (read by the run, in judging.h).
+    const char* rule = nullptr;
+    const char* radials = nullptr;
+    const char* radial_length = nullptr;
+    bool over_sea = false;
 };
 
 // A wrong option or argument: one line naming it (the program name and "Try 'varnok --help'."

@@ -1,8 +1,9 @@
-// The three row formats over one table of columns. A row is first taken apart into 24 values
-// (a number, a verdict, or a height that may be missing), then written into one line buffer in
+// The three row formats over one table of columns. A row is first taken apart into its values
+// (a number, a verdict, a rule, or a height that may be missing), then written into one line buffer in
 // the chosen format and handed to the sink whole.
 #include "cli/row_format.h"
 
+#include "antenna/station_classes.h"
 #include "text/data_formats.h"
 
 #include <cstdio>
@@ -15,7 +16,7 @@ namespace {
 using text::data_value;
 using text::format_of;
 
-enum class kind { number, verdict, maybe_number };
+enum class kind { number, verdict, maybe_number, rule };
 
 struct column {
     std::string_view name;
@@ -24,47 +25,77 @@ struct column {
 };
 
 // The screen's precision: the data row's formats, the class box's whole mV/m and its metres to
-// one decimal.
+// one decimal; the ground correction to the tenth of its published table.
 constexpr const char* whole = "%.0f";
 constexpr const char* one_decimal = "%.1f";
+const char* const field_format = format_of(data_value::field_1km);
 
-const column columns[column_count] = {
+constexpr int station_column_count = 12;
+constexpr int columns_per_class = 7;
+static_assert(station_column_count + antenna::class_count * columns_per_class == column_count,
+              "every column named");
+
+const column station_columns[station_column_count] = {
     {"freq_mhz", kind::number, format_of(data_value::freq)},
     {"height_wl", kind::number, format_of(data_value::wl)},
     {"height_ft", kind::number, format_of(data_value::ft)},
     {"height_m", kind::number, format_of(data_value::m)},
     {"height_deg", kind::number, format_of(data_value::deg)},
     {"power_kw", kind::number, format_of(data_value::pwr)},
-    {"field_1kw_1km", kind::number, format_of(data_value::field_1km)},
-    {"field_1km", kind::number, format_of(data_value::field_1km)},
+    {"figure8_1kw_1km", kind::number, field_format},
+    {"ground_correction", kind::number, one_decimal},
+    {"field_1kw_1km", kind::number, field_format},
+    {"field_1km", kind::number, field_format},
     {"field_1mi", kind::number, format_of(data_value::field_1mi)},
-    {"a_min_field", kind::number, whole},
-    {"a_field_ok", kind::verdict, nullptr},
-    {"a_min_height_m", kind::number, one_decimal},
-    {"a_height_ok", kind::verdict, nullptr},
-    {"a_field_height_m", kind::maybe_number, one_decimal},
-    {"bd_min_field", kind::number, whole},
-    {"bd_field_ok", kind::verdict, nullptr},
-    {"bd_min_height_m", kind::number, one_decimal},
-    {"bd_height_ok", kind::verdict, nullptr},
-    {"bd_field_height_m", kind::maybe_number, one_decimal},
-    {"c_min_field", kind::number, whole},
-    {"c_field_ok", kind::verdict, nullptr},
-    {"c_min_height_m", kind::number, one_decimal},
-    {"c_height_ok", kind::verdict, nullptr},
-    {"c_field_height_m", kind::maybe_number, one_decimal},
+    {"rule", kind::rule, nullptr},
 };
 
-// One value of a row: a number (present unless a missing height), or a verdict.
+// Each class's columns, named after the class's key: a_min_field, bd_min_field, ...
+const column class_columns[columns_per_class] = {
+    {"min_field", kind::number, whole},
+    {"field_ok", kind::verdict, nullptr},
+    {"min_height_m", kind::number, one_decimal},
+    {"min_height_ft", kind::number, one_decimal},
+    {"height_ok", kind::verdict, nullptr},
+    {"ok", kind::verdict, nullptr},
+    {"field_height_m", kind::maybe_number, one_decimal},
+};
+
+// All the columns in order, the class columns' names made once from the class table.
+struct column_table {
+    column columns[column_count];
+    char class_names[antenna::class_count][columns_per_class][32];
+
+    column_table()
+    {
+        int i = 0;
+        for (const column& c : station_columns)
+            columns[i++] = c;
+        for (int k = 0; k < antenna::class_count; ++k)
+            for (int j = 0; j < columns_per_class; ++j) {
+                char* name = class_names[k][j];
+                std::snprintf(name, sizeof class_names[k][j], "%s_%s", antenna::station_classes[k].key,
+                              class_columns[j].name.data());
+                columns[i++] = column{name, class_columns[j].type, class_columns[j].table_format};
+            }
+    }
+};
+
+const column_table table;
+const column* const columns = table.columns;
+
+// One value of a row: a number (present unless a missing height), a verdict or a rule.
 struct value {
     double number;
     bool present;
     bool verdict;
+    antenna::rule judged_by;
 };
 
-value number(double v) { return value{v, true, false}; }
-value verdict(bool reached) { return value{0.0, true, reached}; }
-value maybe(const std::optional<double>& v) { return value{v.value_or(0.0), v.has_value(), false}; }
+value number(double v) { return value{v, true, false, {}}; }
+value verdict(bool reached) { return value{0.0, true, reached, {}}; }
+value maybe(const std::optional<double>& v) { return value{v.value_or(0.0), v.has_value(), false, {}}; }
+value rule_of(antenna::rule r) { return value{0.0, true, false, r}; }
 
 // The values of a row in column order.
 void take_apart(const antenna::evaluation& ev, value (&values)[column_count])
@@ -76,21 +107,26 @@ void take_apart(const antenna::evaluation& ev, value (&values)[column_count])
     *v++ = number(ev.height.m);
     *v++ = number(ev.height.deg);
     *v++ = number(ev.power_kw);
+    *v++ = number(ev.figure8_1kw_1km);
+    *v++ = number(ev.ground_correction);
     *v++ = number(ev.field_1kw_1km);
     *v++ = number(ev.field_1km);
     *v++ = number(ev.field_1mi);
+    *v++ = rule_of(ev.judged_by);
     for (const antenna::class_evaluation& c : ev.classes) {
         *v++ = number(c.min_field);
         *v++ = verdict(c.field_ok);
         *v++ = number(c.min_height_m);
+        *v++ = number(c.min_height_ft);
         *v++ = verdict(c.height_ok);
+        *v++ = verdict(c.ok);
         *v++ = maybe(c.field_height_m);
     }
 }
 
-// A line under construction; long enough for any row of 24 columns.
+// A line under construction; long enough for any row of all its columns.
 struct line {
-    char text[2048];
+    char text[4096];
     char* end = text;
 
     void put(std::string_view s)
@@ -146,9 +182,18 @@ namespace {
 
 std::string_view verdict_text(bool reached, format f)
 {
+    static const char marks[2][2] = {{antenna::verdict_mark(false), '\0'},
+                                     {antenna::verdict_mark(true), '\0'}};
     if (f == format::table)
-        return reached ? ">" : "<";
+        return marks[reached];
     return reached ? "true" : "false";
+}
+
+// The rule by its name; JSON quotes it, as a name rather than a number.
+std::string_view rule_text(antenna::rule r, format f, char (&buffer)[16])
+{
+    std::snprintf(buffer, sizeof buffer, f == format::json ? "\"%s\"" : "%s", antenna::rule_name(r));
+    return buffer;
 }
 
 // A height that no point of the chart gives.
@@ -194,9 +239,14 @@ void row_writer::row(const antenna::evaluation& ev, const std::vector<std::optio
         out.put('{');
     for (int i = 0; i < column_count; ++i) {
         const value& v = values[i];
-        const std::string_view text = columns[i].type == kind::verdict ? verdict_text(v.verdict, format_)
-                                      : !v.present                     ? missing_text(format_)
-                                                                       : text_of(i, v.number);
+        char rule_buffer[16];
+        std::string_view text;
+        if (columns[i].type == kind::verdict)
+            text = verdict_text(v.verdict, format_);
+        else if (columns[i].type == kind::rule)
+            text = rule_text(v.judged_by, format_, rule_buffer);
+        else
+            text = v.present ? text_of(i, v.number) : missing_text(format_);
         switch (format_) {
         case format::table:
             if (i > 0)

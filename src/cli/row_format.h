@@ -1,13 +1,14 @@
-// The rows the command line writes: one per station, 24 columns in a fixed order, the same names
+// The rows the command line writes: one per station, 33 columns in a fixed order, the same names
 // in the CSV header and as JSON keys:
 //
 //   freq_mhz, height_wl, height_ft, height_m, height_deg, power_kw,
-//   field_1kw_1km, field_1km, field_1mi,
+//   figure8_1kw_1km, ground_correction, field_1kw_1km (their sum), field_1km, field_1mi, rule,
 //   then for each class a, bd, c: {class}_min_field, {class}_field_ok, {class}_min_height_m,
-//   {class}_height_ok, {class}_field_height_m
+//   {class}_min_height_ft, {class}_height_ok, {class}_ok (field or height),
+//   {class}_field_height_m
 //
 // table: aligned columns under a header line, numbers at the screen's precision, verdicts as
-//        < and >, a missing height as -;
+//        < and >, a missing height as -, the rule as 1991 or 2016 (a string in JSON);
 // csv:   RFC 4180, a header line, CRLF line ends;
 // json:  JSON Lines, one object per station; a missing height is null.
 // CSV and JSON write numbers in the shortest form that reads back as the same double, and the
@@ -26,7 +27,7 @@ namespace cli {
 
 enum class format { table, csv, json };
 
-constexpr int column_count = 24;
+constexpr int column_count = 33;
 
 class row_writer {
 public:

@@ -3,6 +3,7 @@
 
 #include "cli/csv_reader.h"
 #include "cli/groundwave_columns.h"
+#include "cli/judging.h"
 #include "cli/known_field.h"
 #include "cli/sweep.h"
 #include "cli/options.h"
@@ -143,9 +144,60 @@ struct input_file {
     }
 };
 
+// Where the optional columns stand in the header (header.size() where absent): the rule and the
+// ground system of each station, in place of the command line's.
+struct judging_columns {
+    std::size_t rule, radials, radial_length;
+};
+
+judging_columns find_judging_columns(const std::vector<std::string>& header, const std::string& where)
+{
+    auto find = [&](const char* name) {
+        std::size_t at = header.size();
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            if (!names_column(header[i], name))
+                continue;
+            if (at != header.size())
+                throw usage_error(where + ": two '" + name + "' columns in the header");
+            at = i;
+        }
+        return at;
+    };
+    return judging_columns{find("rule"), find("radials"), find("radial_length")};
+}
+
+// A station's judging: the command line's, with each optional cell that holds a value in its
+// place.
+judging judging_of(const std::vector<std::string>& record, const judging_columns& at,
+                   const judging& defaults)
+{
+    judging j = defaults;
+    auto cell = [&](std::size_t index) {
+        return index < record.size() ? trimmed(record[index]) : std::string();
+    };
+    auto read = [&](std::size_t index, const char* name, auto reader, auto& field) {
+        const std::string text = cell(index);
+        if (text.empty())
+            return false;
+        try {
+            field = reader(text.c_str());
+        } catch (const value_error& e) {
+            throw value_error{std::string(name) + " '" + text + "': " + e.message};
+        }
+        return true;
+    };
+    read(at.rule, "rule", read_rule, j.judged_by);
+    const bool radials = read(at.radials, "radials", read_radials, j.radials);
+    if (read(at.radial_length, "radial_length", read_radial_length, j.radial_length))
+        j.radial_length_text = cell(at.radial_length);
+    if (j.over_sea && (radials || !cell(at.radial_length).empty()))
+        throw value_error{"radials given, but --over-sea uses Figure 8 as it stands"};
+    return j;
+}
+
 } // namespace
 
-int write_stations(const options& opts, sink& out, sink& err)
+int write_stations(const options& opts, const judging& defaults, sink& out, sink& err)
 {
     const char* path = opts.stations;
     const format f = opts.output;
@@ -166,6 +218,8 @@ int write_stations(const options& opts, sink& out, sink& err)
     if (reader.malformed()) // its quotes would hide the columns' names
         throw usage_error(name + ":" + std::to_string(reader.line()) + ": the header: " + reader.malformed());
     find_columns(record, name + ":" + std::to_string(reader.line()), index);
+    const judging_columns optional =
+        find_judging_columns(record, name + ":" + std::to_string(reader.line()));
     const std::size_t header_cells = record.size();
     std::size_t ground_index[3];
     find_optional_columns(record, name + ":" + std::to_string(reader.line()), ground_index);
@@ -203,8 +257,10 @@ int write_stations(const options& opts, sink& out, sink& err)
                 throw value_error{"height '" + (no_height ? std::string(default_height) : trimmed(record[index[1]])) +
                                   "': " + e.message};
             }
-            const antenna::evaluation ev = evaluate_station(
-                freq.first(), typed_height(height.first(), height.unit(), freq.first()), power.first(), known);
+            const judging j = judging_of(record, optional, defaults);
+            const antenna::evaluation ev =
+                evaluate_station(freq.first(), typed_height(height.first(), height.unit(), freq.first()),
+                                 power.first(), j.judged_by, ground_correction_at(j, freq.first()), known);
             if (!ground.asked()) {
                 writer.row(ev);
                 continue;

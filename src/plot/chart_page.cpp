@@ -53,12 +53,12 @@ constexpr char mark_char = 4; // the diamond
 constexpr unsigned char attr_text = 7;
 constexpr unsigned char attr_title = 0x0F;  // bright white: bold without colours
 constexpr unsigned char attr_mark = 0x4F;   // bright white on red: reverse without colours
-constexpr unsigned char class_attr[class_count] = {0x0C, 0x0E, 0x0B}; // bright red, yellow, cyan
+constexpr unsigned char class_attr(int c) { return antenna::class_palette[c].pc_attr; }
 
 constexpr pen guide_pen{attr_text, '.', 1};
-constexpr pen level_pen(int c) { return pen{class_attr[c], '-', 2}; }
+constexpr pen level_pen(int c) { return pen{class_attr(c), '-', 2}; }
 constexpr pen figure_8_pen{attr_title, '*', 3};
-constexpr pen class_curve_pen(int c) { return pen{class_attr[c], '*', 3}; }
+constexpr pen class_curve_pen(int c) { return pen{class_attr(c), '*', 3}; }
 
 const char* const keys_on_figure_8 = "CHART: <Tab> <PgDn> Figure 7  <PgUp> Ground wave  <Esc> <Enter> <Q> main screen";
 const char* const keys_on_figure_7 = "CHART: <Tab> <PgDn> Ground wave  <PgUp> Figure 8  <Esc> <Enter> <Q> main screen";
@@ -197,7 +197,30 @@ void draw_curve(dot_canvas& canvas, const scale& xs, const scale& ys, const pen&
     canvas.polyline(points, canvas.width(), p);
 }
 
-char verdict(bool ok) { return ok ? '>' : '<'; }
+// Figure 7's note under the axis: the class A hold; and, for a tower below a class's height whose
+// field meets that class's minimum (which the rule accepts in place of the height), that it
+// meets by field, the hold then said more briefly to leave room.
+struct note_text {
+    char text[160]; // room for any number the format could give; the page cuts it at column 80
+};
+note_text figure_7_note(const antenna::evaluation& n)
+{
+    note_text note{};
+    char by_field[32] = "";
+    for (int c = 0; c < class_count; ++c)
+        if (antenna::meets_by_field(n.classes[c]))
+            std::snprintf(by_field + std::strlen(by_field), sizeof by_field - std::strlen(by_field),
+                          "%s%s", *by_field ? ", " : "", n.classes[c].name);
+    if (*by_field)
+        std::snprintf(note.text, sizeof note.text,
+                      "Class A held at %.0f m below %.2f MHz.  Meets by field: %s",
+                      antenna::class_a_low_height, antenna::class_a_chart_mhz, by_field);
+    else
+        std::snprintf(note.text, sizeof note.text,
+                      "Class A is held at %.0f m below %.2f MHz, as the evaluation holds it.",
+                      antenna::class_a_low_height, antenna::class_a_chart_mhz);
+    return note;
+}
 
 // The caption: the mark, then the station's numbers in normal video.
 void draw_caption(const char* text)
@@ -227,7 +250,7 @@ void draw_figure_8(const station& s, const antenna::evaluation& n)
         canvas.hline(0, canvas.width() - 1, y, level_pen(c), 4, 2);
         char text[16];
         std::snprintf(text, sizeof text, "%s %.0f", n.classes[c].name, n.classes[c].min_field);
-        names.add(page_row_of(y), text, class_attr[c]);
+        names.add(page_row_of(y), text, class_attr(c));
     }
     names.draw();
     draw_guides(canvas, station);
@@ -249,9 +272,11 @@ void draw_figure_8(const station& s, const antenna::evaluation& n)
 
     char caption[96];
     std::snprintf(caption, sizeof caption,
-                  "%.3f wl (%.2f m at %.3f MHz)  %.2f mV/m for 1 kW  FIELD %c A  %c B/D  %c C",
-                  s.ant_wl, n.height.m, s.freq, n.field_1kw_1km, verdict(n.classes[class_a].field_ok),
-                  verdict(n.classes[class_bd].field_ok), verdict(n.classes[class_c].field_ok));
+                  "%.3f wl (%.2f m at %.3f MHz)  %.2f mV/m for 1 kW  FIELD %c A  %c B/D  %c C", s.ant_wl,
+                  n.height.m, s.freq, n.field_1kw_1km,
+                  antenna::verdict_mark(n.classes[class_a].field_ok),
+                  antenna::verdict_mark(n.classes[class_bd].field_ok),
+                  antenna::verdict_mark(n.classes[class_c].field_ok));
     draw_caption(caption);
     draw_keys(keys_on_figure_8);
 }
@@ -271,7 +296,8 @@ void draw_figure_7(const station& s, const antenna::evaluation& n)
     for (int c = 0; c < class_count; ++c) {
         auto cls = static_cast<station_class>(c);
         draw_curve(canvas, xs, ys, class_curve_pen(c), [cls](double f) { return min_height(cls, f); });
-        names.add(page_row_of(ys.dot_of(min_height(cls, fig7_mhz_last))), n.classes[c].name, class_attr[c]);
+        names.add(page_row_of(ys.dot_of(min_height(cls, fig7_mhz_last))), n.classes[c].name,
+                  class_attr(c));
     }
     names.draw();
     canvas.draw_into_page(plot_left, plot_top);
@@ -281,16 +307,15 @@ void draw_figure_7(const station& s, const antenna::evaluation& n)
     draw_value_ticks(ys, heights.first, heights.last, heights.step);
     draw_argument_ticks(xs, 0.6, fig7_mhz_last, 0.1, "%.1f");
     put_text(unit_col, tick_label_row, "MHz", attr_text);
-    char hold[80];
-    std::snprintf(hold, sizeof hold, "Class A is held at %.0f m below %.2f MHz, as the evaluation holds it.",
-                  antenna::class_a_low_height, antenna::class_a_chart_mhz);
-    put_text(plot_left, second_label_row, hold, attr_text);
+    put_text(plot_left, second_label_row, figure_7_note(n).text, attr_text);
 
     char caption[96];
-    std::snprintf(caption, sizeof caption, "%.2f m at %.3f MHz   HEIGHT %c A %.1f m  %c B/D %.1f m  %c C %.1f m",
-                  n.height.m, s.freq, verdict(n.classes[class_a].height_ok), n.classes[class_a].min_height_m,
-                  verdict(n.classes[class_bd].height_ok), n.classes[class_bd].min_height_m,
-                  verdict(n.classes[class_c].height_ok), n.classes[class_c].min_height_m);
+    std::snprintf(caption, sizeof caption,
+                  "%.2f m at %.3f MHz   HEIGHT %c A %.1f m  %c B/D %.1f m  %c C %.1f m", n.height.m,
+                  s.freq, antenna::verdict_mark(n.classes[class_a].height_ok),
+                  n.classes[class_a].min_height_m, antenna::verdict_mark(n.classes[class_bd].height_ok),
+                  n.classes[class_bd].min_height_m, antenna::verdict_mark(n.classes[class_c].height_ok),
+                  n.classes[class_c].min_height_m);
     draw_caption(caption);
     draw_keys(keys_on_figure_7);
 }

@@ -8,7 +8,10 @@
 
 namespace plot {
 
-antenna::evaluation numbers_of(const station& s) { return antenna::evaluate(s.freq, s.ant_wl, s.pwr); }
+antenna::evaluation numbers_of(const station& s)
+{
+    return antenna::evaluate(s.freq, s.ant_wl, s.pwr, s.judged_by, s.ground_correction);
+}
 
 double figure_8_field(double ant_wl) { return antenna::read_figure_8(ant_wl).value; }
 

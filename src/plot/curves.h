@@ -12,14 +12,19 @@ namespace plot {
 enum class chart { figure_8, figure_7, groundwave };
 
 // The station classes in the evaluation's order, the class box's.
-enum station_class { class_a, class_bd, class_c };
-constexpr int class_count = antenna::class_count;
+using antenna::class_a;
+using antenna::class_bd;
+using antenna::class_c;
+using antenna::class_count;
+using antenna::station_class;
 
-// The station a chart is drawn for.
+// The station a chart is drawn for, and how it is judged.
 struct station {
     double freq;   // MHz
     double ant_wl; // wavelengths
     double pwr;    // kW
+    antenna::rule judged_by = antenna::rule::of_1991;
+    double ground_correction = 0.0; // mV/m, 0 or less, taken off the Figure 8 field
 };
 
 // Everything the screen shows for the station.

@@ -27,16 +27,8 @@ constexpr double fig8_samples_per_wl = 2000, fig7_samples_per_mhz = 1000;
 constexpr int fig8_first_sample = 100, fig8_last_sample = 1250; // 0.05 to 0.625 wl
 constexpr int fig7_first_sample = 540, fig7_last_sample = 1700; // 0.54 to 1.70 MHz
 
-struct class_style {
-    const char* id;
-    const char* colour;
-    const char* dashes; // "" for solid
-};
-const class_style class_styles[class_count] = {
-    {"class-a", "#c0392b", ""},
-    {"class-bd", "#1f5fa8", "10 5"},
-    {"class-c", "#2e8b3a", "2 4"},
-};
+// A class's element id: "class-" and its command-line key.
+std::string class_id(int c) { return std::string("class-") + antenna::station_classes[c].key; }
 
 // A point in user units.
 struct point {
@@ -302,17 +294,41 @@ void draw_caption(svg_writer& w, const std::string& first, const std::string& se
 
 const char* verdict_word(bool ok) { return ok ? "meets" : "below"; }
 
+// A height verdict in words: a tower below the class's height whose field meets the class's
+// minimum meets the rule by field.
+const char* height_word(const antenna::class_evaluation& c)
+{
+    return antenna::meets_by_field(c) ? "meets by field" : verdict_word(c.height_ok);
+}
+
+// A class's lines in its colour and dash pattern, and its names in its colour: its lines are
+// told apart in a black-and-white print by the dashes alone.
+std::string class_stroke(int c, double width)
+{
+    return stroke(antenna::class_palette[c].svg_colour, width, antenna::class_palette[c].mono_dashes);
+}
+std::string class_fill(int c)
+{
+    return std::string("fill=\"") + antenna::class_palette[c].svg_colour + "\"";
+}
+
 void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& n)
 {
     const std::string title = "FCC 73.190 Figure 8: effective field at 1 km for 1 kW";
-    const std::string caption =
-        format("Station: %.3f wl (%.2f m at %.3f MHz), %.2f mV/m at 1 km for 1 kW (%.2f mV/m at %.3f kW).",
-               s.ant_wl, n.height.m, s.freq, n.field_1kw_1km, n.field_1km, s.pwr);
+    const std::string caption = format(
+        "Station: %.3f wl (%.2f m at %.3f MHz), %.2f mV/m at 1 km for 1 kW (%.2f mV/m at %.3f kW)%s.",
+        s.ant_wl, n.height.m, s.freq, n.field_1kw_1km, n.field_1km, s.pwr,
+        n.ground_correction == 0.0 ? ""
+                                   : format(", Figure 8's %.2f with %.1f for the ground system",
+                                            n.figure8_1kw_1km, n.ground_correction)
+                                         .c_str());
     const std::string verdicts =
-        format("Field against the class minimums: A (%.0f mV/m) %s, B/D (%.0f mV/m) %s, C (%.0f mV/m) %s.",
-               n.classes[class_a].min_field, verdict_word(n.classes[class_a].field_ok),
-               n.classes[class_bd].min_field, verdict_word(n.classes[class_bd].field_ok),
-               n.classes[class_c].min_field, verdict_word(n.classes[class_c].field_ok));
+        format("Field against the class minimums (%s rule): A (%.0f mV/m) %s, B/D (%.0f mV/m) %s, C "
+               "(%.0f mV/m) %s.",
+               antenna::rule_name(n.judged_by), n.classes[class_a].min_field,
+               verdict_word(n.classes[class_a].field_ok), n.classes[class_bd].min_field,
+               verdict_word(n.classes[class_bd].field_ok), n.classes[class_c].min_field,
+               verdict_word(n.classes[class_c].field_ok));
     begin_document(w, title, caption + " " + verdicts);
     const axis_map x{fig8_wl_first, fig8_wl_last, area_left, area_right};
     const axis_map y{fig8_field_first, fig8_field_last, area_bottom, area_top};
@@ -333,10 +349,10 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
     w.raw("<g id=\"class-minimums\">\n");
     for (int c = 0; c < class_count; ++c) {
         double py = y(n.classes[c].min_field);
-        w.raw(std::string("<g class=\"class-minimum\" id=\"") + class_styles[c].id + "-minimum\">");
-        w.line(area_left, py, area_right, py, stroke(class_styles[c].colour, 1.5, class_styles[c].dashes));
+        w.raw(std::string("<g class=\"class-minimum\" id=\"") + class_id(c) + "-minimum\">");
+        w.line(area_left, py, area_right, py, class_stroke(c, 1.5));
         w.text(area_right + 6, py + 4, format("%s %.0f", n.classes[c].name, n.classes[c].min_field),
-               std::string("fill=\"") + class_styles[c].colour + "\"");
+               class_fill(c));
         w.raw("</g>\n");
     }
     w.raw("</g>\n");
@@ -350,8 +366,9 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
     draw_legend_box(w, legend);
     draw_legend_entry(w, lx, ly, stroke("#000000", 2.0, ""), "Figure 8 as the program reads it");
     for (int c = 0; c < class_count; ++c)
-        draw_legend_entry(w, lx, ly + 18 * (c + 1), stroke(class_styles[c].colour, 1.5, class_styles[c].dashes),
-                          format("class %s minimum field, %.0f mV/m", n.classes[c].name, n.classes[c].min_field));
+        draw_legend_entry(w, lx, ly + 18 * (c + 1), class_stroke(c, 1.5),
+                          format("class %s minimum field, %.0f mV/m", n.classes[c].name,
+                                 n.classes[c].min_field));
     w.raw("</g>\n");
     std::vector<point> drawn;
     draw_curve(w, "figure-8", x, y, fig8_first_sample, fig8_last_sample, fig8_samples_per_wl,
@@ -367,10 +384,11 @@ void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& 
     const std::string title = "FCC 73.190 Figure 7: minimum antenna height";
     const std::string caption = format("Station: %.2f m (%.3f wl) at %.3f MHz.", n.height.m, s.ant_wl, s.freq);
     const std::string verdicts =
-        format("Height against the class minimums: A %.1f m %s, B/D %.1f m %s, C %.1f m %s.",
-               n.classes[class_a].min_height_m, verdict_word(n.classes[class_a].height_ok),
-               n.classes[class_bd].min_height_m, verdict_word(n.classes[class_bd].height_ok),
-               n.classes[class_c].min_height_m, verdict_word(n.classes[class_c].height_ok));
+        format("Height against the class minimums (%s rule): A %.1f m %s, B/D %.1f m %s, C %.1f m %s.",
+               antenna::rule_name(n.judged_by), n.classes[class_a].min_height_m,
+               height_word(n.classes[class_a]), n.classes[class_bd].min_height_m,
+               height_word(n.classes[class_bd]), n.classes[class_c].min_height_m,
+               height_word(n.classes[class_c]));
     begin_document(w, title, caption + " " + verdicts);
     const value_range heights = figure_7_heights(n.height.m);
     const axis_map x{fig7_mhz_first, fig7_mhz_last, area_left, area_right};
@@ -396,20 +414,19 @@ void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& 
     w.raw("<g id=\"legend\">\n");
     draw_legend_box(w, legend);
     for (int c = 0; c < class_count; ++c)
-        draw_legend_entry(w, lx, ly + 18 * c, stroke(class_styles[c].colour, 2.0, class_styles[c].dashes),
+        draw_legend_entry(w, lx, ly + 18 * c, class_stroke(c, 2.0),
                           c == class_a ? class_a_entry : std::string("class ") + n.classes[c].name);
     w.raw("</g>\n");
     std::vector<point> drawn;
     double label_y = 0; // the names at the curves' right ends, kept a line apart
     for (int c = 0; c < class_count; ++c) {
         auto cls = static_cast<station_class>(c);
-        draw_curve(w, class_styles[c].id, x, y, fig7_first_sample, fig7_last_sample, fig7_samples_per_mhz,
-                   stroke(class_styles[c].colour, 2.0, class_styles[c].dashes),
-                   [cls](double f) { return min_height(cls, f); }, drawn);
+        draw_curve(
+            w, class_id(c), x, y, fig7_first_sample, fig7_last_sample, fig7_samples_per_mhz,
+            class_stroke(c, 2.0), [cls](double f) { return min_height(cls, f); }, drawn);
         const double at_end = y(min_height(cls, fig7_mhz_last)) + 4;
         label_y = c == 0 ? at_end : std::fmax(at_end, label_y + 15);
-        w.text(area_right + 6, label_y, std::string("class ") + n.classes[c].name,
-               std::string("fill=\"") + class_styles[c].colour + "\"");
+        w.text(area_right + 6, label_y, std::string("class ") + n.classes[c].name, class_fill(c));
     }
     draw_station(w, px, py, format("%.3f MHz, %.2f m", s.freq, n.height.m), drawn, legend);
 

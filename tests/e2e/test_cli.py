@@ -13,17 +13,20 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import check, check_equal, run_tests  # noqa: E402
 
 COLUMNS = ["freq_mhz", "height_wl", "height_ft", "height_m", "height_deg", "power_kw",
-           "field_1kw_1km", "field_1km", "field_1mi"]
+           "figure8_1kw_1km", "ground_correction", "field_1kw_1km", "field_1km", "field_1mi", "rule"]
 for _c in ("a", "bd", "c"):
-    COLUMNS += [_c + "_min_field", _c + "_field_ok", _c + "_min_height_m", _c + "_height_ok",
-                _c + "_field_height_m"]
+    COLUMNS += [_c + "_min_field", _c + "_field_ok", _c + "_min_height_m", _c + "_min_height_ft",
+                _c + "_height_ok", _c + "_ok", _c + "_field_height_m"]
 VERDICTS = [name for name in COLUMNS if name.endswith("_ok")]
+TEXTS = ["rule"]
 
 # The screen's precision of each numeric column in the table.
 PLACES = {"freq_mhz": 3, "height_wl": 3, "height_ft": 2, "height_m": 2, "height_deg": 2,
-          "power_kw": 3, "field_1kw_1km": 2, "field_1km": 2, "field_1mi": 2}
+          "power_kw": 3, "figure8_1kw_1km": 2, "ground_correction": 1, "field_1kw_1km": 2,
+          "field_1km": 2, "field_1mi": 2}
 for _c in ("a", "bd", "c"):
-    PLACES.update({_c + "_min_field": 0, _c + "_min_height_m": 1, _c + "_field_height_m": 1})
+    PLACES.update({_c + "_min_field": 0, _c + "_min_height_m": 1, _c + "_min_height_ft": 1,
+                   _c + "_field_height_m": 1})
 
 
 def run(program, *args, stdin=None, env=None):
@@ -46,7 +49,8 @@ def test_csv_reads_back_with_the_csv_module(program):
     check_equal(len(rows), 1 + 117, "rows: 540 to 1700 kHz in steps of 10")
     check(done.stdout.endswith("\r\n"), "RFC 4180 line ends")
     for i, row in enumerate(rows[1:]):
-        check_equal(len(row), 24, "fields of row %d" % i)
+        check_equal(len(row), len(COLUMNS), "fields of row %d" % i)
+        check_equal(row[COLUMNS.index("rule")], "2016", "the rule in force, row %d" % i)
         values = dict(zip(COLUMNS, row))
         # Each frequency is the double of its decimal text: (540 + 10 i) kHz in MHz.
         check_equal(float(values["freq_mhz"]), (540 + 10 * i) / 1000, "frequency of row %d" % i)
@@ -71,7 +75,9 @@ def test_three_formats_agree(program):
     for c, j, t in zip(csv_rows, json_rows, table_rows):
         check_equal(list(j.keys()), COLUMNS, "JSON keys in order")
         for name in COLUMNS:
-            if name in VERDICTS:
+            if name in TEXTS:
+                check_equal((c[name], j[name], t[name]), ("2016", "2016", "2016"), name)
+            elif name in VERDICTS:
                 check_equal((c[name], j[name], t[name]),
                             ("true" if j[name] else "false", j[name], ">" if j[name] else "<"), name)
                 check(isinstance(j[name], bool), name + " is a JSON boolean")
@@ -119,11 +125,18 @@ def test_usage_errors_and_help(program):
     done = run(program, "--help")
     check_equal((done.returncode, done.stderr), (0, ""), "--help")
     check("varnok -f 540:1700:10kHz -H 0.25wl -p 5 --format csv" in done.stdout, "the examples")
+    done = run(program, "--rule", "1992")
+    check_equal((done.returncode, done.stdout, done.stderr),
+                (2, "", "varnok: --rule 1992: not a rule: 2016 (or current, the rule in force) or 1991\n"
+                        "Try 'varnok --help'.\n"), "an unknown rule")
+    done = run(program, "--radials", "60")
+    check_equal((done.returncode, done.stdout), (2, ""), "too few radials")
+    check("field survey (73.189(b)(5))" in done.stderr, "too few radials: " + done.stderr)
     # Numbers with a point whatever the locale.
     done = run(program, "-f", "1.5", "-F", "csv", env={"LC_ALL": "de_DE.UTF-8", "LANG": "de_DE.UTF-8"})
     fields = done.stdout.splitlines()[1].split(",")
-    check_equal((len(fields), fields[0], fields[1], fields[7]), (24, "1.5", "0.25", "305.7"),
-                "numbers with a point")
+    check_equal((len(fields), fields[0], fields[1], fields[COLUMNS.index("field_1kw_1km")]),
+                (len(COLUMNS), "1.5", "0.25", "305.7"), "numbers with a point")
 
 
 if __name__ == "__main__":

@@ -51,6 +51,22 @@ def test_save_writes_the_rows_shown_above_the_command_line(program):
         check("189.95" in lines[13].decode("ascii"), "the data row with its field: %r" % lines[13])
 
 
+def test_after_r_the_save_writes_the_rule_in_force_as_shown(program):
+    with at_prompt(program) as s:
+        s.keys("R")
+        s.wait_for_text("IN FORCE SINCE 18 FEBRUARY 2016", row=19)
+        s.wait_for_text(SELECT, row=25)
+        shown = s.lines()[:24]
+        check("(275 mV/m 1kw)" in shown[19], "the class A line: %r" % shown[19])
+        ask_to_save(s)
+        s.type("rule.txt")
+        s.keys("Enter")
+        dump = wait_for_file(os.path.join(s.dir, "rule.txt"), 1968)
+        s.wait_for_text(SELECT, row=25)
+        for n, (line, row) in enumerate(zip(dump.split(b"\r\n"), shown), start=1):
+            check_equal(line.decode("ascii"), row, "line %d" % n)
+
+
 def test_save_to_the_programs_own_terminal_leaves_the_screen_as_it_was(program):
     """The screen's 1968 bytes written to the terminal the program draws on land beside what
     curses knows of it; the next frame must repaint the screen whole."""

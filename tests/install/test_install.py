@@ -135,6 +135,9 @@ def test_completion_loads_in_bash_and_completes_options_and_their_words(c):
         (("--distance", "66"), ["66km", "66mi", "66m"]),
         (("-H", "75"), ["75wl", "75m", "75ft", "75deg"]),
         (("-f", "540:1700:10"), ["540:1700:10MHz", "540:1700:10kHz"]),
+        (("--rule", ""), ["2016", "current", "1991"]),
+        (("--radial-length", "0.2"), ["0.2wl", "0.2m", "0.2ft", "0.2deg"]),
+        (("--radials", ""), []),
     ]
     for words, expected in cases:
         check_equal(complete(c, *words), expected, "completion of %r" % (words,))

@@ -1,0 +1,50 @@
+// The staff's corrections as one table, longest radials first. They are published to the tenth
+// of a mV/m and kept in whole tenths, so that their sum is the double nearest the sum's decimal
+// value (-9.7 + -3.2 is -12.9, where adding the doubles gives -12.899999999999999).
+#include "antenna/ground_system.h"
+
+namespace antenna {
+namespace {
+
+struct length_band {
+    double from_wl; // the band's first value; it runs up to the band above
+    int tenths;     // the correction in tenths of a mV/m at 1 km
+};
+
+constexpr length_band length_bands[] = {
+    {0.2401, 0},    {0.2301, -32},  {0.2201, -64},  {0.2101, -97},  {0.2001, -129},
+    {0.1901, -161}, {0.1801, -193}, {0.1701, -225}, {0.1601, -257}, {0.1501, -290},
+};
+static_assert(length_bands[sizeof length_bands / sizeof length_bands[0] - 1].from_wl ==
+                  shortest_radials_wl,
+              "the last band starts at the shortest length the table covers");
+
+constexpr int full_radials = 120;
+constexpr int fewer_radials_tenths = -97; // 90 to 119 radials
+constexpr double tenths_per_mv = 10.0;
+
+} // namespace
+
+ground_fault fault_of(const ground_system& g)
+{
+    if (g.over_sea)
+        return ground_fault::none;
+    if (g.radials < fewest_radials)
+        return ground_fault::too_few_radials;
+    if (!(g.radial_length_wl >= shortest_radials_wl))
+        return ground_fault::radials_too_short;
+    return ground_fault::none;
+}
+
+double ground_correction(const ground_system& g)
+{
+    if (g.over_sea || fault_of(g) != ground_fault::none)
+        return 0.0;
+    const int radials_tenths = g.radials < full_radials ? fewer_radials_tenths : 0;
+    for (const length_band& band : length_bands)
+        if (g.radial_length_wl >= band.from_wl)
+            return (radials_tenths + band.tenths) / tenths_per_mv;
+    return 0.0; // not reached: a length below the last band is a fault
+}
+
+} // namespace antenna

@@ -1,0 +1,136 @@
+// Reading the rule and the ground system, and the messages of a ground system the staff's table
+// does not cover: each says why, and that a field survey is the way to show such a system.
+#include "cli/judging.h"
+
+#include "antenna/evaluate.h"
+
+#include <cstdio>
+#include <string>
+
+namespace cli {
+namespace {
+
+constexpr const char* default_radial_length = "0.25wl";
+constexpr const char* survey_advice =
+    "; a field survey (73.189(b)(5)) is the way to show such a ground system";
+
+antenna::ground_system ground_at(const judging& j, double freq)
+{
+    antenna::ground_system g;
+    g.radials = j.radials;
+    g.radial_length_wl = height_wl(j.radial_length.first(), j.radial_length.unit(), freq);
+    g.over_sea = j.over_sea;
+    return g;
+}
+
+// Why the ground system at freq has no correction, or "" when it has one.
+std::string fault_message(const judging& j, double freq)
+{
+    const antenna::ground_system g = ground_at(j, freq);
+    char text[160];
+    switch (antenna::fault_of(g)) {
+    case antenna::ground_fault::none: return {};
+    case antenna::ground_fault::too_few_radials:
+        std::snprintf(text, sizeof text, "%d radials are fewer than the %d that 73.189(b)(4) allows",
+                      g.radials, antenna::fewest_radials);
+        break;
+    case antenna::ground_fault::radials_too_short: {
+        const height_unit unit = j.radial_length.unit();
+        char length[64];
+        if (unit == height_unit::m || unit == height_unit::ft)
+            std::snprintf(length, sizeof length, "%s at %.5g MHz (%.5g wl)",
+                          j.radial_length_text.c_str(), freq, g.radial_length_wl);
+        else
+            std::snprintf(length, sizeof length, "%.5g wl", g.radial_length_wl);
+        std::snprintf(text, sizeof text,
+                      "radials of %s are shorter than the staff's corrections reach (%.4f wl)", length,
+                      antenna::shortest_radials_wl);
+        break;
+    }
+    }
+    return text + std::string(survey_advice);
+}
+
+template <typename Read>
+auto read_option(const char* name, const char* text, Read read)
+{
+    try {
+        return read(text);
+    } catch (const value_error& e) {
+        throw usage_error(std::string("--") + name + " " + text + ": " + e.message);
+    }
+}
+
+} // namespace
+
+antenna::rule read_rule(const char* text)
+{
+    antenna::rule r;
+    if (!antenna::rule_named(text, r))
+        throw value_error{"not a rule: 2016 (or current, the rule in force) or 1991"};
+    return r;
+}
+
+int read_radials(const char* text)
+{
+    const std::string digits(text);
+    if (digits.empty() || digits.size() > 6 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+        throw value_error{"not a whole number of radials"};
+    return std::stoi(digits);
+}
+
+axis read_radial_length(const char* text)
+{
+    const axis a = read_axis(quantity::height, text);
+    if (a.is_range())
+        throw value_error{"one length, not a range"};
+    return a;
+}
+
+judging read_judging(const options& opts)
+{
+    judging j;
+    if (opts.rule)
+        j.judged_by = read_option("rule", opts.rule, read_rule);
+    if (opts.radials)
+        j.radials = read_option("radials", opts.radials, read_radials);
+    j.radial_length_text = opts.radial_length ? opts.radial_length : default_radial_length;
+    j.radial_length = read_option("radial-length", j.radial_length_text.c_str(), read_radial_length);
+    j.over_sea = opts.over_sea;
+    if (j.over_sea && (opts.radials || opts.radial_length))
+        throw usage_error(
+            "--over-sea uses Figure 8 as it stands: no --radials or --radial-length beside it");
+    // What does not depend on the frequency is wrong for every station: refused before any row.
+    const height_unit unit = j.radial_length.unit();
+    if (unit == height_unit::wl || unit == height_unit::deg)
+        check_ground(j, antenna::freq_range_mhz.low, antenna::freq_range_mhz.low);
+    else if (j.radials < antenna::fewest_radials)
+        check_ground(j, antenna::freq_range_mhz.high, antenna::freq_range_mhz.high);
+    return j;
+}
+
+double ground_correction_at(const judging& j, double freq)
+{
+    const std::string fault = fault_message(j, freq);
+    if (!fault.empty())
+        throw value_error{fault};
+    return antenna::ground_correction(ground_at(j, freq));
+}
+
+void check_ground(const judging& j, double low_freq, double high_freq)
+{
+    // A length in metres or feet is shortest in wavelengths at the lowest frequency.
+    for (double freq : {low_freq, high_freq}) {
+        const std::string fault = fault_message(j, freq);
+        if (fault.empty())
+            continue;
+        const bool radials =
+            antenna::fault_of(ground_at(j, freq)) == antenna::ground_fault::too_few_radials;
+        const std::string option = radials ? std::string("--radials ") + std::to_string(j.radials)
+                                           : std::string("--radial-length ") + j.radial_length_text;
+        throw usage_error(option + ": " + fault);
+    }
+}
+
+} // namespace cli

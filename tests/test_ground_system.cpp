@@ -1,0 +1,99 @@
+// The staff's ground-system corrections: every row of their table at its first value and just
+// below it, the edges of the radial count, their sum in the staff's own example, the systems the
+// table does not reach, and what the correction does to a station's numbers.
+#include "antenna/antenna.h"
+#include "antenna/evaluate.h"
+#include "antenna/ground_system.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+antenna::ground_system ground(int radials, double length_wl)
+{
+    antenna::ground_system g;
+    g.radials = radials;
+    g.radial_length_wl = length_wl;
+    return g;
+}
+
+struct CorrectionCase {
+    int radials;
+    double length_wl;
+    double correction; // the decimal the staff publish, as its nearest double
+};
+
+void PrintTo(const CorrectionCase& c, std::ostream* os)
+{
+    *os << c.radials << " radials of " << c.length_wl << " wl";
+}
+
+class GroundCorrection : public ::testing::TestWithParam<CorrectionCase> {};
+
+TEST_P(GroundCorrection, IsTheStaffsTableRow)
+{
+    const CorrectionCase& c = GetParam();
+    const antenna::ground_system g = ground(c.radials, c.length_wl);
+    EXPECT_EQ(antenna::fault_of(g), antenna::ground_fault::none);
+    EXPECT_EQ(antenna::ground_correction(g), c.correction);
+}
+
+// Each row covers its first value up to the next row's first value.
+INSTANTIATE_TEST_SUITE_P(
+    StaffTable, GroundCorrection,
+    ::testing::Values(CorrectionCase{120, 0.25, 0.0}, CorrectionCase{120, 0.2401, 0.0},
+                      CorrectionCase{120, 0.24005, -3.2}, CorrectionCase{120, 0.2301, -3.2},
+                      CorrectionCase{120, 0.2300, -6.4}, CorrectionCase{120, 0.2201, -6.4},
+                      CorrectionCase{120, 0.2200, -9.7}, CorrectionCase{120, 0.2101, -9.7},
+                      CorrectionCase{120, 0.2100, -12.9}, CorrectionCase{120, 0.2001, -12.9},
+                      CorrectionCase{120, 0.2000, -16.1}, CorrectionCase{120, 0.1901, -16.1},
+                      CorrectionCase{120, 0.1900, -19.3}, CorrectionCase{120, 0.1801, -19.3},
+                      CorrectionCase{120, 0.1800, -22.5}, CorrectionCase{120, 0.1701, -22.5},
+                      CorrectionCase{120, 0.1700, -25.7}, CorrectionCase{120, 0.1601, -25.7},
+                      CorrectionCase{120, 0.1600, -29.0}, CorrectionCase{120, 0.1501, -29.0},
+                      // The radial count: at least 90 but fewer than 120 take off 9.7 more.
+                      CorrectionCase{400, 0.25, 0.0}, CorrectionCase{119, 0.25, -9.7},
+                      CorrectionCase{90, 0.25, -9.7}, CorrectionCase{119, 0.2301, -12.9},
+                      // The staff's example: 90 radials averaging 0.192 wl.
+                      CorrectionCase{90, 0.192, -25.8}, CorrectionCase{90, 0.1501, -38.7}),
+    [](const auto& param_info) { return "case_" + std::to_string(param_info.index); });
+
+TEST(GroundFault, TheTableEndsAtNinetyRadialsAndAtShortRadials)
+{
+    EXPECT_EQ(antenna::fault_of(ground(89, 0.25)), antenna::ground_fault::too_few_radials);
+    EXPECT_EQ(antenna::fault_of(ground(0, 0.25)), antenna::ground_fault::too_few_radials);
+    EXPECT_EQ(antenna::fault_of(ground(120, 0.15009)), antenna::ground_fault::radials_too_short);
+    EXPECT_EQ(antenna::fault_of(ground(120, -0.2)), antenna::ground_fault::radials_too_short);
+    antenna::ground_system sea = ground(10, 0.01);
+    sea.over_sea = true;
+    EXPECT_EQ(antenna::fault_of(sea), antenna::ground_fault::none);
+    EXPECT_EQ(antenna::ground_correction(sea), 0.0);
+}
+
+// The corrected field is what the power scaling, the verdicts and the field heights use; the
+// chart's own reading stays beside it.
+TEST(GroundCorrection, TheCorrectedFieldIsTheStationsField)
+{
+    const antenna::evaluation ideal = antenna::evaluate(1.0, 0.25, 4.0, antenna::rule::since_2016);
+    const antenna::evaluation short_radials =
+        antenna::evaluate(1.0, 0.25, 4.0, antenna::rule::since_2016, -25.8);
+    EXPECT_EQ(short_radials.figure8_1kw_1km, ideal.figure8_1kw_1km);
+    EXPECT_EQ(short_radials.ground_correction, -25.8);
+    EXPECT_EQ(short_radials.field_1kw_1km, 305.7 - 25.8);
+    EXPECT_EQ(short_radials.field_1km, 2.0 * short_radials.field_1kw_1km);
+    // 279.9 mV/m still meets class A's 275; 0.03 more off (-29.0 + -9.7) does not.
+    EXPECT_TRUE(short_radials.classes[antenna::class_a].field_ok);
+    EXPECT_FALSE(antenna::evaluate(1.0, 0.25, 1.0, antenna::rule::since_2016, -38.7)
+                     .classes[antenna::class_a]
+                     .field_ok);
+    // The least height that meets the field grows with the correction, but for class C, whose
+    // 180 mV/m even the chart's first point meets (217.0 - 25.8).
+    for (int c : {antenna::class_a, antenna::class_bd})
+        EXPECT_GT(*short_radials.classes[c].field_height_m, *ideal.classes[c].field_height_m) << c;
+    EXPECT_EQ(short_radials.classes[antenna::class_c].field_height_m, antenna::wl_to_m(0.05, 1.0));
+    const std::optional<double> wl = antenna::least_height_reaching(275.0, -25.8);
+    ASSERT_TRUE(wl.has_value());
+    EXPECT_EQ(short_radials.classes[antenna::class_a].field_height_m, antenna::wl_to_m(*wl, 1.0));
+}
+
+} // namespace
