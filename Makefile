@@ -33,15 +33,15 @@ program: $(BUILD)/CMakeCache.txt
 run: program
 	$(BUILD)/varnok
 
-# make install PREFIX=/usr DESTDIR=/tmp/stage: the program, its manual page, README and bash
-# completion under $(DESTDIR)$(PREFIX).
+# make install PREFIX=/usr DESTDIR=/tmp/stage: the program (stripped), its manual page, README,
+# licence, changelog and bash completion under $(DESTDIR)$(PREFIX).
 install: $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS) --target varnok varnok_man
+	cmake --build $(BUILD) -j $(JOBS) --target varnok varnok_man varnok_changelog
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # A Debian binary package (varnok_VERSION_ARCH.deb in $(PACKAGE_DIR)) of the same files under /usr.
 package: $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS) --target varnok varnok_man
+	cmake --build $(BUILD) -j $(JOBS) --target varnok varnok_man varnok_changelog
 	cd $(BUILD) && cpack -G DEB -B "$(abspath $(PACKAGE_DIR))"
 
 # Every test as shipped (unit, end-to-end across terminal types and locales, install and package),

@@ -4,6 +4,15 @@
 include(GNUInstallDirs)
 
 install(TARGETS varnok RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Installed stripped, as Debian's dh_strip leaves a program: no symbols, and no .comment (the
+# compiler's name) or .note section, which nothing reads at run time.
+find_program(VARNOK_STRIP NAMES ${CMAKE_STRIP} strip)
+if(NOT VARNOK_STRIP)
+  message(FATAL_ERROR "make install strips the program with strip: install the Debian package binutils")
+endif()
+install(CODE "execute_process(COMMAND \"${VARNOK_STRIP}\" --remove-section=.comment --remove-section=.note
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/varnok\"
+                COMMAND_ERROR_IS_FATAL ANY)")
 
 # The manual page carries the version in its title line. It is installed compressed with
 # gzip -9n, as Debian's policy asks of manual pages (no name or time stamp in the header, so
@@ -25,6 +34,10 @@ add_custom_target(varnok_man ALL DEPENDS ${VARNOK_MAN_PAGE})
 install(FILES ${VARNOK_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The licence, in the machine-readable form Debian reads from share/doc/varnok/copyright.
+include(${CMAKE_CURRENT_LIST_DIR}/copyright.cmake)
+install(FILES ${VARNOK_COPYRIGHT_FILE} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # bash-completion loads a command's script by the command's name from this directory.
 install(FILES ${PROJECT_SOURCE_DIR}/completion/varnok

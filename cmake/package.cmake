@@ -13,12 +13,25 @@ endif()
 set(VARNOK_PACKAGE_MAINTAINER "${VARNOK_DEFAULT_MAINTAINER}" CACHE STRING
     "Maintainer field of the Debian package: Name <address>")
 
+# The package's changelog, in Debian's format, its version project(VERSION). varnok is its own
+# upstream (a native package, a version without a Debian revision), so Debian names the file
+# changelog.gz, compressed as the manual page is, with gzip -9n.
+configure_file(${PROJECT_SOURCE_DIR}/cmake/changelog.in ${PROJECT_BINARY_DIR}/doc/changelog @ONLY)
+set(VARNOK_CHANGELOG ${PROJECT_BINARY_DIR}/doc/changelog.gz)
+add_custom_command(OUTPUT ${VARNOK_CHANGELOG}
+  COMMAND ${GZIP_PROGRAM} -9 -n -c ${PROJECT_BINARY_DIR}/doc/changelog > ${VARNOK_CHANGELOG}
+  DEPENDS ${PROJECT_BINARY_DIR}/doc/changelog
+  COMMENT "Compressing the changelog")
+add_custom_target(varnok_changelog ALL DEPENDS ${VARNOK_CHANGELOG})
+install(FILES ${VARNOK_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME varnok)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${VARNOK_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# The program is stripped by its install rule (cmake/install.cmake), as make install strips it.
+set(CPACK_STRIP_FILES OFF)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "AM broadcast antenna calculator for the FCC 73.190 charts")
 # The long description, in lines short enough for a Debian control file.
 set(CPACK_PACKAGE_DESCRIPTION [=[

@@ -42,7 +42,8 @@ int main(int argc, char** argv)
         return 2;
     }
     FuzzResult result = run_fuzz(random_keys(seed), seed, keys, seconds);
-    chdir("/");
+    if (chdir("/") != 0)
+        std::perror("varnok_fuzz: leaving the temporary directory");
     fs::remove_all(dir_template);
     std::printf("seed %llu: %llu keys, %llu program starts, %.2f s, %.0f keys/s\n",
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(result.keys),

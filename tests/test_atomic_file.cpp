@@ -27,7 +27,11 @@ public:
         char name[] = "/tmp/varnok-file-XXXXXX";
         path = mkdtemp(name);
     }
-    ~scratch_dir() { std::system(("rm -rf '" + path + "'").c_str()); }
+    ~scratch_dir()
+    {
+        if (std::system(("rm -rf '" + path + "'").c_str()) != 0)
+            ADD_FAILURE() << "could not remove " << path;
+    }
     // The names in the directory, sorted, as one string.
     std::string names() const
     {

@@ -368,10 +368,11 @@ TEST_F(StationsFile, WritesEveryGoodStationAndReportsEachBadOneWithItsLine)
     EXPECT_EQ(run.status, 1);
     const std::vector<std::string> lines = lines_of(run.out);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[1].substr(0, 18), "1,0.25025025025025"); // 75 m at 1 MHz
-    EXPECT_EQ(csv_fields(lines[1])[5], "5");
-    EXPECT_EQ(lines[2].substr(0, 10), "0.54,0.625");
-    EXPECT_EQ(csv_fields(lines[2])[5], "0.5");
+    EXPECT_EQ(lines[0].substr(0, 14), "call,freq_mhz,"); // the other column carried in front
+    EXPECT_EQ(lines[1].substr(0, 36), "\"KAAA, the first\",1,0.25025025025025"); // 75 m at 1 MHz
+    EXPECT_EQ(csv_fields(lines[1])[7], "5");
+    EXPECT_EQ(lines[2].substr(0, 15), "KDDD,0.54,0.625");
+    EXPECT_EQ(csv_fields(lines[2])[6], "0.5");
     const std::string p = "varnok: " + path + ":";
     EXPECT_EQ(run.err, p + "5: freq '2.0': 2 MHz is outside 0.54 to 1.70 MHz\n" +
                        p + "6: no height value\n" +
@@ -453,9 +454,10 @@ TEST_F(StationsFile, QuotedCellsMayHoldCommasQuotesAndLineEnds)
     const CliRun run = run_cli({"--stations", path, "-F", "csv"});
     EXPECT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = lines_of(run.out);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[1].substr(0, 7), "1,0.25,");
-    EXPECT_EQ(lines[2].substr(0, 8), "1.1,0.3,");
+    ASSERT_EQ(lines.size(), 4u); // the carried name keeps its line end, in its quotes
+    EXPECT_EQ(lines[1], "\"a \"\"big\"\"");
+    EXPECT_EQ(lines[2].substr(0, 19), "name, here\",1,0.25,");
+    EXPECT_EQ(lines[3].substr(0, 10), "b,1.1,0.3,");
 }
 
 // Each station by its own rule and ground system; an empty cell takes the command line's; a
@@ -544,8 +546,9 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, UsageErrors,
     ::testing::Values(
         UsageCase{{"--frobnicate"}, "unknown option '--frobnicate'"},
-        UsageCase{{"--=1.2"}, "unknown option '--=1.2'"}, UsageCase{{"-x"}, "unknown option '-x'"},
-        UsageCase{{"-h"}, "unknown option '-h'"},
+        UsageCase{{"--=1.2"}, "unknown option '--=1.2'"},
+        UsageCase{{"-x"}, "unknown option '-x'"},
+        UsageCase{{"-y"}, "unknown option '-y'"},
         UsageCase{{"--f", "1"}, "ambiguous option '--f': --freq or --format or --field-1km"},
         UsageCase{{"--help=yes"}, "option '--help' takes no value"},
         UsageCase{{"--freq"}, "option '--freq' needs a value"},
@@ -557,11 +560,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "--freq 1.7:0.54:0.01: START is above STOP; a range runs upward"},
         UsageCase{{"-p", "60"}, "--power 60: 60 kW is outside 0.01 to 50.0 kW"},
         UsageCase{{"-H", "0.25"}, "--height 0.25: a height needs its unit: wl, m, ft or deg"},
-        UsageCase{{"-f", "0.54:1.7:0.01", "-H", "150m"},
+        UsageCase{{"-f", "1.7", "-H", "150m"}, "--height 150m: 150 m at 1.7 MHz is 0.8509 wl, outside 0.05 to 0.625 wl"},
+        UsageCase{{"-f", "1.7", "-H", "150m", "-p", "1:5:1"},
                   "--height 150m: 150 m at 1.7 MHz is 0.8509 wl, outside 0.05 to 0.625 wl"},
         UsageCase{{"--stations", "-", "-f", "1"},
                   "--stations takes the stations from its file: no --freq, --height, --power or --field-1km beside it"},
         UsageCase{{"--plot", "fig8", "-o", ""}, "--output '': no file name"},
+        UsageCase{{"--stations", "-", "--label", "KAAA"},
+                  "--label names the one station of --freq, --height and --power: a stations file labels its own"},
         UsageCase{{"--stations", "/nonexistent/towers.csv"},
                   "--stations /nonexistent/towers.csv: No such file or directory"},
         UsageCase{{"--rule", "2017"},

@@ -108,9 +108,12 @@ TEST(GroundwaveOptions, AContourBeyondTheModelIsMissing)
         a.insert(a.end(), {"-F", format});
         return run_cli(a);
     };
-    const CliRun csv = with("csv"), json = with("json"), table = with("table");
+    const CliRun csv = with("csv"), json = with("json"), report = with("table");
     EXPECT_EQ(csv_rows(csv.out).at(0).at("contour_1e-12_km"), "");
     EXPECT_NE(json.out.find("\"contour_1e-12_km\":null}"), std::string::npos) << json.out;
+    // One station in the table is a report of one quantity a line; two are table rows.
+    EXPECT_NE(report.out.find("  contour_1e-12_km        - beyond 5000 km\n"), std::string::npos) << report.out;
+    const CliRun table = run_cli({"--sea", "--contour", "1e-12", "-p", "1:2:1"});
     EXPECT_EQ(table_row(table.out, 1).at("contour_1e-12_km"), "-");
 }
 

@@ -29,7 +29,7 @@ TEST_P(Judging, TheTableShowsTheRulesMinimumsAndVerdicts)
     const JudgingCase& c = GetParam();
     const CliRun run = run_cli(c.args);
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto row = table_row(run.out, 1);
+    const auto row = report_values(run.out); // one station: the report
     EXPECT_EQ(row.at("rule"), c.rule);
     EXPECT_EQ(row.at("figure8_1kw_1km"), c.figure8);
     EXPECT_EQ(row.at("ground_correction"), c.correction);
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The class minimums' heights in feet beside the metres.
 TEST(Judging, MinimumHeightsAreGivenInFeetToo)
 {
-    const auto row = table_row(run_cli({}).out, 1);
+    const auto row = report_values(run_cli({}).out); // one station: the report
     EXPECT_EQ(row.at("a_min_height_m"), "133.5");
     EXPECT_EQ(row.at("a_min_height_ft"), "438.0"); // 133.5 / 0.30481
     EXPECT_EQ(row.at("c_min_height_ft"), "164.0");

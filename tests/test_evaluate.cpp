@@ -67,7 +67,7 @@ TEST_P(EvaluateAgainstTheScreen, TheTableShowsWhatTheScreenShows)
             args.insert(args.end(), {"--rule", "1991"});
         const CliRun run = run_cli(args);
         ASSERT_EQ(run.status, 0) << run.err;
-        auto row = table_row(run.out, 1);
+        auto row = report_values(run.out); // one station: the report
 
         const std::string data = row_text(app::data_row);
         const char* cell_columns[app::data_cell_count] = {"height_wl",  "height_ft", "height_m",

@@ -113,7 +113,7 @@ TEST_P(AtMinimum, TheCommandLineGivesTheVerdict)
     const AtMinimumCase& c = GetParam();
     const CliRun run = run_cli({"-f", c.freq, "-H", std::string(c.metres) + "m"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto row = table_row(run.out, 1);
+    const auto row = report_values(run.out); // one station: the report
     EXPECT_EQ(row.at(c.column), c.meets ? ">" : "<");
     EXPECT_EQ(std::strtod(row.at("height_m").c_str(), nullptr), std::strtod(c.metres, nullptr));
 }

@@ -1,7 +1,7 @@
 // The ground-wave SVG: every point of every curve read back through the axes' ticks is the
 // model's field at its distance; the family, the station's bold curve and the inverse-distance
 // line are there, the contours are marked at their distances, and the caption names the ground,
-// the version and the date (SOURCE_DATE_EPOCH's where set).
+// with the exhibit's line (label, version, date: SOURCE_DATE_EPOCH's where set) under it.
 #include "version.h"
 #include "groundwave/groundwave.h"
 #include "plot/groundwave_plot.h"
@@ -62,10 +62,8 @@ const plot::groundwave_station station{1.0, 305.7, 5.0, 15.0, {2.0, 0.5, 0.025}}
 
 std::string picture()
 {
-    setenv("SOURCE_DATE_EPOCH", "1700000000", 1); // 2023-11-14
     std::ostringstream out;
-    EXPECT_TRUE(plot::write_groundwave_svg(out, station));
-    unsetenv("SOURCE_DATE_EPOCH");
+    EXPECT_TRUE(plot::write_groundwave_svg(out, station, plot::exhibit{"varnok " VARNOK_VERSION, "2023-11-14", "KAAA"}));
     return out.str();
 }
 
@@ -117,13 +115,17 @@ TEST(GroundwaveSvg, TheCaptionNamesTheStationTheGroundTheVersionAndTheDate)
     const std::string svg = picture();
     EXPECT_NE(svg.find("1000 kHz, 305.70 mV/m at 1 km"), std::string::npos);
     EXPECT_NE(svg.find("5 mS/m, permittivity 15"), std::string::npos);
-    EXPECT_NE(svg.find(std::string("varnok ") + VARNOK_VERSION + ", 2023-11-14."), std::string::npos);
+    EXPECT_NE(svg.find(std::string(">Station KAAA. Made by varnok ") + VARNOK_VERSION + " on 2023-11-14.<"),
+              std::string::npos);
 }
 
 TEST(GroundwaveSvg, TheCommandLineDrawsItAndNeedsTheGround)
 {
-    const CliRun drawn = run_cli({"--plot", "groundwave", "--sea", "--contour", "0.5"});
+    setenv("SOURCE_DATE_EPOCH", "1700000000", 1); // 2023-11-14
+    const CliRun drawn = run_cli({"--plot", "groundwave", "--sea", "--contour", "0.5", "--label", "KBBB"});
+    unsetenv("SOURCE_DATE_EPOCH");
     EXPECT_EQ(drawn.status, 0) << drawn.err;
+    EXPECT_NE(drawn.out.find("Station KBBB. Made by varnok " VARNOK_VERSION " on 2023-11-14."), std::string::npos);
     EXPECT_NE(drawn.out.find("<polyline id=\"station-ground\""), std::string::npos);
     EXPECT_NE(drawn.out.find("5000 mS/m, permittivity 80"), std::string::npos);
     const CliRun bare = run_cli({"--plot", "groundwave"});

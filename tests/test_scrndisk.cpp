@@ -426,10 +426,10 @@ INSTANTIATE_TEST_SUITE_P(
                        mkdir("links", 0755);
                        mkdir("real", 0755);
                        write_old("real/old.txt", 0604);
-                       symlink("../real/old.txt", "links/to_old");
+                       EXPECT_EQ(symlink("../real/old.txt", "links/to_old"), 0);
                    },
                    During::plain, Shown::nothing, "real/old.txt", 0604, {"links", "links/to_old", "real", "real/old.txt"}},
-        SaveTarget{"symbolic_link_to_no_file_yet", "link", [] { symlink("made.txt", "link"); }, During::plain,
+        SaveTarget{"symbolic_link_to_no_file_yet", "link", [] { EXPECT_EQ(symlink("made.txt", "link"), 0); }, During::plain,
                    Shown::nothing, "made.txt", 0664, {"link", "made.txt"}},
         SaveTarget{"file_in_a_read_only_directory", "ro/old.txt",
                    [] {

@@ -10,6 +10,10 @@ namespace antenna {
 
 evaluation with_measured_field(const evaluation& ev, double field_1km_mv_m)
 {
+    // The chart's own field given back (varnok's CSV read again) changes nothing, not even by
+    // the rounding of the scalings below.
+    if (field_1km_mv_m == ev.field_1km)
+        return ev;
     evaluation known = ev;
     known.ground_correction = 0.0; // a field that is known needs none
     known.field_1km = field_1km_mv_m;

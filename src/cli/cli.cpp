@@ -2,10 +2,13 @@
 #include "cli/cli.h"
 
 #include "antenna/evaluate.h"
+#include "cli/exhibit_date.h"
 #include "cli/groundwave_columns.h"
 #include "cli/judging.h"
 #include "cli/known_field.h"
 #include "cli/options.h"
+#include "cli/shown_text.h"
+#include "cli/station_report.h"
 #include "cli/stations.h"
 #include "cli/sweep.h"
 #include "fileio/atomic_file.h"
@@ -16,10 +19,13 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <unistd.h>
 
 namespace cli {
 namespace {
@@ -27,33 +33,38 @@ namespace {
 const char help_text[] =
     "usage: varnok                  the screen program, on an 80x25 terminal\n"
     "       varnok [-f FREQ] [-H HEIGHT] [-p POWER] [JUDGING] [-F FORMAT]\n"
+    "              [--label TEXT]\n"
     "       varnok --stations FILE [JUDGING] [GROUND] [-F FORMAT]\n"
     "       varnok [-f FREQ] [-H HEIGHT] [-p POWER] [JUDGING] GROUND [-F FORMAT]\n"
     "       varnok --plot fig8|fig7 [-f FREQ] [-H HEIGHT] [-p POWER] [JUDGING]\n"
-    "                               [-o FILE]\n"
+    "              [--label TEXT] [-o FILE]\n"
     "       varnok --plot groundwave [-f FREQ] [-H HEIGHT] [-p POWER] [JUDGING]\n"
-    "                                [--conductivity S|--sea] [--contour V,...]\n"
-    "                                [--field-1km F] [-o FILE]\n"
-    "       varnok --help | --version\n"
+    "              [--conductivity S|--sea] [--contour V,...] [--field-1km F]\n"
+    "              [--label TEXT] [-o FILE]\n"
+    "       varnok -h | --help | -V | --version\n"
     "\n"
     "AM broadcast antenna field and height by the FCC 47 CFR 73.190 charts. With\n"
-    "options, varnok writes one row per station to standard output.\n"
+    "options, varnok writes one row per station to standard output; one station\n"
+    "in the table format is a report of one quantity a line.\n"
     "\n"
     "  -f, --freq FREQ      MHz, or with MHz or kHz; 0.54 to 1.70 MHz (default 1.0)\n"
     "  -H, --height HEIGHT  with its unit wl, m, ft or deg; 0.05 to 0.625 wl\n"
     "                       (default 0.25wl)\n"
     "  -p, --power POWER    kW, or with kW or W; 0.01 to 50.0 kW (default 1.0)\n"
     "      --stations FILE  the stations of a CSV file (- for standard input)\n"
-    "                       whose header names the columns freq, height, power,\n"
-    "                       and may name rule, radials, radial_length\n"
+    "                       whose header names the columns freq, height, power\n"
+    "                       (or freq_mhz, height_wl/_m/_ft/_deg, power_kw), and\n"
+    "                       may name rule, radials, radial_length; its other\n"
+    "                       columns go before varnok's in every row\n"
     "  -F, --format FORMAT  table (the default), csv, or json (one object a line)\n"
     "      --plot CHART     fig8 or fig7: that figure with the station on it, or\n"
     "                       groundwave: its field against distance over the FCC's\n"
     "                       conductivities; a standalone SVG (one station: no ranges)\n"
-    "  -o, --output FILE    write the chart to FILE, replaced whole, not to stdout\n"
-    "\n"
-    "      --help           show this help and exit\n"
-    "      --version        show the version and exit\n"
+    "  -o, --output FILE    write the chart to FILE, replaced whole (- for standard\n"
+    "                       output; a FIFO waits for its reader)\n"
+    "      --label TEXT     the station's name, in the report and the chart\n"
+    "  -h, --help           show this help and exit\n"
+    "  -V, --version        show the version and exit\n"
     "\n"
     "JUDGING: the rule and the ground system under the antenna\n"
     "      --rule RULE      2016 (or current: the minimums in force since 18 Feb\n"
@@ -78,14 +89,16 @@ const char help_text[] =
     "\n"
     "FREQ, HEIGHT, POWER, S and D may each be a range START:STOP:STEP, the unit\n"
     "once at the end; the rows are every combination, frequency slowest, then\n"
-    "height, power, conductivity and distance.\n"
+    "height, power, conductivity and distance. Combinations whose height is off the\n"
+    "chart (outside 0.05 to 0.625 wl at their frequency) are skipped and counted on\n"
+    "standard error.\n"
     "\n"
     "Examples:\n"
     "  varnok --freq 1.0 --height 75m          one station; power defaults to 1 kW\n"
     "  varnok -f 540:1700:10kHz -H 0.25wl -p 5 --format csv\n"
     "  varnok --stations towers.csv --format json\n"
     "  varnok -f 1.0 -H 75m --radials 90 --radial-length 0.192wl --rule 1991\n"
-    "  varnok --plot fig7 -f 0.74 -H 120m -o fig7.svg\n"
+    "  varnok --plot fig7 -f 0.74 -H 120m --label KAAA -o fig7.svg\n"
     "  varnok -H 0.25wl -p 5 --conductivity 5 --distance 10:200:10 --contour 2,0.5\n"
     "\n"
     "Columns: freq_mhz, height_wl, height_ft, height_m, height_deg, power_kw,\n"
@@ -101,9 +114,9 @@ const char help_text[] =
     "may carry conductivity, permittivity, distance and field_1km columns.\n"
     "\n"
     "Exit status: 0; 1 if a station of the file was bad or the output failed;\n"
-    "2 for a usage error.\n";
+    "2 for a usage error (or a sweep with no row on the chart).\n";
 
-int write_sweep(const options& opts, sink& out)
+int write_sweep(const options& opts, sink& out, sink& err)
 {
     const sweep s = make_sweep(opts);
     const std::optional<double> known = known_field_1km(opts, s);
@@ -114,15 +127,28 @@ int write_sweep(const options& opts, sink& out)
     if (ground.rows_per_station() > max_rows / stations)
         throw usage_error(std::to_string(stations) + " stations at " + std::to_string(ground.rows_per_station()) +
                           " grounds and distances each make more than " + std::to_string(max_rows) + " rows");
+    double correction_freq = 0.0, correction = 0.0; // the frequency changes slowest
+    auto evaluate = [&](double freq, const antenna::height_units& height, double power) {
+        if (freq != correction_freq)
+            correction = ground_correction_at(j, freq), correction_freq = freq;
+        return evaluate_station(freq, height, power, j.judged_by, correction, known);
+    };
+    std::vector<std::optional<double>> extra;
+    if (s.single_station() && ground.rows_per_station() == 1 && opts.output == format::table) {
+        for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
+            const antenna::evaluation ev = evaluate(freq, height, power);
+            if (ground.asked())
+                ground.values(freq, ev.field_1km, 0, 0, extra);
+            write_station_report(ev, opts.label ? opts.label : "", out, ground.names(), extra);
+            return false;
+        });
+        return 0;
+    }
     row_writer writer(opts.output, out);
     writer.add_columns(ground.names());
     writer.header();
-    std::vector<std::optional<double>> extra;
-    double correction_freq = 0.0, correction = 0.0; // the frequency changes slowest
     for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
-        if (freq != correction_freq)
-            correction = ground_correction_at(j, freq), correction_freq = freq;
-        const antenna::evaluation ev = evaluate_station(freq, height, power, j.judged_by, correction, known);
+        const antenna::evaluation ev = evaluate(freq, height, power);
         if (!ground.asked()) {
             writer.row(ev);
             return !out.failed();
@@ -136,6 +162,9 @@ int write_sweep(const options& opts, sink& out)
             }
         return true;
     });
+    const std::string skipped = skipped_rows_message(s);
+    if (!skipped.empty() && !out.failed())
+        err.write("varnok: " + skipped + "\n");
     return 0;
 }
 
@@ -146,12 +175,15 @@ int write_plot(const options& opts, sink& out, sink& err)
     for (auto [axis, name, text] : {std::tuple{&s.freq, "freq", opts.freq}, {&s.height, "height", opts.height},
                                     {&s.power, "power", opts.power}})
         if (axis->is_range())
-            throw usage_error(std::string("--") + name + " " + text + ": a range; --plot draws one station");
+            throw usage_error(std::string("--") + name + " " + shown(text) + ": a range; --plot draws one station");
     const judging j = read_judging(opts);
     const double freq = s.freq.first();
     check_ground(j, freq, freq);
     const plot::station station{freq, height_wl(s.height.first(), s.height.unit(), freq),
                                 s.power.first(), j.judged_by, ground_correction_at(j, freq)};
+    const plot::exhibit about{"varnok " VARNOK_VERSION,
+                              exhibit_date(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)),
+                              opts.label ? shown(opts.label) : std::string()};
     std::ostringstream svg;
     const bool groundwave = std::strcmp(opts.plot, "groundwave") == 0;
     if (opts.field_1km && !groundwave)
@@ -162,19 +194,21 @@ int write_plot(const options& opts, sink& out, sink& err)
                           "--plot groundwave or the rows");
     if (groundwave)
         plot::write_groundwave_svg(
-            svg, groundwave_picture(opts, evaluate_station(freq, typed_height(s.height.first(), s.height.unit(), freq),
-                                                           station.pwr, j.judged_by, ground_correction_at(j, freq),
-                                                           known_field_1km(opts, s))));
+            svg,
+            groundwave_picture(opts, evaluate_station(freq, typed_height(s.height.first(), s.height.unit(), freq),
+                                                      station.pwr, j.judged_by, ground_correction_at(j, freq),
+                                                      known_field_1km(opts, s))),
+            about);
     else
-        plot::write_svg(svg, opts.plot[3] == '8' ? plot::chart::figure_8 : plot::chart::figure_7, station);
-    if (!opts.output_file) {
+        plot::write_svg(svg, opts.plot[3] == '8' ? plot::chart::figure_8 : plot::chart::figure_7, station, about);
+    if (!opts.output_file || std::strcmp(opts.output_file, "-") == 0) {
         out.write(svg.str());
         return 0;
     }
     std::string error;
-    if (fileio::write_file_atomically(opts.output_file, svg.str(), error))
+    if (fileio::write_file_atomically(opts.output_file, svg.str(), error, fileio::fifo_without_reader::waits))
         return 0;
-    err.write("varnok: " + error + "\n");
+    err.write("varnok: " + printable(error) + "\n");
     return 1;
 }
 
@@ -188,7 +222,7 @@ int run_mode(const options& opts, sink& out, sink& err)
         out.write("varnok " VARNOK_VERSION "\n");
         return 0;
     case mode::rows:
-        return write_sweep(opts, out);
+        return write_sweep(opts, out, err);
     case mode::stations: return write_stations(opts, read_judging(opts), out, err);
     case mode::plot:
         return write_plot(opts, out, err);
@@ -210,7 +244,12 @@ int run(int argc, char** argv, sink& out, sink& err)
 
 int run(int argc, char** argv)
 {
-    fd_sink out(1);
+    // A write to standard output past the file size limit then fails with EFBIG and is reported
+    // as a full disk is, instead of the signal ending the program half way through a row.
+    fileio::ignore_file_size_signal();
+    // On a terminal each row goes out as it is made (every write is whole lines), so that rows
+    // typed by hand into --stations - answer line by line, in order with the messages.
+    fd_sink out(1, !isatty(1));
     fd_sink err(2, false);
     const int status = run(argc, argv, out, err);
     if (out.flush())

@@ -2,6 +2,8 @@
 // every message is ours and starts with the program's name whatever path it was started by.
 #include "cli/options.h"
 
+#include "cli/shown_text.h"
+
 #include <cstring>
 #include <getopt.h>
 
@@ -24,9 +26,10 @@ enum : int {
     opt_radials,
     opt_radial_length,
     opt_over_sea,
+    opt_label,
 };
 
-const char short_options[] = ":f:H:p:F:o:"; // the leading ':' reports a missing value as ':'
+const char short_options[] = ":f:H:p:F:o:hV"; // the leading ':' reports a missing value as ':'
 
 const struct option long_options[] = {
     {"freq", required_argument, nullptr, 'f'},
@@ -48,6 +51,7 @@ const struct option long_options[] = {
     {"radials", required_argument, nullptr, opt_radials},
     {"radial-length", required_argument, nullptr, opt_radial_length},
     {"over-sea", no_argument, nullptr, opt_over_sea},
+    {"label", required_argument, nullptr, opt_label},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -68,7 +72,7 @@ format format_named(const char* name)
         return format::csv;
     if (std::strcmp(name, "json") == 0)
         return format::json;
-    throw usage_error(std::string("--format ") + name + ": not table, csv or json");
+    throw usage_error("--format " + shown(name) + ": not table, csv or json");
 }
 
 // The message for what getopt_long could not take: an option it does not know (or an ambiguous
@@ -78,7 +82,7 @@ usage_error not_an_option(char** argv, int code)
     if (code >= opt_stations)
         return usage_error(std::string("option '--") + option_name(code) + "' takes no value");
     if (code != 0)
-        return usage_error(std::string("unknown option '-") + char(code) + "'");
+        return usage_error("unknown option '-" + shown(std::string(1, char(code))) + "'");
     const std::string arg = std::string(argv[optind - 1]);
     const std::string name = arg.substr(0, arg.find('='));
     const std::string written = name == "--" ? arg : name; // "--=x" names no option before its '='
@@ -90,8 +94,8 @@ usage_error not_an_option(char** argv, int code)
         }
     }
     if (matches > 1)
-        return usage_error("ambiguous option '" + written + "': " + candidates);
-    return usage_error("unknown option '" + written + "'");
+        return usage_error("ambiguous option '" + shown(written) + "': " + candidates);
+    return usage_error("unknown option '" + shown(written) + "'");
 }
 
 } // namespace
@@ -112,7 +116,9 @@ options parse_options(int argc, char** argv)
         case 'p': opts.power = optarg; break;
         case 'F': opts.output = format_named(optarg), opts.output_given = true; break;
         case opt_stations: opts.stations = optarg; break;
+        case 'h':
         case opt_help: help = true; break;
+        case 'V':
         case opt_version: version = true; break;
         case opt_plot: opts.plot = optarg; break;
         case 'o': opts.output_file = optarg; break;
@@ -126,12 +132,13 @@ options parse_options(int argc, char** argv)
         case opt_radials: opts.radials = optarg; break;
         case opt_radial_length: opts.radial_length = optarg; break;
         case opt_over_sea: opts.over_sea = true; break;
+        case opt_label: opts.label = optarg; break;
         case ':': throw usage_error(std::string("option '--") + option_name(optopt) + "' needs a value");
         default: throw not_an_option(argv, optopt);
         }
     }
     if (optind < argc)
-        throw usage_error(std::string("unexpected argument '") + argv[optind] + "'");
+        throw usage_error("unexpected argument '" + shown(argv[optind]) + "'");
     if (help)
         opts.run = mode::help;
     else if (version)
@@ -140,7 +147,7 @@ options parse_options(int argc, char** argv)
         opts.run = mode::plot;
         if (std::strcmp(opts.plot, "fig8") != 0 && std::strcmp(opts.plot, "fig7") != 0 &&
             std::strcmp(opts.plot, "groundwave") != 0)
-            throw usage_error(std::string("--plot ") + opts.plot + ": not fig8, fig7 or groundwave");
+            throw usage_error("--plot " + shown(opts.plot) + ": not fig8, fig7 or groundwave");
         if (opts.stations || opts.output_given)
             throw usage_error("--plot draws one station as SVG: no --stations or --format beside it");
         if (opts.output_file && !*opts.output_file)
@@ -152,6 +159,9 @@ options parse_options(int argc, char** argv)
         if (opts.freq || opts.height || opts.power || opts.field_1km)
             throw usage_error("--stations takes the stations from its file: no --freq, --height, --power or "
                               "--field-1km beside it");
+        if (opts.label)
+            throw usage_error("--label names the one station of --freq, --height and --power: a stations file "
+                              "labels its own");
     }
     return opts;
 }

@@ -42,6 +42,7 @@ struct options {
     const char* radials = nullptr;
     const char* radial_length = nullptr;
     bool over_sea = false;
+    const char* label = nullptr;       // --label: the station's name in the report and the SVG
 };
 
 // A wrong option or argument: one line naming it (the program name and "Try 'varnok --help'."

@@ -5,6 +5,7 @@
 #include "antenna/evaluate.h"
 #include "antenna/measured_field.h"
 #include "cli/output.h"
+#include "cli/shown_text.h"
 #include "cli/sweep.h"
 #include "groundwave/groundwave.h"
 #include "text/decimal_text.h"
@@ -111,11 +112,11 @@ const unit_spec& unit_of(quantity q, const std::string& name)
     switch (q) {
     case quantity::freq:
         if (!(u = find_unit(freq_units, name)))
-            throw value_error{"unknown unit '" + name + "' (MHz or kHz)"};
+            throw value_error{"unknown unit '" + shown(name) + "' (MHz or kHz)"};
         break;
     case quantity::power:
         if (!(u = find_unit(power_units, name)))
-            throw value_error{"unknown unit '" + name + "' (kW or W)"};
+            throw value_error{"unknown unit '" + shown(name) + "' (kW or W)"};
         break;
     case quantity::distance:
         if (!(u = find_unit(distance_units, name)))
@@ -137,7 +138,7 @@ const unit_spec& unit_of(quantity q, const std::string& name)
         if (name.empty())
             throw value_error{"a height needs its unit: wl, m, ft or deg"};
         if (!(u = find_unit(height_units, name)))
-            throw value_error{"unknown unit '" + name + "' (wl, m, ft or deg)"};
+            throw value_error{"unknown unit '" + shown(name) + "' (wl, m, ft or deg)"};
         break;
     }
     return *u;
@@ -182,6 +183,19 @@ constexpr antenna::value_range groundwave_distance_km{groundwave::min_distance_k
 constexpr antenna::value_range groundwave_conductivity_ms_m{groundwave::min_conductivity_ms_m,
                                                             groundwave::max_conductivity_ms_m};
 constexpr antenna::value_range groundwave_permittivity{groundwave::min_permittivity, groundwave::max_permittivity};
+
+// A frequency without its unit that is out of range in MHz but in range as kHz (-f 700): most
+// likely meant in kHz, as the dial reads, so the message says how to write it.
+void suggest_kilohertz(value_error& e, const axis& a, const std::string& unit, const char* text)
+{
+    const double first = a.first() / 1000.0, last = a.last() / 1000.0;
+    if (!unit.empty() || !antenna::freq_range_mhz.holds(first) || !antenna::freq_range_mhz.holds(last))
+        return;
+    std::string written = text;
+    written.erase(0, written.find_first_not_of(" \t"));
+    written.erase(written.find_last_not_of(" \t") + 1);
+    e.message += "; for kHz write " + shown(written + "kHz");
+}
 
 } // namespace
 
@@ -249,8 +263,13 @@ axis read_axis(quantity q, const char* text)
         }
     }
     if (q == quantity::freq) {
-        check_range(a.first(), antenna::freq_range_mhz, "MHz", "0.54 to 1.70 MHz");
-        check_range(a.last(), antenna::freq_range_mhz, "MHz", "0.54 to 1.70 MHz");
+        try {
+            check_range(a.first(), antenna::freq_range_mhz, "MHz", "0.54 to 1.70 MHz");
+            check_range(a.last(), antenna::freq_range_mhz, "MHz", "0.54 to 1.70 MHz");
+        } catch (value_error& e) {
+            suggest_kilohertz(e, a, v.unit, text);
+            throw;
+        }
     } else if (q == quantity::power) {
         check_range(a.first(), antenna::power_range_kw, "kW", "0.01 to 50.0 kW");
         check_range(a.last(), antenna::power_range_kw, "kW", "0.01 to 50.0 kW");

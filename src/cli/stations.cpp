@@ -1,17 +1,22 @@
 // Reading a stations file record by record.
 #include "cli/stations.h"
 
+#include "cli/carried_columns.h"
 #include "cli/csv_reader.h"
 #include "cli/groundwave_columns.h"
 #include "cli/judging.h"
 #include "cli/known_field.h"
-#include "cli/sweep.h"
 #include "cli/options.h"
 #include "cli/quantity.h"
+#include "cli/shown_text.h"
+#include "cli/sweep.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <strings.h>
 #include <vector>
@@ -19,27 +24,50 @@
 namespace cli {
 namespace {
 
+// A name the header may give a station's column: the quantity's own (its cells carry their
+// units), or the one of varnok's output, whose unit its cells then leave out.
+struct column_name {
+    const char* name;
+    const char* unit; // "" where the cells give their own
+};
+
 struct station_column {
     const char* name;
     quantity q;
+    column_name names[5]; // in the order taken, where a header has more than one
 };
 
 const station_column station_columns[3] = {
-    {"freq", quantity::freq},
-    {"height", quantity::height},
-    {"power", quantity::power},
+    {"freq", quantity::freq, {{"freq", ""}, {"freq_mhz", "MHz"}}},
+    {"height", quantity::height, {{"height", ""}, {"height_wl", "wl"}, {"height_m", "m"}, {"height_ft", "ft"}, {"height_deg", "deg"}}},
+    {"power", quantity::power, {{"power", ""}, {"power_kw", "kW"}}},
 };
 
-// Columns a file may have: the station's ground and a distance, for the ground wave.
-const station_column ground_columns[3] = {
+// Where a station's column stands in the header, and the unit of its plain numbers.
+struct found_column {
+    std::size_t index;
+    const char* unit;
+};
+
+// The header's columns for one quantity: its own name alone, or every name of varnok's output
+// that the header has (varnok's CSV has the height four times).
+struct found_columns {
+    found_column at[5];
+    int count = 0;
+};
+
+// Columns a file may have for the ground wave: the station's ground and a distance; and a known
+// field at 1 km for its power, instead of Figure 8's at its height (which it may then leave out).
+struct optional_column {
+    const char* name;
+    quantity q;
+};
+const optional_column ground_columns[3] = {
     {"conductivity", quantity::conductivity},
     {"permittivity", quantity::permittivity},
     {"distance", quantity::distance},
 };
-
-// A known field at 1 km for the station's power, instead of Figure 8's at its height (which the
-// station may then leave out).
-const station_column known_field_column{"field_1km", quantity::field};
+const optional_column known_field_column{"field_1km", quantity::field};
 
 std::string trimmed(const std::string& text)
 {
@@ -49,23 +77,6 @@ std::string trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// A file's text as a message may show it: control bytes (a NUL, an escape sequence that a
-// terminal would act on) written as \xNN.
-std::string printable(const std::string& text)
-{
-    std::string shown;
-    for (unsigned char c : text) {
-        if (c < 0x20 || c == 0x7f) {
-            char code[5];
-            std::snprintf(code, sizeof code, "\\x%02X", c);
-            shown += code;
-        } else {
-            shown += static_cast<char>(c);
-        }
-    }
-    return shown;
-}
-
 bool names_column(const std::string& cell, const char* name)
 {
     const std::string text = trimmed(cell);
@@ -73,64 +84,141 @@ bool names_column(const std::string& cell, const char* name)
 }
 
 // Where the three columns stand in the header; throws usage_error for a missing or doubled one.
-void find_columns(const std::vector<std::string>& header, const std::string& where, std::size_t (&index)[3])
+void find_columns(const std::vector<std::string>& header, const std::string& where, found_columns (&found)[3])
 {
     for (int c = 0; c < 3; ++c) {
-        index[c] = header.size();
-        for (std::size_t i = 0; i < header.size(); ++i) {
-            if (!names_column(header[i], station_columns[c].name))
-                continue;
-            if (index[c] != header.size())
-                throw usage_error(where + ": two '" + station_columns[c].name + "' columns in the header");
-            index[c] = i;
+        found[c] = found_columns{};
+        for (const column_name& n : station_columns[c].names) {
+            if (!n.name)
+                break;
+            std::size_t at = header.size();
+            for (std::size_t i = 0; i < header.size(); ++i) {
+                if (!names_column(header[i], n.name))
+                    continue;
+                if (at != header.size())
+                    throw usage_error(where + ": two '" + n.name + "' columns in the header");
+                at = i;
+            }
+            const bool own_name_found = found[c].count > 0 && !*found[c].at[0].unit;
+            if (at != header.size() && !own_name_found)
+                found[c].at[found[c].count++] = found_column{at, n.unit};
         }
-        if (index[c] == header.size())
+        if (found[c].count == 0)
             throw usage_error(where + ": no '" + station_columns[c].name +
                               "' column in the header (it needs freq, height and power)");
     }
 }
 
-// Where each optional column stands in the header (header.size() where there is none); throws
-// usage_error for a doubled one.
-void find_optional_columns(const std::vector<std::string>& header, const std::string& where, std::size_t (&index)[3])
+// The cell a record's quantity is read from. Of several (the height of varnok's CSV in four
+// units) the one written in the fewest characters is the value as it was given, the others
+// having been converted from it, so reading it gives the station back exactly.
+found_column cell_to_read(const std::vector<std::string>& record, const found_columns& found)
 {
-    for (int c = 0; c < 3; ++c) {
-        index[c] = header.size();
-        for (std::size_t i = 0; i < header.size(); ++i) {
-            if (!names_column(header[i], ground_columns[c].name))
-                continue;
-            if (index[c] != header.size())
-                throw usage_error(where + ": two '" + ground_columns[c].name + "' columns in the header");
-            index[c] = i;
+    found_column best = found.at[0];
+    std::size_t best_length = std::string::npos;
+    for (int k = 0; k < found.count; ++k) {
+        const std::size_t i = found.at[k].index;
+        const std::size_t length = i < record.size() ? trimmed(record[i]).size() : 0;
+        if (length > 0 && length < best_length)
+            best = found.at[k], best_length = length;
+    }
+    return best;
+}
+
+// The names of varnok's own output columns, as its CSV header writes them.
+std::vector<std::string> own_column_names()
+{
+    string_sink header;
+    row_writer(format::csv, header).header();
+    std::vector<std::string> names(1);
+    for (char c : header.text) {
+        if (c == ',')
+            names.emplace_back();
+        else if (c != '\r' && c != '\n')
+            names.back() += c;
+    }
+    return names;
+}
+
+// The header's other columns, carried into the rows: every named column but the stations' own,
+// those read besides (read_too: the judging's), and those varnok writes itself (a CSV of
+// varnok's read back gets its numbers anew, once).
+carried_columns columns_to_carry(format f, const std::vector<std::string>& header,
+                                 const std::vector<std::size_t>& read_too)
+{
+    const std::vector<std::string> own = own_column_names();
+    std::vector<std::size_t> indices;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const std::string name = trimmed(header[i]);
+        bool used = name.empty() || std::find(read_too.begin(), read_too.end(), i) != read_too.end();
+        for (const station_column& c : station_columns)
+            for (const column_name& n : c.names)
+                used = used || (n.name && names_column(name, n.name));
+        for (const std::string& o : own)
+            used = used || names_column(name, o.c_str());
+        if (!used) {
+            indices.push_back(i);
+            names.push_back(name);
         }
     }
+    return carried_columns(f, std::move(indices), std::move(names));
 }
 
 // One cell of a station as a single value of its column's quantity.
-axis read_cell(const std::vector<std::string>& record, std::size_t index, const station_column& column)
+axis read_cell(const std::vector<std::string>& record, found_column at, const station_column& column)
 {
-    const std::string text = index < record.size() ? trimmed(record[index]) : std::string();
+    const std::string text = at.index < record.size() ? trimmed(record[at.index]) : std::string();
     if (text.empty())
         throw value_error{std::string("no ") + column.name + " value"};
     try {
         if (text.find('\0') != std::string::npos)
             throw value_error{"a NUL byte in the cell"};
-        axis a = read_axis(column.q, text.c_str());
+        // Under a name with its unit the cell is a plain number in that unit.
+        const bool plain = !text.empty() && (std::isdigit(static_cast<unsigned char>(text.back())) || text.back() == '.');
+        if (*at.unit && !plain)
+            throw value_error{std::string("a plain number in ") + at.unit + ", the unit of its column"};
+        axis a = read_axis(column.q, (text + at.unit).c_str());
         if (a.is_range())
             throw value_error{"one station per line, not a range"};
         return a;
     } catch (const value_error& e) {
-        throw value_error{std::string(column.name) + " '" + text + "': " + e.message};
+        throw value_error{std::string(column.name) + " '" + shown(text) + "': " + e.message};
     }
+}
+
+// Where an optional column stands in the header (header.size() where absent); throws
+// usage_error for a doubled one.
+std::size_t find_optional_column(const std::vector<std::string>& header, const std::string& where, const char* name)
+{
+    std::size_t at = header.size();
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (!names_column(header[i], name))
+            continue;
+        if (at != header.size())
+            throw usage_error(where + ": two '" + name + "' columns in the header");
+        at = i;
+    }
+    return at;
 }
 
 // An optional column's cell: empty when the file has no such column or the cell is blank.
 std::optional<double> read_optional_cell(const std::vector<std::string>& record, std::size_t index,
-                                         const station_column& column)
+                                         const optional_column& column)
 {
-    if (index >= record.size() || trimmed(record[index]).empty())
+    const std::string text = index < record.size() ? trimmed(record[index]) : std::string();
+    if (text.empty())
         return std::nullopt;
-    return read_cell(record, index, column).first();
+    try {
+        if (text.find('\0') != std::string::npos)
+            throw value_error{"a NUL byte in the cell"};
+        const axis a = read_axis(column.q, text.c_str());
+        if (a.is_range())
+            throw value_error{"one station per line, not a range"};
+        return a.first();
+    } catch (const value_error& e) {
+        throw value_error{std::string(column.name) + " '" + shown(text) + "': " + e.message};
+    }
 }
 
 // Closes a file that was opened here, not standard input.
@@ -204,38 +292,38 @@ int write_stations(const options& opts, const judging& defaults, sink& out, sink
     const bool standard_input = std::strcmp(path, "-") == 0;
     input_file in{standard_input ? stdin : std::fopen(path, "rb"), !standard_input};
     if (!in.file)
-        throw usage_error(std::string("--stations ") + path + ": " + std::strerror(errno));
-    const std::string name = standard_input ? "standard input" : path;
+        throw usage_error("--stations " + shown(path) + ": " + std::strerror(errno));
+    const std::string name = standard_input ? "standard input" : shown(path);
 
     csv_reader reader(in.file);
     std::vector<std::string> record;
     if (!reader.next(record)) {
         if (reader.read_error())
-            throw usage_error(std::string("--stations ") + path + ": " + std::strerror(reader.read_error()));
+            throw usage_error("--stations " + shown(path) + ": " + std::strerror(reader.read_error()));
         throw usage_error(name + ": no header line (it needs the columns freq, height and power)");
     }
-    std::size_t index[3];
+    found_columns index[3];
     if (reader.malformed()) // its quotes would hide the columns' names
         throw usage_error(name + ":" + std::to_string(reader.line()) + ": the header: " + reader.malformed());
     find_columns(record, name + ":" + std::to_string(reader.line()), index);
     const judging_columns optional =
         find_judging_columns(record, name + ":" + std::to_string(reader.line()));
     const std::size_t header_cells = record.size();
+    const std::string where = name + ":" + std::to_string(reader.line());
     std::size_t ground_index[3];
-    find_optional_columns(record, name + ":" + std::to_string(reader.line()), ground_index);
-    std::size_t field_index = header_cells;
-    for (std::size_t i = 0; i < header_cells; ++i)
-        if (names_column(record[i], known_field_column.name)) {
-            if (field_index != header_cells)
-                throw usage_error(name + ":" + std::to_string(reader.line()) + ": two 'field_1km' columns in the header");
-            field_index = i;
-        }
+    for (int c = 0; c < 3; ++c)
+        ground_index[c] = find_optional_column(record, where, ground_columns[c].name);
+    const std::size_t field_index = find_optional_column(record, where, known_field_column.name);
     groundwave_columns ground(opts, file_ground_columns{ground_index[0] < header_cells, ground_index[1] < header_cells,
                                                         ground_index[2] < header_cells});
+    carried_columns carried = columns_to_carry(f, record,
+                                               {optional.rule, optional.radials, optional.radial_length, ground_index[0],
+                                                ground_index[1], ground_index[2], field_index});
+    carried.add_columns(ground.names());
 
     row_writer writer(f, out);
     writer.add_columns(ground.names());
-    writer.header();
+    carried.header(writer, out);
     int status = 0;
     while (!out.failed() && reader.next(record)) {
         try {
@@ -245,16 +333,18 @@ int write_stations(const options& opts, const judging& defaults, sink& out, sink
                 if (!trimmed(record[i]).empty())
                     throw value_error{std::to_string(record.size()) + " cells, but the header names " +
                                       std::to_string(header_cells) + " columns"};
-            const axis freq = read_cell(record, index[0], station_columns[0]);
+            const axis freq = read_cell(record, cell_to_read(record, index[0]), station_columns[0]);
             const std::optional<double> known = read_optional_cell(record, field_index, known_field_column);
-            const bool no_height = index[1] >= record.size() || trimmed(record[index[1]]).empty();
+            const found_column height_cell = cell_to_read(record, index[1]);
+            const bool no_height = height_cell.index >= record.size() || trimmed(record[height_cell.index]).empty();
             const axis height = known && no_height ? read_axis(quantity::height, default_height)
-                                                   : read_cell(record, index[1], station_columns[1]);
-            const axis power = read_cell(record, index[2], station_columns[2]);
+                                                   : read_cell(record, height_cell, station_columns[1]);
+            const axis power = read_cell(record, cell_to_read(record, index[2]), station_columns[2]);
             try {
                 check_height(height, freq.first(), freq.first());
             } catch (const value_error& e) {
-                throw value_error{"height '" + (no_height ? std::string(default_height) : trimmed(record[index[1]])) +
+                throw value_error{"height '" +
+                                  (no_height ? std::string(default_height) : shown(trimmed(record[height_cell.index]))) +
                                   "': " + e.message};
             }
             const judging j = judging_of(record, optional, defaults);
@@ -262,7 +352,7 @@ int write_stations(const options& opts, const judging& defaults, sink& out, sink
                 evaluate_station(freq.first(), typed_height(height.first(), height.unit(), freq.first()),
                                  power.first(), j.judged_by, ground_correction_at(j, freq.first()), known);
             if (!ground.asked()) {
-                writer.row(ev);
+                carried.row(writer, ev, record, out);
                 continue;
             }
             station_ground own;
@@ -270,7 +360,7 @@ int write_stations(const options& opts, const judging& defaults, sink& out, sink
             own.permittivity = read_optional_cell(record, ground_index[1], ground_columns[1]);
             own.distance_km = read_optional_cell(record, ground_index[2], ground_columns[2]);
             ground.for_each_row(ev.freq_mhz, ev.field_1km, own, [&](const std::vector<std::optional<double>>& extra) {
-                writer.row(ev, extra);
+                carried.row(writer, ev, record, out, extra);
                 return !out.failed();
             });
         } catch (const value_error& e) {

@@ -1,6 +1,11 @@
 // Reading the three station options into a sweep.
 #include "cli/sweep.h"
 
+#include "cli/shown_text.h"
+
+#include "antenna/evaluate.h"
+
+#include <algorithm>
 #include <string>
 
 namespace cli {
@@ -15,7 +20,7 @@ axis read_option(quantity q, const char* name, const char* text)
     try {
         return read_axis(q, text);
     } catch (const value_error& e) {
-        throw usage_error(std::string("--") + name + " " + text + ": " + e.message);
+        throw usage_error(std::string("--") + name + " " + shown(text) + ": " + e.message);
     }
 }
 
@@ -27,16 +32,57 @@ sweep make_sweep(const options& opts)
     sweep s{read_option(quantity::freq, "freq", opts.freq ? opts.freq : default_freq),
             read_option(quantity::height, "height", height_text),
             read_option(quantity::power, "power", opts.power ? opts.power : default_power)};
-    try {
-        check_height(s.height, s.freq.first(), s.freq.last());
-    } catch (const value_error& e) {
-        throw usage_error(std::string("--height ") + height_text + ": " + e.message);
-    }
     const std::int64_t f = s.freq.count(), h = s.height.count(), p = s.power.count();
     if (f > max_rows || h > max_rows / f || p > max_rows / (f * h))
         throw usage_error(std::to_string(f) + " frequencies, " + std::to_string(h) + " heights and " +
                           std::to_string(p) + " powers make more than " + std::to_string(max_rows) + " rows");
+    s.rows = f * h * p;
+    // One station outside the chart is a mistake to name; a sweep skips what lies outside.
+    if (f * h == 1) {
+        try {
+            check_height(s.height, s.freq.first(), s.freq.last());
+        } catch (const value_error& e) {
+            throw usage_error("--height " + shown(height_text) + ": " + e.message);
+        }
+    }
+    for (std::int64_t i = 0; i < f; ++i) {
+        const height_span inside = heights_inside(s, s.freq.at(i));
+        s.rows_inside += (inside.last - inside.first) * p;
+    }
+    if (s.rows_inside == 0)
+        throw usage_error(skipped_rows_message(s));
     return s;
+}
+
+height_span heights_inside(const sweep& s, double freq)
+{
+    const axis& heights = s.height;
+    auto wl_at = [&](std::int64_t i) { return height_wl(heights.at(i), heights.unit(), freq); };
+    // The first index whose height is not below the range, then the first above it.
+    auto first_where = [&](auto above) {
+        std::int64_t low = 0, high = heights.count();
+        while (low < high) {
+            const std::int64_t mid = low + (high - low) / 2;
+            if (above(wl_at(mid)))
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        return low;
+    };
+    const antenna::value_range& range = antenna::height_range_wl;
+    const std::int64_t first = first_where([&](double wl) { return wl >= range.low; });
+    const std::int64_t last = first_where([&](double wl) { return wl > range.high; });
+    return height_span{first, std::max(first, last)};
+}
+
+std::string skipped_rows_message(const sweep& s)
+{
+    const std::int64_t skipped = s.rows - s.rows_inside;
+    if (skipped == 0)
+        return {};
+    return (skipped == s.rows ? "all " : "") + std::to_string(skipped) + " of " + std::to_string(s.rows) +
+           " rows skipped: their heights are outside 0.05 to 0.625 wl at their frequencies";
 }
 
 } // namespace cli

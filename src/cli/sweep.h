@@ -1,12 +1,15 @@
 // The stations of --freq, --height and --power: every combination of their points, frequency
-// slowest, then height, then power. The rows are counted and every height checked at the
-// frequencies it meets before the first row is written, and then streamed one at a time.
+// slowest, then height, then power. A sweep in physical units may cross the chart's edge: a
+// height in m or ft is more or fewer wavelengths at each frequency, and a combination outside
+// 0.05 to 0.625 wl is skipped. The rows inside are counted before the first one is written, and
+// then streamed one at a time.
 #pragma once
 
 #include "cli/options.h"
 #include "cli/quantity.h"
 
 #include <cstdint>
+#include <string>
 
 namespace cli {
 
@@ -17,21 +20,35 @@ constexpr const char* default_height = "0.25wl";
 
 struct sweep {
     axis freq, height, power;
+    std::int64_t rows = 0;         // every combination
+    std::int64_t rows_inside = 0;  // those whose height lies on the chart, the rows written
+    bool single_station() const { return rows == 1; }
 };
 
+// The heights of the sweep that lie within the chart at freq: indices first to last - 1 (they
+// grow with the index, so those inside are one run).
+struct height_span {
+    std::int64_t first, last;
+};
+height_span heights_inside(const sweep& s, double freq);
+
 // Reads the three options, with the screen's start-up values (1.0 MHz, 0.25 wl, 1.0 kW) for
-// those omitted; throws usage_error for a bad value, a height outside the range at one of the
-// frequencies, or more than max_rows rows.
+// those omitted; throws usage_error for a bad value, a single station whose height is outside
+// the chart, a sweep with no row inside it, or more than max_rows rows.
 sweep make_sweep(const options& opts);
 
-// Calls station(freq, height, power) for each row in order until it returns false; the height
-// comes in its four units, the one it was given in as given.
+// What a sweep that crossed the chart's edge skipped, for standard error: empty when nothing.
+std::string skipped_rows_message(const sweep& s);
+
+// Calls station(freq, height, power) for each row inside the chart in order until it returns
+// false; the height comes in its four units, the one it was given in as given.
 template <class Station>
 void for_each_station(const sweep& s, Station&& station)
 {
     for (std::int64_t f = 0; f < s.freq.count(); ++f) {
         const double freq = s.freq.at(f);
-        for (std::int64_t h = 0; h < s.height.count(); ++h) {
+        const height_span inside = heights_inside(s, freq);
+        for (std::int64_t h = inside.first; h < inside.last; ++h) {
             const antenna::height_units height = typed_height(s.height.at(h), s.height.unit(), freq);
             for (std::int64_t p = 0; p < s.power.count(); ++p)
                 if (!station(freq, height, s.power.at(p)))

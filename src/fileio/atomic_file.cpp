@@ -41,7 +41,8 @@ const char* failed_step(stage failed)
 
 } // namespace
 
-bool write_file_atomically(const std::string& path, const std::string& contents, std::string& error)
+bool write_file_atomically(const std::string& path, const std::string& contents, std::string& error,
+                           fifo_without_reader fifo)
 {
     if (path.empty())
         return fail(error, path, "no file name", 0);
@@ -50,7 +51,7 @@ bool write_file_atomically(const std::string& path, const std::string& contents,
         return fail(error, path, "is a directory", 0);
     if (path.back() == '/')
         return fail(error, path, "names a directory", 0);
-    const outcome written = write_whole(path.c_str(), write_string, &contents);
+    const outcome written = write_whole(path.c_str(), write_string, &contents, fifo);
     return written.failed == stage::none || fail(error, path, failed_step(written.failed), written.error);
 }
 

@@ -143,12 +143,31 @@ outcome replace_file(const char* path, const struct stat* old, content_writer wr
     return result;
 }
 
+// Opens path for writing without waiting, or, for a FIFO that no one reads yet and a caller that
+// waits, blocking until someone does (the kernel wakes the open when a reader comes).
+int open_for_writing(const char* path, fifo_without_reader fifo)
+{
+    const int fd = open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0 || errno != ENXIO || fifo != fifo_without_reader::waits)
+        return fd;
+    struct stat st {};
+    if (stat(path, &st) != 0 || !S_ISFIFO(st.st_mode)) {
+        errno = ENXIO; // a device without its unit: the first open's answer
+        return -1;
+    }
+    int waited;
+    do
+        waited = open(path, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    while (waited < 0 && errno == EINTR);
+    return waited;
+}
+
 } // namespace
 
-outcome write_whole(const char* path, content_writer write, const void* context)
+outcome write_whole(const char* path, content_writer write, const void* context, fifo_without_reader fifo)
 {
     const file_size_signal_ignored file_size_limit_fails_the_write;
-    const int fd = open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = open_for_writing(path, fifo);
     if (fd < 0)
         return errno == ENOENT ? replace_file(path, nullptr, write, context) : failed_at(stage::open, errno);
     struct stat st {};

@@ -7,8 +7,8 @@
 // every byte, the flush, the sync and the close have succeeded. On a failure the new file is
 // removed and the old one is left as it was. Whatever else opens for writing (a terminal, a
 // printer, /dev/full, a FIFO with a reader) is a device and is written directly: renaming over
-// it would put a regular file in its place. The open never waits, so a FIFO without a reader
-// fails at once. A write past the file size limit fails as a write; it never ends the program.
+// it would put a regular file in its place. The open waits for nothing unless asked: a FIFO
+// without a reader then fails at once. A write past the file size limit fails as a write; it never ends the program.
 //
 // No allocation: paths are held in fixed buffers of PATH_MAX bytes.
 #pragma once
@@ -36,7 +36,14 @@ struct outcome {
     bool terminal; // the path was a terminal, written directly
 };
 
+// What the open does with a FIFO that no one reads yet.
+enum class fifo_without_reader {
+    fails, // at once (ENXIO): the screen's save, which has no way to end a wait
+    waits, // until a reader opens it, as the shell's > does; a signal ends the wait
+};
+
 // Writes what write puts out to path, whole or not at all.
-outcome write_whole(const char* path, content_writer write, const void* context);
+outcome write_whole(const char* path, content_writer write, const void* context,
+                    fifo_without_reader fifo = fifo_without_reader::fails);
 
 } // namespace fileio

@@ -3,16 +3,13 @@
 // lines, each labelled in mS/m along it, the station's own ground bold, the
 // inverse-distance line dashed, and the requested contours marked where the station's curve
 // crosses them, with their distances. Like the charts' SVG it is one self-contained document
-// with a viewBox; the plot area is the rectangle with id "plot-area", and the ticks carry their
-// values as labels (classes "x-tick", "y-tick").
+// with a viewBox, and says under its caption who made it and when (plot.h's exhibit). The plot
+// area is the rectangle with id "plot-area", and the ticks carry their values as labels (classes
+// "x-tick", "y-tick").
 #include "plot/groundwave_plot.h"
-
-#include "version.h"
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <ostream>
 #include <string>
 
@@ -68,23 +65,6 @@ field_span field_axis(double e1)
 {
     const double high = std::pow(10.0, std::ceil(std::log10(e1 * 1.05)));
     return {high * 1e-7, high};
-}
-
-// The date the caption names: SOURCE_DATE_EPOCH where set (a reproducible build's), else today.
-std::string caption_date()
-{
-    std::time_t t = std::time(nullptr);
-    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
-        char* end = nullptr;
-        const long long v = std::strtoll(epoch, &end, 10);
-        if (end != epoch && *end == '\0')
-            t = static_cast<std::time_t>(v);
-    }
-    std::tm utc{};
-    gmtime_r(&t, &utc);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
-    return text;
 }
 
 class document {
@@ -210,7 +190,7 @@ void draw_contour(document& doc, const groundwave::ground& g, double e1, double 
 
 std::string conductivity_label(double conductivity_ms_m) { return format("%g", conductivity_ms_m); }
 
-bool write_groundwave_svg(std::ostream& out, const groundwave_station& s)
+bool write_groundwave_svg(std::ostream& out, const groundwave_station& s, const exhibit& about)
 {
     document doc(out, s.field_1km_mv_m);
     const std::string title = format("Ground wave at %g kHz: field against distance", s.freq_mhz * 1000.0);
@@ -218,14 +198,16 @@ bool write_groundwave_svg(std::ostream& out, const groundwave_station& s)
                                      "permittivity %g (bold).",
                                      s.freq_mhz * 1000.0, s.field_1km_mv_m, s.conductivity_ms_m, s.permittivity);
     const std::string second = format("Smooth earth of radius %.0f km; land curves permittivity %g, sea %g. "
-                                      "varnok %s, %s.",
+                                      "Thin lines: conductivity in mS/m; dashed: inverse distance.",
                                       groundwave::effective_earth_radius_km, groundwave_land_permittivity,
-                                      groundwave::sea_permittivity, VARNOK_VERSION, caption_date().c_str());
+                                      groundwave::sea_permittivity);
+    const std::string made = exhibit_line(about);
     doc.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     doc.raw(format("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 %.0f %.0f\" "
                    "width=\"%.0f\" height=\"%.0f\" font-family=\"sans-serif\" font-size=\"12\">\n",
                    page_width, page_height, page_width, page_height));
-    doc.raw("<title>" + escaped(title) + "</title>\n<desc>" + escaped(first + " " + second) + "</desc>\n");
+    doc.raw("<title>" + escaped(title) + "</title>\n<desc>" + escaped(first + " " + second + (made.empty() ? "" : " " + made)) +
+            "</desc>\n");
     doc.raw(format("<rect x=\"0\" y=\"0\" width=\"%.0f\" height=\"%.0f\" fill=\"#ffffff\"/>\n", page_width, page_height));
     doc.text(page_width / 2, 34, title, "text-anchor=\"middle\" font-size=\"18\" font-weight=\"bold\"");
     draw_axes(doc);
@@ -261,7 +243,8 @@ bool write_groundwave_svg(std::ostream& out, const groundwave_station& s)
 
     doc.text(area_left, page_height - 56, first, "id=\"caption\"");
     doc.text(area_left, page_height - 38, second, "");
-    doc.text(area_left, page_height - 20, "Thin lines: conductivity in mS/m; dashed: inverse distance.", "fill=\"#555555\"");
+    if (!made.empty())
+        doc.text(area_left, page_height - 20, made, "id=\"exhibit\" fill=\"#555555\"");
     doc.raw("</svg>\n");
     return bool(out);
 }

@@ -292,6 +292,12 @@ void draw_caption(svg_writer& w, const std::string& first, const std::string& se
     w.text(area_left, page_height - 30, second, "");
 }
 
+void draw_exhibit_line(svg_writer& w, const std::string& line)
+{
+    if (!line.empty())
+        w.text(area_left, page_height - 10, line, "id=\"exhibit\" fill=\"#555555\"");
+}
+
 const char* verdict_word(bool ok) { return ok ? "meets" : "below"; }
 
 // A height verdict in words: a tower below the class's height whose field meets the class's
@@ -312,7 +318,7 @@ std::string class_fill(int c)
     return std::string("fill=\"") + antenna::class_palette[c].svg_colour + "\"";
 }
 
-void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& n)
+void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& n, const std::string& made)
 {
     const std::string title = "FCC 73.190 Figure 8: effective field at 1 km for 1 kW";
     const std::string caption = format(
@@ -329,7 +335,7 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
                verdict_word(n.classes[class_a].field_ok), n.classes[class_bd].min_field,
                verdict_word(n.classes[class_bd].field_ok), n.classes[class_c].min_field,
                verdict_word(n.classes[class_c].field_ok));
-    begin_document(w, title, caption + " " + verdicts);
+    begin_document(w, title, caption + " " + verdicts + (made.empty() ? "" : " " + made));
     const axis_map x{fig8_wl_first, fig8_wl_last, area_left, area_right};
     const axis_map y{fig8_field_first, fig8_field_last, area_bottom, area_top};
 
@@ -376,10 +382,11 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
     draw_station(w, px, py, format("%.3f wl, %.2f mV/m", s.ant_wl, n.field_1kw_1km), drawn, legend);
 
     draw_caption(w, caption, verdicts);
+    draw_exhibit_line(w, made);
     end_document(w);
 }
 
-void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& n)
+void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& n, const std::string& made)
 {
     const std::string title = "FCC 73.190 Figure 7: minimum antenna height";
     const std::string caption = format("Station: %.2f m (%.3f wl) at %.3f MHz.", n.height.m, s.ant_wl, s.freq);
@@ -389,7 +396,7 @@ void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& 
                height_word(n.classes[class_a]), n.classes[class_bd].min_height_m,
                height_word(n.classes[class_bd]), n.classes[class_c].min_height_m,
                height_word(n.classes[class_c]));
-    begin_document(w, title, caption + " " + verdicts);
+    begin_document(w, title, caption + " " + verdicts + (made.empty() ? "" : " " + made));
     const value_range heights = figure_7_heights(n.height.m);
     const axis_map x{fig7_mhz_first, fig7_mhz_last, area_left, area_right};
     const axis_map y{heights.first, heights.last, area_bottom, area_top};
@@ -431,19 +438,35 @@ void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& 
     draw_station(w, px, py, format("%.3f MHz, %.2f m", s.freq, n.height.m), drawn, legend);
 
     draw_caption(w, caption, verdicts);
+    draw_exhibit_line(w, made);
     end_document(w);
 }
 
 } // namespace
 
-bool write_svg(std::ostream& out, chart which, const station& s)
+std::string exhibit_line(const exhibit& about)
+{
+    std::string line;
+    if (!about.label.empty())
+        line += "Station " + about.label + ". ";
+    if (!about.made_by.empty())
+        line += "Made by " + about.made_by + (about.date.empty() ? "" : " on " + about.date) + ".";
+    else if (!about.date.empty())
+        line += "Made on " + about.date + ".";
+    if (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return line;
+}
+
+bool write_svg(std::ostream& out, chart which, const station& s, const exhibit& about)
 {
     svg_writer w(out);
     const antenna::evaluation n = numbers_of(s);
+    const std::string made = exhibit_line(about);
     if (which == chart::figure_8)
-        write_figure_8(w, s, n);
+        write_figure_8(w, s, n, made);
     else
-        write_figure_7(w, s, n);
+        write_figure_7(w, s, n, made);
     out.flush();
     return static_cast<bool>(out);
 }

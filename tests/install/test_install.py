@@ -24,6 +24,8 @@ INSTALLED = {
     "bin/varnok",
     "share/man/man1/varnok.1.gz",
     "share/doc/varnok/README.md",
+    "share/doc/varnok/copyright",
+    "share/doc/varnok/changelog.gz",
     "share/bash-completion/completions/varnok",
 }
 
@@ -64,6 +66,46 @@ def test_install_tree_and_default_prefix(c):
     other = os.path.join(c.workdir, "default-prefix")
     make(c.source, "install", {"BUILD": c.build, "DESTDIR": other, "JOBS": "2"})
     check_equal(files_under(other), {"usr/local/" + f for f in INSTALLED}, "files installed by default")
+
+
+def sections_of(program):
+    """The names of the program's ELF sections and whether it has a symbol table."""
+    out = run([need("readelf", "binutils"), "--wide", "--section-headers", program]).stdout
+    return set(re.findall(r"^\s*\[\s*\d+\]\s+(\S+)", out, re.M))
+
+
+def test_installed_program_is_stripped(c):
+    sections = sections_of(c.program)
+    check(".text" in sections, "readelf shows no sections of %s: %r" % (c.program, sorted(sections)))
+    kept = sections & {".symtab", ".comment", ".note", ".debug_info"}
+    check(not kept, "bin/varnok keeps the sections %s" % sorted(kept))
+
+
+def test_licence_is_installed_in_debian_copyright_format(c):
+    with open(os.path.join(c.source, "LICENSE")) as f:
+        licence = f.read()
+    check(licence.startswith("MIT License\n") and "Copyright (c) 2026 the varnok developers\n" in licence,
+          "LICENSE begins %r" % licence[:80])
+    with open(os.path.join(c.usr, "share/doc/varnok/copyright")) as f:
+        copyright = f.read()
+    paragraphs = copyright.split("\n\n")
+    check(paragraphs[0].startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"),
+          "copyright header %r" % paragraphs[0])
+    check_equal(paragraphs[1], "Files: *\nCopyright: 2026 the varnok developers\nLicense: Expat", "files paragraph")
+    # The licence's paragraph is LICENSE's text after its copyright line, indented, blank lines as " .".
+    text = licence.split("the varnok developers\n", 1)[1].strip("\n")
+    expected = "License: Expat\n" + "\n".join(" " + (line or ".") for line in text.split("\n")) + "\n"
+    check_equal(paragraphs[2], expected, "licence paragraph")
+
+
+def test_changelog_is_debian_format_of_the_project_version(c):
+    path = os.path.join(c.usr, "share/doc/varnok/changelog.gz")
+    check(gzip_header_is_reproducible(path), "changelog not compressed with gzip -n")
+    with gzip.open(path, "rt") as f:
+        lines = f.read().splitlines()
+    check_equal(lines[0], "varnok (%s) unstable; urgency=medium" % c.version, "changelog's first line")
+    check(re.fullmatch(r" -- [^<>]+ <[^<>\s]+> {2}\w{3}, \d\d \w{3} \d{4} \d\d:\d\d:\d\d [+-]\d{4}", lines[-1]),
+          "changelog's trailer line %r" % lines[-1])
 
 
 def test_installed_program_prints_the_project_version(c):
@@ -207,6 +249,25 @@ def test_package_fields_files_and_the_program_unpacked(c):
                 "--version of the unpacked program")
     check(gzip_header_is_reproducible(os.path.join(unpacked, "usr/share/man/man1/varnok.1.gz")),
           "manual page not compressed with gzip -n")
+    check_lintian(deb)
+
+
+# Tags lintian showed as information before the package was built hardened and stripped.
+LINTIAN_INFO_TAGS_GONE = ("hardening-no-bindnow", "hardening-no-fortify-functions", "binary-has-unneeded-section")
+
+
+def check_lintian(deb):
+    """No error and no warning from lintian, nor the information tags above; skipped, and said so,
+    where lintian is not installed."""
+    lintian = shutil.which("lintian")
+    if lintian is None:
+        print("SKIP  lintian is not installed (Debian package lintian): the package was not checked with it")
+        return
+    done = run([lintian, "--info", "--display-info", deb], expect_status=None)
+    tags = [line for line in done.stdout.splitlines() if re.match(r"[EWI]: ", line)]
+    bad = [t for t in tags if t.startswith(("E:", "W:")) or any(" %s " % n in t + " " for n in LINTIAN_INFO_TAGS_GONE)]
+    check(not bad and done.returncode == 0,
+          "lintian (status %d):\n%s\n%s" % (done.returncode, "\n".join(bad or tags), done.stderr))
 
 
 if __name__ == "__main__":

@@ -49,3 +49,18 @@ inline std::map<std::string, std::string> table_row(const std::string& text, int
         row[name] = value;
     return row;
 }
+
+// The values of a one-station report by column name: its indented lines are "name value unit".
+inline std::map<std::string, std::string> report_values(const std::string& text)
+{
+    std::map<std::string, std::string> values;
+    for (const std::string& line : lines_of(text)) {
+        if (line.rfind("  ", 0) != 0)
+            continue;
+        std::istringstream words(line);
+        std::string name, value;
+        if (words >> name >> value)
+            values[name] = value;
+    }
+    return values;
+}

@@ -1,0 +1,113 @@
+// The command line's manners: short -h and -V, what a message shows of outside text (no byte
+// that a terminal acts on, nothing longer than a line), and a frequency typed in kHz without its
+// unit answered with the way to write it.
+#include "cli/shown_text.h"
+#include "support/cli_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(Conventions, ShortHelpAndVersion)
+{
+    EXPECT_EQ(run_cli({"-h"}).out, run_cli({"--help"}).out);
+    EXPECT_EQ(run_cli({"-h"}).status, 0);
+    EXPECT_EQ(run_cli({"-V"}).out, run_cli({"--version"}).out);
+    EXPECT_EQ(run_cli({"-V"}).status, 0);
+}
+
+struct ShownCase {
+    std::string text;
+    std::string shown;
+};
+
+// Controls C0, DEL and C1 (raw and as UTF-8), broken UTF-8 and its overlong and surrogate forms
+// are escaped byte by byte; printable UTF-8 stays; the 61st character starts the cut.
+TEST(Conventions, OutsideTextIsShownEscapedAndCut)
+{
+    const std::string sixty(60, 'x');
+    const ShownCase cases[] = {
+        {"75m", "75m"},
+        {"\x1b[2J", "\\x1B[2J"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"\x7f\t\r\n", "\\x7F\\x09\\x0D\\x0A"},
+        {"\x9b" "31m", "\\x9B31m"},            // a C1 CSI as one byte
+        {"\xc2\x9b" "31m", "\\xC2\\x9B31m"},   // the same as UTF-8
+        {"\xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"}, // été
+        {"\xe2\x82\xac", "\xe2\x82\xac"},       // the euro sign
+        {"\xc0\xaf", "\\xC0\\xAF"},             // an overlong '/'
+        {"\xed\xa0\x80", "\\xED\\xA0\\x80"},    // a surrogate
+        {"\xe2\x82", "\\xE2\\x82"},             // a character cut short
+        {sixty, sixty},
+        {sixty + "y", sixty + "... (61 characters)"},
+        {"\x1b" + sixty, "\\x1B" + sixty.substr(1) + "... (61 characters)"},
+        {std::string(100, '\x01'), [] {
+             std::string s;
+             for (int i = 0; i < 60; ++i)
+                 s += "\\x01";
+             return s + "... (100 characters)";
+         }()},
+        {std::string(30, 'x') + std::string(40, '\xc3') , std::string(30, 'x') + [] {
+             std::string s;
+             for (int i = 0; i < 30; ++i)
+                 s += "\\xC3";
+             return s + "... (70 characters)";
+         }()},
+    };
+    for (const ShownCase& c : cases)
+        EXPECT_EQ(cli::shown(c.text), c.shown) << c.text;
+    EXPECT_EQ(cli::printable(sixty + "\x1b" + sixty), sixty + "\\x1B" + sixty);
+}
+
+struct MessageCase {
+    std::vector<std::string> args;
+    std::string message;
+};
+
+// Each argument a message repeats is shown escaped and cut, whichever message repeats it.
+TEST(Conventions, MessagesNeverCopyControlsOrFloodTheLine)
+{
+    const std::string long_name(200, 'z');
+    const std::string cut = std::string(60, 'z') + "... (200 characters)";
+    const MessageCase cases[] = {
+        {{"-H", "\x1b]0;owned\x07"}, "--height \\x1B]0;owned\\x07: not a number"},
+        {{"-f", "1\x1b[2J"}, "--freq 1\\x1B[2J: unknown unit '\\x1B[2J' (MHz or kHz)"},
+        {{"--format", "\x9b" "0m"}, "--format \\x9B0m: not table, csv or json"},
+        {{"--plot", "fig\r9"}, "--plot fig\\x0D9: not fig8, fig7 or groundwave"},
+        {{"\x1b[2J"}, "unexpected argument '\\x1B[2J'"},
+        {{"--\x1b[2J"}, "unknown option '--\\x1B[2J'"},
+        {{"-\x1b"}, "unknown option '-\\x1B'"},
+        {{long_name}, "unexpected argument '" + cut + "'"},
+        {{"-p", long_name}, "--power " + cut + ": not a number"},
+        {{"--stations", "/nonexistent/" + long_name},
+         "--stations /nonexistent/" + std::string(47, 'z') + "... (213 characters): No such file or directory"},
+    };
+    for (const MessageCase& c : cases) {
+        const CliRun run = run_cli(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "varnok: " + c.message + "\nTry 'varnok --help'.\n") << c.args[0];
+    }
+}
+
+// A frequency in kHz given without its unit is refused, as before, and the message says how to
+// write it; one that is no frequency in kHz either gets no advice.
+TEST(Conventions, AFrequencyInKilohertzWithoutItsUnitIsAnsweredWithTheUnit)
+{
+    const MessageCase cases[] = {
+        {{"-f", "700"}, "--freq 700: 700 MHz is outside 0.54 to 1.70 MHz; for kHz write 700kHz"},
+        {{"-f", " 1000 "}, "--freq  1000 : 1000 MHz is outside 0.54 to 1.70 MHz; for kHz write 1000kHz"},
+        {{"-f", "540:1700:10"}, "--freq 540:1700:10: 540 MHz is outside 0.54 to 1.70 MHz; for kHz write 540:1700:10kHz"},
+        {{"-f", "2"}, "--freq 2: 2 MHz is outside 0.54 to 1.70 MHz"},
+        {{"-f", "5000"}, "--freq 5000: 5000 MHz is outside 0.54 to 1.70 MHz"},
+        {{"-f", "700MHz"}, "--freq 700MHz: 700 MHz is outside 0.54 to 1.70 MHz"},
+    };
+    for (const MessageCase& c : cases) {
+        const CliRun run = run_cli(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "varnok: " + c.message + "\nTry 'varnok --help'.\n") << c.args[1];
+    }
+}
+
+} // namespace
