@@ -75,7 +75,7 @@ TEST(Conventions, MessagesNeverCopyControlsOrFloodTheLine)
         {{"-H", "\x1b]0;owned\x07"}, "--height \\x1B]0;owned\\x07: not a number"},
         {{"-f", "1\x1b[2J"}, "--freq 1\\x1B[2J: unknown unit '\\x1B[2J' (MHz or kHz)"},
         {{"--format", "\x9b" "0m"}, "--format \\x9B0m: not table, csv or json"},
-        {{"--plot", "fig\r9"}, "--plot fig\\x0D9: not fig8 or fig7"},
+        {{"--plot", "fig\r9"}, "--plot fig\\x0D9: not fig8, fig7 or groundwave"},
         {{"\x1b[2J"}, "unexpected argument '\\x1B[2J'"},
         {{"--\x1b[2J"}, "unknown option '--\\x1B[2J'"},
         {{"-\x1b"}, "unknown option '-\\x1B'"},

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -272,10 +274,13 @@ TEST_F(ExhibitStations, OtherColumnsAreCarriedInTheirOrderBeforeVarnoksOwn)
     EXPECT_EQ(head(lines[1], "KAAA,\"tall, \"\"new\"\"\",1,0.25"), "KAAA,\"tall, \"\"new\"\"\",1,0.25");
     EXPECT_EQ(head(lines[2], "WBBB,,0.9,0"), "WBBB,,0.9,0");
     EXPECT_EQ(head(lines[3] + "|" + lines[4], "KC\x1b[2J,\"two|lines\",1.2,"), "KC\x1b[2J,\"two|lines\",1.2,");
-    // field_1km is varnok's own: computed, not carried (305.76..., not 999).
+    // field_1km is read, not carried: the station's known field at 1 km (999 in its field_1km
+    // column, once), and computed from Figure 8 where the cell is empty.
     const std::vector<std::string> header = fields_of(lines[0]), first = fields_of(lines[1]);
     EXPECT_EQ(first.size(), header.size() + 1); // the quoted comma of the note splits it here
-    for (const std::string& field : first)
+    EXPECT_EQ(std::count(first.begin(), first.end(), "999"), 2); // field_1km, and field_1kw_1km at 1 kW
+    EXPECT_EQ(std::count(header.begin(), header.end(), "field_1km"), 1);
+    for (const std::string& field : fields_of(lines[2]))
         EXPECT_NE(field, "999");
 
     const CliRun json = run_cli({"--stations", path, "-F", "json"});

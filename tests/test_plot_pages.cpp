@@ -268,6 +268,50 @@ TEST(ChartNotes, TheClassAHoldIsTheEvaluations)
     EXPECT_TRUE(antenna::evaluate(antenna::class_a_chart_mhz, 0.25, 1.0).classes[plot::class_a].min_height_read);
 }
 
+// The ground-wave page: the family for the start-up station against its golden screen; only
+// stand-ins in its plot; the curves start at the station's field at 1 km (the sea curve's, on
+// the page's six decades) and the 2 and 0.5 mV/m levels are named on their rows.
+TEST_F(ChartPage, GroundWaveForTheStartUpStation)
+{
+    plot::draw_chart_page(plot::chart::groundwave, plot::station{1.0, 0.25, 1.0});
+    expect_golden("groundwave_startup.txt");
+    EXPECT_EQ(console::wherey(), 25);
+}
+
+TEST_F(ChartPage, GroundWaveCurvesStartAtTheFieldAt1kmAndTheLevelsAreNamed)
+{
+    const plot::station s{1.0, 0.25, 1.0};
+    plot::draw_chart_page(plot::chart::groundwave, s);
+    const double e1 = antenna::evaluate(s.freq, s.ant_wl, s.pwr).field_1km;
+    constexpr int gw_left = 7, gw_right = 72, dots_high = 19 * 4;
+    const double top = std::pow(10.0, std::ceil(std::log10(e1 * 1.05)));
+    auto row_of = [&](double mv_m) {
+        const int dot = int(std::lround((std::log10(top) - std::log10(mv_m)) / 6.0 * (dots_high - 1)));
+        return plot_top + dot / 4;
+    };
+    int first_row = 0;
+    for (int row = plot_top; row <= plot_bottom && !first_row; ++row)
+        if (is_braille(gw_left, row))
+            first_row = row;
+    EXPECT_EQ(first_row, row_of(e1));
+    auto side_text = [](int row) {
+        std::string text;
+        for (int col = 74; col <= 80; ++col)
+            text += cell_at(col, row).ch;
+        return text;
+    };
+    EXPECT_EQ(side_text(row_of(2.0)), "2mV/m  ");
+    EXPECT_EQ(side_text(row_of(0.5)), "0.5mV/m");
+    for (int row = plot_top; row <= plot_bottom; ++row)
+        for (int col = gw_left; col <= gw_right; ++col) {
+            const char ch = cell_at(col, row).ch;
+            if (is_braille(col, row))
+                EXPECT_NE(std::string("*-.").find(ch), std::string::npos) << col << "," << row;
+            else
+                EXPECT_EQ(ch, ' ') << "text in the plot at " << col << "," << row;
+        }
+}
+
 // The chart view draws the minimums of the rule on the screen.
 TEST_F(ChartPage, Figure8DrawsTheRulesMinimums)
 {

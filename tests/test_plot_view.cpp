@@ -1,5 +1,5 @@
 // The chart view from the SELECT prompt: G or g opens it on Figure 8 for the station on the
-// screen, Tab, PgUp and PgDn switch charts, any other key rings once, and Esc, Enter or Q give
+// screen, Tab and PgDn go on through its three pages and PgUp back, any other key rings once, and Esc, Enter or Q give
 // the main screen back exactly as it was, with no chart dots left behind.
 #include "support/scripted_terminal.h"
 
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 using console::extended_key;
 namespace scan = console::scan;
@@ -58,19 +59,30 @@ TEST(ChartView, SwitchesChartsRingsForOtherKeysAndLeavesTheMainScreenAsItWas)
     }
 }
 
-TEST(ChartView, EachSwitchKeyTogglesTheChart)
+// Tab and PgDn go on through the three pages and round again, PgUp goes back.
+TEST(ChartView, SwitchKeysGoRoundThePages)
 {
-    const int switches[] = {tab, extended_key(scan::pgdn), extended_key(scan::pgup)};
-    for (int key : switches) {
+    struct step {
+        std::vector<int> keys;
+        const char* title;
+    };
+    const step steps[] = {
+        {{'G', tab}, "FIGURE 7"},
+        {{'G', tab, tab}, "GROUND WAVE"},
+        {{'G', tab, tab, tab}, "FIGURE 8"},
+        {{'G', extended_key(scan::pgdn)}, "FIGURE 7"},
+        {{'G', extended_key(scan::pgdn), extended_key(scan::pgdn)}, "GROUND WAVE"},
+        {{'G', extended_key(scan::pgup)}, "GROUND WAVE"},
+        {{'G', extended_key(scan::pgup), extended_key(scan::pgup)}, "FIGURE 7"},
+        {{'G', tab, extended_key(scan::pgup)}, "FIGURE 8"},
+    };
+    for (const step& st : steps) {
         ProgramScenario scenario;
-        scenario.term.keys({'G', key});
+        for (int key : st.keys)
+            scenario.term.keys({key});
         scenario.run_program();
-        EXPECT_EQ(row_text(1).substr(0, 8), "FIGURE 7") << key;
-        ProgramScenario twice;
-        twice.term.keys({'G', key, key});
-        twice.run_program();
-        EXPECT_EQ(row_text(1).substr(0, 8), "FIGURE 8") << key;
-        EXPECT_EQ(twice.term.bells, 2) << "switching rings no bell";
+        EXPECT_EQ(row_text(1).substr(0, std::strlen(st.title)), st.title) << st.keys.size() << " keys";
+        EXPECT_EQ(scenario.term.bells, 2) << "switching rings no bell";
     }
 }
 

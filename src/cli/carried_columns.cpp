@@ -79,6 +79,7 @@ void carried_columns::header(row_writer& writer, sink& out) const
     }
     string_sink line;
     row_writer own(format_, line);
+    own.add_columns(extra_names_);
     own.header();
     std::string text;
     for (const std::string& name : names_)
@@ -87,15 +88,16 @@ void carried_columns::header(row_writer& writer, sink& out) const
 }
 
 void carried_columns::row(row_writer& writer, const antenna::evaluation& ev, const std::vector<std::string>& record,
-                          sink& out) const
+                          sink& out, const std::vector<std::optional<double>>& extra) const
 {
     if (indices_.empty()) {
-        writer.row(ev);
+        writer.row(ev, extra);
         return;
     }
     string_sink line;
     row_writer own(format_, line);
-    own.row(ev);
+    own.add_columns(extra_names_);
+    own.row(ev, extra);
     std::string text = format_ == format::json ? "{" : "";
     for (std::size_t k = 0; k < indices_.size(); ++k) {
         const std::size_t i = indices_[k];

@@ -10,6 +10,7 @@
 #include "cli/output.h"
 #include "cli/row_format.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,14 @@ public:
     carried_columns(format f, std::vector<std::size_t> indices, std::vector<std::string> names);
 
     bool empty() const { return indices_.empty(); }
+    // Columns after varnok's own (the ground wave's), as row_writer::add_columns.
+    void add_columns(const std::vector<std::string>& names) { extra_names_ = names; }
 
     // The header line of the rows, the carried names before varnok's own (JSON has none).
     void header(row_writer& writer, sink& out) const;
     // A row for the station of a record, its carried cells first, written to out whole.
     void row(row_writer& writer, const antenna::evaluation& ev, const std::vector<std::string>& record,
-             sink& out) const;
+             sink& out, const std::vector<std::optional<double>>& extra = {}) const;
 
 private:
     std::string cell_text(const std::string& cell, std::size_t width) const;
@@ -34,6 +37,7 @@ private:
     format format_;
     std::vector<std::size_t> indices_;
     std::vector<std::string> names_;
+    std::vector<std::string> extra_names_;
 };
 
 } // namespace cli

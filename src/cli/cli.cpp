@@ -3,7 +3,9 @@
 
 #include "antenna/evaluate.h"
 #include "cli/exhibit_date.h"
+#include "cli/groundwave_columns.h"
 #include "cli/judging.h"
+#include "cli/known_field.h"
 #include "cli/options.h"
 #include "cli/shown_text.h"
 #include "cli/station_report.h"
@@ -12,6 +14,7 @@
 #include "cli/sweep.h"
 #include "fileio/atomic_file.h"
 #include "fileio/signals.h"
+#include "plot/groundwave_plot.h"
 #include "plot/plot.h"
 #include "version.h"
 
@@ -32,8 +35,12 @@ const char help_text[] =
     "usage: varnok                  the screen program, on an 80x25 terminal\n"
     "       varnok [-f FREQ] [-H HEIGHT] [-p POWER] [JUDGING] [-F FORMAT]\n"
     "              [--label TEXT]\n"
-    "       varnok --stations FILE [JUDGING] [-F FORMAT]\n"
+    "       varnok --stations FILE [JUDGING] [GROUND] [-F FORMAT]\n"
+    "       varnok [-f FREQ] [-H HEIGHT] [-p POWER] [JUDGING] GROUND [-F FORMAT]\n"
     "       varnok --plot fig8|fig7 [-f FREQ] [-H HEIGHT] [-p POWER] [JUDGING]\n"
+    "              [--label TEXT] [-o FILE]\n"
+    "       varnok --plot groundwave [-f FREQ] [-H HEIGHT] [-p POWER] [JUDGING]\n"
+    "              [--conductivity S|--sea] [--contour V,...] [--field-1km F]\n"
     "              [--label TEXT] [-o FILE]\n"
     "       varnok --survey FILE -f FREQ [-p POWER] [-H HEIGHT] [--permittivity E]\n"
     "              [--rule RULE] [--label TEXT] [-F FORMAT | --plot survey [-o FILE]]\n"
@@ -53,9 +60,10 @@ const char help_text[] =
     "                       may name rule, radials, radial_length; its other\n"
     "                       columns go before varnok's in every row\n"
     "  -F, --format FORMAT  table (the default), csv, or json (one object a line)\n"
-    "      --plot CHART     fig8 or fig7: that figure with the station on it, as a\n"
-    "                       standalone SVG (one station: no ranges); survey: the\n"
-    "                       exhibit of --survey\n"
+    "      --plot CHART     fig8 or fig7: that figure with the station on it, or\n"
+    "                       groundwave: its field against distance over the FCC's\n"
+    "                       conductivities; a standalone SVG (one station: no\n"
+    "                       ranges); survey: the exhibit of --survey\n"
     "  -o, --output FILE    write the chart to FILE, replaced whole (- for standard\n"
     "                       output; a FIFO waits for its reader)\n"
     "      --label TEXT     the station's name, in the report and the chart\n"
@@ -64,8 +72,8 @@ const char help_text[] =
     "                       distance (km, or with km, mi or m) and field (mV/m),\n"
     "                       and radial and bearing (degrees) for several radials;\n"
     "                       -p is the power of the measurements, -H the tower's\n"
-    "                       height (points within five heights are left out)\n"
-    "      --permittivity E the ground's relative permittivity, 1 to 80 (default 15)\n"
+    "                       height (points within five heights are left out);\n"
+    "                       --permittivity is its ground's (see GROUND)\n"
     "  -h, --help           show this help and exit\n"
     "  -V, --version        show the version and exit\n"
     "\n"
@@ -79,10 +87,22 @@ const char help_text[] =
     "  Fewer or shorter radials take the FCC staff's corrections off the Figure 8\n"
     "  field; a system outside their table needs a field survey (73.189(b)(5)).\n"
     "\n"
-    "FREQ, HEIGHT and POWER may each be a range START:STOP:STEP, the unit once at\n"
-    "the end; the rows are every combination, frequency slowest, then height, then\n"
-    "power. Combinations whose height is off the chart (outside 0.05 to 0.625 wl at\n"
-    "their frequency) are skipped and counted on standard error.\n"
+    "GROUND: the ground wave over a smooth earth of 8493 km radius\n"
+    "      --distance D     km, or with km, mi or m; 0.1 to 5000 km\n"
+    "      --conductivity S the ground's conductivity, 0.1 to 5000 mS/m (needed\n"
+    "                       for any ground-wave column, or --sea)\n"
+    "      --permittivity E the ground's relative permittivity, 1 to 80 (default 15)\n"
+    "      --sea            sea water: 5000 mS/m, permittivity 80\n"
+    "      --contour V,...  the distance at which the field first falls to V mV/m\n"
+    "      --field-1km F    the station's field at 1 km in mV/m for its power, as a\n"
+    "                       proof or a pattern's RMS gives it, instead of Figure 8's\n"
+    "                       (the verdicts compare F scaled to 1 kW)\n"
+    "\n"
+    "FREQ, HEIGHT, POWER, S and D may each be a range START:STOP:STEP, the unit\n"
+    "once at the end; the rows are every combination, frequency slowest, then\n"
+    "height, power, conductivity and distance. Combinations whose height is off the\n"
+    "chart (outside 0.05 to 0.625 wl at their frequency) are skipped and counted on\n"
+    "standard error.\n"
     "\n"
     "Examples:\n"
     "  varnok --freq 1.0 --height 75m          one station; power defaults to 1 kW\n"
@@ -90,6 +110,7 @@ const char help_text[] =
     "  varnok --stations towers.csv --format json\n"
     "  varnok -f 1.0 -H 75m --radials 90 --radial-length 0.192wl --rule 1991\n"
     "  varnok --plot fig7 -f 0.74 -H 120m --label KAAA -o fig7.svg\n"
+    "  varnok -H 0.25wl -p 5 --conductivity 5 --distance 10:200:10 --contour 2,0.5\n"
     "  varnok --survey site.csv -f 1.0 -H 80m --plot survey -o survey.svg\n"
     "\n"
     "Columns: freq_mhz, height_wl, height_ft, height_m, height_deg, power_kw,\n"
@@ -98,7 +119,11 @@ const char help_text[] =
     "field_1mi, rule, then for each class a, bd and c: {class}_min_field,\n"
     "{class}_field_ok, {class}_min_height_m, {class}_min_height_ft,\n"
     "{class}_height_ok, {class}_ok (the field or the height meets the minimum),\n"
-    "{class}_field_height_m (the least height whose 1-kW field reaches the minimum).\n"
+    "{class}_field_height_m (the least height whose 1-kW field reaches the minimum);\n"
+    "with the ground wave, conductivity_ms_m, permittivity, distance_km,\n"
+    "groundwave_db (20 log10 of the attenuation), field_at_distance (mV/m) and\n"
+    "contour_V_km for each V (empty, null or - beyond 5000 km). A stations file\n"
+    "may carry conductivity, permittivity, distance and field_1km columns.\n"
     "A survey's: radial, bearing_deg, points, excluded, conductivity_ms_m,\n"
     "field_1km, rms_residual_db, max_residual_db, one row per radial, then a row\n"
     "'effective' with also field_1kw_1km, rule, {class}_min_field, {class}_field_ok;\n"
@@ -111,26 +136,48 @@ const char help_text[] =
 int write_sweep(const options& opts, sink& out, sink& err)
 {
     const sweep s = make_sweep(opts);
+    const std::optional<double> known = known_field_1km(opts, s);
     const judging j = read_judging(opts);
     check_ground(j, s.freq.first(), s.freq.last());
+    groundwave_columns ground(opts);
+    const std::int64_t stations = s.freq.count() * s.height.count() * s.power.count();
+    if (ground.rows_per_station() > max_rows / stations)
+        throw usage_error(std::to_string(stations) + " stations at " + std::to_string(ground.rows_per_station()) +
+                          " grounds and distances each make more than " + std::to_string(max_rows) + " rows");
     double correction_freq = 0.0, correction = 0.0; // the frequency changes slowest
     auto evaluate = [&](double freq, const antenna::height_units& height, double power) {
         if (freq != correction_freq)
             correction = ground_correction_at(j, freq), correction_freq = freq;
-        return antenna::evaluate(freq, height, power, j.judged_by, correction);
+        return evaluate_station(freq, height, power, j.judged_by, correction, known);
     };
-    if (s.single_station() && opts.output == format::table) {
+    std::vector<std::optional<double>> extra;
+    if (s.single_station() && ground.rows_per_station() == 1 && opts.output == format::table) {
         for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
-            write_station_report(evaluate(freq, height, power), opts.label ? opts.label : "", out);
+            const antenna::evaluation ev = evaluate(freq, height, power);
+            if (ground.asked())
+                ground.values(freq, ev.field_1km, 0, 0, extra);
+            write_station_report(ev, opts.label ? opts.label : "", out, ground.names(), extra);
             return false;
         });
         return 0;
     }
     row_writer writer(opts.output, out);
+    writer.add_columns(ground.names());
     writer.header();
     for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
-        writer.row(evaluate(freq, height, power));
-        return !out.failed();
+        const antenna::evaluation ev = evaluate(freq, height, power);
+        if (!ground.asked()) {
+            writer.row(ev);
+            return !out.failed();
+        }
+        for (std::int64_t c = 0; c < ground.conductivities(); ++c)
+            for (std::int64_t d = 0; d < ground.distances(); ++d) {
+                ground.values(freq, ev.field_1km, c, d, extra);
+                writer.row(ev, extra);
+                if (out.failed())
+                    return false;
+            }
+        return true;
     });
     const std::string skipped = skipped_rows_message(s);
     if (!skipped.empty() && !out.failed())
@@ -155,7 +202,22 @@ int write_plot(const options& opts, sink& out, sink& err)
                               exhibit_date(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)),
                               opts.label ? shown(opts.label) : std::string()};
     std::ostringstream svg;
-    plot::write_svg(svg, opts.plot[3] == '8' ? plot::chart::figure_8 : plot::chart::figure_7, station, about);
+    const bool groundwave = std::strcmp(opts.plot, "groundwave") == 0;
+    if (opts.field_1km && !groundwave)
+        throw usage_error(std::string("--field-1km ") + opts.field_1km + ": the charts show Figure 8's field; only "
+                          "--plot groundwave takes a known field");
+    if (!groundwave && (opts.distance || opts.conductivity || opts.permittivity || opts.sea || opts.contour))
+        throw usage_error(std::string("--plot ") + opts.plot + " draws a chart: the ground wave's options go with "
+                          "--plot groundwave or the rows");
+    if (groundwave)
+        plot::write_groundwave_svg(
+            svg,
+            groundwave_picture(opts, evaluate_station(freq, typed_height(s.height.first(), s.height.unit(), freq),
+                                                      station.pwr, j.judged_by, ground_correction_at(j, freq),
+                                                      known_field_1km(opts, s))),
+            about);
+    else
+        plot::write_svg(svg, opts.plot[3] == '8' ? plot::chart::figure_8 : plot::chart::figure_7, station, about);
     if (!opts.output_file || std::strcmp(opts.output_file, "-") == 0) {
         out.write(svg.str());
         return 0;
@@ -178,7 +240,7 @@ int run_mode(const options& opts, sink& out, sink& err)
         return 0;
     case mode::rows:
         return write_sweep(opts, out, err);
-    case mode::stations: return write_stations(opts.stations, opts.output, read_judging(opts), out, err);
+    case mode::stations: return write_stations(opts, read_judging(opts), out, err);
     case mode::plot:
         return write_plot(opts, out, err);
     case mode::survey:

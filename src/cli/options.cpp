@@ -16,13 +16,18 @@ enum : int {
     opt_help,
     opt_version,
     opt_plot,
+    opt_distance,
+    opt_conductivity,
+    opt_permittivity,
+    opt_sea,
+    opt_contour,
+    opt_field_1km,
     opt_rule,
     opt_radials,
     opt_radial_length,
     opt_over_sea,
     opt_label,
     opt_survey,
-    opt_permittivity,
 };
 
 const char short_options[] = ":f:H:p:F:o:hV"; // the leading ':' reports a missing value as ':'
@@ -37,13 +42,18 @@ const struct option long_options[] = {
     {"version", no_argument, nullptr, opt_version},
     {"plot", required_argument, nullptr, opt_plot},
     {"output", required_argument, nullptr, 'o'},
+    {"distance", required_argument, nullptr, opt_distance},
+    {"conductivity", required_argument, nullptr, opt_conductivity},
+    {"permittivity", required_argument, nullptr, opt_permittivity},
+    {"sea", no_argument, nullptr, opt_sea},
+    {"contour", required_argument, nullptr, opt_contour},
+    {"field-1km", required_argument, nullptr, opt_field_1km},
     {"rule", required_argument, nullptr, opt_rule},
     {"radials", required_argument, nullptr, opt_radials},
     {"radial-length", required_argument, nullptr, opt_radial_length},
     {"over-sea", no_argument, nullptr, opt_over_sea},
     {"label", required_argument, nullptr, opt_label},
     {"survey", required_argument, nullptr, opt_survey},
-    {"permittivity", required_argument, nullptr, opt_permittivity},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -99,6 +109,12 @@ void check_survey_options(options& opts)
     if (opts.radials || opts.radial_length || opts.over_sea)
         throw usage_error(std::string(opts.radials ? "--radials" : opts.radial_length ? "--radial-length" : "--over-sea") +
                           " corrects the Figure 8 field: a survey measures the field itself");
+    if (opts.conductivity || opts.sea || opts.field_1km)
+        throw usage_error(std::string(opts.conductivity ? "--conductivity" : opts.sea ? "--sea" : "--field-1km") +
+                          ": a survey finds the conductivity and the field at 1 km from its measurements");
+    if (opts.distance || opts.contour)
+        throw usage_error(std::string(opts.distance ? "--distance" : "--contour") +
+                          " goes with the ground wave's rows, not with --survey");
     if (opts.plot && std::strcmp(opts.plot, "survey") != 0)
         throw usage_error(std::string("--plot ") + opts.plot + " with --survey: the survey's exhibit is --plot survey");
     if (opts.plot && opts.output_given)
@@ -133,13 +149,18 @@ options parse_options(int argc, char** argv)
         case opt_version: version = true; break;
         case opt_plot: opts.plot = optarg; break;
         case 'o': opts.output_file = optarg; break;
+        case opt_distance: opts.distance = optarg; break;
+        case opt_conductivity: opts.conductivity = optarg; break;
+        case opt_permittivity: opts.permittivity = optarg; break;
+        case opt_sea: opts.sea = true; break;
+        case opt_contour: opts.contour = optarg; break;
+        case opt_field_1km: opts.field_1km = optarg; break;
         case opt_rule: opts.rule = optarg; break;
         case opt_radials: opts.radials = optarg; break;
         case opt_radial_length: opts.radial_length = optarg; break;
         case opt_over_sea: opts.over_sea = true; break;
         case opt_label: opts.label = optarg; break;
         case opt_survey: opts.survey = optarg; break;
-        case opt_permittivity: opts.permittivity = optarg; break;
         case ':': throw usage_error(std::string("option '--") + option_name(optopt) + "' needs a value");
         default: throw not_an_option(argv, optopt);
         }
@@ -152,13 +173,13 @@ options parse_options(int argc, char** argv)
         opts.run = mode::version;
     else if (opts.survey)
         check_survey_options(opts);
-    else if (opts.permittivity || (opts.plot && std::strcmp(opts.plot, "survey") == 0))
-        throw usage_error(std::string(opts.permittivity ? "--permittivity" : "--plot survey") +
-                          " is for a field survey: it needs --survey FILE");
+    else if (opts.plot && std::strcmp(opts.plot, "survey") == 0)
+        throw usage_error("--plot survey is for a field survey: it needs --survey FILE");
     else if (opts.plot) {
         opts.run = mode::plot;
-        if (std::strcmp(opts.plot, "fig8") != 0 && std::strcmp(opts.plot, "fig7") != 0)
-            throw usage_error("--plot " + shown(opts.plot) + ": not fig8 or fig7");
+        if (std::strcmp(opts.plot, "fig8") != 0 && std::strcmp(opts.plot, "fig7") != 0 &&
+            std::strcmp(opts.plot, "groundwave") != 0)
+            throw usage_error("--plot " + shown(opts.plot) + ": not fig8, fig7 or groundwave");
         if (opts.stations || opts.output_given)
             throw usage_error("--plot draws one station as SVG: no --stations or --format beside it");
         if (opts.output_file && !*opts.output_file)
@@ -167,8 +188,9 @@ options parse_options(int argc, char** argv)
         throw usage_error("--output writes the chart of --plot: it needs --plot");
     else if (opts.stations) {
         opts.run = mode::stations;
-        if (opts.freq || opts.height || opts.power)
-            throw usage_error("--stations takes the stations from its file: no --freq, --height or --power beside it");
+        if (opts.freq || opts.height || opts.power || opts.field_1km)
+            throw usage_error("--stations takes the stations from its file: no --freq, --height, --power or "
+                              "--field-1km beside it");
         if (opts.label)
             throw usage_error("--label names the one station of --freq, --height and --power: a stations file "
                               "labels its own");

@@ -29,8 +29,15 @@ struct options {
     const char* stations = nullptr; // a file name, or "-" for standard input
     format output = format::table;
     bool output_given = false;
-    const char* plot = nullptr;        // the chart of --plot: "fig8" or "fig7"
+    const char* plot = nullptr;        // the picture of --plot: "fig8", "fig7" or "groundwave"
     const char* output_file = nullptr; // -o: where --plot writes, else standard output
+    // The ground wave's options (cli/groundwave_columns.h), as given.
+    const char* distance = nullptr;
+    const char* conductivity = nullptr;
+    const char* permittivity = nullptr;
+    const char* contour = nullptr;
+    bool sea = false;
+    const char* field_1km = nullptr; // a known field at 1 km for the power, instead of Figure 8's
     // How the stations are judged (read by the run, in judging.h).
     const char* rule = nullptr;
     const char* radials = nullptr;
@@ -38,7 +45,6 @@ struct options {
     bool over_sea = false;
     const char* label = nullptr;       // --label: the station's name in the report and the SVG
     const char* survey = nullptr;       // --survey: the file of measurements, or "-"
-    const char* permittivity = nullptr; // the ground's relative permittivity
 };
 
 // A wrong option or argument: one line naming it (the program name and "Try 'varnok --help'."

@@ -3,9 +3,11 @@
 
 #include "antenna/antenna.h"
 #include "antenna/evaluate.h"
+#include "antenna/measured_field.h"
 #include "cli/output.h"
 #include "cli/shown_text.h"
 #include "cli/sweep.h"
+#include "groundwave/groundwave.h"
 #include "text/decimal_text.h"
 
 #include <algorithm>
@@ -35,12 +37,18 @@ struct unit_spec {
     const char* name;
     int shift; // decimal places to the quantity's base unit: 3 for kHz and W
     height_unit height;
+    double factor = 1.0; // to the base unit, for a unit that is no decimal shift of it
 };
 
 const unit_spec freq_units[] = {{"", 0, {}}, {"MHz", 0, {}}, {"kHz", 3, {}}};
 const unit_spec power_units[] = {{"", 0, {}}, {"kW", 0, {}}, {"W", 3, {}}};
 const unit_spec height_units[] = {
     {"wl", 0, height_unit::wl}, {"m", 0, height_unit::m}, {"ft", 0, height_unit::ft}, {"deg", 0, height_unit::deg}};
+
+const unit_spec distance_units[] = {{"", 0, {}}, {"km", 0, {}}, {"m", 3, {}}, {"mi", 0, {}, 1.609344}};
+const unit_spec conductivity_units[] = {{"", 0, {}}, {"mS/m", 0, {}}};
+const unit_spec no_units[] = {{"", 0, {}}};
+const unit_spec field_units[] = {{"", 0, {}}, {"mV/m", 0, {}}};
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -110,6 +118,22 @@ const unit_spec& unit_of(quantity q, const std::string& name)
         if (!(u = find_unit(power_units, name)))
             throw value_error{"unknown unit '" + shown(name) + "' (kW or W)"};
         break;
+    case quantity::distance:
+        if (!(u = find_unit(distance_units, name)))
+            throw value_error{"unknown unit '" + name + "' (km, mi or m)"};
+        break;
+    case quantity::conductivity:
+        if (!(u = find_unit(conductivity_units, name)))
+            throw value_error{"unknown unit '" + name + "' (mS/m)"};
+        break;
+    case quantity::field:
+        if (!(u = find_unit(field_units, name)))
+            throw value_error{"unknown unit '" + name + "' (mV/m)"};
+        break;
+    case quantity::permittivity:
+        if (!(u = find_unit(no_units, name)))
+            throw value_error{"unexpected unit '" + name + "' (a relative permittivity has none)"};
+        break;
     case quantity::height:
         if (name.empty())
             throw value_error{"a height needs its unit: wl, m, ft or deg"};
@@ -151,8 +175,14 @@ bool rescale(std::int64_t& units, int more)
 void check_range(double value, const antenna::value_range& range, const char* unit, const char* range_text)
 {
     if (!range.holds(value))
-        throw value_error{shortest(value) + " " + unit + " is outside " + range_text};
+        throw value_error{shortest(value) + (*unit ? " " : "") + unit + " is outside " + range_text};
 }
+
+// The ground-wave model's domain.
+constexpr antenna::value_range groundwave_distance_km{groundwave::min_distance_km, groundwave::max_distance_km};
+constexpr antenna::value_range groundwave_conductivity_ms_m{groundwave::min_conductivity_ms_m,
+                                                            groundwave::max_conductivity_ms_m};
+constexpr antenna::value_range groundwave_permittivity{groundwave::min_permittivity, groundwave::max_permittivity};
 
 // A frequency without its unit that is out of range in MHz but in range as kHz (-f 700): most
 // likely meant in kHz, as the dial reads, so the message says how to write it.
@@ -172,8 +202,8 @@ void suggest_kilohertz(value_error& e, const axis& a, const std::string& unit, c
 double axis::at(std::int64_t i) const
 {
     if (exact_)
-        return double(first_units_ + i * step_units_) / divisor_;
-    return (first_ + double(i) * step_) / divisor_;
+        return double(first_units_ + i * step_units_) / divisor_ * factor_;
+    return (first_ + double(i) * step_) / divisor_ * factor_;
 }
 
 axis read_axis(quantity q, const char* text)
@@ -182,6 +212,7 @@ axis read_axis(quantity q, const char* text)
     const unit_spec& unit = unit_of(q, v.unit);
     axis a;
     a.unit_ = unit.height;
+    a.factor_ = unit.factor;
     a.divisor_ = power_of_ten(unit.shift);
     a.first_ = v.numbers[0];
     if (v.count == 3) {
@@ -242,6 +273,18 @@ axis read_axis(quantity q, const char* text)
     } else if (q == quantity::power) {
         check_range(a.first(), antenna::power_range_kw, "kW", "0.01 to 50.0 kW");
         check_range(a.last(), antenna::power_range_kw, "kW", "0.01 to 50.0 kW");
+    } else if (q == quantity::distance) {
+        check_range(a.first(), groundwave_distance_km, "km", "0.1 to 5000 km");
+        check_range(a.last(), groundwave_distance_km, "km", "0.1 to 5000 km");
+    } else if (q == quantity::conductivity) {
+        check_range(a.first(), groundwave_conductivity_ms_m, "mS/m", "0.1 to 5000 mS/m");
+        check_range(a.last(), groundwave_conductivity_ms_m, "mS/m", "0.1 to 5000 mS/m");
+    } else if (q == quantity::field) {
+        check_range(a.first(), antenna::measured_field_range_mv_m, "mV/m", "1 to 100000 mV/m");
+        check_range(a.last(), antenna::measured_field_range_mv_m, "mV/m", "1 to 100000 mV/m");
+    } else if (q == quantity::permittivity) {
+        check_range(a.first(), groundwave_permittivity, "", "1 to 80");
+        check_range(a.last(), groundwave_permittivity, "", "1 to 80");
     }
     return a;
 }

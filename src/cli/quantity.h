@@ -3,7 +3,8 @@
 //   NUMBER[UNIT]  or  START:STOP:STEP[UNIT]      (the unit once, at the end; blanks before it)
 //
 // A frequency is in MHz, or with MHz or kHz; a power in kW, or with kW or W; a height needs its
-// unit: wl, m, ft or deg. Units are taken in any case. Numbers are read by the screen's decimal
+// unit: wl, m, ft or deg. A distance is in km, or with km, mi or m; a conductivity in mS/m (or
+// with mS/m); a relative permittivity has no unit; a field at 1 km is in mV/m (or with mV/m). Units are taken in any case. Numbers are read by the screen's decimal
 // reader, so they always use a point and "inf", "nan" and hexadecimal forms are no numbers.
 //
 // A range's points are START, START + STEP, ... up to the last one not beyond STOP. They are
@@ -20,7 +21,7 @@
 
 namespace cli {
 
-enum class quantity { freq, height, power };
+enum class quantity { freq, height, power, distance, conductivity, permittivity, field };
 using antenna::height_unit;
 
 // A value that cannot be used; the message says why, without naming where the text came from.
@@ -28,8 +29,8 @@ struct value_error {
     std::string message;
 };
 
-// The points of a value or a range, in MHz for a frequency, kW for a power, and for a height in
-// the unit it was given in.
+// The points of a value or a range, in MHz for a frequency, kW for a power, km for a distance,
+// mS/m for a conductivity, and for a height in the unit it was given in.
 class axis {
 public:
     std::int64_t count() const { return count_; }
@@ -48,6 +49,7 @@ private:
     bool exact_ = false;
     std::int64_t first_units_ = 0, step_units_ = 0;
     double divisor_ = 1.0;
+    double factor_ = 1.0; // miles to km; 1 for every decimal unit
     // Otherwise: (first_ + i * step_) / divisor_.
     double first_ = 0.0, step_ = 0.0;
 };

@@ -211,7 +211,6 @@ void row_writer::header()
                 out.put(column_gap);
             out.put(columns[i].name);
         }
-        out.put('\n');
         break;
     case format::csv:
         for (int i = 0; i < column_count; ++i) {
@@ -219,15 +218,19 @@ void row_writer::header()
                 out.put(',');
             out.put(columns[i].name); // plain names: nothing to quote
         }
-        out.put("\r\n");
         break;
     case format::json:
         return;
     }
+    std::string tail;
+    for (const std::string& name : extra_names_)
+        tail += (format_ == format::table ? column_gap : ",") + name;
+    tail += format_ == format::table ? "\n" : "\r\n";
     out_.write(out.text, out.end - out.text);
+    out_.write(tail.data(), tail.size());
 }
 
-void row_writer::row(const antenna::evaluation& ev)
+void row_writer::row(const antenna::evaluation& ev, const std::vector<std::optional<double>>& extra)
 {
     value values[column_count];
     take_apart(ev, values);
@@ -265,8 +268,29 @@ void row_writer::row(const antenna::evaluation& ev)
             break;
         }
     }
-    out.put(format_ == format::table ? "\n" : format_ == format::csv ? "\r\n" : "}\n");
     out_.write(out.text, out.end - out.text);
+    std::string& tail = tail_;
+    tail.clear();
+    for (std::size_t i = 0; i < extra_names_.size() && i < extra.size(); ++i) {
+        char number[48];
+        std::string_view text = missing_text(format_);
+        if (extra[i]) {
+            const int length = format_ == format::table ? screen_text(number, "%.4g", *extra[i])
+                                                        : exact_text(number, *extra[i]);
+            text = std::string_view(number, length);
+        }
+        switch (format_) {
+        case format::table:
+            tail += column_gap;
+            tail.append(extra_names_[i].size() > text.size() ? extra_names_[i].size() - text.size() : 0, ' ');
+            tail += text;
+            break;
+        case format::csv: tail += ','; tail += text; break;
+        case format::json: tail += ",\""; tail += extra_names_[i]; tail += "\":"; tail += text; break;
+        }
+    }
+    tail += format_ == format::table ? "\n" : format_ == format::csv ? "\r\n" : "}\n";
+    out_.write(tail.data(), tail.size());
 }
 
 } // namespace cli

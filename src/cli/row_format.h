@@ -18,7 +18,10 @@
 #include "antenna/evaluate.h"
 #include "cli/output.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace cli {
 
@@ -29,9 +32,12 @@ constexpr int column_count = 33;
 class row_writer {
 public:
     row_writer(format f, sink& out) : format_(f), out_(out) {}
+    // Columns after the evaluation's own (the ground wave's), named before the header; their
+    // values come with each row, a missing one written as a missing height is.
+    void add_columns(const std::vector<std::string>& names) { extra_names_ = names; }
     // The header line (table and CSV; JSON has none).
     void header();
-    void row(const antenna::evaluation& ev);
+    void row(const antenna::evaluation& ev, const std::vector<std::optional<double>>& extra = {});
 
 private:
     // The text of a column's last number. In a sweep most columns keep their value from one row
@@ -48,6 +54,8 @@ private:
 
     format format_;
     sink& out_;
+    std::vector<std::string> extra_names_;
+    std::string tail_; // the added columns of a line, kept so that a sweep does not allocate
     number_text last_[column_count] = {};
 };
 

@@ -56,7 +56,9 @@ std::string unit_of(const std::string& name, const std::string& text)
     if (text == ">")
         return "reaches";
     if (text == "-")
-        return "none on the chart";
+        return starts_with(name, "contour_") ? "beyond 5000 km" : "none on the chart";
+    if (name.size() > 5 && name.compare(name.size() - 5, 5, "_ms_m") == 0)
+        return "mS/m";
     const std::string last = name.substr(name.rfind('_') + 1);
     static const char* const units[][2] = {{"mhz", "MHz"}, {"wl", "wl"}, {"m", "m"},   {"ft", "ft"}, {"deg", "deg"},
                                            {"kw", "kW"},   {"km", "km"}, {"mi", "mi"}, {"db", "dB"}};
@@ -76,12 +78,14 @@ struct group {
 
 } // namespace
 
-void write_station_report(const antenna::evaluation& ev, const std::string& label, sink& out)
+void write_station_report(const antenna::evaluation& ev, const std::string& label, sink& out,
+                          const std::vector<std::string>& added_names, const std::vector<std::optional<double>>& added)
 {
     string_sink table;
     row_writer writer(format::table, table);
+    writer.add_columns(added_names);
     writer.header();
-    writer.row(ev);
+    writer.row(ev, added);
     const std::size_t header_end = table.text.find('\n');
     const std::vector<std::string> names = words_of(table.text.substr(0, header_end));
     const std::vector<std::string> texts = words_of(table.text.substr(header_end + 1));
@@ -100,11 +104,13 @@ std::string lay_out_report(const std::vector<std::string>& names, const std::vec
         groups.push_back(group{"class " + name, {}});
         keys.push_back(class_key(name.c_str()) + "_");
     }
+
     for (std::size_t i = 0; i < names.size() && i < texts.size(); ++i) {
         group* g = is_station_column(names[i]) ? &groups[0] : &groups[1];
         for (std::size_t k = 0; k < keys.size(); ++k)
             if (starts_with(names[i], keys[k]))
                 g = &groups[2 + k];
+
         g->lines.push_back(report_line{names[i], texts[i]});
     }
 

@@ -4,16 +4,20 @@
 #include "cli/carried_columns.h"
 #include "cli/csv_cells.h"
 #include "cli/csv_reader.h"
+#include "cli/groundwave_columns.h"
 #include "cli/judging.h"
+#include "cli/known_field.h"
 #include "cli/options.h"
 #include "cli/quantity.h"
 #include "cli/shown_text.h"
+#include "cli/sweep.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +55,19 @@ struct found_columns {
     found_column at[5];
     int count = 0;
 };
+
+// Columns a file may have for the ground wave: the station's ground and a distance; and a known
+// field at 1 km for its power, instead of Figure 8's at its height (which it may then leave out).
+struct optional_column {
+    const char* name;
+    quantity q;
+};
+const optional_column ground_columns[3] = {
+    {"conductivity", quantity::conductivity},
+    {"permittivity", quantity::permittivity},
+    {"distance", quantity::distance},
+};
+const optional_column known_field_column{"field_1km", quantity::field};
 
 // Where the three columns stand in the header; throws usage_error for a missing or doubled one.
 void find_columns(const std::vector<std::string>& header, const std::string& where, found_columns (&found)[3])
@@ -156,6 +173,40 @@ axis read_cell(const std::vector<std::string>& record, found_column at, const st
     }
 }
 
+// Where an optional column stands in the header (header.size() where absent); throws
+// usage_error for a doubled one.
+std::size_t find_optional_column(const std::vector<std::string>& header, const std::string& where, const char* name)
+{
+    std::size_t at = header.size();
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (!names_column(header[i], name))
+            continue;
+        if (at != header.size())
+            throw usage_error(where + ": two '" + name + "' columns in the header");
+        at = i;
+    }
+    return at;
+}
+
+// An optional column's cell: empty when the file has no such column or the cell is blank.
+std::optional<double> read_optional_cell(const std::vector<std::string>& record, std::size_t index,
+                                         const optional_column& column)
+{
+    const std::string text = index < record.size() ? trimmed(record[index]) : std::string();
+    if (text.empty())
+        return std::nullopt;
+    try {
+        if (text.find('\0') != std::string::npos)
+            throw value_error{"a NUL byte in the cell"};
+        const axis a = read_axis(column.q, text.c_str());
+        if (a.is_range())
+            throw value_error{"one station per line, not a range"};
+        return a.first();
+    } catch (const value_error& e) {
+        throw value_error{std::string(column.name) + " '" + shown(text) + "': " + e.message};
+    }
+}
+
 // Where the optional columns stand in the header (header.size() where absent): the rule and the
 // ground system of each station, in place of the command line's.
 struct judging_columns {
@@ -209,8 +260,10 @@ judging judging_of(const std::vector<std::string>& record, const judging_columns
 
 } // namespace
 
-int write_stations(const char* path, format f, const judging& defaults, sink& out, sink& err)
+int write_stations(const options& opts, const judging& defaults, sink& out, sink& err)
 {
+    const char* path = opts.stations;
+    const format f = opts.output;
     const input_file in(path);
     const bool standard_input = in.is_standard_input();
     if (!in.file)
@@ -231,10 +284,20 @@ int write_stations(const char* path, format f, const judging& defaults, sink& ou
     const judging_columns optional =
         find_judging_columns(record, name + ":" + std::to_string(reader.line()));
     const std::size_t header_cells = record.size();
-    const carried_columns carried =
-        columns_to_carry(f, record, {optional.rule, optional.radials, optional.radial_length});
+    const std::string where = name + ":" + std::to_string(reader.line());
+    std::size_t ground_index[3];
+    for (int c = 0; c < 3; ++c)
+        ground_index[c] = find_optional_column(record, where, ground_columns[c].name);
+    const std::size_t field_index = find_optional_column(record, where, known_field_column.name);
+    groundwave_columns ground(opts, file_ground_columns{ground_index[0] < header_cells, ground_index[1] < header_cells,
+                                                        ground_index[2] < header_cells});
+    carried_columns carried = columns_to_carry(f, record,
+                                               {optional.rule, optional.radials, optional.radial_length, ground_index[0],
+                                                ground_index[1], ground_index[2], field_index});
+    carried.add_columns(ground.names());
 
     row_writer writer(f, out);
+    writer.add_columns(ground.names());
     carried.header(writer, out);
     int status = 0;
     while (!out.failed() && reader.next(record)) {
@@ -246,19 +309,35 @@ int write_stations(const char* path, format f, const judging& defaults, sink& ou
                     throw value_error{std::to_string(record.size()) + " cells, but the header names " +
                                       std::to_string(header_cells) + " columns"};
             const axis freq = read_cell(record, cell_to_read(record, index[0]), station_columns[0]);
+            const std::optional<double> known = read_optional_cell(record, field_index, known_field_column);
             const found_column height_cell = cell_to_read(record, index[1]);
-            const axis height = read_cell(record, height_cell, station_columns[1]);
+            const bool no_height = height_cell.index >= record.size() || trimmed(record[height_cell.index]).empty();
+            const axis height = known && no_height ? read_axis(quantity::height, default_height)
+                                                   : read_cell(record, height_cell, station_columns[1]);
             const axis power = read_cell(record, cell_to_read(record, index[2]), station_columns[2]);
             try {
                 check_height(height, freq.first(), freq.first());
             } catch (const value_error& e) {
-                throw value_error{"height '" + shown(trimmed(record[height_cell.index])) + "': " + e.message};
+                throw value_error{"height '" +
+                                  (no_height ? std::string(default_height) : shown(trimmed(record[height_cell.index]))) +
+                                  "': " + e.message};
             }
             const judging j = judging_of(record, optional, defaults);
-            carried.row(writer,
-                        antenna::evaluate(freq.first(), typed_height(height.first(), height.unit(), freq.first()),
-                                          power.first(), j.judged_by, ground_correction_at(j, freq.first())),
-                        record, out);
+            const antenna::evaluation ev =
+                evaluate_station(freq.first(), typed_height(height.first(), height.unit(), freq.first()),
+                                 power.first(), j.judged_by, ground_correction_at(j, freq.first()), known);
+            if (!ground.asked()) {
+                carried.row(writer, ev, record, out);
+                continue;
+            }
+            station_ground own;
+            own.conductivity_ms_m = read_optional_cell(record, ground_index[0], ground_columns[0]);
+            own.permittivity = read_optional_cell(record, ground_index[1], ground_columns[1]);
+            own.distance_km = read_optional_cell(record, ground_index[2], ground_columns[2]);
+            ground.for_each_row(ev.freq_mhz, ev.field_1km, own, [&](const std::vector<std::optional<double>>& extra) {
+                carried.row(writer, ev, record, out, extra);
+                return !out.failed();
+            });
         } catch (const value_error& e) {
             err.write("varnok: " + name + ":" + std::to_string(reader.line()) + ": " + printable(e.message) + "\n");
             status = 1;

@@ -4,17 +4,22 @@
 // stand beside them: a cell that holds a value judges its station in place of the command line's
 // --rule, --radials and --radial-length. Each station is evaluated and written as it is
 // read; a bad record is reported with the file's name and its line, and the others still go out.
+// Columns conductivity, permittivity and distance, where present, give a station its ground and
+// distance for the ground wave (cli/groundwave_columns.h); a field_1km column a station's known
+// field at 1 km for its power (cli/known_field.h), with which its height may be left empty.
 #pragma once
 
 #include "cli/judging.h"
+#include "cli/options.h"
 #include "cli/output.h"
 #include "cli/row_format.h"
 
 namespace cli {
 
-// Reads path ("-": standard input) and writes a row for each station. Returns 0, or 1 when a
+// Reads the file of --stations ("-": standard input) and writes a row for each station in the
+// format of --format, with the ground-wave columns its columns and the options ask for. Returns 0, or 1 when a
 // record was bad or the file could not be read to its end. Throws usage_error, before any row,
 // when the file cannot be opened or its header lacks one of the three columns.
-int write_stations(const char* path, format f, const judging& defaults, sink& out, sink& err);
+int write_stations(const options& opts, const judging& defaults, sink& out, sink& err);
 
 } // namespace cli

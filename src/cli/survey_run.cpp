@@ -13,7 +13,6 @@
 #include "fileio/atomic_file.h"
 #include "groundwave/groundwave.h"
 #include "plot/survey_svg.h"
-#include "text/decimal_text.h"
 #include "version.h"
 
 #include <algorithm>
@@ -42,19 +41,6 @@ double single_value(quantity q, const char* name, const char* text, axis* read =
     } catch (const value_error& e) {
         throw usage_error(std::string("--") + name + " " + text + ": " + e.message);
     }
-}
-
-double permittivity_of(const char* text)
-{
-    if (!text)
-        return 15.0;
-    const char* end;
-    const double value = text::decimal_value(text, &end);
-    if (end == text || *end)
-        throw usage_error(std::string("--permittivity ") + text + ": not a number");
-    if (!(value >= groundwave::min_permittivity && value <= groundwave::max_permittivity))
-        throw usage_error(std::string("--permittivity ") + text + ": outside 1 to 80");
-    return value;
 }
 
 // The antenna's height in metres, for the five-heights rule; any height above the ground will do,
@@ -171,7 +157,8 @@ int run_survey(const options& opts, sink& out, sink& err)
         throw usage_error("--survey needs the frequency the survey was made on: -f FREQ");
     const double freq = single_value(quantity::freq, "freq", opts.freq);
     const double power = opts.power ? single_value(quantity::power, "power", opts.power) : 1.0;
-    const survey::site site{freq, permittivity_of(opts.permittivity), height_m(opts.height, freq)};
+    const survey::site site{freq, opts.permittivity ? single_value(quantity::permittivity, "permittivity", opts.permittivity)
+                                                           : survey::land_permittivity, height_m(opts.height, freq)};
     const antenna::rule rule = read_judging(opts).judged_by;
 
     const survey_file file = read_survey_file(opts.survey, err);

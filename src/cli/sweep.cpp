@@ -13,7 +13,6 @@ namespace {
 
 // The screen's start-up station.
 constexpr const char* default_freq = "1.0";
-constexpr const char* default_height = "0.25wl";
 constexpr const char* default_power = "1.0";
 
 axis read_option(quantity q, const char* name, const char* text)

@@ -15,6 +15,9 @@ namespace cli {
 
 constexpr std::int64_t max_rows = 100'000'000;
 
+// The screen's start-up height, which a station without one takes.
+constexpr const char* default_height = "0.25wl";
+
 struct sweep {
     axis freq, height, power;
     std::int64_t rows = 0;         // every combination

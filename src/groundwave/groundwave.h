@@ -4,9 +4,17 @@
 // asked for any number of distances, so a sweep over distance costs only the per-distance work.
 // The field at a distance d of a station whose inverse-distance field at 1 km is E1 is
 // E1 * attenuation(d) / d.
+//
+// Two methods cover the distances, each where it holds: near the station the Sommerfeld-Norton
+// flat-earth attenuation with Wait's first-order correction for the earth's curvature; farther
+// out the residue series over the sphere (van der Pol and Bremmer). They are joined around
+// 45 / f_MHz^(1/3) km, where both hold, by a blend of their levels in dB over a short stretch,
+// so the field has no step.
 #pragma once
 
+#include <complex>
 #include <optional>
+#include <vector>
 
 namespace groundwave {
 
@@ -19,6 +27,9 @@ constexpr double min_distance_km = 0.1, max_distance_km = 5000.0;
 constexpr double min_conductivity_ms_m = 0.1, max_conductivity_ms_m = 5000.0;
 constexpr double min_permittivity = 1.0, max_permittivity = 80.0;
 
+// The ground constants of sea water the Commission's curves use.
+constexpr double sea_conductivity_ms_m = 5000.0, sea_permittivity = 80.0;
+
 class ground {
 public:
     // freq in MHz, conductivity in mS/m, relative permittivity; all within the domain.
@@ -28,6 +39,7 @@ public:
     double freq_mhz() const { return freq_mhz_; }
     double conductivity_ms_m() const { return sigma_; }
     double permittivity() const { return eps_; }
+    double earth_radius_km() const { return radius_km_; }
 
     // |A(d)|: the ground wave's field relative to the inverse-distance field at d km (1 over a
     // perfect conductor at short range); finite and >= 0 for d in the domain.
@@ -35,8 +47,32 @@ public:
     // The field in mV/m at d km of a station with inverse-distance field e1 mV/m at 1 km.
     double field(double e1_mv_m, double distance_km) const;
 
+    // The two methods and their join, for tests and for looking.
+    double flat_earth_attenuation(double distance_km) const; // with the curvature correction
+    double residue_attenuation(double distance_km) const;
+    double join_km() const { return join_km_; }
+    // Below blend_start_km the flat earth alone, above blend_end_km the residue series alone.
+    double blend_start_km() const;
+    double blend_end_km() const;
+
+    // Norton's numerical distance, complex: p exp(-j b) with p his numerical distance and b his
+    // phase constant.
+    std::complex<double> numerical_distance(double distance_km) const;
+    // The normalised surface impedance for vertical polarisation, sqrt(eps' - 1) / eps'.
+    std::complex<double> surface_impedance() const { return delta_; }
+    // The impedance term of the residue series, -j (k a / 2)^(1/3) times the surface impedance.
+    std::complex<double> impedance_term() const { return q_; }
+    const std::vector<std::complex<double>>& roots() const { return roots_; }
+
 private:
     double freq_mhz_, sigma_, eps_, radius_km_;
+    double wavenumber_per_km_;                // k = 2 pi / lambda
+    double distance_scale_;                   // (k a / 2)^(1/3) / a: km to the sphere's x
+    std::complex<double> delta_, q_;
+    std::complex<double> curvature_factor_;   // 1 / (4 q^3) of Wait's correction
+    double join_km_;
+    std::vector<std::complex<double>> roots_; // enough for the blend's start
+    std::vector<std::complex<double>> root_weights_; // 1 / (t_s - q^2)
 };
 
 // The least distance in km at which the field of a station with inverse-distance field e1 mV/m at

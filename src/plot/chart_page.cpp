@@ -17,6 +17,8 @@
 // with dotted guides from it to the two axes.
 #include "plot/plot.h"
 
+#include "plot/groundwave_plot.h"
+
 #include "plot/raster.h"
 
 #include "conlib/conlib.h"
@@ -58,8 +60,8 @@ constexpr pen level_pen(int c) { return pen{class_attr(c), '-', 2}; }
 constexpr pen figure_8_pen{attr_title, '*', 3};
 constexpr pen class_curve_pen(int c) { return pen{class_attr(c), '*', 3}; }
 
-const char* const keys_to_figure_7 = "CHART:  <Tab> <PgUp> <PgDn> Figure 7   <Esc> <Enter> <Q> main screen";
-const char* const keys_to_figure_8 = "CHART:  <Tab> <PgUp> <PgDn> Figure 8   <Esc> <Enter> <Q> main screen";
+const char* const keys_on_figure_8 = "CHART: <Tab> <PgDn> Figure 7  <PgUp> Ground wave  <Esc> <Enter> <Q> main screen";
+const char* const keys_on_figure_7 = "CHART: <Tab> <PgDn> Ground wave  <PgUp> Figure 8  <Esc> <Enter> <Q> main screen";
 
 // Writes text from (col, row) in attr straight into the page, cut at column 80.
 void put_text(int col, int row, const char* text, unsigned char attr)
@@ -276,7 +278,7 @@ void draw_figure_8(const station& s, const antenna::evaluation& n)
                   antenna::verdict_mark(n.classes[class_bd].field_ok),
                   antenna::verdict_mark(n.classes[class_c].field_ok));
     draw_caption(caption);
-    draw_keys(keys_to_figure_7);
+    draw_keys(keys_on_figure_8);
 }
 
 void draw_figure_7(const station& s, const antenna::evaluation& n)
@@ -315,7 +317,7 @@ void draw_figure_7(const station& s, const antenna::evaluation& n)
                   n.classes[class_bd].min_height_m, antenna::verdict_mark(n.classes[class_c].height_ok),
                   n.classes[class_c].min_height_m);
     draw_caption(caption);
-    draw_keys(keys_to_figure_8);
+    draw_keys(keys_on_figure_7);
 }
 
 } // namespace
@@ -328,8 +330,10 @@ void draw_chart_page(chart which, const station& s)
     const antenna::evaluation n = numbers_of(s);
     if (which == chart::figure_8)
         draw_figure_8(s, n);
-    else
+    else if (which == chart::figure_7)
         draw_figure_7(s, n);
+    else
+        draw_groundwave_page(s, n);
 }
 
 } // namespace plot

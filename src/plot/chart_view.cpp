@@ -1,4 +1,5 @@
-// The chart view's keys. It opens on Figure 8; Tab, PgUp and PgDn switch between the two charts,
+// The chart view's keys. It opens on Figure 8; Tab and PgDn go on to the next page (Figure 7,
+// then the ground wave, then Figure 8 again), PgUp back to the one before,
 // Esc, Enter and Q (either case) leave, and any other key rings once, an extended key included
 // (its second code is read with it). Keys are read through the console, so resizes, signals and
 // the small-terminal notice are the terminal's business here as everywhere else.
@@ -12,7 +13,10 @@
 namespace plot {
 namespace {
 
-chart other(chart c) { return c == chart::figure_8 ? chart::figure_7 : chart::figure_8; }
+constexpr int page_count = 3;
+
+chart next(chart c) { return static_cast<chart>((static_cast<int>(c) + 1) % page_count); }
+chart previous(chart c) { return static_cast<chart>((static_cast<int>(c) + page_count - 1) % page_count); }
 
 } // namespace
 
@@ -24,13 +28,14 @@ void chart_view(const station& s)
         int key = console::getch();
         if (key == console::key::esc || key == console::key::enter || key == 'Q' || key == 'q')
             break;
-        bool switches = key == console::key::tab;
+        bool forward = key == console::key::tab, back = false;
         if (key == 0) {
             int scan = console::getch();
-            switches = scan == console::scan::pgup || scan == console::scan::pgdn;
+            forward = scan == console::scan::pgdn;
+            back = scan == console::scan::pgup;
         }
-        if (switches) {
-            shown = other(shown);
+        if (forward || back) {
+            shown = forward ? next(shown) : previous(shown);
             draw_chart_page(shown, s);
         } else {
             conlib::beep();

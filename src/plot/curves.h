@@ -8,7 +8,8 @@
 
 namespace plot {
 
-enum class chart { figure_8, figure_7 };
+// The chart view's pages, in the order Tab and PgDn take them.
+enum class chart { figure_8, figure_7, groundwave };
 
 // The station classes in the evaluation's order, the class box's.
 using antenna::class_a;

@@ -292,21 +292,6 @@ void draw_caption(svg_writer& w, const std::string& first, const std::string& se
     w.text(area_left, page_height - 30, second, "");
 }
 
-// The exhibit's own line, under the caption: "Station KAAA. Made by varnok 1.0 on 2026-12-30."
-std::string exhibit_line(const exhibit& about)
-{
-    std::string line;
-    if (!about.label.empty())
-        line += "Station " + about.label + ". ";
-    if (!about.made_by.empty())
-        line += "Made by " + about.made_by + (about.date.empty() ? "" : " on " + about.date) + ".";
-    else if (!about.date.empty())
-        line += "Made on " + about.date + ".";
-    if (!line.empty() && line.back() == ' ')
-        line.pop_back();
-    return line;
-}
-
 void draw_exhibit_line(svg_writer& w, const std::string& line)
 {
     if (!line.empty())
@@ -458,6 +443,20 @@ void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& 
 }
 
 } // namespace
+
+std::string exhibit_line(const exhibit& about)
+{
+    std::string line;
+    if (!about.label.empty())
+        line += "Station " + about.label + ". ";
+    if (!about.made_by.empty())
+        line += "Made by " + about.made_by + (about.date.empty() ? "" : " on " + about.date) + ".";
+    else if (!about.date.empty())
+        line += "Made on " + about.date + ".";
+    if (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return line;
+}
 
 bool write_svg(std::ostream& out, chart which, const station& s, const exhibit& about)
 {

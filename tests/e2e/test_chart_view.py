@@ -1,7 +1,7 @@
-"""The chart view on a real terminal: G at the SELECT prompt, the two charts, a resize to a
-terminal too small and back, Esc and the main screen back cell for cell; braille dots and a
-colour per class on a colour terminal in a UTF-8 locale, plain characters and reverse video on a
-vt100 in the C locale."""
+"""The chart view on a real terminal: G at the SELECT prompt, the two charts and the ground
+wave, a resize to a terminal too small and back, Esc and the main screen back cell for cell;
+braille dots and a colour per class on a colour terminal in a UTF-8 locale, plain characters and
+reverse video on a vt100 in the C locale."""
 import os
 import sys
 
@@ -76,7 +76,7 @@ def test_pages_resize_and_back_to_the_main_screen(program):
         s.wait_for_text("FIGURE 7", row=1)
         s.wait_for_text("HEIGHT < A 133.5 m  > B/D 70.2 m  > C 50.0 m", row=24)
         s.keys("PgDn")
-        s.wait_for_text("FIGURE 8", row=1)
+        s.wait_for_text("GROUND WAVE", row=1)
         s.keys("PgUp")
         s.wait_for_text("FIGURE 7", row=1)
         check_equal(s.wait_for_bells(bells), bells, "no bell for switching or resizing")

@@ -173,8 +173,9 @@ def test_completion_loads_in_bash_and_completes_options_and_their_words(c):
         (("--format", ""), ["table", "csv", "json"]),
         (("--format", "="), ["table", "csv", "json"]),  # --format= as bash splits it
         (("-F", "c"), ["csv"]),
-        (("--plot", ""), ["fig8", "fig7", "survey"]),
+        (("--plot", ""), ["fig8", "fig7", "groundwave", "survey"]),
         (("--rule", ""), ["2016", "current", "1991"]),
+        (("--distance", "66"), ["66km", "66mi", "66m"]),
         (("-H", "75"), ["75wl", "75m", "75ft", "75deg"]),
         (("-f", "540:1700:10"), ["540:1700:10MHz", "540:1700:10kHz"]),
         (("--rule", ""), ["2016", "current", "1991"]),
@@ -232,6 +233,7 @@ def test_package_fields_files_and_the_program_unpacked(c):
     depends = [d.strip().split()[0] for d in fields.get("Depends", "").split(",")]
     check(any(re.fullmatch(r"libncursesw?\d+", d) for d in depends), "Depends names no ncurses: %r" % depends)
     check("libc6" in depends, "Depends names no libc6: %r" % depends)
+    check(any(re.fullmatch(r"libcerf\d+", d) for d in depends), "Depends names no libcerf: %r" % depends)
     check(fields.get("Description", "").strip(), "no short description")
     description = run(["dpkg-deb", "--field", deb, "Description"]).stdout.splitlines()
     check(len(description) > 3 and all(len(line) <= 80 for line in description),

@@ -1,0 +1,112 @@
+// The ground-wave columns of the command line's rows: what --distance, --conductivity,
+// --permittivity, --sea and --contour ask for, read once, and the values they add to each row
+// after the evaluation's own columns:
+//
+//   conductivity_ms_m, permittivity            when a ground-wave column is asked for
+//   distance_km, groundwave_db, field_at_distance   with --distance (distance after power)
+//   contour_<V>_km for each --contour value V, as typed; empty when beyond 5000 km
+//
+// A stations file may carry conductivity, permittivity and distance columns: a station's cells
+// stand in for the options, which stay the values of the stations whose cells are empty.
+//
+// The field is the station's inverse-distance field at 1 km at its power, carried over the
+// ground by the ground-wave model; one ground is made per frequency and conductivity and asked
+// for every distance.
+#pragma once
+
+#include "antenna/evaluate.h"
+#include "cli/options.h"
+#include "cli/quantity.h"
+#include "groundwave/groundwave.h"
+#include "plot/groundwave_family.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// A station's own ground and distance, from its cells in a stations file; empty where it has none.
+struct station_ground {
+    std::optional<double> conductivity_ms_m, permittivity, distance_km;
+};
+
+// The ground-wave columns a stations file's header has.
+struct file_ground_columns {
+    bool conductivity = false, permittivity = false, distance = false;
+};
+
+class groundwave_columns {
+public:
+    // Reads the options; throws usage_error naming a bad value, or a ground-wave column asked
+    // for without a conductivity (from the options or, for a stations file, its column).
+    explicit groundwave_columns(const options& opts, file_ground_columns file = {});
+
+    bool asked() const { return asked_; }
+    // The rows each station becomes: the points of --distance (1 without it), for each point of
+    // --conductivity.
+    std::int64_t rows_per_station() const { return asked_ ? conductivity_.count() * distances() : 1; }
+    std::int64_t conductivities() const { return asked_ && has_conductivity_ ? conductivity_.count() : 1; }
+    std::int64_t distances() const { return distance_ ? distance_->count() : 1; }
+    const std::vector<std::string>& names() const { return names_; }
+
+    // The values of the row of station field e1 mV/m at 1 km at freq MHz, for the conductivity
+    // point c and distance point d; a contour beyond the model's reach is empty.
+    void values(double freq_mhz, double e1_mv_m, std::int64_t c, std::int64_t d,
+                std::vector<std::optional<double>>& out);
+    // The same for a station of a stations file with its own cells, one row for each of the
+    // options' points its cells leave open; throws value_error for a station without a
+    // conductivity or distance that its row needs.
+    template <class Row>
+    void for_each_row(double freq_mhz, double e1_mv_m, const station_ground& own, Row&& row);
+
+private:
+    friend plot::groundwave_station groundwave_picture(const options&, const antenna::evaluation&);
+    void fill(double freq_mhz, double e1_mv_m, double sigma, double eps, std::optional<double> distance_km,
+              std::vector<std::optional<double>>& out);
+
+    bool asked_ = false;
+    bool has_conductivity_ = false;
+    bool has_distance_column_ = false;
+    axis conductivity_;
+    double permittivity_ = 15.0;
+    std::optional<axis> distance_;
+    std::vector<double> contours_;
+    std::vector<std::string> names_;
+    // The ground of the last row's frequency and conductivity, kept for the next distance, and
+    // its contours for the last field.
+    std::unique_ptr<groundwave::ground> ground_;
+    double contour_field_ = 0.0;
+    std::vector<std::optional<double>> contour_km_;
+    std::vector<std::optional<double>> row_;
+};
+
+template <class Row>
+void groundwave_columns::for_each_row(double freq_mhz, double e1_mv_m, const station_ground& own, Row&& row)
+{
+    if (!own.conductivity_ms_m && !has_conductivity_)
+        throw value_error{"no conductivity value (a conductivity cell, or --conductivity or --sea)"};
+    if (has_distance_column_ && !own.distance_km && !distance_)
+        throw value_error{"no distance value (a distance cell, or --distance)"};
+    const double eps = own.permittivity.value_or(permittivity_);
+    const std::int64_t cs = own.conductivity_ms_m ? 1 : conductivity_.count();
+    const std::int64_t ds = own.distance_km || !distance_ ? 1 : distance_->count();
+    for (std::int64_t c = 0; c < cs; ++c)
+        for (std::int64_t d = 0; d < ds; ++d) {
+            const double sigma = own.conductivity_ms_m ? *own.conductivity_ms_m : conductivity_.at(c);
+            std::optional<double> km = own.distance_km;
+            if (!km && distance_)
+                km = distance_->at(d);
+            fill(freq_mhz, e1_mv_m, sigma, eps, has_distance_column_ ? km : std::nullopt, row_);
+            if (!row(row_))
+                return;
+        }
+}
+
+// The picture of --plot groundwave for a station of field e1 mV/m at 1 km: its ground from
+// --conductivity and --permittivity or --sea (one value each), its contours from --contour;
+// throws usage_error for a missing ground or a range.
+plot::groundwave_station groundwave_picture(const options& opts, const antenna::evaluation& ev);
+
+} // namespace cli

@@ -1,0 +1,85 @@
+// Each root is refined by Newton's method on w'(t) - q w(t) from a start that depends on how q
+// compares with the root: when |q|^2 is well below |t| the root is near the zero of w'
+// (t = t'_s + q / t'_s - q^2 / (2 t'_s^3), the Riccati equation's series about q = 0), when well
+// above it near the zero of w (t = t_s + 1 / q + t_s / (3 q^3), from w / w' = 1 / q about t_s); between the two
+// Newton's method alone may land on a neighbour, so the root is traced from q = 0 by the Riccati
+// equation first. Each mode is traced separately, so the roots are in mode order.
+#include "groundwave/residue_roots.h"
+
+#include "groundwave/airy.h"
+
+#include <cmath>
+
+namespace groundwave {
+
+namespace {
+
+using cplx = std::complex<double>;
+
+const cplx to_airy_argument = std::polar(1.0, -2.0 * M_PI / 3.0); // t -> the argument of Ai
+const cplx root_direction = std::polar(1.0, -M_PI / 3.0);        // the ray of the roots
+
+// 1 / z without the library's guard against overflow, which the roots' moduli (1 to a few
+// hundred) never come near, at a fraction of its cost.
+cplx reciprocal(cplx z) { return std::conj(z) / std::norm(z); }
+
+// Newton's method on g(t) = w'(t) - q w(t); g'(t) = t w(t) - q w'(t) by Airy's equation.
+cplx refine(cplx t, cplx q)
+{
+    for (int i = 0; i < 40; ++i) {
+        const airy_pair a = airy(to_airy_argument * t);
+        const cplx w = a.ai, w_prime = to_airy_argument * a.ai_prime;
+        const cplx step = (w_prime - q * w) * reciprocal(t * w - q * w_prime);
+        t -= step;
+        // Newton's method doubles the digits: after a step of 1e-10 the root is good to 1e-20.
+        if (std::norm(step) < 1e-20 * std::norm(t))
+            break;
+    }
+    return t;
+}
+
+cplx riccati_slope(cplx q, cplx t) { return reciprocal(t - q * q); }
+
+// Where the quick starts are near enough for Newton's method: |q|^2 below small_q |t'_s|, or
+// above large_q |t_s| (checked against the traced roots in the tests, over the whole domain).
+constexpr double small_q = 0.5, large_q = 1.5;
+
+} // namespace
+
+cplx traced_residue_root(cplx q, int s, int steps)
+{
+    cplx t = -airy_ai_prime_zero(s) * root_direction;
+    const cplx h = q / double(steps);
+    for (int i = 0; i < steps; ++i) {
+        const cplx q0 = h * double(i);
+        const cplx k1 = riccati_slope(q0, t);
+        const cplx k2 = riccati_slope(q0 + 0.5 * h, t + 0.5 * h * k1);
+        const cplx k3 = riccati_slope(q0 + 0.5 * h, t + 0.5 * h * k2);
+        const cplx k4 = riccati_slope(q0 + h, t + h * k3);
+        t += h / 6.0 * (k1 + 2.0 * k2 + 2.0 * k3 + k4);
+    }
+    return refine(t, q);
+}
+
+std::vector<cplx> residue_roots(cplx q, int count)
+{
+    std::vector<cplx> roots;
+    roots.reserve(count);
+    const double q2 = std::norm(q);
+    for (int s = 1; s <= count; ++s) {
+        const cplx near_w_prime_zero = -airy_ai_prime_zero(s) * root_direction;
+        const cplx near_w_zero = -airy_ai_zero(s) * root_direction;
+        if (q2 < small_q * std::abs(near_w_prime_zero)) {
+            const cplx t0 = near_w_prime_zero;
+            roots.push_back(refine(t0 + q / t0 - q * q / (2.0 * t0 * t0 * t0), q));
+        } else if (q2 > large_q * std::abs(near_w_zero)) {
+            const cplx t0 = near_w_zero;
+            roots.push_back(refine(t0 + 1.0 / q + t0 / (3.0 * q * q * q), q));
+        } else {
+            roots.push_back(traced_residue_root(q, s, 24));
+        }
+    }
+    return roots;
+}
+
+} // namespace groundwave
