@@ -1,7 +1,7 @@
 // The survey fit's cost: a six-radial survey of 20 points each (the distances 73.186(a)(1) asks
-// for, 0.4 to 30 km, over grounds from 2 to 15 mS/m) analysed whole, beside the two costs it is
-// made of: one ground-wave point at a survey's distances, and the making of one ground (once per
-// trial conductivity). Its counter fit_in_points gives the fit's time as a multiple of one
+// for, 0.4 to 30 km, over grounds from 2 to 15 mS/m) analysed whole, beside one ground-wave point
+// at a survey's distances (the making of a ground, once per trial conductivity, is the ground
+// wave's own benchmark). Its counter fit_in_points gives the fit's time as a multiple of one
 // point's: every trial conductivity makes a ground and asks it for every point of the radial,
 // the 25 of the grid shared by the six radials and about a dozen more for each radial's fine
 // search, so a fit costs about 100 grounds and 6 x 20 x 37 points.
@@ -51,16 +51,6 @@ void groundwave_point_at_survey_distances(benchmark::State& state)
     }
 }
 
-void groundwave_ground(benchmark::State& state)
-{
-    double sigma = 8.0;
-    for (auto _ : state) {
-        groundwave::ground g(1.0, sigma, 15.0);
-        benchmark::DoNotOptimize(g);
-        sigma = sigma == 8.0 ? 8.5 : 8.0;
-    }
-}
-
 // Seconds per call of f, over at least a tenth of a second.
 template <typename F>
 double seconds_per_call(F f)
@@ -102,7 +92,6 @@ void survey_six_radials_of_20_points(benchmark::State& state)
 }
 
 BENCHMARK(groundwave_point_at_survey_distances)->Repetitions(5)->DisplayAggregatesOnly(true);
-BENCHMARK(groundwave_ground)->Repetitions(5)->DisplayAggregatesOnly(true);
 BENCHMARK(survey_six_radials_of_20_points)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 } // namespace
