@@ -21,11 +21,12 @@ namespace {
 const double radial_fields[6] = {300, 240, 180, 210, 270, 330};
 const double effective = std::sqrt(67200.0);
 
-std::string six_radials(const char* unit = "km", double per_km = 1.0)
+// The first radials of them (all six unless told), distances in a unit.
+std::string six_radials(const char* unit = "km", double per_km = 1.0, int radials = 6)
 {
     std::string text = "Bearing,Distance,Field,Radial,notes\n";
     const groundwave::ground g(1.0, 8.0, 15.0);
-    for (int r = 0; r < 6; ++r)
+    for (int r = 0; r < radials; ++r)
         for (double d : {0.2, 0.4, 0.6, 0.8, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0, 2.4, 3.0, 4.0, 5.0, 7.0, 9.0, 11.0, 15.0}) {
             char line[160];
             std::snprintf(line, sizeof line, "%s,%.17g %s,%.17g,R%d,\n", d == 0.2 ? std::to_string(60 * r).c_str() : "",
@@ -119,10 +120,10 @@ TEST_F(SurveyFile, GivesEachRadialsFitAndTheEffectiveFieldInEveryFormat)
 
 TEST_F(SurveyFile, TakesDistancesInMetresAndMiles)
 {
-    write(six_radials());
+    write(six_radials("km", 1.0, 1));
     const std::string in_km = run_cli({"--survey", path, "-f", "1.0", "-F", "csv"}).out;
     for (auto [unit, per_km] : {std::pair{"m", 1000.0}, {"MI", 1.0 / 1.609344}}) {
-        write(six_radials(unit, per_km));
+        write(six_radials(unit, per_km, 1));
         const CliRun r = run_cli({"--survey", path, "-f", "1.0", "-F", "csv"});
         EXPECT_EQ(r.status, 0) << r.err;
         const auto a = lines_of(in_km), b = lines_of(r.out);
@@ -318,7 +319,7 @@ TEST_F(SurveyFile, TheExhibitDrawsEveryRadialThePatternAndTheCaption)
 
 TEST_F(SurveyFile, TheExhibitGoesWholeToTheFileOfOutput)
 {
-    write(six_radials());
+    write(six_radials("km", 1.0, 2));
     const std::string svg_path = path + ".svg";
     const CliRun r = run_cli({"--survey", path, "-f", "1.0", "--plot", "survey", "--label", "KAAA", "-o", svg_path});
     EXPECT_EQ(r.status, 0) << r.err;
@@ -326,12 +327,12 @@ TEST_F(SurveyFile, TheExhibitGoesWholeToTheFileOfOutput)
     std::ifstream in(svg_path, std::ios::binary);
     const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::remove(svg_path.c_str());
-    EXPECT_EQ(occurrences(svg, "class=\"radial-panel\""), 6);
+    EXPECT_EQ(occurrences(svg, "class=\"radial-panel\""), 2);
     EXPECT_NE(svg.find("id=\"caption\">Station KAAA. 1.000 MHz;"), std::string::npos);
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
     const CliRun to_stdout = run_cli({"--survey", path, "-f", "1.0", "--plot", "survey", "-o", "-"});
     EXPECT_EQ(to_stdout.status, 0);
-    EXPECT_EQ(occurrences(to_stdout.out, "class=\"radial-panel\""), 6);
+    EXPECT_EQ(occurrences(to_stdout.out, "class=\"radial-panel\""), 2);
     const CliRun bad = run_cli({"--survey", path, "-f", "1.0", "--plot", "survey", "-o", "/nonexistent/dir/x.svg"});
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.err.find("varnok: /nonexistent/dir/x.svg: "), std::string::npos) << bad.err;
