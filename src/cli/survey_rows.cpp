@@ -162,8 +162,6 @@ std::string cell_text(const cell& c, format f)
 
 } // namespace
 
-std::vector<std::string> survey_column_names() { return column_names(); }
-
 void write_survey_rows(const survey::result& r, const survey_rows_context& c, format f, sink& out)
 {
     const std::vector<std::string> names = column_names();

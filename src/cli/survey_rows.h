@@ -27,7 +27,4 @@ struct survey_rows_context {
 
 void write_survey_rows(const survey::result& r, const survey_rows_context& c, format f, sink& out);
 
-// The names of the columns in order, for --help and the tests.
-std::vector<std::string> survey_column_names();
-
 } // namespace cli
