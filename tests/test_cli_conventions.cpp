@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace {
 
@@ -89,6 +93,45 @@ TEST(Conventions, MessagesNeverCopyControlsOrFloodTheLine)
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, "varnok: " + c.message + "\nTry 'varnok --help'.\n") << c.args[0];
     }
+}
+
+// The judging, ground-wave and survey options show their values as the others do.
+TEST(Conventions, MessagesOfTheJudgingGroundAndSurveyOptionsShowTheirValuesSafely)
+{
+    const std::string long_name(200, 'z');
+    const std::string cut = std::string(60, 'z') + "... (200 characters)";
+    const std::string esc = "\\x1B]0;owned\\x07";
+    const std::string raw = "\x1b]0;owned\x07";
+    char survey[] = "/tmp/varnok-conventions-XXXXXX";
+    const int fd = mkstemp(survey);
+    ASSERT_GE(fd, 0);
+    const char measured[] = "distance,field\n1,100\n";
+    ASSERT_EQ(write(fd, measured, sizeof measured - 1), static_cast<ssize_t>(sizeof measured - 1));
+    close(fd);
+    const MessageCase cases[] = {
+        {{"-f", "1", "--rule", raw}, "--rule " + esc + ": not a rule: 2016 (or current, the rule in force) or 1991"},
+        {{"-f", "1", "--radials", raw}, "--radials " + esc + ": not a whole number of radials"},
+        {{"-f", "1", "--radial-length", raw}, "--radial-length " + esc + ": not a number"},
+        {{"-f", "1", "--radial-length", long_name}, "--radial-length " + cut + ": not a number"},
+        {{"-f", "1", "--radial-length", "50\x1bm"}, "--radial-length 50\\x1Bm: unknown unit '\\x1Bm' (wl, m, ft or deg)"},
+        {{"-f", "1", "--field-1km", raw}, "--field-1km " + esc + ": not a number"},
+        {{"-f", "1", "--distance", "10\x1b", "--sea"}, "--distance 10\\x1B: unknown unit '\\x1B' (km, mi or m)"},
+        {{"-f", "1", "--distance", "10", "--conductivity", raw}, "--conductivity " + esc + ": not a number"},
+        {{"-f", "1", "--distance", "10", "--conductivity", "5\x1b"}, "--conductivity 5\\x1B: unknown unit '\\x1B' (mS/m)"},
+        {{"-f", "1", "--distance", "10", "--sea", "--contour", raw + ",1"},
+         "--contour " + esc + ",1: '" + esc + "' is not a field in mV/m"},
+        {{"-f", "1", "--distance", "10", "--conductivity", "5", "--permittivity", raw}, "--permittivity " + esc + ": not a number"},
+        {{"-f", "1", "--distance", "10", "--conductivity", "5", "--permittivity", long_name + "1:2:3"},
+         "--permittivity " + std::string(60, 'z') + "... (205 characters): not a number"},
+        {{"-f", "1", "--survey", survey, "--height", raw}, "--height " + esc + ": not a number"},
+        {{"-f", "1", "--plot", "fig8\x1b", "--survey", survey}, "--plot fig8\\x1B with --survey: the survey's exhibit is --plot survey"},
+    };
+    for (const MessageCase& c : cases) {
+        const CliRun run = run_cli(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "varnok: " + c.message + "\nTry 'varnok --help'.\n") << c.args[2];
+    }
+    std::remove(survey);
 }
 
 // A frequency in kHz given without its unit is refused, as before, and the message says how to

@@ -192,7 +192,7 @@ int write_plot(const options& opts, sink& out, sink& err)
     for (auto [axis, name, text] : {std::tuple{&s.freq, "freq", opts.freq}, {&s.height, "height", opts.height},
                                     {&s.power, "power", opts.power}})
         if (axis->is_range())
-            throw usage_error(std::string("--") + name + " " + shown(text) + ": a range; --plot draws one station");
+            throw option_error(name, text, "a range; --plot draws one station");
     const judging j = read_judging(opts);
     const double freq = s.freq.first();
     check_ground(j, freq, freq);
@@ -204,10 +204,10 @@ int write_plot(const options& opts, sink& out, sink& err)
     std::ostringstream svg;
     const bool groundwave = std::strcmp(opts.plot, "groundwave") == 0;
     if (opts.field_1km && !groundwave)
-        throw usage_error(std::string("--field-1km ") + opts.field_1km + ": the charts show Figure 8's field; only "
-                          "--plot groundwave takes a known field");
+        throw option_error("field-1km", opts.field_1km,
+                           "the charts show Figure 8's field; only --plot groundwave takes a known field");
     if (!groundwave && (opts.distance || opts.conductivity || opts.permittivity || opts.sea || opts.contour))
-        throw usage_error(std::string("--plot ") + opts.plot + " draws a chart: the ground wave's options go with "
+        throw usage_error("--plot " + shown(opts.plot) + " draws a chart: the ground wave's options go with "
                           "--plot groundwave or the rows");
     if (groundwave)
         plot::write_groundwave_svg(

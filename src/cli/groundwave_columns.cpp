@@ -1,6 +1,7 @@
 // Reading the ground-wave options and filling their columns.
 #include "cli/groundwave_columns.h"
 
+#include "cli/shown_text.h"
 #include "text/decimal_text.h"
 
 #include <cmath>
@@ -14,7 +15,7 @@ axis read_option(quantity q, const char* name, const char* text)
     try {
         return read_axis(q, text);
     } catch (const value_error& e) {
-        throw usage_error(std::string("--") + name + " " + text + ": " + e.message);
+        throw option_error(name, text, e.message);
     }
 }
 
@@ -31,9 +32,9 @@ void read_contours(const char* text, std::vector<double>& values, std::vector<st
         const char* end = nullptr;
         const double v = item.empty() ? 0.0 : text::decimal_value(item.c_str(), &end);
         if (item.empty() || *end != '\0')
-            throw usage_error(std::string("--contour ") + text + ": '" + item + "' is not a field in mV/m");
+            throw option_error("contour", text, "'" + shown(item) + "' is not a field in mV/m");
         if (!(v > 0.0) || !std::isfinite(v))
-            throw usage_error(std::string("--contour ") + text + ": " + item + " mV/m: a contour is a field above 0");
+            throw option_error("contour", text, shown(item) + " mV/m: a contour is a field above 0");
         values.push_back(v);
         names.push_back("contour_" + item + "_km");
         if (comma == std::string::npos)
@@ -73,7 +74,7 @@ groundwave_columns::groundwave_columns(const options& opts, file_ground_columns 
         if (opts.permittivity) {
             const axis eps = read_option(quantity::permittivity, "permittivity", opts.permittivity);
             if (eps.is_range())
-                throw usage_error(std::string("--permittivity ") + opts.permittivity + ": one value, not a range");
+                throw option_error("permittivity", opts.permittivity, "one value, not a range");
             permittivity_ = eps.first();
         }
     }
@@ -133,7 +134,7 @@ plot::groundwave_station groundwave_picture(const options& opts, const antenna::
         with_contour.contour = "1"; // a ground is asked for; the contour itself is not drawn
     groundwave_columns ground(with_contour);
     if (ground.conductivities() > 1)
-        throw usage_error(std::string("--conductivity ") + opts.conductivity + ": a range; --plot draws one station");
+        throw option_error("conductivity", opts.conductivity, "a range; --plot draws one station");
     plot::groundwave_station s{ev.freq_mhz, ev.field_1km, ground.conductivity_.first(), ground.permittivity_, {}};
     if (opts.contour)
         s.contours_mv_m = ground.contours_;

@@ -3,6 +3,7 @@
 #include "cli/judging.h"
 
 #include "antenna/evaluate.h"
+#include "cli/shown_text.h"
 
 #include <cstdio>
 #include <string>
@@ -39,7 +40,7 @@ std::string fault_message(const judging& j, double freq)
         char length[64];
         if (unit == height_unit::m || unit == height_unit::ft)
             std::snprintf(length, sizeof length, "%s at %.5g MHz (%.5g wl)",
-                          j.radial_length_text.c_str(), freq, g.radial_length_wl);
+                          shown(j.radial_length_text).c_str(), freq, g.radial_length_wl);
         else
             std::snprintf(length, sizeof length, "%.5g wl", g.radial_length_wl);
         std::snprintf(text, sizeof text,
@@ -57,7 +58,7 @@ auto read_option(const char* name, const char* text, Read read)
     try {
         return read(text);
     } catch (const value_error& e) {
-        throw usage_error(std::string("--") + name + " " + text + ": " + e.message);
+        throw option_error(name, text, e.message);
     }
 }
 
@@ -127,9 +128,9 @@ void check_ground(const judging& j, double low_freq, double high_freq)
             continue;
         const bool radials =
             antenna::fault_of(ground_at(j, freq)) == antenna::ground_fault::too_few_radials;
-        const std::string option = radials ? std::string("--radials ") + std::to_string(j.radials)
-                                           : std::string("--radial-length ") + j.radial_length_text;
-        throw usage_error(option + ": " + fault);
+        if (radials)
+            throw option_error("radials", std::to_string(j.radials).c_str(), fault);
+        throw option_error("radial-length", j.radial_length_text.c_str(), fault);
     }
 }
 

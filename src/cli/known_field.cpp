@@ -16,12 +16,12 @@ std::optional<double> known_field_1km(const options& opts, const sweep& s)
     try {
         field = read_axis(quantity::field, opts.field_1km);
     } catch (const value_error& e) {
-        throw usage_error(std::string("--field-1km ") + opts.field_1km + ": " + e.message);
+        throw option_error("field-1km", opts.field_1km, e.message);
     }
     if (field.is_range())
-        throw usage_error(std::string("--field-1km ") + opts.field_1km + ": one field, not a range");
+        throw option_error("field-1km", opts.field_1km, "one field, not a range");
     if (s.power.is_range())
-        throw usage_error(std::string("--field-1km ") + opts.field_1km + ": a field is known at one power, not a range of them");
+        throw option_error("field-1km", opts.field_1km, "a field is known at one power, not a range of them");
     return field.first();
 }
 

@@ -8,6 +8,12 @@
 #include <getopt.h>
 
 namespace cli {
+
+usage_error option_error(const char* name, const char* text, const std::string& why)
+{
+    return usage_error(std::string("--") + name + " " + shown(text) + ": " + why);
+}
+
 namespace {
 
 // Long-only options take values above the character codes.
@@ -116,7 +122,7 @@ void check_survey_options(options& opts)
         throw usage_error(std::string(opts.distance ? "--distance" : "--contour") +
                           " goes with the ground wave's rows, not with --survey");
     if (opts.plot && std::strcmp(opts.plot, "survey") != 0)
-        throw usage_error(std::string("--plot ") + opts.plot + " with --survey: the survey's exhibit is --plot survey");
+        throw usage_error("--plot " + shown(opts.plot) + " with --survey: the survey's exhibit is --plot survey");
     if (opts.plot && opts.output_given)
         throw usage_error("--plot survey writes SVG: no --format beside it");
     if (opts.output_file && !opts.plot)

@@ -54,6 +54,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The usage error of an option's value: "--NAME TEXT: WHY", the value as shown() shows it.
+usage_error option_error(const char* name, const char* text, const std::string& why);
+
 // Reads argv; throws usage_error. Values are only stored here: they are read by the run.
 options parse_options(int argc, char** argv);
 

@@ -120,19 +120,19 @@ const unit_spec& unit_of(quantity q, const std::string& name)
         break;
     case quantity::distance:
         if (!(u = find_unit(distance_units, name)))
-            throw value_error{"unknown unit '" + name + "' (km, mi or m)"};
+            throw value_error{"unknown unit '" + shown(name) + "' (km, mi or m)"};
         break;
     case quantity::conductivity:
         if (!(u = find_unit(conductivity_units, name)))
-            throw value_error{"unknown unit '" + name + "' (mS/m)"};
+            throw value_error{"unknown unit '" + shown(name) + "' (mS/m)"};
         break;
     case quantity::field:
         if (!(u = find_unit(field_units, name)))
-            throw value_error{"unknown unit '" + name + "' (mV/m)"};
+            throw value_error{"unknown unit '" + shown(name) + "' (mV/m)"};
         break;
     case quantity::permittivity:
         if (!(u = find_unit(no_units, name)))
-            throw value_error{"unexpected unit '" + name + "' (a relative permittivity has none)"};
+            throw value_error{"unexpected unit '" + shown(name) + "' (a relative permittivity has none)"};
         break;
     case quantity::height:
         if (name.empty())

@@ -245,7 +245,7 @@ judging judging_of(const std::vector<std::string>& record, const judging_columns
         try {
             field = reader(text.c_str());
         } catch (const value_error& e) {
-            throw value_error{std::string(name) + " '" + text + "': " + e.message};
+            throw value_error{std::string(name) + " '" + shown(text) + "': " + e.message};
         }
         return true;
     };

@@ -39,7 +39,7 @@ double single_value(quantity q, const char* name, const char* text, axis* read =
             *read = a;
         return a.first();
     } catch (const value_error& e) {
-        throw usage_error(std::string("--") + name + " " + text + ": " + e.message);
+        throw option_error(name, text, e.message);
     }
 }
 
@@ -52,7 +52,7 @@ std::optional<double> height_m(const char* text, double freq)
     axis a;
     const double value = single_value(quantity::height, "height", text, &a);
     if (!(value > 0.0))
-        throw usage_error(std::string("--height ") + text + ": not more than 0");
+        throw option_error("height", text, "not more than 0");
     return antenna::wl_to_m(height_wl(value, a.unit(), freq), freq); // metres come back as typed
 }
 
