@@ -191,6 +191,77 @@ TEST(GroundwaveOptions, AStationsFileMayCarryTheGroundAndTheDistance)
     EXPECT_EQ(filled_rows[1].at("distance_km"), "20");
 }
 
+// The path of a new file holding text, for a stations file.
+std::string file_holding(const std::string& text)
+{
+    char name[] = "/tmp/varnok-ground-XXXXXX";
+    const int fd = mkstemp(name);
+    if (fd >= 0)
+        close(fd);
+    std::ofstream(name, std::ios::binary) << text;
+    return name;
+}
+
+struct ReadBackCase {
+    std::vector<std::string> written; // the options of the rows written
+    std::vector<std::string> again;   // the options that ask for what the rows do not record
+};
+
+// varnok's own CSV with the ground wave's columns reads back as the same rows: its ground and
+// distance are read under the names varnok writes, and the columns it computes are made anew,
+// not carried beside the new ones.
+TEST(GroundwaveOptions, VarnoksOwnCsvWithTheGroundWaveReadsBackAsTheSameRows)
+{
+    const ReadBackCase cases[] = {
+        {{"-f", "1", "-H", "0.25wl", "--distance", "10:20:10", "--conductivity", "5"}, {}},
+        {{"-f", "1", "-H", "0.25wl", "--distance", "10", "--conductivity", "5", "--contour", "0.5"}, {"--contour", "0.5"}},
+        {{"-f", "0.7:0.8:0.1", "-H", "60m", "-p", "5", "--rule", "1991", "--radials", "90", "--radial-length", "0.2wl",
+          "--distance", "3mi", "--sea", "--contour", "2,0.025"},
+         {"--contour", "2,0.025", "--radials", "90", "--radial-length", "0.2wl"}},
+        {{"-f", "0.7", "-H", "60m", "--over-sea", "--distance", "3", "--conductivity", "2:4:1", "--permittivity", "10"},
+         {"--over-sea"}},
+        {{"-f", "1", "-H", "75m", "--field-1km", "300", "--distance", "1500m", "--conductivity", "8"}, {}},
+    };
+    for (const ReadBackCase& c : cases) {
+        std::vector<std::string> args = c.written;
+        args.insert(args.end(), {"-F", "csv"});
+        const CliRun written = run_cli(args);
+        ASSERT_EQ(written.status, 0) << written.err;
+        const std::string path = file_holding(written.out);
+        std::vector<std::string> again = {"--stations", path, "-F", "csv"};
+        again.insert(again.end(), c.again.begin(), c.again.end());
+        const CliRun read = run_cli(again);
+        std::remove(path.c_str());
+        EXPECT_EQ(read.status, 0) << read.err;
+        EXPECT_EQ(read.err, "");
+        EXPECT_EQ(read.out, written.out) << c.written[1];
+    }
+}
+
+// The ground's columns under varnok's names hold plain numbers in the name's unit, and a
+// quantity given under both of its names is refused as a doubled column.
+TEST(GroundwaveOptions, TheGroundColumnsUnderVarnoksNamesTakeTheirUnits)
+{
+    const std::string path = file_holding("call,freq,height,power,conductivity_ms_m,distance_km\n"
+                                          "KAAA,1.0,0.25wl,1,5,36.11\n"
+                                          "KBBB,1.0,0.25wl,1,5,36.11km\n");
+    const CliRun run = run_cli({"--stations", path, "-F", "csv"});
+    const std::string doubled = file_holding("freq,height,power,conductivity,distance,DISTANCE_KM\n1,0.25wl,1,5,3,3\n");
+    const CliRun twice = run_cli({"--stations", doubled});
+    std::remove(path.c_str());
+    std::remove(doubled.c_str());
+    EXPECT_EQ(run.status, 1);
+    const auto rows = csv_rows(run.out);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("call"), "KAAA");
+    EXPECT_EQ(rows[0].at("distance_km"), "36.11");
+    EXPECT_EQ(lines_of(run.out).at(0).find("distance_km"), lines_of(run.out).at(0).rfind("distance_km"));
+    EXPECT_EQ(run.err, "varnok: " + path + ":3: distance '36.11km': a plain number in km, the unit of its column\n");
+    EXPECT_EQ(twice.status, 2);
+    EXPECT_EQ(twice.err, "varnok: " + doubled + ":1: two 'distance' columns in the header ('distance' and "
+                         "'DISTANCE_KM')\nTry 'varnok --help'.\n");
+}
+
 } // namespace
 
 namespace {

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,18 +57,47 @@ struct found_columns {
     int count = 0;
 };
 
-// Columns a file may have for the ground wave: the station's ground and a distance; and a known
-// field at 1 km for its power, instead of Figure 8's at its height (which it may then leave out).
+// Columns a file may have for the ground wave: the station's ground and a distance, by the
+// quantity's name or varnok's output's; and a known field at 1 km for its power, instead of
+// Figure 8's at its height (which it may then leave out).
 struct optional_column {
     const char* name;
     quantity q;
+    column_name names[2];
 };
 const optional_column ground_columns[3] = {
-    {"conductivity", quantity::conductivity},
-    {"permittivity", quantity::permittivity},
-    {"distance", quantity::distance},
+    {"conductivity", quantity::conductivity, {{"conductivity", ""}, {"conductivity_ms_m", "mS/m"}}},
+    {"permittivity", quantity::permittivity, {{"permittivity", ""}}},
+    {"distance", quantity::distance, {{"distance", ""}, {"distance_km", "km"}}},
 };
-const optional_column known_field_column{"field_1km", quantity::field};
+const optional_column known_field_column{"field_1km", quantity::field, {{"field_1km", ""}}};
+
+// What the ground wave's rows add besides their ground and distance: varnok's own, made anew
+// whenever a distance or --contour asks for them, never carried.
+bool names_groundwave_result(const std::string& cell)
+{
+    const std::string name = trimmed(cell);
+    if (names_column(name, "groundwave_db") || names_column(name, "field_at_distance"))
+        return true;
+    const std::string head = "contour_", tail = "_km";
+    return name.size() > head.size() + tail.size() && strncasecmp(name.c_str(), head.c_str(), head.size()) == 0 &&
+           strcasecmp(name.c_str() + name.size() - tail.size(), tail.c_str()) == 0;
+}
+
+// Where a column named name stands in the header (header.size() where absent); throws
+// usage_error for a doubled one.
+std::size_t find_named_column(const std::vector<std::string>& header, const std::string& where, const char* name)
+{
+    std::size_t at = header.size();
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (!names_column(header[i], name))
+            continue;
+        if (at != header.size())
+            throw usage_error(where + ": two '" + name + "' columns in the header");
+        at = i;
+    }
+    return at;
+}
 
 // Where the three columns stand in the header; throws usage_error for a missing or doubled one.
 void find_columns(const std::vector<std::string>& header, const std::string& where, found_columns (&found)[3])
@@ -77,14 +107,7 @@ void find_columns(const std::vector<std::string>& header, const std::string& whe
         for (const column_name& n : station_columns[c].names) {
             if (!n.name)
                 break;
-            std::size_t at = header.size();
-            for (std::size_t i = 0; i < header.size(); ++i) {
-                if (!names_column(header[i], n.name))
-                    continue;
-                if (at != header.size())
-                    throw usage_error(where + ": two '" + n.name + "' columns in the header");
-                at = i;
-            }
+            const std::size_t at = find_named_column(header, where, n.name);
             const bool own_name_found = found[c].count > 0 && !*found[c].at[0].unit;
             if (at != header.size() && !own_name_found)
                 found[c].at[found[c].count++] = found_column{at, n.unit};
@@ -143,6 +166,7 @@ carried_columns columns_to_carry(format f, const std::vector<std::string>& heade
                 used = used || (n.name && names_column(name, n.name));
         for (const std::string& o : own)
             used = used || names_column(name, o.c_str());
+        used = used || names_groundwave_result(name);
         if (!used) {
             indices.push_back(i);
             names.push_back(name);
@@ -151,12 +175,16 @@ carried_columns columns_to_carry(format f, const std::vector<std::string>& heade
     return carried_columns(f, std::move(indices), std::move(names));
 }
 
-// One cell of a station as a single value of its column's quantity.
-axis read_cell(const std::vector<std::string>& record, found_column at, const station_column& column)
+// A cell's text, trimmed; empty where the record stops short of it.
+std::string cell_text_at(const std::vector<std::string>& record, std::size_t index)
 {
-    const std::string text = at.index < record.size() ? trimmed(record[at.index]) : std::string();
-    if (text.empty())
-        throw value_error{std::string("no ") + column.name + " value"};
+    return index < record.size() ? trimmed(record[index]) : std::string();
+}
+
+// A cell that holds text as a single value of quantity q (a plain number in at.unit where its
+// column's name gives one); throws value_error naming the column.
+axis cell_value(const std::string& text, found_column at, const char* name, quantity q)
+{
     try {
         if (text.find('\0') != std::string::npos)
             throw value_error{"a NUL byte in the cell"};
@@ -164,47 +192,52 @@ axis read_cell(const std::vector<std::string>& record, found_column at, const st
         const bool plain = !text.empty() && (std::isdigit(static_cast<unsigned char>(text.back())) || text.back() == '.');
         if (*at.unit && !plain)
             throw value_error{std::string("a plain number in ") + at.unit + ", the unit of its column"};
-        axis a = read_axis(column.q, (text + at.unit).c_str());
+        axis a = read_axis(q, (text + at.unit).c_str());
         if (a.is_range())
             throw value_error{"one station per line, not a range"};
         return a;
     } catch (const value_error& e) {
-        throw value_error{std::string(column.name) + " '" + shown(text) + "': " + e.message};
+        throw value_error{std::string(name) + " '" + shown(text) + "': " + e.message};
     }
 }
 
-// Where an optional column stands in the header (header.size() where absent); throws
-// usage_error for a doubled one.
-std::size_t find_optional_column(const std::vector<std::string>& header, const std::string& where, const char* name)
+// One cell of a station as a single value of its column's quantity.
+axis read_cell(const std::vector<std::string>& record, found_column at, const station_column& column)
 {
-    std::size_t at = header.size();
-    for (std::size_t i = 0; i < header.size(); ++i) {
-        if (!names_column(header[i], name))
+    const std::string text = cell_text_at(record, at.index);
+    if (text.empty())
+        throw value_error{std::string("no ") + column.name + " value"};
+    return cell_value(text, at, column.name, column.q);
+}
+
+// Where an optional column stands in the header by any of its names (index header.size() where
+// absent); throws usage_error for one given twice, under one name or two.
+found_column find_optional_column(const std::vector<std::string>& header, const std::string& where,
+                                  const optional_column& column)
+{
+    found_column found{header.size(), ""};
+    for (const column_name& n : column.names) {
+        if (!n.name)
+            break;
+        const std::size_t at = find_named_column(header, where, n.name);
+        if (at == header.size())
             continue;
-        if (at != header.size())
-            throw usage_error(where + ": two '" + name + "' columns in the header");
-        at = i;
+        if (found.index != header.size())
+            throw usage_error(where + ": two '" + column.name + "' columns in the header ('" +
+                              shown(trimmed(header[found.index])) + "' and '" + shown(trimmed(header[at])) + "')");
+        found = found_column{at, n.unit};
     }
-    return at;
+    return found;
 }
 
 // An optional column's cell: empty when the file has no such column or the cell is blank.
-std::optional<double> read_optional_cell(const std::vector<std::string>& record, std::size_t index,
+std::optional<double> read_optional_cell(const std::vector<std::string>& record, found_column at,
                                          const optional_column& column)
 {
-    const std::string text = index < record.size() ? trimmed(record[index]) : std::string();
+    const std::string text = cell_text_at(record, at.index);
     if (text.empty())
         return std::nullopt;
-    try {
-        if (text.find('\0') != std::string::npos)
-            throw value_error{"a NUL byte in the cell"};
-        const axis a = read_axis(column.q, text.c_str());
-        if (a.is_range())
-            throw value_error{"one station per line, not a range"};
-        return a.first();
-    } catch (const value_error& e) {
-        throw value_error{std::string(column.name) + " '" + shown(text) + "': " + e.message};
-    }
+    return cell_value(text, at, column.name, column.q).first();
 }
 
 // Where the optional columns stand in the header (header.size() where absent): the rule and the
@@ -215,18 +248,8 @@ struct judging_columns {
 
 judging_columns find_judging_columns(const std::vector<std::string>& header, const std::string& where)
 {
-    auto find = [&](const char* name) {
-        std::size_t at = header.size();
-        for (std::size_t i = 0; i < header.size(); ++i) {
-            if (!names_column(header[i], name))
-                continue;
-            if (at != header.size())
-                throw usage_error(where + ": two '" + name + "' columns in the header");
-            at = i;
-        }
-        return at;
-    };
-    return judging_columns{find("rule"), find("radials"), find("radial_length")};
+    return judging_columns{find_named_column(header, where, "rule"), find_named_column(header, where, "radials"),
+                           find_named_column(header, where, "radial_length")};
 }
 
 // A station's judging: the command line's, with each optional cell that holds a value in its
@@ -235,9 +258,7 @@ judging judging_of(const std::vector<std::string>& record, const judging_columns
                    const judging& defaults)
 {
     judging j = defaults;
-    auto cell = [&](std::size_t index) {
-        return index < record.size() ? trimmed(record[index]) : std::string();
-    };
+    auto cell = [&](std::size_t index) { return cell_text_at(record, index); };
     auto read = [&](std::size_t index, const char* name, auto reader, auto& field) {
         const std::string text = cell(index);
         if (text.empty())
@@ -285,15 +306,15 @@ int write_stations(const options& opts, const judging& defaults, sink& out, sink
         find_judging_columns(record, name + ":" + std::to_string(reader.line()));
     const std::size_t header_cells = record.size();
     const std::string where = name + ":" + std::to_string(reader.line());
-    std::size_t ground_index[3];
+    found_column ground_at[3];
     for (int c = 0; c < 3; ++c)
-        ground_index[c] = find_optional_column(record, where, ground_columns[c].name);
-    const std::size_t field_index = find_optional_column(record, where, known_field_column.name);
-    groundwave_columns ground(opts, file_ground_columns{ground_index[0] < header_cells, ground_index[1] < header_cells,
-                                                        ground_index[2] < header_cells});
+        ground_at[c] = find_optional_column(record, where, ground_columns[c]);
+    const found_column field_at = find_optional_column(record, where, known_field_column);
+    groundwave_columns ground(opts, file_ground_columns{ground_at[0].index < header_cells, ground_at[1].index < header_cells,
+                                                        ground_at[2].index < header_cells});
     carried_columns carried = columns_to_carry(f, record,
-                                               {optional.rule, optional.radials, optional.radial_length, ground_index[0],
-                                                ground_index[1], ground_index[2], field_index});
+                                               {optional.rule, optional.radials, optional.radial_length, ground_at[0].index,
+                                                ground_at[1].index, ground_at[2].index, field_at.index});
     carried.add_columns(ground.names());
 
     row_writer writer(f, out);
@@ -309,7 +330,7 @@ int write_stations(const options& opts, const judging& defaults, sink& out, sink
                     throw value_error{std::to_string(record.size()) + " cells, but the header names " +
                                       std::to_string(header_cells) + " columns"};
             const axis freq = read_cell(record, cell_to_read(record, index[0]), station_columns[0]);
-            const std::optional<double> known = read_optional_cell(record, field_index, known_field_column);
+            const std::optional<double> known = read_optional_cell(record, field_at, known_field_column);
             const found_column height_cell = cell_to_read(record, index[1]);
             const bool no_height = height_cell.index >= record.size() || trimmed(record[height_cell.index]).empty();
             const axis height = known && no_height ? read_axis(quantity::height, default_height)
@@ -331,9 +352,9 @@ int write_stations(const options& opts, const judging& defaults, sink& out, sink
                 continue;
             }
             station_ground own;
-            own.conductivity_ms_m = read_optional_cell(record, ground_index[0], ground_columns[0]);
-            own.permittivity = read_optional_cell(record, ground_index[1], ground_columns[1]);
-            own.distance_km = read_optional_cell(record, ground_index[2], ground_columns[2]);
+            own.conductivity_ms_m = read_optional_cell(record, ground_at[0], ground_columns[0]);
+            own.permittivity = read_optional_cell(record, ground_at[1], ground_columns[1]);
+            own.distance_km = read_optional_cell(record, ground_at[2], ground_columns[2]);
             ground.for_each_row(ev.freq_mhz, ev.field_1km, own, [&](const std::vector<std::optional<double>>& extra) {
                 carried.row(writer, ev, record, out, extra);
                 return !out.failed();
