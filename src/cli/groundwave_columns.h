@@ -70,7 +70,7 @@ private:
     bool has_conductivity_ = false;
     bool has_distance_column_ = false;
     axis conductivity_;
-    double permittivity_ = 15.0;
+    double permittivity_ = groundwave::land_permittivity;
     std::optional<axis> distance_;
     std::vector<double> contours_;
     std::vector<std::string> names_;

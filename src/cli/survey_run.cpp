@@ -158,7 +158,7 @@ int run_survey(const options& opts, sink& out, sink& err)
     const double freq = single_value(quantity::freq, "freq", opts.freq);
     const double power = opts.power ? single_value(quantity::power, "power", opts.power) : 1.0;
     const survey::site site{freq, opts.permittivity ? single_value(quantity::permittivity, "permittivity", opts.permittivity)
-                                                           : survey::land_permittivity, height_m(opts.height, freq)};
+                                                           : groundwave::land_permittivity, height_m(opts.height, freq)};
     const antenna::rule rule = read_judging(opts).judged_by;
 
     const survey_file file = read_survey_file(opts.survey, err);

@@ -27,8 +27,10 @@ constexpr double min_distance_km = 0.1, max_distance_km = 5000.0;
 constexpr double min_conductivity_ms_m = 0.1, max_conductivity_ms_m = 5000.0;
 constexpr double min_permittivity = 1.0, max_permittivity = 80.0;
 
-// The ground constants of sea water the Commission's curves use.
+// The ground constants of sea water the Commission's curves use, and the permittivity of their
+// land curves.
 constexpr double sea_conductivity_ms_m = 5000.0, sea_permittivity = 80.0;
+constexpr double land_permittivity = 15.0;
 
 class ground {
 public:

@@ -12,14 +12,13 @@
 namespace plot {
 
 constexpr double groundwave_family_ms_m[] = {5000, 40, 30, 20, 15, 10, 8, 6, 5, 4, 3, 2, 1, 0.5, 0.1};
-constexpr double groundwave_land_permittivity = 15.0;
 constexpr double groundwave_first_km = 1.0, groundwave_last_km = 5000.0;
 
 // The permittivity the family takes at a conductivity: sea water's for 5000 mS/m, else land's.
 inline double family_permittivity(double conductivity_ms_m)
 {
     return conductivity_ms_m == groundwave::sea_conductivity_ms_m ? groundwave::sea_permittivity
-                                                                  : groundwave_land_permittivity;
+                                                                  : groundwave::land_permittivity;
 }
 
 // A conductivity as the pictures label it: "5000", "0.5".

@@ -199,7 +199,7 @@ bool write_groundwave_svg(std::ostream& out, const groundwave_station& s, const 
                                      s.freq_mhz * 1000.0, s.field_1km_mv_m, s.conductivity_ms_m, s.permittivity);
     const std::string second = format("Smooth earth of radius %.0f km; land curves permittivity %g, sea %g. "
                                       "Thin lines: conductivity in mS/m; dashed: inverse distance.",
-                                      groundwave::effective_earth_radius_km, groundwave_land_permittivity,
+                                      groundwave::effective_earth_radius_km, groundwave::land_permittivity,
                                       groundwave::sea_permittivity);
     const std::string made = exhibit_line(about);
     doc.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");

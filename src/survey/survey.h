@@ -29,12 +29,9 @@ struct radial {
     std::vector<point> points;
 };
 
-// The relative permittivity of the Commission's ground-wave graphs for land.
-constexpr double land_permittivity = 15.0;
-
 struct site {
     double freq_mhz;
-    double permittivity = land_permittivity;
+    double permittivity = groundwave::land_permittivity;
     std::optional<double> antenna_height_m;    // a single tower's height, for the five-heights rule
 };
 
