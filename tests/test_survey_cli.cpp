@@ -215,6 +215,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "radial,bearing,distance,field\nN,0,1,300\nN,,2,140\nE,,1,300\n",
                   "@: radial E has no bearing (a survey of several radials needs a bearing for each)"},
         UsageCase{"no measurements", {"--survey", "@", "-f", "1"}, "distance,field\n", "@: no measurements"},
+        UsageCase{"a radial named as the effective field's row", {"--survey", "@", "-f", "1"},
+                  "radial,bearing,distance,field\nN,0,1,300\nEffective,180,1,300\n",
+                  "@: radial Effective: the name of the effective field's row; name the radial otherwise (by its "
+                  "bearing, say)"},
         UsageCase{"a range", {"--survey", "@", "-f", "0.6:1.0:0.1"}, one_radial,
                   "--freq 0.6:1.0:0.1: a range; a survey is of one station"},
         UsageCase{"an unknown rule", {"--survey", "@", "-f", "1", "--rule", "1983"}, one_radial,

@@ -6,6 +6,7 @@
 #include "cli/options.h"
 #include "cli/quantity.h"
 #include "cli/shown_text.h"
+#include "cli/survey_rows.h"
 #include "groundwave/groundwave.h"
 #include "text/decimal_text.h"
 
@@ -192,6 +193,10 @@ survey_file read_survey_file(const char* path, sink& err)
     }
     if (reader.read_error())
         throw usage_error(out.name + ": " + std::strerror(reader.read_error()));
+    for (const survey::radial& r : read.radials)
+        if (strcasecmp(r.label.c_str(), effective_row_label) == 0)
+            throw usage_error(out.name + ": radial " + shown(r.label) + ": the name of the effective field's row; " +
+                              "name the radial otherwise (by its bearing, say)");
     if (read.radials.size() > 1)
         for (const survey::radial& r : read.radials)
             if (!r.bearing_deg)

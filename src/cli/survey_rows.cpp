@@ -80,7 +80,7 @@ std::vector<cell> effective_row(const survey::result& r, const survey_rows_conte
     for (const survey::radial_result& radial : r.radials)
         if (radial.fitted)
             used += int(radial.used.size()), excluded += radial.excluded.total();
-    std::vector<cell> row = {text("effective"), absent(), count(used), count(excluded), absent()};
+    std::vector<cell> row = {text(effective_row_label), absent(), count(used), count(excluded), absent()};
     if (r.effective_field) {
         const double per_kw = *r.effective_field / std::sqrt(c.power_kw);
         row.push_back(number(*r.effective_field, field_format));

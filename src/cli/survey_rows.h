@@ -20,6 +20,10 @@
 
 namespace cli {
 
+// The radial cell of the last row. No radial may be named so (in any case), or its row would
+// read as the effective field's.
+constexpr const char* effective_row_label = "effective";
+
 struct survey_rows_context {
     double power_kw; // the power kept during the measurements
     antenna::rule rule;
