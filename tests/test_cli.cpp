@@ -6,6 +6,7 @@
 #include "cli/quantity.h"
 #include "cli/sweep.h"
 #include "support/cli_run.h"
+#include "support/temp_file.h"
 #include "text/decimal_text.h"
 
 #include <gtest/gtest.h>
@@ -339,17 +340,9 @@ TEST(Formats, TableColumnsLineUpUnderTheHeader)
 // A temporary stations file, removed at the end of the test.
 class StationsFile : public ::testing::Test {
 protected:
-    std::string path;
-    void SetUp() override
-    {
-        char name[] = "/tmp/varnok-stations-XXXXXX";
-        int fd = mkstemp(name);
-        ASSERT_GE(fd, 0);
-        close(fd);
-        path = name;
-    }
-    void TearDown() override { std::remove(path.c_str()); }
-    void write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    temp_file file;
+    const std::string path = file.path();
+    void write(const std::string& text) { file.write(text); }
 };
 
 TEST_F(StationsFile, WritesEveryGoodStationAndReportsEachBadOneWithItsLine)

@@ -3,14 +3,11 @@
 // unit answered with the way to write it.
 #include "cli/shown_text.h"
 #include "support/cli_run.h"
+#include "support/temp_file.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-
-#include <stdlib.h>
-#include <unistd.h>
 
 namespace {
 
@@ -102,12 +99,8 @@ TEST(Conventions, MessagesOfTheJudgingGroundAndSurveyOptionsShowTheirValuesSafel
     const std::string cut = std::string(60, 'z') + "... (200 characters)";
     const std::string esc = "\\x1B]0;owned\\x07";
     const std::string raw = "\x1b]0;owned\x07";
-    char survey[] = "/tmp/varnok-conventions-XXXXXX";
-    const int fd = mkstemp(survey);
-    ASSERT_GE(fd, 0);
-    const char measured[] = "distance,field\n1,100\n";
-    ASSERT_EQ(write(fd, measured, sizeof measured - 1), static_cast<ssize_t>(sizeof measured - 1));
-    close(fd);
+    const temp_file file("distance,field\n1,100\n");
+    const std::string survey = file.path();
     const MessageCase cases[] = {
         {{"-f", "1", "--rule", raw}, "--rule " + esc + ": not a rule: 2016 (or current, the rule in force) or 1991"},
         {{"-f", "1", "--radials", raw}, "--radials " + esc + ": not a whole number of radials"},
@@ -131,7 +124,6 @@ TEST(Conventions, MessagesOfTheJudgingGroundAndSurveyOptionsShowTheirValuesSafel
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, "varnok: " + c.message + "\nTry 'varnok --help'.\n") << c.args[2];
     }
-    std::remove(survey);
 }
 
 // A frequency in kHz given without its unit is refused, as before, and the message says how to

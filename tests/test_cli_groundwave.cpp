@@ -4,6 +4,7 @@
 #include "cli/quantity.h"
 #include "groundwave/groundwave.h"
 #include "support/cli_run.h"
+#include "support/temp_file.h"
 
 #include <gtest/gtest.h>
 
@@ -191,17 +192,6 @@ TEST(GroundwaveOptions, AStationsFileMayCarryTheGroundAndTheDistance)
     EXPECT_EQ(filled_rows[1].at("distance_km"), "20");
 }
 
-// The path of a new file holding text, for a stations file.
-std::string file_holding(const std::string& text)
-{
-    char name[] = "/tmp/varnok-ground-XXXXXX";
-    const int fd = mkstemp(name);
-    if (fd >= 0)
-        close(fd);
-    std::ofstream(name, std::ios::binary) << text;
-    return name;
-}
-
 struct ReadBackCase {
     std::vector<std::string> written; // the options of the rows written
     std::vector<std::string> again;   // the options that ask for what the rows do not record
@@ -227,11 +217,10 @@ TEST(GroundwaveOptions, VarnoksOwnCsvWithTheGroundWaveReadsBackAsTheSameRows)
         args.insert(args.end(), {"-F", "csv"});
         const CliRun written = run_cli(args);
         ASSERT_EQ(written.status, 0) << written.err;
-        const std::string path = file_holding(written.out);
-        std::vector<std::string> again = {"--stations", path, "-F", "csv"};
+        const temp_file file(written.out);
+        std::vector<std::string> again = {"--stations", file.path(), "-F", "csv"};
         again.insert(again.end(), c.again.begin(), c.again.end());
         const CliRun read = run_cli(again);
-        std::remove(path.c_str());
         EXPECT_EQ(read.status, 0) << read.err;
         EXPECT_EQ(read.err, "");
         EXPECT_EQ(read.out, written.out) << c.written[1];
@@ -242,14 +231,14 @@ TEST(GroundwaveOptions, VarnoksOwnCsvWithTheGroundWaveReadsBackAsTheSameRows)
 // quantity given under both of its names is refused as a doubled column.
 TEST(GroundwaveOptions, TheGroundColumnsUnderVarnoksNamesTakeTheirUnits)
 {
-    const std::string path = file_holding("call,freq,height,power,conductivity_ms_m,distance_km\n"
-                                          "KAAA,1.0,0.25wl,1,5,36.11\n"
-                                          "KBBB,1.0,0.25wl,1,5,36.11km\n");
+    const temp_file file("call,freq,height,power,conductivity_ms_m,distance_km\n"
+                         "KAAA,1.0,0.25wl,1,5,36.11\n"
+                         "KBBB,1.0,0.25wl,1,5,36.11km\n");
+    const std::string path = file.path();
     const CliRun run = run_cli({"--stations", path, "-F", "csv"});
-    const std::string doubled = file_holding("freq,height,power,conductivity,distance,DISTANCE_KM\n1,0.25wl,1,5,3,3\n");
+    const temp_file doubled_file("freq,height,power,conductivity,distance,DISTANCE_KM\n1,0.25wl,1,5,3,3\n");
+    const std::string doubled = doubled_file.path();
     const CliRun twice = run_cli({"--stations", doubled});
-    std::remove(path.c_str());
-    std::remove(doubled.c_str());
     EXPECT_EQ(run.status, 1);
     const auto rows = csv_rows(run.out);
     ASSERT_EQ(rows.size(), 1u);

@@ -3,6 +3,7 @@
 // records reported by their lines, and the usage errors.
 #include "groundwave/groundwave.h"
 #include "support/cli_run.h"
+#include "support/temp_file.h"
 
 #include <gtest/gtest.h>
 
@@ -38,17 +39,9 @@ std::string six_radials(const char* unit = "km", double per_km = 1.0, int radial
 
 class SurveyFile : public ::testing::Test {
 protected:
-    std::string path;
-    void SetUp() override
-    {
-        char name[] = "/tmp/varnok-survey-XXXXXX";
-        int fd = mkstemp(name);
-        ASSERT_GE(fd, 0);
-        close(fd);
-        path = name;
-    }
-    void TearDown() override { std::remove(path.c_str()); }
-    void write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    temp_file file;
+    const std::string path = file.path();
+    void write(const std::string& text) { file.write(text); }
 };
 
 double number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }

@@ -2,7 +2,7 @@
 #include "cli/cli.h"
 
 #include "antenna/evaluate.h"
-#include "cli/exhibit_date.h"
+#include "cli/exhibit_file.h"
 #include "cli/groundwave_columns.h"
 #include "cli/judging.h"
 #include "cli/known_field.h"
@@ -12,7 +12,6 @@
 #include "cli/stations.h"
 #include "cli/survey_run.h"
 #include "cli/sweep.h"
-#include "fileio/atomic_file.h"
 #include "fileio/signals.h"
 #include "plot/groundwave_plot.h"
 #include "plot/plot.h"
@@ -22,7 +21,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -198,9 +196,7 @@ int write_plot(const options& opts, sink& out, sink& err)
     check_ground(j, freq, freq);
     const plot::station station{freq, height_wl(s.height.first(), s.height.unit(), freq),
                                 s.power.first(), j.judged_by, ground_correction_at(j, freq)};
-    const plot::exhibit about{"varnok " VARNOK_VERSION,
-                              exhibit_date(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)),
-                              opts.label ? shown(opts.label) : std::string()};
+    const plot::exhibit about = exhibit_about(opts.label ? shown(opts.label) : std::string());
     std::ostringstream svg;
     const bool groundwave = std::strcmp(opts.plot, "groundwave") == 0;
     if (opts.field_1km && !groundwave)
@@ -218,15 +214,7 @@ int write_plot(const options& opts, sink& out, sink& err)
             about);
     else
         plot::write_svg(svg, opts.plot[3] == '8' ? plot::chart::figure_8 : plot::chart::figure_7, station, about);
-    if (!opts.output_file || std::strcmp(opts.output_file, "-") == 0) {
-        out.write(svg.str());
-        return 0;
-    }
-    std::string error;
-    if (fileio::write_file_atomically(opts.output_file, svg.str(), error, fileio::fifo_without_reader::waits))
-        return 0;
-    err.write("varnok: " + printable(error) + "\n");
-    return 1;
+    return write_exhibit_svg(opts.output_file, svg.str(), out, err);
 }
 
 int run_mode(const options& opts, sink& out, sink& err)

@@ -323,12 +323,7 @@ int write_stations(const options& opts, const judging& defaults, sink& out, sink
     int status = 0;
     while (!out.failed() && reader.next(record)) {
         try {
-            if (reader.malformed())
-                throw value_error{reader.malformed()};
-            for (std::size_t i = header_cells; i < record.size(); ++i)
-                if (!trimmed(record[i]).empty())
-                    throw value_error{std::to_string(record.size()) + " cells, but the header names " +
-                                      std::to_string(header_cells) + " columns"};
+            check_record(reader, record, header_cells);
             const axis freq = read_cell(record, cell_to_read(record, index[0]), station_columns[0]);
             const std::optional<double> known = read_optional_cell(record, field_at, known_field_column);
             const found_column height_cell = cell_to_read(record, index[1]);

@@ -168,12 +168,7 @@ survey_file read_survey_file(const char* path, sink& err)
     radials_read read;
     while (reader.next(record)) {
         try {
-            if (reader.malformed())
-                throw value_error{reader.malformed()};
-            for (std::size_t i = header_cells; i < record.size(); ++i)
-                if (!trimmed(record[i]).empty())
-                    throw value_error{std::to_string(record.size()) + " cells, but the header names " +
-                                      std::to_string(header_cells) + " columns"};
+            check_record(reader, record, header_cells);
             const double km = read_distance_km(cell(record, columns.index[distance]));
             const double mv_m = read_field(cell(record, columns.index[field]));
             std::string label = "1";

@@ -4,23 +4,19 @@
 
 #include "antenna/antenna.h"
 #include "cli/csv_cells.h"
-#include "cli/exhibit_date.h"
+#include "cli/exhibit_file.h"
 #include "cli/judging.h"
 #include "cli/quantity.h"
 #include "cli/shown_text.h"
 #include "cli/survey_file.h"
 #include "cli/survey_rows.h"
-#include "fileio/atomic_file.h"
 #include "groundwave/groundwave.h"
 #include "plot/survey_svg.h"
-#include "version.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -134,19 +130,9 @@ std::string station_of(const options& opts)
 int write_exhibit(const options& opts, const survey_file& file, const survey::result& result,
                   const survey::site& site, double power, antenna::rule rule, sink& out, sink& err)
 {
-    const plot::exhibit about{"varnok " VARNOK_VERSION, exhibit_date(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)),
-                              station_of(opts)};
     std::ostringstream svg;
-    plot::write_survey_svg(svg, plot::survey_exhibit{&result, &file.radials, site, power, rule, about});
-    if (!opts.output_file || std::strcmp(opts.output_file, "-") == 0) {
-        out.write(svg.str());
-        return 0;
-    }
-    std::string error;
-    if (fileio::write_file_atomically(opts.output_file, svg.str(), error, fileio::fifo_without_reader::waits))
-        return 0;
-    err.write("varnok: " + printable(error) + "\n");
-    return 1;
+    plot::write_survey_svg(svg, plot::survey_exhibit{&result, &file.radials, site, power, rule, exhibit_about(station_of(opts))});
+    return write_exhibit_svg(opts.output_file, svg.str(), out, err);
 }
 
 } // namespace
