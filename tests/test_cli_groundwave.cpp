@@ -113,9 +113,29 @@ TEST(GroundwaveOptions, AContourBeyondTheModelIsMissing)
     EXPECT_EQ(csv_rows(csv.out).at(0).at("contour_1e-12_km"), "");
     EXPECT_NE(json.out.find("\"contour_1e-12_km\":null}"), std::string::npos) << json.out;
     // One station in the table is a report of one quantity a line; two are table rows.
-    EXPECT_NE(report.out.find("  contour_1e-12_km        - beyond 5000 km\n"), std::string::npos) << report.out;
+    EXPECT_NE(report.out.find("  contour_1e-12_km        - outside 0.1 to 5000 km\n"), std::string::npos) << report.out;
     const CliRun table = run_cli({"--sea", "--contour", "1e-12", "-p", "1:2:1"});
     EXPECT_EQ(table_row(table.out, 1).at("contour_1e-12_km"), "-");
+}
+
+// A field above the station's at 0.1 km, the model's first distance, is reached only nearer than
+// it: the contour is missing as one beyond 5000 km is, not put at 0.1 km; just below that
+// field it is a little beyond 0.1 km.
+TEST(GroundwaveOptions, AContourNearerThanTheModelIsMissing)
+{
+    const groundwave::ground g(1.0, 5000.0, 80.0);
+    const double e1 = number(csv_rows(run_cli({"--sea", "--contour", "1", "-F", "csv"}).out).at(0).at("field_1km"));
+    const double nearest = g.field(e1, 0.1);
+    const CliRun csv = run_cli({"--sea", "--contour", "1e300,100000," + std::to_string(nearest * 1.01) + ",3000",
+                                "-F", "csv"});
+    const std::map<std::string, std::string> row = csv_rows(csv.out).at(0);
+    EXPECT_EQ(row.at("contour_1e300_km"), "");
+    EXPECT_EQ(row.at("contour_100000_km"), "");
+    EXPECT_EQ(row.at("contour_" + std::to_string(nearest * 1.01) + "_km"), "");
+    EXPECT_GT(number(row.at("contour_3000_km")), 0.1);
+    EXPECT_LT(number(row.at("contour_3000_km")), 0.11);
+    const CliRun report = run_cli({"--sea", "--contour", "1e5"});
+    EXPECT_NE(report.out.find("  contour_1e5_km          - outside 0.1 to 5000 km\n"), std::string::npos) << report.out;
 }
 
 TEST(GroundwaveOptions, ARowWithoutThemIsUnchanged)
@@ -147,6 +167,7 @@ TEST(GroundwaveOptions, OutOfTheDomainIsAUsageErrorNamingTheValue)
         {{"--sea", "--contour", "2,,0.5"}, "--contour 2,,0.5: '' is not a field in mV/m"},
         {{"--sea", "--contour", "2,x"}, "--contour 2,x: 'x' is not a field in mV/m"},
         {{"--sea", "--contour", "0"}, "--contour 0: 0 mV/m: a contour is a field above 0"},
+        {{"--sea", "--contour", "0.5,2,.50"}, "--contour 0.5,2,.50: .50 mV/m twice: each contour once"},
         {{"--sea=yes", "--distance", "1"}, "option '--sea' takes no value"},
         {{"--plot", "fig7", "--sea"}, "--plot fig7 draws a chart: the ground wave's options go with --plot groundwave or the rows"},
     };

@@ -4,6 +4,7 @@
 #include "cli/shown_text.h"
 #include "text/decimal_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -35,6 +36,9 @@ void read_contours(const char* text, std::vector<double>& values, std::vector<st
             throw option_error("contour", text, "'" + shown(item) + "' is not a field in mV/m");
         if (!(v > 0.0) || !std::isfinite(v))
             throw option_error("contour", text, shown(item) + " mV/m: a contour is a field above 0");
+        // Two columns of one name would be two keys of one JSON object, and the same contour twice.
+        if (std::find(values.begin(), values.end(), v) != values.end())
+            throw option_error("contour", text, shown(item) + " mV/m twice: each contour once");
         values.push_back(v);
         names.push_back("contour_" + item + "_km");
         if (comma == std::string::npos)
@@ -106,8 +110,11 @@ void groundwave_columns::fill(double freq_mhz, double e1_mv_m, double sigma, dou
     }
     if (contour_km_.empty() || contour_field_ != e1_mv_m) {
         contour_km_.clear();
+        // A contour nearer than the model's first distance is not there: its cell is empty, as
+        // for one beyond the last.
+        const double nearest_field = ground_->field(e1_mv_m, groundwave::min_distance_km);
         for (double v : contours_)
-            contour_km_.push_back(groundwave::contour_km(*ground_, e1_mv_m, v));
+            contour_km_.push_back(v > nearest_field ? std::nullopt : groundwave::contour_km(*ground_, e1_mv_m, v));
         contour_field_ = e1_mv_m;
     }
     out.push_back(sigma);

@@ -4,7 +4,8 @@
 //
 //   conductivity_ms_m, permittivity            when a ground-wave column is asked for
 //   distance_km, groundwave_db, field_at_distance   with --distance (distance after power)
-//   contour_<V>_km for each --contour value V, as typed; empty when beyond 5000 km
+//   contour_<V>_km for each --contour value V, as typed; empty when nearer than 0.1 km or
+//   beyond 5000 km
 //
 // A stations file may carry conductivity, permittivity and distance columns: a station's cells
 // stand in for the options, which stay the values of the stations whose cells are empty.

@@ -56,7 +56,7 @@ std::string unit_of(const std::string& name, const std::string& text)
     if (text == ">")
         return "reaches";
     if (text == "-")
-        return starts_with(name, "contour_") ? "beyond 5000 km" : "none on the chart";
+        return starts_with(name, "contour_") ? "outside 0.1 to 5000 km" : "none on the chart";
     if (name.size() > 5 && name.compare(name.size() - 5, 5, "_ms_m") == 0)
         return "mS/m";
     const std::string last = name.substr(name.rfind('_') + 1);
