@@ -227,4 +227,13 @@ TEST(Survey, SaysWhereARadialFallsShortOfTheRule)
     EXPECT_EQ(survey::describe(r.shortfalls[2]), "5 points used within 3 km; 73.186(a)(1) asks for at least 7");
 }
 
+// One point is a point, in each count of points.
+TEST(Survey, OnePointIsSaidInTheSingular)
+{
+    using kind = survey::shortfall::kind;
+    EXPECT_EQ(survey::describe({kind::few_points, 0, 1}), "1 point used; 73.186(a)(1) asks for at least 15");
+    EXPECT_EQ(survey::describe({kind::few_close_points, 0, 1}),
+              "1 point used within 3 km; 73.186(a)(1) asks for at least 7");
+}
+
 } // namespace

@@ -150,7 +150,8 @@ TEST_F(SurveyFile, ReportsEachBadRecordWithItsLineAndUsesTheRest)
           ",5 ft,10,R1,\n"         // 114
           "90,5,10,R1,\n"          // 115: R1 was given bearing 0 on line 2
           ",5,10,,\n"              // 116
-          ",5,10,R1,,extra\n");    // 117
+          ",5,10,R1,,extra\n"     // 117
+          ",5,100001,R1,\n");     // 118: no station's field near its antenna, let alone at 5 km
     const CliRun r = run_cli({"--survey", path, "-f", "1.0", "-F", "csv"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(lines_of(r.out).size(), 8u);
@@ -160,7 +161,7 @@ TEST_F(SurveyFile, ReportsEachBadRecordWithItsLineAndUsesTheRest)
           at + "112: field '0': not more than 0\n", at + "113: distance '6000km': beyond 5000 km\n",
           at + "114: distance '5 ft': unknown unit 'ft' (km or mi or m)\n",
           at + "115: bearing 90, but radial R1 has bearing 0 on line 2\n", at + "116: no radial label\n",
-          at + "117: 6 cells, but the header names 5 columns\n"})
+          at + "117: 6 cells, but the header names 5 columns\n", at + "118: field '100001': above 100000 mV/m\n"})
         EXPECT_NE(r.err.find(message), std::string::npos) << message << "\nin\n" << r.err;
 }
 
@@ -232,6 +233,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "--plot fig8 with --survey: the survey's exhibit is --plot survey"},
         UsageCase{"the exhibit without a survey", {"--plot", "survey", "-f", "1"}, one_radial,
                   "--plot survey is for a field survey: it needs --survey FILE"}));
+
+// North is bearing 0 however it is written: 360 or -0.
+TEST_F(SurveyFile, NorthIsBearingZero)
+{
+    for (const char* north : {"0", "-0", "360", "-0.0 deg"}) {
+        write(std::string("radial,bearing,distance,field\nN,") + north + ",1,300\nN,,2,140\nN,,3,90\n"
+              "S,180,1,300\nS,,2,140\nS,,3,90\n");
+        EXPECT_EQ(lines_of(run_cli({"--survey", path, "-f", "1", "-F", "csv"}).out).at(1).substr(0, 4), "N,0,") << north;
+        EXPECT_EQ(lines_of(run_cli({"--survey", path, "-f", "1"}).out).at(1).substr(0, 22), "N                  0.0")
+            << north;
+    }
+}
 
 // A label is the file's text: quoted again in CSV, a string in JSON, shown safely in the table.
 TEST_F(SurveyFile, KeepsALabelsCommasAndQuotes)

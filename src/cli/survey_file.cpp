@@ -1,6 +1,7 @@
 // Reading a survey file record by record into its radials.
 #include "cli/survey_file.h"
 
+#include "antenna/measured_field.h"
 #include "cli/csv_cells.h"
 #include "cli/csv_reader.h"
 #include "cli/options.h"
@@ -105,6 +106,11 @@ double read_field(const std::string& text)
     const double value = number_with_unit(text, "field", {"", "mV/m"}, &unit);
     if (!(value > 0.0))
         throw value_error{"field '" + shown(text) + "': not more than 0"};
+    // A field no station of the charts makes near its antenna (and beyond which the fit's sums
+    // of squares would overflow).
+    if (value > antenna::measured_field_range_mv_m.high)
+        throw value_error{"field '" + shown(text) + "': above " + std::to_string(static_cast<long>(antenna::measured_field_range_mv_m.high)) +
+                          " mV/m"};
     return value;
 }
 
@@ -114,7 +120,7 @@ double read_bearing(const std::string& text)
     const double value = number_with_unit(text, "bearing", {"", "deg"}, &unit);
     if (!(value >= 0.0 && value <= 360.0))
         throw value_error{"bearing '" + shown(text) + "': outside 0 to 360 degrees"};
-    return value == 360.0 ? 0.0 : value;
+    return value == 360.0 || value == 0.0 ? 0.0 : value; // 360 and -0 are north, written 0
 }
 
 // The radials as they are read, with the line each bearing was first given on.

@@ -88,10 +88,11 @@ std::string describe(const shortfall& s)
     case kind::few_radials:
         return format("%.0f radial%s; 73.186(a)(1) asks for six or more", s.value, s.value == 1 ? "" : "s");
     case kind::few_points:
-        return format("%.0f points used; 73.186(a)(1) asks for at least %d", s.value, wanted_points);
+        return format("%.0f point%s used; 73.186(a)(1) asks for at least %d", s.value, s.value == 1 ? "" : "s",
+                      wanted_points);
     case kind::few_close_points:
-        return format("%.0f points used within %.0f km; 73.186(a)(1) asks for at least %d", s.value, close_km,
-                      wanted_close_points);
+        return format("%.0f point%s used within %.0f km; 73.186(a)(1) asks for at least %d", s.value,
+                      s.value == 1 ? "" : "s", close_km, wanted_close_points);
     case kind::large_residual:
         return format("a residual of %.2f dB, over %.0f dB: the points do not follow one curve", s.value,
                       largest_fair_residual_db);
