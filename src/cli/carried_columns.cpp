@@ -3,53 +3,13 @@
 #include "cli/carried_columns.h"
 
 #include "cli/shown_text.h"
+#include "cli/text_cells.h"
 
 #include <cstdio>
 #include <utility>
 
 namespace cli {
 namespace {
-
-bool needs_quotes(const std::string& cell) { return cell.find_first_of(",\"\r\n") != std::string::npos; }
-
-std::string csv_cell(const std::string& cell)
-{
-    if (!needs_quotes(cell))
-        return cell;
-    std::string quoted = "\"";
-    for (char c : cell) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
-// A JSON string of a cell: quotes, backslashes and controls escaped. JSON is UTF-8, so a byte
-// that starts no well-formed character (a file written in Latin-1, as older spreadsheets do) is
-// taken as the Latin-1 character it stands for there.
-std::string json_string(const std::string& text)
-{
-    std::string out = "\"";
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const std::size_t length = utf8_length(std::string_view(text).substr(i));
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20 || c == 0x7f || length == 0) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\u%04x", c);
-            out += code;
-        } else {
-            out.append(text, i, length);
-            i += length;
-            continue;
-        }
-        ++i;
-    }
-    return out + "\"";
-}
 
 constexpr const char* table_gap = "  "; // as between the row's own columns
 

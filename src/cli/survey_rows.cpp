@@ -4,6 +4,7 @@
 
 #include "antenna/minimum.h"
 #include "cli/shown_text.h"
+#include "cli/text_cells.h"
 
 #include <cmath>
 #include <cstdio>
@@ -104,34 +105,6 @@ std::vector<cell> effective_row(const survey::result& r, const survey_rows_conte
     return row;
 }
 
-std::string csv_quoted(const std::string& s)
-{
-    if (s.find_first_of(",\"\r\n") == std::string::npos)
-        return s;
-    std::string q = "\"";
-    for (char ch : s)
-        q += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-    return q + "\"";
-}
-
-std::string json_string(const std::string& s)
-{
-    std::string j = "\"";
-    for (unsigned char ch : s) {
-        if (ch == '"' || ch == '\\') {
-            j += '\\';
-            j += char(ch);
-        } else if (ch < 0x20 || ch == 0x7f) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\u%04x", ch);
-            j += code;
-        } else {
-            j += char(ch);
-        }
-    }
-    return j + "\"";
-}
-
 // The cell's text in a format; a text cell as the format writes strings.
 std::string cell_text(const cell& c, format f)
 {
@@ -144,7 +117,7 @@ std::string cell_text(const cell& c, format f)
     case kind::count: return std::to_string(int(c.number));
     case kind::text:
         if (f == format::csv)
-            return csv_quoted(c.text);
+            return csv_cell(c.text);
         if (f == format::json)
             return json_string(c.text);
         return printable(c.text); // a file's label, on a terminal
