@@ -38,6 +38,7 @@ TEST(Conventions, OutsideTextIsShownEscapedAndCut)
         {"\xc2\x9b" "31m", "\\xC2\\x9B31m"},   // the same as UTF-8
         {"\xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"}, // été
         {"\xe2\x82\xac", "\xe2\x82\xac"},       // the euro sign
+        {"\xef\xbf\xbe\xef\xbf\xbf\xef\xbf\xbd", "\\xEF\\xBF\\xBE\\xEF\\xBF\\xBF\xef\xbf\xbd"}, // U+FFFE, U+FFFF; U+FFFD kept
         {"\xc0\xaf", "\\xC0\\xAF"},             // an overlong '/'
         {"\xed\xa0\x80", "\\xED\\xA0\\x80"},    // a surrogate
         {"\xe2\x82", "\\xE2\\x82"},             // a character cut short

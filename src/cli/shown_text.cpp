@@ -31,14 +31,16 @@ std::size_t utf8_length(std::string_view text)
 namespace {
 
 // The length of the UTF-8 character at the start of text that a terminal shows as it is, or 0
-// where the first byte is to be escaped (a control, or not the start of a well-formed character).
+// where the first byte is to be escaped (a control, not the start of a well-formed character, or
+// U+FFFE or U+FFFF, which no text holds: an SVG with one is no XML).
 std::size_t printable_character(std::string_view text)
 {
     const unsigned char lead = static_cast<unsigned char>(text[0]);
     if (lead < 0x80)
         return lead >= 0x20 && lead != 0x7f ? 1 : 0;
     const bool c1_control = lead == 0xc2 && text.size() > 1 && static_cast<unsigned char>(text[1]) < 0xa0;
-    return c1_control ? 0 : utf8_length(text);
+    const bool not_a_character = text.substr(0, 3) == "\xef\xbf\xbe" || text.substr(0, 3) == "\xef\xbf\xbf";
+    return c1_control || not_a_character ? 0 : utf8_length(text);
 }
 
 // Appends the text's characters, escaped, up to limit characters; returns how many it has.

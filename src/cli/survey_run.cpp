@@ -130,8 +130,17 @@ std::string station_of(const options& opts)
 int write_exhibit(const options& opts, const survey_file& file, const survey::result& result,
                   const survey::site& site, double power, antenna::rule rule, sink& out, sink& err)
 {
+    // The labels are the file's text: shown as a message shows them, so that the SVG is XML
+    // whatever bytes they hold.
+    survey::result shown_result = result;
+    std::vector<survey::radial> shown_radials = file.radials;
+    for (survey::radial_result& r : shown_result.radials)
+        r.label = shown(r.label);
+    for (survey::radial& r : shown_radials)
+        r.label = shown(r.label);
     std::ostringstream svg;
-    plot::write_survey_svg(svg, plot::survey_exhibit{&result, &file.radials, site, power, rule, exhibit_about(station_of(opts))});
+    plot::write_survey_svg(svg, plot::survey_exhibit{&shown_result, &shown_radials, site, power, rule,
+                                                     exhibit_about(station_of(opts))});
     return write_exhibit_svg(opts.output_file, svg.str(), out, err);
 }
 

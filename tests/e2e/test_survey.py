@@ -1,5 +1,6 @@
 """The field survey as a user runs it: the example of the manual page and the README gives the
 result they show, the survey reads from a pipe, and the exhibit is well-formed XML."""
+import json
 import os
 import re
 import subprocess
@@ -65,6 +66,34 @@ def test_the_exhibit_is_well_formed(program):
     root = ElementTree.fromstring(done.stdout)
     check_equal(root.tag, "{http://www.w3.org/2000/svg}svg", "the root element")
     check("1970-01-01" in done.stdout, "the date of SOURCE_DATE_EPOCH")
+
+
+def hostile_survey():
+    """Six radials whose labels hold what XML and JSON cannot take as they are: markup, controls,
+    a Latin-1 byte, the noncharacter U+FFFE, and a label longer than a line."""
+    labels = [b'N <&>"\x01\x1b', b"NE \xff", b"SE \xef\xbf\xbe", b"S ]]>", b"SW " + b"w" * 100, b"NW"]
+    lines = [b"radial,bearing,distance,field"]
+    for k, label in enumerate(labels):
+        for d, e in ((0.5, 580.0), (1, 290.0), (1.5, 190.0), (2, 140.0), (3, 90.0), (5, 50.0)):
+            quoted = b'"' + label.replace(b'"', b'""') + b'"'
+            lines.append(b"%s,%d,%g,%g" % (quoted, 60 * k, d, e))
+    return b"\n".join(lines) + b"\n"
+
+
+def test_hostile_labels_leave_the_exhibit_xml_and_the_rows_json(program):
+    def survey(*args):
+        return subprocess.run([program, "--survey", "-", "-f", "1", *args], input=hostile_survey(),
+                              capture_output=True, timeout=60, env={"SOURCE_DATE_EPOCH": "0"})
+    svg = survey("--plot", "survey", "--label", "K\ufffe<x>")
+    check_equal(svg.returncode, 0, "exit status of the exhibit")
+    root = ElementTree.fromstring(svg.stdout)
+    check_equal(root.tag, "{http://www.w3.org/2000/svg}svg", "the root element")
+    rows = survey("-F", "json")
+    check_equal(rows.returncode, 0, "exit status of the rows")
+    labels = [json.loads(line.decode("utf-8"))["radial"] for line in rows.stdout.splitlines()]
+    check_equal(labels[1], "NE \u00ff", "a Latin-1 byte is its character")
+    check_equal(labels[0], 'N <&>"\x01\x1b', "markup and controls kept as the file's text")
+    check_equal(labels[-1], "effective", "the last row")
 
 
 if __name__ == "__main__":
