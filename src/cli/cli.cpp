@@ -141,7 +141,7 @@ int write_sweep(const options& opts, sink& out, sink& err)
     groundwave_columns ground(opts);
     const std::int64_t stations = s.freq.count() * s.height.count() * s.power.count();
     if (ground.rows_per_station() > max_rows / stations)
-        throw usage_error(std::to_string(stations) + " stations at " + std::to_string(ground.rows_per_station()) +
+        throw usage_error(std::to_string(stations) + (stations == 1 ? " station at " : " stations at ") + std::to_string(ground.rows_per_station()) +
                           " grounds and distances each make more than " + std::to_string(max_rows) + " rows");
     double correction_freq = 0.0, correction = 0.0; // the frequency changes slowest
     auto evaluate = [&](double freq, const antenna::height_units& height, double power) {
