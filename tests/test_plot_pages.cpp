@@ -13,6 +13,7 @@
 #include "app/station.h"
 #include "console/braille.h"
 #include "console/cp437.h"
+#include "groundwave/groundwave.h"
 #include "plot/plot.h"
 
 #include <gtest/gtest.h>
@@ -306,10 +307,47 @@ TEST_F(ChartPage, GroundWaveCurvesStartAtTheFieldAt1kmAndTheLevelsAreNamed)
         for (int col = gw_left; col <= gw_right; ++col) {
             const char ch = cell_at(col, row).ch;
             if (is_braille(col, row))
-                EXPECT_NE(std::string("*-.").find(ch), std::string::npos) << col << "," << row;
+                EXPECT_NE(std::string("*-. ").find(ch), std::string::npos) << col << "," << row;
             else
                 EXPECT_EQ(ch, ' ') << "text in the plot at " << col << "," << row;
         }
+}
+
+// Without braille (the C locale, a vt100) a cell shows its stand-in: all fifteen curves in '*'
+// were one solid block. Four of them are drawn in '*' there and named so in row 23; the others
+// are dots only, so a good part of the curves' cells are blank in that view.
+TEST_F(ChartPage, GroundWaveWithoutBrailleDrawsAFewCurvesApart)
+{
+    const plot::station s{1.0, 0.25, 1.0};
+    plot::draw_chart_page(plot::chart::groundwave, s);
+    const double e1 = antenna::evaluate(s.freq, s.ant_wl, s.pwr).field_1km;
+    constexpr int gw_left = 7, gw_cols = 66, dots_high = 19 * 4, dots_wide = gw_cols * 2;
+    const double top = std::pow(10.0, std::ceil(std::log10(e1 * 1.05)));
+    auto cell_of = [&](double km, double mv_m) {
+        const int x = int(std::lround(std::log10(km) / std::log10(5000.0) * (dots_wide - 1)));
+        const int y = int(std::lround((std::log10(top) - std::log10(mv_m)) / 6.0 * (dots_high - 1)));
+        return std::pair<int, int>{gw_left + x / 2, plot_top + y / 4};
+    };
+    for (double sigma : {5000.0, 10.0, 2.0, 0.1}) {
+        const groundwave::ground g(s.freq, sigma, sigma == 5000.0 ? 80.0 : 15.0);
+        for (double km : {30.0, 100.0, 200.0}) {
+            const double field = g.field(e1, km);
+            if (field < top * 1e-6)
+                continue;
+            const auto [col, row] = cell_of(km, field);
+            EXPECT_EQ(cell_at(col, row).ch, '*') << sigma << " mS/m at " << km << " km";
+        }
+    }
+    int dotted = 0, blank = 0;
+    for (int row = plot_top; row <= plot_bottom; ++row)
+        for (int col = gw_left; col < gw_left + gw_cols; ++col)
+            if (is_braille(col, row)) {
+                ++dotted;
+                blank += cell_at(col, row).ch == ' ';
+            }
+    EXPECT_GT(blank * 6, dotted) << blank << " of " << dotted;
+    EXPECT_NE(row_text(23).find("5000* 40 30 20 15 10* 8 6 5 4 3 2* 1 0.5 0.1* mS/m"), std::string::npos)
+        << row_text(23);
 }
 
 // The chart view draws the minimums of the rule on the screen.

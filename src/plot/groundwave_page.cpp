@@ -8,7 +8,8 @@
 //               1 to 5000 km; the names of the 2 and 0.5 mV/m levels in columns 74 to 80
 //   row 21      the distance axis with its ticks (1, 2, 5 in each decade)
 //   row 22      tick values, and the unit in column 75
-//   row 23      the curves' conductivities, top to bottom
+//   row 23      the curves' conductivities, top to bottom; a '*' after those a terminal
+//               without braille draws in '*' (the others it leaves out there)
 //   row 24      caption: the station's field and power, the inverse-distance line's stand-in
 //   row 25      the keys, in reverse video
 //
@@ -55,6 +56,18 @@ constexpr unsigned char attr_level = 0x0E; // yellow
 constexpr pen inverse_distance_pen{attr_text, '.', 1};
 constexpr pen level_pen{attr_level, '-', 2};
 constexpr double levels_mv_m[] = {2.0, 0.5};
+
+// The curves a terminal without braille shows, as '*'; the others are dots only. All fifteen
+// in cells of '*' would be one solid block; these six, about half a decade apart, stay apart.
+constexpr double starred_ms_m[] = {5000, 10, 2, 0.1};
+
+bool starred(double sigma)
+{
+    for (double s : starred_ms_m)
+        if (s == sigma)
+            return true;
+    return false;
+}
 
 void put_text(int col, int row, const char* text, unsigned char attr)
 {
@@ -161,15 +174,15 @@ void draw_groundwave_page(const station& s, const antenna::evaluation& n)
     for (double sigma : groundwave_family_ms_m) {
         const groundwave::ground g(s.freq, sigma, family_permittivity(sigma));
         const bool sea = sigma == groundwave::sea_conductivity_ms_m;
-        const pen p{sea ? attr_sea : attr_land[land++ % 2], '*', 3};
+        const pen p{sea ? attr_sea : attr_land[land++ % 2], starred(sigma) ? '*' : ' ', 3};
         draw_curve(canvas, a, p, [&](double km) { return g.field(n.field_1km, km); });
     }
     canvas.draw_into_page(plot_left, plot_top);
     draw_axes(a);
 
-    std::string family = "Curves, top to bottom:";
+    std::string family = "Curves, top down:";
     for (double sigma : groundwave_family_ms_m)
-        family += " " + conductivity_label(sigma);
+        family += " " + conductivity_label(sigma) + (starred(sigma) ? "*" : "");
     family += " mS/m";
     put_text(1, family_row, family.c_str(), attr_text);
     char caption[96];
