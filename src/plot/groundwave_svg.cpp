@@ -7,9 +7,9 @@
 // area is the rectangle with id "plot-area", and the ticks carry their values as labels (classes
 // "x-tick", "y-tick").
 #include "plot/groundwave_plot.h"
+#include "plot/svg_writer.h"
 
 #include <cmath>
-#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -21,30 +21,7 @@ constexpr double area_left = 100, area_top = 70, area_width = 680, area_height =
 constexpr double area_right = area_left + area_width, area_bottom = area_top + area_height;
 constexpr int samples = 240; // per curve, evenly in log distance
 
-template <typename... Args>
-std::string format(const char* fmt, Args... args)
-{
-    char buf[512];
-    std::snprintf(buf, sizeof buf, fmt, args...);
-    return buf;
-}
-
-std::string coord(double v) { return format("%.2f", v); }
-
-std::string escaped(const std::string& s)
-{
-    std::string e;
-    for (char c : s) {
-        switch (c) {
-        case '&': e += "&amp;"; break;
-        case '<': e += "&lt;"; break;
-        case '>': e += "&gt;"; break;
-        case '"': e += "&quot;"; break;
-        default: e += c;
-        }
-    }
-    return e;
-}
+using svg::format;
 
 // A log scale from value_first to value_last onto unit_first .. unit_last.
 struct log_map {
@@ -67,24 +44,13 @@ field_span field_axis(double e1)
     return {high * 1e-7, high};
 }
 
-class document {
+// The writer, with the plot's two log axes for the station's field.
+class document : public svg::writer {
 public:
-    document(std::ostream& out, double e1) : out_(out), span_(field_axis(e1))
+    document(std::ostream& out, double e1) : svg::writer(out, 2), span_(field_axis(e1))
     {
         x_ = {groundwave_first_km, groundwave_last_km, area_left, area_right};
         y_ = {span_.low, span_.high, area_bottom, area_top};
-    }
-
-    void raw(const std::string& s) { out_ << s; }
-    void line(double x1, double y1, double x2, double y2, const std::string& attrs)
-    {
-        out_ << "<line x1=\"" << coord(x1) << "\" y1=\"" << coord(y1) << "\" x2=\"" << coord(x2) << "\" y2=\""
-             << coord(y2) << "\" " << attrs << "/>\n";
-    }
-    void text(double x, double y, const std::string& content, const std::string& attrs)
-    {
-        out_ << "<text x=\"" << coord(x) << "\" y=\"" << coord(y) << "\" " << attrs << ">" << escaped(content)
-             << "</text>\n";
     }
 
     // The polyline of field(d) over the distances, cut where it leaves the plot's bottom.
@@ -110,7 +76,6 @@ public:
     field_span span() const { return span_; }
 
 private:
-    std::ostream& out_;
     field_span span_;
     log_map x_{}, y_{};
 };
@@ -150,9 +115,7 @@ void draw_axes(document& doc)
     }
     doc.raw("</g>\n");
     doc.text(area_left + area_width / 2, area_bottom + 42, "distance (km)", "text-anchor=\"middle\"");
-    const double cx = area_left - 66, cy = area_top + area_height / 2;
-    doc.text(cx, cy, "field (mV/m)",
-             "text-anchor=\"middle\" transform=\"rotate(-90 " + coord(cx) + " " + coord(cy) + ")\"");
+    doc.upright_text(area_left - 66, area_top + area_height / 2, "field (mV/m)", "text-anchor=\"middle\"");
 }
 
 // A contour's mark: a dotted line across at its field to the crossing and down to the distance
@@ -170,7 +133,7 @@ void draw_contour(document& doc, const groundwave::ground& g, double e1, double 
         const double px = doc.x()(*km);
         doc.line(area_left, py, px, py, guide);
         doc.line(px, py, px, area_bottom, guide);
-        doc.raw("<circle cx=\"" + coord(px) + "\" cy=\"" + coord(py) +
+        doc.raw("<circle cx=\"" + doc.coord(px) + "\" cy=\"" + doc.coord(py) +
                 "\" r=\"4\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"1.5\"/>\n");
         const std::string label = format("%g mV/m at %.1f km", value, *km);
         const bool left = px > area_right - 160;
@@ -202,14 +165,7 @@ bool write_groundwave_svg(std::ostream& out, const groundwave_station& s, const 
                                       groundwave::effective_earth_radius_km, groundwave_land_permittivity,
                                       groundwave::sea_permittivity);
     const std::string made = exhibit_line(about);
-    doc.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    doc.raw(format("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 %.0f %.0f\" "
-                   "width=\"%.0f\" height=\"%.0f\" font-family=\"sans-serif\" font-size=\"12\">\n",
-                   page_width, page_height, page_width, page_height));
-    doc.raw("<title>" + escaped(title) + "</title>\n<desc>" + escaped(first + " " + second + (made.empty() ? "" : " " + made)) +
-            "</desc>\n");
-    doc.raw(format("<rect x=\"0\" y=\"0\" width=\"%.0f\" height=\"%.0f\" fill=\"#ffffff\"/>\n", page_width, page_height));
-    doc.text(page_width / 2, 34, title, "text-anchor=\"middle\" font-size=\"18\" font-weight=\"bold\"");
+    doc.begin(page_width, page_height, 12, title, first + " " + second + (made.empty() ? "" : " " + made));
     draw_axes(doc);
 
     doc.raw("<g id=\"family\">\n");
@@ -245,7 +201,7 @@ bool write_groundwave_svg(std::ostream& out, const groundwave_station& s, const 
     doc.text(area_left, page_height - 38, second, "");
     if (!made.empty())
         doc.text(area_left, page_height - 20, made, "id=\"exhibit\" fill=\"#555555\"");
-    doc.raw("</svg>\n");
+    doc.end();
     return bool(out);
 }
 
