@@ -363,6 +363,28 @@ TEST_F(ChartPage, Figure8DrawsTheRulesMinimums)
     EXPECT_EQ(labels.find("362"), std::string::npos) << labels;
 }
 
+// Class C's 180 mV/m under the 2016 rule lies below Figure 8's usual foot of 200: the page's
+// field axis reaches down to 150, so the level is drawn across the plot on its own row, with its
+// name beside it, not named on the row of 200.
+TEST_F(ChartPage, Figure8ReachesDownToThe2016ClassCMinimum)
+{
+    plot::draw_chart_page(plot::chart::figure_8,
+                          plot::station{1.0, 0.25, 1.0, antenna::rule::since_2016});
+    EXPECT_EQ(row_text(plot_bottom).substr(0, 4), "150" + std::string(1, static_cast<char>(180)));
+    int c_row = 0;
+    for (int row = plot_top; row <= plot_bottom; ++row)
+        if (row_text(row).substr(73).rfind("C 180", 0) == 0)
+            c_row = row;
+    ASSERT_NE(c_row, 0);
+    const int dots_high = 19 * 4;
+    const int level_dot = int(std::lround((450.0 - 180.0) / (450.0 - 150.0) * (dots_high - 1)));
+    EXPECT_EQ(c_row, plot_top + level_dot / 4);
+    int dashes = 0;
+    for (int col = plot_left + 30; col <= plot_right; ++col)
+        dashes += is_braille(col, c_row) && cell_at(col, c_row).ch == '-';
+    EXPECT_GT(dashes, 20) << row_text(c_row);
+}
+
 // A tower below a class's height whose field meets the class's minimum meets the rule by field;
 // the note under Figure 7 says so, and is the hold note alone where no class does.
 TEST_F(ChartPage, Figure7SaysWhichClassesMeetByField)

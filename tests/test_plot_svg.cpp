@@ -88,6 +88,33 @@ TEST(PlotSvg, TheCaptionNamesTheRuleAndWhatMeetsByField)
               std::string::npos);
 }
 
+// Under the 2016 rule class C's minimum is 180 mV/m, below Figure 8's usual foot of 200; a
+// ground correction can take the station's field there too. The field axis reaches down to
+// them, so neither is drawn under the plot, across the metre ticks.
+TEST(PlotSvg, Figure8ShowsEveryMinimumAndTheStationInsideThePlot)
+{
+    auto y_of = [](const std::string& svg, const std::string& after) {
+        const auto at = svg.find(after);
+        EXPECT_NE(at, std::string::npos) << after;
+        const auto y = svg.find("y1=\"", at);
+        return std::stod(svg.substr(y + 4));
+    };
+    const std::string since_2016 =
+        svg_of(plot::chart::figure_8, plot::station{1.0, 0.25, 1.0, antenna::rule::since_2016});
+    const double area_bottom = 480.0;
+    EXPECT_LT(y_of(since_2016, "id=\"class-c-minimum\""), area_bottom);
+    EXPECT_NE(since_2016.find("text-anchor=\"end\">150</text>"), std::string::npos);
+
+    const std::string corrected =
+        svg_of(plot::chart::figure_8, plot::station{1.0, 0.06, 1.0, antenna::rule::of_1991, -38.7});
+    const auto guides = corrected.find("id=\"station-guides\"");
+    ASSERT_NE(guides, std::string::npos);
+    EXPECT_LT(std::stod(corrected.substr(corrected.find("y1=\"", guides) + 4)), area_bottom);
+
+    const std::string of_1991 = svg_of(plot::chart::figure_8, plot::station{1.0, 0.25, 1.0});
+    EXPECT_EQ(of_1991.find("text-anchor=\"end\">150</text>"), std::string::npos); // the chart as it always was
+}
+
 TEST(PlotSvg, AFailingStreamIsReported)
 {
     failing_buffer full;

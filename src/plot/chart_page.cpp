@@ -188,7 +188,8 @@ void draw_figure_8(const station& s, const antenna::evaluation& n)
              attr_title);
     dot_canvas canvas(plot_cols, plot_rows);
     const scale xs{fig8_wl_first, fig8_wl_last, canvas.width()};
-    const scale ys{fig8_field_last, fig8_field_first, canvas.height()};
+    const value_range fields = figure_8_fields(n);
+    const scale ys{fields.last, fields.first, canvas.height()};
     const dot_point station{xs.dot_of(s.ant_wl), ys.dot_of(n.field_1kw_1km)};
 
     side_labels names;
@@ -206,7 +207,7 @@ void draw_figure_8(const station& s, const antenna::evaluation& n)
     draw_mark(station);
 
     frame.draw_axis_lines();
-    draw_value_ticks(ys, fig8_field_first, fig8_field_last, fig8_field_step);
+    draw_value_ticks(ys, fields.first, fields.last, fields.step);
     draw_argument_ticks(xs, 0.05, fig8_wl_last, 0.05, "%.2f");
     put_text(unit_col, tick_label_row, "wl", attr_text);
     tick_labels metres(second_label_row);

@@ -277,10 +277,11 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
                verdict_word(n.classes[class_c].field_ok));
     w.begin(page_width, page_height, 13, title, caption + " " + verdicts + (made.empty() ? "" : " " + made));
     const axis_map x{fig8_wl_first, fig8_wl_last, area_left, area_right};
-    const axis_map y{fig8_field_first, fig8_field_last, area_bottom, area_top};
+    const value_range fields = figure_8_fields(n);
+    const axis_map y{fields.first, fields.last, area_bottom, area_top};
 
     draw_x_ticks(w, x, 0.05, fig8_wl_last, 0.05, "%.2f");
-    draw_y_ticks(w, y, fig8_field_first, fig8_field_last, fig8_field_step);
+    draw_y_ticks(w, y, fields.first, fields.last, fields.step);
     // The same heights in metres at the station's frequency, under the wavelengths.
     w.raw("<g id=\"metre-ticks\">\n");
     for (int k = 1; k * 0.05 <= fig8_wl_last; ++k)
