@@ -7,6 +7,9 @@ DESTDIR ?=
 PACKAGE_DIR ?= $(BUILD)
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# Most end-to-end tests wait on tmux far more than they compute, so the tests run three to a core
+# (sixteen at most, so that a large machine does not start more terminals than it answers).
+TEST_JOBS ?= $(shell n=$$(( $(JOBS) * 3 )); [ $$n -gt 16 ] && n=16; echo $$n)
 FUZZ_SEED ?= 1
 FUZZ_KEYS ?=
 FUZZ_SECONDS ?= 60
@@ -51,7 +54,7 @@ test: test-plain test-sanitized
 
 test-plain: test-configured
 	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
 
 # The tests' build treats warnings as errors (VARNOK_WERROR), as the CI does.
 test-configured:
@@ -65,7 +68,7 @@ test-sanitized: $(SAN_BUILD)/CMakeCache.txt
 	cd $(SAN_BUILD) && ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  ctest --output-on-failure -j $(JOBS)
+	  ctest --output-on-failure -j $(TEST_JOBS)
 
 bench:
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DVARNOK_BENCH=ON -DBUILD_TESTING=OFF
