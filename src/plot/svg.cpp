@@ -226,10 +226,19 @@ void draw_legend_entry(svg_writer& w, double x, double y, const std::string& sty
     w.text(x + 42, y, name, "");
 }
 
-void draw_caption(svg_writer& w, const std::string& first, const std::string& second)
+// The caption's lines above the exhibit line; a third (Figure 8's reading before a ground
+// correction) moves them up and closer, clear of the axis title, since one line cannot hold it.
+void draw_caption(svg_writer& w, const std::string& first, const std::string& second,
+                  const std::string& third = "")
 {
-    w.text(area_left, page_height - 50, first, "id=\"caption\"");
-    w.text(area_left, page_height - 30, second, "");
+    if (third.empty()) {
+        w.text(area_left, page_height - 50, first, "id=\"caption\"");
+        w.text(area_left, page_height - 30, second, "");
+        return;
+    }
+    w.text(area_left, page_height - 64, first, "id=\"caption\"");
+    w.text(area_left, page_height - 46, third, "");
+    w.text(area_left, page_height - 28, second, "");
 }
 
 void draw_exhibit_line(svg_writer& w, const std::string& line)
@@ -261,13 +270,14 @@ std::string class_fill(int c)
 void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& n, const std::string& made)
 {
     const std::string title = "FCC 73.190 Figure 8: effective field at 1 km for 1 kW";
-    const std::string caption = format(
-        "Station: %.3f wl (%.2f m at %.3f MHz), %.2f mV/m at 1 km for 1 kW (%.2f mV/m at %.3f kW)%s.",
-        s.ant_wl, n.height.m, s.freq, n.field_1kw_1km, n.field_1km, s.pwr,
-        n.ground_correction == 0.0 ? ""
-                                   : format(", Figure 8's %.2f with %.1f for the ground system",
-                                            n.figure8_1kw_1km, n.ground_correction)
-                                         .c_str());
+    const std::string caption =
+        format("Station: %.3f wl (%.2f m at %.3f MHz), %.2f mV/m at 1 km for 1 kW (%.2f mV/m at %.3f kW).",
+               s.ant_wl, n.height.m, s.freq, n.field_1kw_1km, n.field_1km, s.pwr);
+    const std::string correction =
+        n.ground_correction == 0.0
+            ? ""
+            : format("Figure 8 reads %.2f mV/m; the ground system's correction is %.1f mV/m.", n.figure8_1kw_1km,
+                     n.ground_correction);
     const std::string verdicts =
         format("Field against the class minimums (%s rule): A (%.0f mV/m) %s, B/D (%.0f mV/m) %s, C "
                "(%.0f mV/m) %s.",
@@ -322,7 +332,7 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
                stroke("#000000", 2.0, ""), figure_8_field, drawn, &s.ant_wl);
     draw_station(w, px, py, format("%.3f wl, %.2f mV/m", s.ant_wl, n.field_1kw_1km), drawn, legend);
 
-    draw_caption(w, caption, verdicts);
+    draw_caption(w, caption, verdicts, correction);
     draw_exhibit_line(w, made);
     w.end();
 }
@@ -332,7 +342,7 @@ void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& 
     const std::string title = "FCC 73.190 Figure 7: minimum antenna height";
     const std::string caption = format("Station: %.2f m (%.3f wl) at %.3f MHz.", n.height.m, s.ant_wl, s.freq);
     const std::string verdicts =
-        format("Height against the class minimums (%s rule): A %.1f m %s, B/D %.1f m %s, C %.1f m %s.",
+        format("Minimum heights (%s rule): A %.1f m %s, B/D %.1f m %s, C %.1f m %s.",
                antenna::rule_name(n.judged_by), n.classes[class_a].min_height_m,
                height_word(n.classes[class_a]), n.classes[class_bd].min_height_m,
                height_word(n.classes[class_bd]), n.classes[class_c].min_height_m,
