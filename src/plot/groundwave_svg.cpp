@@ -12,6 +12,8 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace plot {
 namespace {
@@ -170,23 +172,38 @@ bool write_groundwave_svg(std::ostream& out, const groundwave_station& s, const 
 
     doc.raw("<g id=\"family\">\n");
     // Each curve is labelled where it crosses one of three fields low in the plot, taken in turn
-    // down the family, so that neighbouring curves' labels fall on different rows.
+    // down the family, so that neighbouring curves' labels fall on different rows; where the
+    // curves bunch (the poorer grounds, the higher frequencies) a label that would run into one
+    // already on its row goes to the next row, or is left out where none has room.
     const field_span span = doc.span();
     const double label_fields[] = {span.low * 1e3, span.low * 1e2, span.low * 1e1};
+    std::vector<std::pair<double, double>> taken[3]; // each row's labels, left and right
     int n = 0;
     for (double sigma : groundwave_family_ms_m) {
         const groundwave::ground g(s.freq_mhz, sigma, family_permittivity(sigma));
         doc.curve("ground-" + conductivity_label(sigma), "stroke=\"#5a6e8c\" stroke-width=\"0.8\"",
                   [&](double d) { return g.field(s.field_1km_mv_m, d); });
-        const double level = label_fields[n++ % 3];
-        const auto km = groundwave::contour_km(g, s.field_1km_mv_m, level);
-        if (!km || *km < groundwave_first_km)
-            continue;
-        const double px = doc.x()(*km), py = doc.y()(level);
-        const std::string attrs = "text-anchor=\"middle\" font-size=\"10\"";
-        doc.text(px, py + 3, conductivity_label(sigma),
-                 attrs + " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"3\" stroke-linejoin=\"round\"");
-        doc.text(px, py + 3, conductivity_label(sigma), attrs + " fill=\"#34495e\"");
+        const int first_row = n++ % 3;
+        const std::string label = conductivity_label(sigma);
+        const double half_width = 3.0 * label.size() + 2.0; // 10-unit sans-serif, generously
+        for (int k = 0; k < 3; ++k) {
+            const int row = (first_row + k) % 3;
+            const auto km = groundwave::contour_km(g, s.field_1km_mv_m, label_fields[row]);
+            if (!km || *km < groundwave_first_km)
+                continue;
+            const double px = doc.x()(*km), py = doc.y()(label_fields[row]);
+            bool clear = true;
+            for (const auto& [left, right] : taken[row])
+                clear = clear && (px + half_width < left || px - half_width > right);
+            if (!clear)
+                continue;
+            taken[row].emplace_back(px - half_width, px + half_width);
+            const std::string attrs = "text-anchor=\"middle\" font-size=\"10\"";
+            doc.text(px, py + 3, label,
+                     attrs + " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"3\" stroke-linejoin=\"round\"");
+            doc.text(px, py + 3, label, attrs + " fill=\"#34495e\"");
+            break;
+        }
     }
     doc.raw("</g>\n");
     doc.curve("inverse-distance", "stroke=\"#000000\" stroke-width=\"1\" stroke-dasharray=\"8 4\"",
