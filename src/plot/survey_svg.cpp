@@ -15,6 +15,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plot {
@@ -26,6 +27,9 @@ constexpr double panel_width = 320, panel_height = 276, panels_top = 60;
 constexpr double area_left_in_panel = 62, area_top_in_panel = 62, area_width = 236, area_height = 166;
 constexpr double polar_height = 420, polar_radius = 165;
 constexpr double caption_height = 90;
+// The characters a caption line holds across the page at 13 units, generously: a longer caption
+// (a long station label) is broken onto a second line.
+constexpr std::size_t caption_line_chars = 125;
 constexpr int curve_samples = 160;
 
 const char* const curve_colour = "#1f5fa8";
@@ -288,6 +292,23 @@ void draw_legend(writer& w, double left, double top, const survey_exhibit& e)
     w.raw("</g>\n");
 }
 
+// The caption's first line, the longest run that fits ending at a "; " or, failing that, a
+// space; the rest, if any, goes on the second line.
+std::pair<std::string, std::string> caption_lines(const std::string& caption)
+{
+    if (caption.size() <= caption_line_chars)
+        return {caption, ""};
+    std::size_t cut = caption.rfind("; ", caption_line_chars - 1);
+    std::size_t skip = 2;
+    if (cut == std::string::npos || cut == 0) {
+        cut = caption.rfind(' ', caption_line_chars);
+        skip = 1;
+    }
+    if (cut == std::string::npos || cut == 0)
+        cut = caption_line_chars, skip = 0;
+    return {caption.substr(0, cut + (skip == 2 ? 1 : 0)), caption.substr(cut + skip)};
+}
+
 } // namespace
 
 bool write_survey_svg(std::ostream& out, const survey_exhibit& e)
@@ -317,9 +338,12 @@ bool write_survey_svg(std::ostream& out, const survey_exhibit& e)
     draw_pattern(w, r, 250, polar_top + 30 + polar_height / 2 - 10);
     draw_legend(w, 520, polar_top + 60, e);
 
-    w.text(40, page_height - caption_height + 40, caption, "id=\"caption\"");
+    const auto [first, rest] = caption_lines(caption);
+    w.text(40, page_height - caption_height + 40, first, "id=\"caption\"");
+    if (!rest.empty())
+        w.text(40, page_height - caption_height + 60, rest, "");
     if (!made.empty())
-        w.text(40, page_height - caption_height + 60, made, "id=\"made\"");
+        w.text(40, page_height - caption_height + (rest.empty() ? 60 : 80), made, "id=\"made\"");
     w.end();
     out.flush();
     return static_cast<bool>(out);
