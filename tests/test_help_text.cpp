@@ -137,6 +137,13 @@ TEST(HelpTextContent, TheCommandListNamesEveryKey)
         if (line(k)[0] == '<')
             keys += line(k).substr(0, line(k).find(' ')) + " ";
     EXPECT_EQ(keys, "<D>ata <S>ave <?/I> <G> <R> <V> <Q>uit ");
+    // G's line names the chart view's three pages and how to go round them.
+    std::string charts;
+    for (int k = 199; k <= 212; ++k)
+        if (line(k).rfind("<G>", 0) == 0)
+            charts = line(k);
+    for (const char* page : {"Figure 8", "Figure 7", "ground wave", "Tab", "Esc"})
+        EXPECT_NE(charts.find(page), std::string::npos) << page << " in " << charts;
 }
 
 // Each provision of (b) in turn, with its substance: (3) the building, (5) the survey, (6) the
@@ -157,7 +164,7 @@ TEST(HelpTextContent, TheRuleGivesEveryProvisionInSubstance)
     for (const char* substance :
          {"building", "quarter wavelength", "73.186", "at one mile without absorption",
           "directional array", "90 percent", "below 1000 kHz", "below 750 kHz", "from 1991",
-          "2015 order", "MB Docket 13-249", "effective 18 February 2016", "up to 25 percent"})
+          "2015 order", "MB Docket 13-249", "effective 18 February 2016", "about 25 percent"})
         EXPECT_NE(rule.find(substance), std::string::npos) << substance;
     EXPECT_EQ(rule.find("not reproduced"), std::string::npos);
     EXPECT_NE(line(215).find("1991"), std::string::npos);

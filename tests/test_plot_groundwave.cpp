@@ -136,3 +136,34 @@ TEST(GroundwaveSvg, TheCommandLineDrawsItAndNeedsTheGround)
 }
 
 } // namespace
+
+// The curves' conductivity labels on one row never run into each other: at the higher
+// frequencies the poorer grounds bunch, and their labels were printed one over another
+// ("0.1" on "2" at 1.6 MHz). A label moves to another row or is left out instead.
+TEST(GroundwaveSvg, TheCurvesLabelsKeepApart)
+{
+    const std::regex label("<text x=\"([0-9.]+)\" y=\"([0-9.]+)\" text-anchor=\"middle\" font-size=\"10\" "
+                           "fill=\"#34495e\">([^<]*)</text>");
+    for (double freq : {0.54, 1.0, 1.6, 1.7}) {
+        std::ostringstream out;
+        ASSERT_TRUE(plot::write_groundwave_svg(out, plot::groundwave_station{freq, 300.0, 5000.0, 80.0, {}}));
+        const std::string svg = out.str();
+        struct placed {
+            double x, y;
+            std::string text;
+        };
+        std::vector<placed> labels;
+        for (std::sregex_iterator it(svg.begin(), svg.end(), label), end; it != end; ++it)
+            labels.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
+        EXPECT_GE(labels.size(), 10U) << freq;
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                if (labels[i].y != labels[j].y)
+                    continue;
+                // 10-unit sans-serif: at most 6 units a character, and a unit of room between.
+                const double reach = 3.0 * (labels[i].text.size() + labels[j].text.size()) + 1.0;
+                EXPECT_GT(std::fabs(labels[i].x - labels[j].x), reach)
+                    << freq << " MHz: " << labels[i].text << " and " << labels[j].text;
+            }
+    }
+}

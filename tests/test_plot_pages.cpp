@@ -13,6 +13,7 @@
 #include "app/station.h"
 #include "console/braille.h"
 #include "console/cp437.h"
+#include "groundwave/groundwave.h"
 #include "plot/plot.h"
 
 #include <gtest/gtest.h>
@@ -306,10 +307,47 @@ TEST_F(ChartPage, GroundWaveCurvesStartAtTheFieldAt1kmAndTheLevelsAreNamed)
         for (int col = gw_left; col <= gw_right; ++col) {
             const char ch = cell_at(col, row).ch;
             if (is_braille(col, row))
-                EXPECT_NE(std::string("*-.").find(ch), std::string::npos) << col << "," << row;
+                EXPECT_NE(std::string("*-. ").find(ch), std::string::npos) << col << "," << row;
             else
                 EXPECT_EQ(ch, ' ') << "text in the plot at " << col << "," << row;
         }
+}
+
+// Without braille (the C locale, a vt100) a cell shows its stand-in: all fifteen curves in '*'
+// were one solid block. Four of them are drawn in '*' there and named so in row 23; the others
+// are dots only, so a good part of the curves' cells are blank in that view.
+TEST_F(ChartPage, GroundWaveWithoutBrailleDrawsAFewCurvesApart)
+{
+    const plot::station s{1.0, 0.25, 1.0};
+    plot::draw_chart_page(plot::chart::groundwave, s);
+    const double e1 = antenna::evaluate(s.freq, s.ant_wl, s.pwr).field_1km;
+    constexpr int gw_left = 7, gw_cols = 66, dots_high = 19 * 4, dots_wide = gw_cols * 2;
+    const double top = std::pow(10.0, std::ceil(std::log10(e1 * 1.05)));
+    auto cell_of = [&](double km, double mv_m) {
+        const int x = int(std::lround(std::log10(km) / std::log10(5000.0) * (dots_wide - 1)));
+        const int y = int(std::lround((std::log10(top) - std::log10(mv_m)) / 6.0 * (dots_high - 1)));
+        return std::pair<int, int>{gw_left + x / 2, plot_top + y / 4};
+    };
+    for (double sigma : {5000.0, 10.0, 2.0, 0.1}) {
+        const groundwave::ground g(s.freq, sigma, sigma == 5000.0 ? 80.0 : 15.0);
+        for (double km : {30.0, 100.0, 200.0}) {
+            const double field = g.field(e1, km);
+            if (field < top * 1e-6)
+                continue;
+            const auto [col, row] = cell_of(km, field);
+            EXPECT_EQ(cell_at(col, row).ch, '*') << sigma << " mS/m at " << km << " km";
+        }
+    }
+    int dotted = 0, blank = 0;
+    for (int row = plot_top; row <= plot_bottom; ++row)
+        for (int col = gw_left; col < gw_left + gw_cols; ++col)
+            if (is_braille(col, row)) {
+                ++dotted;
+                blank += cell_at(col, row).ch == ' ';
+            }
+    EXPECT_GT(blank * 6, dotted) << blank << " of " << dotted;
+    EXPECT_NE(row_text(23).find("5000* 40 30 20 15 10* 8 6 5 4 3 2* 1 0.5 0.1* mS/m"), std::string::npos)
+        << row_text(23);
 }
 
 // The chart view draws the minimums of the rule on the screen.
@@ -323,6 +361,28 @@ TEST_F(ChartPage, Figure8DrawsTheRulesMinimums)
     for (const char* level : {"A 275", "B/D 215", "C 180"})
         EXPECT_NE(labels.find(level), std::string::npos) << level << " in " << labels;
     EXPECT_EQ(labels.find("362"), std::string::npos) << labels;
+}
+
+// Class C's 180 mV/m under the 2016 rule lies below Figure 8's usual foot of 200: the page's
+// field axis reaches down to 150, so the level is drawn across the plot on its own row, with its
+// name beside it, not named on the row of 200.
+TEST_F(ChartPage, Figure8ReachesDownToThe2016ClassCMinimum)
+{
+    plot::draw_chart_page(plot::chart::figure_8,
+                          plot::station{1.0, 0.25, 1.0, antenna::rule::since_2016});
+    EXPECT_EQ(row_text(plot_bottom).substr(0, 4), "150" + std::string(1, static_cast<char>(180)));
+    int c_row = 0;
+    for (int row = plot_top; row <= plot_bottom; ++row)
+        if (row_text(row).substr(73).rfind("C 180", 0) == 0)
+            c_row = row;
+    ASSERT_NE(c_row, 0);
+    const int dots_high = 19 * 4;
+    const int level_dot = int(std::lround((450.0 - 180.0) / (450.0 - 150.0) * (dots_high - 1)));
+    EXPECT_EQ(c_row, plot_top + level_dot / 4);
+    int dashes = 0;
+    for (int col = plot_left + 30; col <= plot_right; ++col)
+        dashes += is_braille(col, c_row) && cell_at(col, c_row).ch == '-';
+    EXPECT_GT(dashes, 20) << row_text(c_row);
 }
 
 // A tower below a class's height whose field meets the class's minimum meets the rule by field;

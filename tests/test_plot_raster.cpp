@@ -186,6 +186,30 @@ TEST(PlotRaster, TheHighestRankedPenOwnsASharedCellWhateverTheOrder)
     }
 }
 
+// A pen whose stand-in is a space draws dots only: its cell keeps its attribute and dots, and
+// shows the stand-in of the highest-ranked pen that has one, or a space.
+TEST(PlotRaster, APenWithoutAStandInGivesWayToOneThatHasOne)
+{
+    const pen quiet{0x0B, ' ', 3};
+    for (bool quiet_first : {true, false}) {
+        dot_canvas canvas(3, 1);
+        if (quiet_first)
+            canvas.hline(0, 5, 0, quiet);
+        canvas.dot(0, 1, guide);
+        canvas.dot(1, 2, level);
+        canvas.dot(5, 3, curve);
+        if (!quiet_first)
+            canvas.hline(0, 5, 0, quiet);
+        const shown_canvas shown(canvas);
+        EXPECT_EQ(shown.cell(0, 0).ch, '-');
+        EXPECT_EQ(shown.cell(0, 0).attr, quiet.attr);
+        EXPECT_EQ(shown.dots(0, 0), 0x01 | 0x08 | 0x02 | 0x20);
+        EXPECT_EQ(shown.cell(1, 0).ch, ' ');
+        EXPECT_EQ(shown.dots(1, 0), 0x01 | 0x08);
+        EXPECT_EQ(shown.cell(2, 0).ch, '*');
+    }
+}
+
 // In the page a braille cell is its pen's stand-in in its pen's attribute; a Unicode terminal
 // shows its dots, until something else is written into the cell.
 TEST(PlotRaster, CellsGoIntoThePageAsStandInsMarkedWithTheirDots)

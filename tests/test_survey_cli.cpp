@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <regex>
 #include <string>
 #include <unistd.h>
 
@@ -318,13 +319,37 @@ TEST_F(SurveyFile, TheExhibitDrawsEveryRadialThePatternAndTheCaption)
     EXPECT_NE(svg.find(">129.6 mV/m for 1 kW, from 6 radials<"), std::string::npos);
     EXPECT_NE(svg.find(">class C, 241 mV/m: below<"), std::string::npos);
     const std::string station = path.substr(path.rfind('/') + 1);
-    EXPECT_NE(svg.find("id=\"caption\">Station " + station + ". 1.000 MHz; 4 kW during the measurements; "
-                       "ground permittivity 15; ground-wave curves of 73.184; rule 1991.<"),
+    // The caption as one text, where a long file name broke it onto a second line.
+    const std::string caption =
+        std::regex_replace(svg, std::regex(";</text>\n<text x=\"40\\.000\" y=\"[0-9.]+\" >"), "; ");
+    EXPECT_NE(caption.find("id=\"caption\">Station " + station + ". 1.000 MHz; 4 kW during the measurements; "
+                           "ground permittivity 15; ground-wave curves of 73.184; rule 1991.<"),
               std::string::npos);
     EXPECT_NE(svg.find("id=\"made\">Made by varnok "), std::string::npos);
     EXPECT_NE(svg.find(" on 2023-11-14.</text>"), std::string::npos);
     EXPECT_EQ(svg.find("nan"), std::string::npos);
     EXPECT_EQ(svg.find("inf"), std::string::npos);
+}
+
+// A long station label made the caption run off the page's right edge: it is broken after a
+// "; " onto a second line, and the line of who made it moves down under it.
+TEST_F(SurveyFile, ALongLabelBreaksTheCaptionOntoASecondLine)
+{
+    write(six_radials("km", 1.0, 2));
+    const std::string label = "KAAA-AM Springfield, the station of a long and careful label";
+    const CliRun r = run_cli({"--survey", path, "-f", "1.0", "--plot", "survey", "--label", label});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string& svg = r.out;
+    const auto caption = svg.find("id=\"caption\">Station " + label + ". 1.000 MHz; 1 kW during the measurements;");
+    ASSERT_NE(caption, std::string::npos) << svg.substr(svg.size() - 600);
+    const auto first_end = svg.find("</text>", caption);
+    const std::string first = svg.substr(caption + 13, first_end - caption - 13);
+    EXPECT_LE(first.size(), 125u) << first;
+    EXPECT_EQ(first.back(), ';') << first;
+    const auto second = svg.find(">", svg.find("<text", first_end)) + 1;
+    EXPECT_EQ(svg.substr(second, svg.find("</text>", second) - second),
+              "ground permittivity 15; ground-wave curves of 73.184; rule 2016.");
+    EXPECT_GT(svg.find("id=\"made\">Made by varnok "), second);
 }
 
 TEST_F(SurveyFile, TheExhibitGoesWholeToTheFileOfOutput)

@@ -19,6 +19,7 @@
 
 #include "plot/groundwave_plot.h"
 
+#include "plot/page_cells.h"
 #include "plot/raster.h"
 
 #include "conlib/conlib.h"
@@ -35,7 +36,6 @@ namespace {
 
 constexpr int title_row = 1;
 constexpr int plot_left = 5, plot_top = 2, plot_cols = 68, plot_rows = 19;
-constexpr int axis_col = plot_left - 1;
 constexpr int axis_row = plot_top + plot_rows;
 constexpr int tick_label_row = axis_row + 1;
 constexpr int second_label_row = axis_row + 2;
@@ -44,14 +44,9 @@ constexpr int key_row = 25;
 constexpr int side_label_col = plot_left + plot_cols + 1;
 constexpr int unit_col = side_label_col + 1;
 
-// Code page 437 line drawing.
-constexpr char vertical = static_cast<char>(179), vertical_tick = static_cast<char>(180);
-constexpr char horizontal = static_cast<char>(196), horizontal_tick = static_cast<char>(194);
-constexpr char corner = static_cast<char>(192);
+constexpr plot_cells frame{plot_left, plot_top, plot_cols, plot_rows};
 constexpr char mark_char = 4; // the diamond
 
-constexpr unsigned char attr_text = 7;
-constexpr unsigned char attr_title = 0x0F;  // bright white: bold without colours
 constexpr unsigned char attr_mark = 0x4F;   // bright white on red: reverse without colours
 constexpr unsigned char class_attr(int c) { return antenna::class_palette[c].pc_attr; }
 
@@ -63,64 +58,16 @@ constexpr pen class_curve_pen(int c) { return pen{class_attr(c), '*', 3}; }
 const char* const keys_on_figure_8 = "CHART: <Tab> <PgDn> Figure 7  <PgUp> Ground wave  <Esc> <Enter> <Q> main screen";
 const char* const keys_on_figure_7 = "CHART: <Tab> <PgDn> Ground wave  <PgUp> Figure 8  <Esc> <Enter> <Q> main screen";
 
-// Writes text from (col, row) in attr straight into the page, cut at column 80.
-void put_text(int col, int row, const char* text, unsigned char attr)
-{
-    for (; *text && col <= console::screen_cols; ++text, ++col)
-        if (col >= 1)
-            console::page()[row - 1][col - 1] = scrn_char{*text, attr};
-}
-
-void put_cell(int col, int row, char ch, unsigned char attr)
-{
-    const char text[2] = {ch, '\0'};
-    put_text(col, row, text, attr);
-}
-
-// The page row and column of a canvas dot.
-int page_row_of(int y) { return plot_top + dot_canvas::cell_row(y); }
-int page_col_of(int x) { return plot_left + dot_canvas::cell_col(x); }
-
-// Both axes' lines; the ticks and their values come with each chart.
-void draw_axis_lines()
-{
-    for (int row = plot_top; row < axis_row; ++row)
-        put_cell(axis_col, row, vertical, attr_text);
-    put_cell(axis_col, axis_row, corner, attr_text);
-    for (int col = plot_left; col < plot_left + plot_cols; ++col)
-        put_cell(col, axis_row, horizontal, attr_text);
-}
-
 // The value axis: ticks from first to last by step, each with its value.
 void draw_value_ticks(const scale& ys, double first, double last, double step)
 {
     for (double v = first; v <= last + step / 1000; v += step) {
-        int row = page_row_of(ys.dot_of(v));
+        int row = frame.page_row_of(ys.dot_of(v));
         char text[16];
         std::snprintf(text, sizeof text, "%3.0f", v);
-        put_text(axis_col - static_cast<int>(std::strlen(text)), row, text, attr_text);
-        put_cell(axis_col, row, vertical_tick, attr_text);
+        frame.put_value_tick(row, text);
     }
 }
-
-// Tick values along the argument axis, centred under their ticks; a value that would run into
-// the one before it is left out.
-class tick_labels {
-public:
-    explicit tick_labels(int row) : row_(row) {}
-    void put(int col, const char* text)
-    {
-        int start = col - (static_cast<int>(std::strlen(text)) - 1) / 2;
-        if (start <= end_ + 1)
-            return;
-        put_text(start, row_, text, attr_text);
-        end_ = start + static_cast<int>(std::strlen(text)) - 1;
-    }
-
-private:
-    int row_;
-    int end_ = -2;
-};
 
 // The argument axis: a tick every step from first, and its value in format on the tick row.
 void draw_argument_ticks(const scale& xs, double first, double last, double step, const char* format)
@@ -130,8 +77,8 @@ void draw_argument_ticks(const scale& xs, double first, double last, double step
         double v = first + k * step;
         if (v > last + step / 1000)
             break;
-        int col = page_col_of(xs.dot_of(v));
-        put_cell(col, axis_row, horizontal_tick, attr_text);
+        int col = frame.page_col_of(xs.dot_of(v));
+        frame.put_argument_tick(col);
         char text[16];
         std::snprintf(text, sizeof text, format, v);
         labels.put(col, text);
@@ -179,7 +126,7 @@ void draw_guides(dot_canvas& canvas, dot_point station)
 
 void draw_mark(dot_point station)
 {
-    put_cell(page_col_of(station.x), page_row_of(station.y), mark_char, attr_mark);
+    put_cell(frame.page_col_of(station.x), frame.page_row_of(station.y), mark_char, attr_mark);
 }
 
 // The curve through the readings of f at every dot column. The column of the argument through
@@ -241,7 +188,8 @@ void draw_figure_8(const station& s, const antenna::evaluation& n)
              attr_title);
     dot_canvas canvas(plot_cols, plot_rows);
     const scale xs{fig8_wl_first, fig8_wl_last, canvas.width()};
-    const scale ys{fig8_field_last, fig8_field_first, canvas.height()};
+    const value_range fields = figure_8_fields(n);
+    const scale ys{fields.last, fields.first, canvas.height()};
     const dot_point station{xs.dot_of(s.ant_wl), ys.dot_of(n.field_1kw_1km)};
 
     side_labels names;
@@ -250,7 +198,7 @@ void draw_figure_8(const station& s, const antenna::evaluation& n)
         canvas.hline(0, canvas.width() - 1, y, level_pen(c), 4, 2);
         char text[16];
         std::snprintf(text, sizeof text, "%s %.0f", n.classes[c].name, n.classes[c].min_field);
-        names.add(page_row_of(y), text, class_attr(c));
+        names.add(frame.page_row_of(y), text, class_attr(c));
     }
     names.draw();
     draw_guides(canvas, station);
@@ -258,15 +206,15 @@ void draw_figure_8(const station& s, const antenna::evaluation& n)
     canvas.draw_into_page(plot_left, plot_top);
     draw_mark(station);
 
-    draw_axis_lines();
-    draw_value_ticks(ys, fig8_field_first, fig8_field_last, fig8_field_step);
+    frame.draw_axis_lines();
+    draw_value_ticks(ys, fields.first, fields.last, fields.step);
     draw_argument_ticks(xs, 0.05, fig8_wl_last, 0.05, "%.2f");
     put_text(unit_col, tick_label_row, "wl", attr_text);
     tick_labels metres(second_label_row);
     for (int k = 1; k * 0.05 <= fig8_wl_last; ++k) {
         char text[16];
         std::snprintf(text, sizeof text, "%.0f", metres_of(k * 0.05, s.freq));
-        metres.put(page_col_of(xs.dot_of(k * 0.05)), text);
+        metres.put(frame.page_col_of(xs.dot_of(k * 0.05)), text);
     }
     put_text(unit_col, second_label_row, "m", attr_text);
 
@@ -296,14 +244,14 @@ void draw_figure_7(const station& s, const antenna::evaluation& n)
     for (int c = 0; c < class_count; ++c) {
         auto cls = static_cast<station_class>(c);
         draw_curve(canvas, xs, ys, class_curve_pen(c), [cls](double f) { return min_height(cls, f); });
-        names.add(page_row_of(ys.dot_of(min_height(cls, fig7_mhz_last))), n.classes[c].name,
+        names.add(frame.page_row_of(ys.dot_of(min_height(cls, fig7_mhz_last))), n.classes[c].name,
                   class_attr(c));
     }
     names.draw();
     canvas.draw_into_page(plot_left, plot_top);
     draw_mark(station);
 
-    draw_axis_lines();
+    frame.draw_axis_lines();
     draw_value_ticks(ys, heights.first, heights.last, heights.step);
     draw_argument_ticks(xs, 0.6, fig7_mhz_last, 0.1, "%.1f");
     put_text(unit_col, tick_label_row, "MHz", attr_text);

@@ -35,4 +35,14 @@ value_range figure_7_heights(double ant_m)
     }
 }
 
+value_range figure_8_fields(const antenna::evaluation& n)
+{
+    double lowest = std::fmin(fig8_field_first, n.field_1kw_1km);
+    for (const antenna::class_evaluation& c : n.classes)
+        lowest = std::fmin(lowest, c.min_field);
+    if (!std::isfinite(lowest) || lowest < 0.0)
+        lowest = 0.0;
+    return value_range{std::floor(lowest / fig8_field_step) * fig8_field_step, fig8_field_last, fig8_field_step};
+}
+
 } // namespace plot

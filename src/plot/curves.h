@@ -53,4 +53,10 @@ struct value_range {
 };
 value_range figure_7_heights(double ant_m);
 
+// A field axis for Figure 8 that shows the curve, every class minimum of the station's rule and
+// the station's field: 200 to 450 mV/m in steps of 50, its foot lowered by whole steps to take
+// in a minimum or a field below 200 (the 2016 rule's 180 for class C, a field less a ground
+// correction).
+value_range figure_8_fields(const antenna::evaluation& n);
+
 } // namespace plot

@@ -8,7 +8,8 @@
 //               1 to 5000 km; the names of the 2 and 0.5 mV/m levels in columns 74 to 80
 //   row 21      the distance axis with its ticks (1, 2, 5 in each decade)
 //   row 22      tick values, and the unit in column 75
-//   row 23      the curves' conductivities, top to bottom
+//   row 23      the curves' conductivities, top to bottom; a '*' after those a terminal
+//               without braille draws in '*' (the others it leaves out there)
 //   row 24      caption: the station's field and power, the inverse-distance line's stand-in
 //   row 25      the keys, in reverse video
 //
@@ -17,6 +18,7 @@
 // land curves alternate between two so that neighbours are told apart.
 #include "plot/groundwave_plot.h"
 #include "plot/plot.h"
+#include "plot/page_cells.h"
 #include "plot/raster.h"
 
 #include "conlib/conlib.h"
@@ -24,7 +26,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace plot {
@@ -32,7 +33,6 @@ namespace {
 
 constexpr int title_row = 1;
 constexpr int plot_left = 7, plot_top = 2, plot_cols = 66, plot_rows = 19;
-constexpr int axis_col = plot_left - 1;
 constexpr int axis_row = plot_top + plot_rows;
 constexpr int tick_label_row = axis_row + 1;
 constexpr int family_row = axis_row + 2;
@@ -42,12 +42,8 @@ constexpr int side_label_col = plot_left + plot_cols + 1;
 constexpr int unit_col = side_label_col + 1;
 constexpr int decades = 6;
 
-constexpr char vertical = static_cast<char>(179), vertical_tick = static_cast<char>(180);
-constexpr char horizontal = static_cast<char>(196), horizontal_tick = static_cast<char>(194);
-constexpr char corner = static_cast<char>(192);
+constexpr plot_cells frame{plot_left, plot_top, plot_cols, plot_rows};
 
-constexpr unsigned char attr_text = 7;
-constexpr unsigned char attr_title = 0x0F;
 constexpr unsigned char attr_sea = 0x0B;   // bright cyan
 constexpr unsigned char attr_land[2] = {0x0F, 0x07};
 constexpr unsigned char attr_level = 0x0E; // yellow
@@ -56,21 +52,17 @@ constexpr pen inverse_distance_pen{attr_text, '.', 1};
 constexpr pen level_pen{attr_level, '-', 2};
 constexpr double levels_mv_m[] = {2.0, 0.5};
 
-void put_text(int col, int row, const char* text, unsigned char attr)
-{
-    for (; *text && col <= console::screen_cols; ++text, ++col)
-        if (col >= 1)
-            console::page()[row - 1][col - 1] = scrn_char{*text, attr};
-}
+// The curves a terminal without braille shows, as '*'; the others are dots only. All fifteen
+// in cells of '*' would be one solid block; these six, about half a decade apart, stay apart.
+constexpr double starred_ms_m[] = {5000, 10, 2, 0.1};
 
-void put_cell(int col, int row, char ch, unsigned char attr)
+bool starred(double sigma)
 {
-    const char text[2] = {ch, '\0'};
-    put_text(col, row, text, attr);
+    for (double s : starred_ms_m)
+        if (s == sigma)
+            return true;
+    return false;
 }
-
-int page_row_of(int y) { return plot_top + dot_canvas::cell_row(y); }
-int page_col_of(int x) { return plot_left + dot_canvas::cell_col(x); }
 
 // The two log axes, as linear scales of log10 values.
 struct log_axes {
@@ -106,34 +98,25 @@ void draw_curve(dot_canvas& canvas, const log_axes& a, const pen& p, Field field
 
 void draw_axes(const log_axes& a)
 {
-    for (int row = plot_top; row < axis_row; ++row)
-        put_cell(axis_col, row, vertical, attr_text);
-    put_cell(axis_col, axis_row, corner, attr_text);
-    for (int col = plot_left; col < plot_left + plot_cols; ++col)
-        put_cell(col, axis_row, horizontal, attr_text);
+    frame.draw_axis_lines();
     for (int k = 0; k <= decades; ++k) {
         const double v = a.top_mv_m / std::pow(10.0, k);
-        const int row = page_row_of(a.y_dot(v));
+        const int row = frame.page_row_of(a.y_dot(v));
         char text[16];
         std::snprintf(text, sizeof text, "%g", v);
-        put_text(axis_col - static_cast<int>(std::strlen(text)), row, text, attr_text);
-        put_cell(axis_col, row, vertical_tick, attr_text);
+        frame.put_value_tick(row, text);
     }
-    int label_end = 0;
+    tick_labels labels(tick_label_row);
     for (double decade = 1.0; decade <= groundwave_last_km; decade *= 10.0)
         for (int m : {1, 2, 5}) {
             const double km = decade * m;
             if (km > groundwave_last_km)
                 break;
-            const int col = page_col_of(a.x_dot(km));
-            put_cell(col, axis_row, horizontal_tick, attr_text);
+            const int col = frame.page_col_of(a.x_dot(km));
+            frame.put_argument_tick(col);
             char text[16];
             std::snprintf(text, sizeof text, "%g", km);
-            const int start = col - (static_cast<int>(std::strlen(text)) - 1) / 2;
-            if (start > label_end + 1) {
-                put_text(start, tick_label_row, text, attr_text);
-                label_end = start + static_cast<int>(std::strlen(text)) - 1;
-            }
+            labels.put(col, text);
         }
     put_text(unit_col, tick_label_row, "km", attr_text);
 }
@@ -154,22 +137,22 @@ void draw_groundwave_page(const station& s, const antenna::evaluation& n)
         canvas.hline(0, canvas.width() - 1, y, level_pen, 4, 2);
         char text[32];
         std::snprintf(text, sizeof text, "%gmV/m", level);
-        put_text(side_label_col, page_row_of(y), text, attr_level);
+        put_text(side_label_col, frame.page_row_of(y), text, attr_level);
     }
     draw_curve(canvas, a, inverse_distance_pen, [&](double km) { return n.field_1km / km; });
     int land = 0;
     for (double sigma : groundwave_family_ms_m) {
         const groundwave::ground g(s.freq, sigma, family_permittivity(sigma));
         const bool sea = sigma == groundwave::sea_conductivity_ms_m;
-        const pen p{sea ? attr_sea : attr_land[land++ % 2], '*', 3};
+        const pen p{sea ? attr_sea : attr_land[land++ % 2], starred(sigma) ? '*' : ' ', 3};
         draw_curve(canvas, a, p, [&](double km) { return g.field(n.field_1km, km); });
     }
     canvas.draw_into_page(plot_left, plot_top);
     draw_axes(a);
 
-    std::string family = "Curves, top to bottom:";
+    std::string family = "Curves, top down:";
     for (double sigma : groundwave_family_ms_m)
-        family += " " + conductivity_label(sigma);
+        family += " " + conductivity_label(sigma) + (starred(sigma) ? "*" : "");
     family += " mS/m";
     put_text(1, family_row, family.c_str(), attr_text);
     char caption[96];

@@ -7,11 +7,13 @@
 // area is the rectangle with id "plot-area", and the ticks carry their values as labels (classes
 // "x-tick", "y-tick").
 #include "plot/groundwave_plot.h"
+#include "plot/svg_writer.h"
 
 #include <cmath>
-#include <cstdio>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace plot {
 namespace {
@@ -21,30 +23,7 @@ constexpr double area_left = 100, area_top = 70, area_width = 680, area_height =
 constexpr double area_right = area_left + area_width, area_bottom = area_top + area_height;
 constexpr int samples = 240; // per curve, evenly in log distance
 
-template <typename... Args>
-std::string format(const char* fmt, Args... args)
-{
-    char buf[512];
-    std::snprintf(buf, sizeof buf, fmt, args...);
-    return buf;
-}
-
-std::string coord(double v) { return format("%.2f", v); }
-
-std::string escaped(const std::string& s)
-{
-    std::string e;
-    for (char c : s) {
-        switch (c) {
-        case '&': e += "&amp;"; break;
-        case '<': e += "&lt;"; break;
-        case '>': e += "&gt;"; break;
-        case '"': e += "&quot;"; break;
-        default: e += c;
-        }
-    }
-    return e;
-}
+using svg::format;
 
 // A log scale from value_first to value_last onto unit_first .. unit_last.
 struct log_map {
@@ -67,24 +46,13 @@ field_span field_axis(double e1)
     return {high * 1e-7, high};
 }
 
-class document {
+// The writer, with the plot's two log axes for the station's field.
+class document : public svg::writer {
 public:
-    document(std::ostream& out, double e1) : out_(out), span_(field_axis(e1))
+    document(std::ostream& out, double e1) : svg::writer(out, 2), span_(field_axis(e1))
     {
         x_ = {groundwave_first_km, groundwave_last_km, area_left, area_right};
         y_ = {span_.low, span_.high, area_bottom, area_top};
-    }
-
-    void raw(const std::string& s) { out_ << s; }
-    void line(double x1, double y1, double x2, double y2, const std::string& attrs)
-    {
-        out_ << "<line x1=\"" << coord(x1) << "\" y1=\"" << coord(y1) << "\" x2=\"" << coord(x2) << "\" y2=\""
-             << coord(y2) << "\" " << attrs << "/>\n";
-    }
-    void text(double x, double y, const std::string& content, const std::string& attrs)
-    {
-        out_ << "<text x=\"" << coord(x) << "\" y=\"" << coord(y) << "\" " << attrs << ">" << escaped(content)
-             << "</text>\n";
     }
 
     // The polyline of field(d) over the distances, cut where it leaves the plot's bottom.
@@ -110,7 +78,6 @@ public:
     field_span span() const { return span_; }
 
 private:
-    std::ostream& out_;
     field_span span_;
     log_map x_{}, y_{};
 };
@@ -150,9 +117,7 @@ void draw_axes(document& doc)
     }
     doc.raw("</g>\n");
     doc.text(area_left + area_width / 2, area_bottom + 42, "distance (km)", "text-anchor=\"middle\"");
-    const double cx = area_left - 66, cy = area_top + area_height / 2;
-    doc.text(cx, cy, "field (mV/m)",
-             "text-anchor=\"middle\" transform=\"rotate(-90 " + coord(cx) + " " + coord(cy) + ")\"");
+    doc.upright_text(area_left - 66, area_top + area_height / 2, "field (mV/m)", "text-anchor=\"middle\"");
 }
 
 // A contour's mark: a dotted line across at its field to the crossing and down to the distance
@@ -170,7 +135,7 @@ void draw_contour(document& doc, const groundwave::ground& g, double e1, double 
         const double px = doc.x()(*km);
         doc.line(area_left, py, px, py, guide);
         doc.line(px, py, px, area_bottom, guide);
-        doc.raw("<circle cx=\"" + coord(px) + "\" cy=\"" + coord(py) +
+        doc.raw("<circle cx=\"" + doc.coord(px) + "\" cy=\"" + doc.coord(py) +
                 "\" r=\"4\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"1.5\"/>\n");
         const std::string label = format("%g mV/m at %.1f km", value, *km);
         const bool left = px > area_right - 160;
@@ -202,35 +167,43 @@ bool write_groundwave_svg(std::ostream& out, const groundwave_station& s, const 
                                       groundwave::effective_earth_radius_km, groundwave::land_permittivity,
                                       groundwave::sea_permittivity);
     const std::string made = exhibit_line(about);
-    doc.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    doc.raw(format("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 %.0f %.0f\" "
-                   "width=\"%.0f\" height=\"%.0f\" font-family=\"sans-serif\" font-size=\"12\">\n",
-                   page_width, page_height, page_width, page_height));
-    doc.raw("<title>" + escaped(title) + "</title>\n<desc>" + escaped(first + " " + second + (made.empty() ? "" : " " + made)) +
-            "</desc>\n");
-    doc.raw(format("<rect x=\"0\" y=\"0\" width=\"%.0f\" height=\"%.0f\" fill=\"#ffffff\"/>\n", page_width, page_height));
-    doc.text(page_width / 2, 34, title, "text-anchor=\"middle\" font-size=\"18\" font-weight=\"bold\"");
+    doc.begin(page_width, page_height, 12, title, first + " " + second + (made.empty() ? "" : " " + made));
     draw_axes(doc);
 
     doc.raw("<g id=\"family\">\n");
     // Each curve is labelled where it crosses one of three fields low in the plot, taken in turn
-    // down the family, so that neighbouring curves' labels fall on different rows.
+    // down the family, so that neighbouring curves' labels fall on different rows; where the
+    // curves bunch (the poorer grounds, the higher frequencies) a label that would run into one
+    // already on its row goes to the next row, or is left out where none has room.
     const field_span span = doc.span();
     const double label_fields[] = {span.low * 1e3, span.low * 1e2, span.low * 1e1};
+    std::vector<std::pair<double, double>> taken[3]; // each row's labels, left and right
     int n = 0;
     for (double sigma : groundwave_family_ms_m) {
         const groundwave::ground g(s.freq_mhz, sigma, family_permittivity(sigma));
         doc.curve("ground-" + conductivity_label(sigma), "stroke=\"#5a6e8c\" stroke-width=\"0.8\"",
                   [&](double d) { return g.field(s.field_1km_mv_m, d); });
-        const double level = label_fields[n++ % 3];
-        const auto km = groundwave::contour_km(g, s.field_1km_mv_m, level);
-        if (!km || *km < groundwave_first_km)
-            continue;
-        const double px = doc.x()(*km), py = doc.y()(level);
-        const std::string attrs = "text-anchor=\"middle\" font-size=\"10\"";
-        doc.text(px, py + 3, conductivity_label(sigma),
-                 attrs + " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"3\" stroke-linejoin=\"round\"");
-        doc.text(px, py + 3, conductivity_label(sigma), attrs + " fill=\"#34495e\"");
+        const int first_row = n++ % 3;
+        const std::string label = conductivity_label(sigma);
+        const double half_width = 3.0 * label.size() + 2.0; // 10-unit sans-serif, generously
+        for (int k = 0; k < 3; ++k) {
+            const int row = (first_row + k) % 3;
+            const auto km = groundwave::contour_km(g, s.field_1km_mv_m, label_fields[row]);
+            if (!km || *km < groundwave_first_km)
+                continue;
+            const double px = doc.x()(*km), py = doc.y()(label_fields[row]);
+            bool clear = true;
+            for (const auto& [left, right] : taken[row])
+                clear = clear && (px + half_width < left || px - half_width > right);
+            if (!clear)
+                continue;
+            taken[row].emplace_back(px - half_width, px + half_width);
+            const std::string attrs = "text-anchor=\"middle\" font-size=\"10\"";
+            doc.text(px, py + 3, label,
+                     attrs + " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"3\" stroke-linejoin=\"round\"");
+            doc.text(px, py + 3, label, attrs + " fill=\"#34495e\"");
+            break;
+        }
     }
     doc.raw("</g>\n");
     doc.curve("inverse-distance", "stroke=\"#000000\" stroke-width=\"1\" stroke-dasharray=\"8 4\"",
@@ -245,7 +218,7 @@ bool write_groundwave_svg(std::ostream& out, const groundwave_station& s, const 
     doc.text(area_left, page_height - 38, second, "");
     if (!made.empty())
         doc.text(area_left, page_height - 20, made, "id=\"exhibit\" fill=\"#555555\"");
-    doc.raw("</svg>\n");
+    doc.end();
     return bool(out);
 }
 

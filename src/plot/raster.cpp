@@ -23,8 +23,12 @@ void dot_canvas::dot(int x, int y, const pen& p)
     if (x < 0 || y < 0 || x >= width() || y >= height())
         return;
     cell& c = cells_[cell_row(y)][cell_col(x)];
+    if (c.dots == 0)
+        c.stood_for.rank = -1;
     if (c.dots == 0 || p.rank > c.owner.rank)
         c.owner = p;
+    if (p.stand_in != ' ' && p.rank > c.stood_for.rank)
+        c.stood_for = p;
     c.dots |= console::braille::dot_bit(x % 2, y % 4);
 }
 
@@ -92,7 +96,10 @@ void dot_canvas::draw_into_page(int left, int top) const
             if (c.dots == 0 || page_col < 1 || page_col > console::screen_cols || page_row < 1 ||
                 page_row > console::screen_rows)
                 continue;
-            page[page_row - 1][page_col - 1] = scrn_char{c.owner.stand_in, c.owner.attr};
+            const char stand_in = c.owner.stand_in != ' ' ? c.owner.stand_in
+                                  : c.stood_for.rank >= 0 ? c.stood_for.stand_in
+                                                          : ' ';
+            page[page_row - 1][page_col - 1] = scrn_char{stand_in, c.owner.attr};
             console::braille::mark(page_col, page_row, c.dots);
         }
     }

@@ -6,7 +6,10 @@
 //
 // Drawn into the page, a cell with dots becomes an ordinary cell holding its pen's stand-in in
 // its pen's attribute, marked as a braille cell with its dots: a Unicode terminal shows the
-// dots, any other the stand-in ('*' for a curve, '-' for a level line, '.' for a guide).
+// dots, any other the stand-in ('*' for a curve, '-' for a level line, '.' for a guide). A pen
+// whose stand-in is a space draws dots only: where braille cannot be shown its cells give way to
+// the highest-ranked pen with a stand-in of its own, or stay blank, so a dense family of curves
+// can show only a few of them there and stay readable.
 #pragma once
 
 namespace plot {
@@ -74,7 +77,8 @@ public:
 private:
     struct cell {
         unsigned char dots;
-        pen owner;
+        pen owner;      // the attribute and, unless a space, the stand-in
+        pen stood_for;  // the highest-ranked pen with a stand-in; its rank is -1 while none
     };
     int cols_;
     int rows_;

@@ -6,15 +6,16 @@
 // north at the top, its rings every round number of mV/m. Every line differs from the others by
 // its dash pattern as well as its colour, so a black-and-white print still reads.
 #include "plot/survey_svg.h"
+#include "plot/svg_writer.h"
 
 #include "antenna/minimum.h"
 #include "groundwave/groundwave.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plot {
@@ -26,6 +27,9 @@ constexpr double panel_width = 320, panel_height = 276, panels_top = 60;
 constexpr double area_left_in_panel = 62, area_top_in_panel = 62, area_width = 236, area_height = 166;
 constexpr double polar_height = 420, polar_radius = 165;
 constexpr double caption_height = 90;
+// The characters a caption line holds across the page at 13 units, generously: a longer caption
+// (a long station label) is broken onto a second line.
+constexpr std::size_t caption_line_chars = 125;
 constexpr int curve_samples = 160;
 
 const char* const curve_colour = "#1f5fa8";
@@ -33,67 +37,8 @@ const char* const inverse_colour = "#555555";
 const char* const pattern_colour = "#c0392b";
 const char* const effective_colour = "#2e8b3a";
 
-template <typename... Args>
-std::string format(const char* fmt, Args... args)
-{
-    char buf[512];
-    std::snprintf(buf, sizeof buf, fmt, args...);
-    return buf;
-}
-
-std::string coord(double v) { return format("%.3f", v); }
-
-std::string escaped(const std::string& s)
-{
-    std::string e;
-    for (char c : s) {
-        switch (c) {
-        case '&': e += "&amp;"; break;
-        case '<': e += "&lt;"; break;
-        case '>': e += "&gt;"; break;
-        case '"': e += "&quot;"; break;
-        default:
-            // Control bytes have no place in XML text; a label read from a file may hold them.
-            e += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-        }
-    }
-    return e;
-}
-
-class writer {
-public:
-    explicit writer(std::ostream& out) : out_(out) {}
-    void raw(const std::string& s) { out_ << s; }
-    void line(double x1, double y1, double x2, double y2, const std::string& attrs)
-    {
-        out_ << "<line x1=\"" << coord(x1) << "\" y1=\"" << coord(y1) << "\" x2=\"" << coord(x2) << "\" y2=\""
-             << coord(y2) << "\" " << attrs << "/>\n";
-    }
-    void text(double x, double y, const std::string& content, const std::string& attrs = "")
-    {
-        out_ << "<text x=\"" << coord(x) << "\" y=\"" << coord(y) << "\" " << attrs << ">" << escaped(content)
-             << "</text>\n";
-    }
-    void circle(double x, double y, double r, const std::string& attrs)
-    {
-        out_ << "<circle cx=\"" << coord(x) << "\" cy=\"" << coord(y) << "\" r=\"" << coord(r) << "\" " << attrs
-             << "/>\n";
-    }
-    template <typename Points>
-    void polyline(const Points& points, const std::string& attrs)
-    {
-        out_ << "<polyline fill=\"none\" " << attrs << " points=\"";
-        bool first = true;
-        for (const auto& p : points) {
-            out_ << (first ? "" : " ") << coord(p.first) << "," << coord(p.second);
-            first = false;
-        }
-        out_ << "\"/>\n";
-    }
-
-private:
-    std::ostream& out_;
-};
+using svg::format;
+using writer = svg::writer;
 
 // A logarithmic map from values to user units over whole decades.
 struct log_axis {
@@ -184,9 +129,7 @@ void draw_radial(writer& w, int index, const survey::radial& measured, const sur
                  "stroke=\"#000000\"/>\n",
                  area_left, area_top, area_width, area_height));
     w.text(area_left + area_width / 2, area_bottom + 31, "distance (km)", "text-anchor=\"middle\" font-size=\"11\"");
-    const double cx = area_left - 44, cy = area_top + area_height / 2;
-    w.text(cx, cy, "field (mV/m)",
-           "text-anchor=\"middle\" font-size=\"11\" transform=\"rotate(-90 " + coord(cx) + " " + coord(cy) + ")\"");
+    w.upright_text(area_left - 44, area_top + area_height / 2, "field (mV/m)", "text-anchor=\"middle\" font-size=\"11\"");
 
     // The lines are clipped to the plot area, where a curve may leave it at its ends.
     const std::string clip = format("radial-clip-%d", index);
@@ -349,6 +292,23 @@ void draw_legend(writer& w, double left, double top, const survey_exhibit& e)
     w.raw("</g>\n");
 }
 
+// The caption's first line, the longest run that fits ending at a "; " or, failing that, a
+// space; the rest, if any, goes on the second line.
+std::pair<std::string, std::string> caption_lines(const std::string& caption)
+{
+    if (caption.size() <= caption_line_chars)
+        return {caption, ""};
+    std::size_t cut = caption.rfind("; ", caption_line_chars - 1);
+    std::size_t skip = 2;
+    if (cut == std::string::npos || cut == 0) {
+        cut = caption.rfind(' ', caption_line_chars);
+        skip = 1;
+    }
+    if (cut == std::string::npos || cut == 0)
+        cut = caption_line_chars, skip = 0;
+    return {caption.substr(0, cut + (skip == 2 ? 1 : 0)), caption.substr(cut + skip)};
+}
+
 } // namespace
 
 bool write_survey_svg(std::ostream& out, const survey_exhibit& e)
@@ -357,7 +317,7 @@ bool write_survey_svg(std::ostream& out, const survey_exhibit& e)
     const int rows = std::max(1, int(r.radials.size() + panels_per_row - 1) / panels_per_row);
     const double polar_top = panels_top + rows * panel_height + 10;
     const double page_height = polar_top + polar_height + caption_height;
-    writer w(out);
+    writer w(out, 3);
 
     const std::string title = "Field survey, 47 CFR 73.186: measured fields and the effective field";
     const std::string station = e.about.label.empty() ? "" : "Station " + e.about.label + ". ";
@@ -365,20 +325,9 @@ bool write_survey_svg(std::ostream& out, const survey_exhibit& e)
         station + format("%.3f MHz; %g kW during the measurements; ground permittivity %g; ground-wave "
                          "curves of 73.184; rule %s.",
                          e.site.freq_mhz, e.power_kw, e.site.permittivity, antenna::rule_name(e.rule));
-    std::string made;
-    if (!e.about.made_by.empty())
-        made = "Made by " + e.about.made_by + (e.about.date.empty() ? "" : " on " + e.about.date) + ".";
-    else if (!e.about.date.empty())
-        made = "Made on " + e.about.date + ".";
-    w.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    w.raw(format("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 %.0f %.0f\" "
-                 "width=\"%.0f\" height=\"%.0f\" font-family=\"sans-serif\" font-size=\"13\">\n",
-                 page_width, page_height, page_width, page_height));
-    w.raw("<title>" + escaped(title) + "</title>\n");
-    w.raw("<desc>" + escaped(caption + " " + made) + "</desc>\n");
-    w.raw(format("<rect x=\"0\" y=\"0\" width=\"%.0f\" height=\"%.0f\" fill=\"#ffffff\"/>\n", page_width,
-                 page_height));
-    w.text(page_width / 2, 34, title, "text-anchor=\"middle\" font-size=\"18\" font-weight=\"bold\"");
+    // The station is named in the caption, so the line under it says who made it and when.
+    const std::string made = exhibit_line(exhibit{e.about.made_by, e.about.date, ""});
+    w.begin(page_width, page_height, 13, title, caption + " " + made);
 
     for (std::size_t i = 0; i < r.radials.size(); ++i)
         draw_radial(w, int(i), (*e.radials)[i], r.radials[i], e.site, 10 + panel_width * double(i % panels_per_row),
@@ -389,10 +338,13 @@ bool write_survey_svg(std::ostream& out, const survey_exhibit& e)
     draw_pattern(w, r, 250, polar_top + 30 + polar_height / 2 - 10);
     draw_legend(w, 520, polar_top + 60, e);
 
-    w.text(40, page_height - caption_height + 40, caption, "id=\"caption\"");
+    const auto [first, rest] = caption_lines(caption);
+    w.text(40, page_height - caption_height + 40, first, "id=\"caption\"");
+    if (!rest.empty())
+        w.text(40, page_height - caption_height + 60, rest, "");
     if (!made.empty())
-        w.text(40, page_height - caption_height + 60, made, "id=\"made\"");
-    w.raw("</svg>\n");
+        w.text(40, page_height - caption_height + (rest.empty() ? 60 : 80), made, "id=\"made\"");
+    w.end();
     out.flush();
     return static_cast<bool>(out);
 }

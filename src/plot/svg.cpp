@@ -8,9 +8,9 @@
 // point back to chart values. Curves are polylines sampled from the chart readers: Figure 8
 // every 0.0005 wl (1151 points), Figure 7 every 0.001 MHz (1161 points per class).
 #include "plot/plot.h"
+#include "plot/svg_writer.h"
 
 #include <cmath>
-#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -44,66 +44,8 @@ struct axis_map {
     }
 };
 
-// printf into a std::string.
-template <typename... Args>
-std::string format(const char* fmt, Args... args)
-{
-    char buf[256];
-    std::snprintf(buf, sizeof buf, fmt, args...);
-    return buf;
-}
-
-std::string coord(double v) { return format("%.3f", v); }
-
-class svg_writer {
-public:
-    explicit svg_writer(std::ostream& out) : out_(out) {}
-
-    void line(double x1, double y1, double x2, double y2, const std::string& attrs)
-    {
-        out_ << "<line x1=\"" << coord(x1) << "\" y1=\"" << coord(y1) << "\" x2=\"" << coord(x2) << "\" y2=\""
-             << coord(y2) << "\" " << attrs << "/>\n";
-    }
-    void text(double x, double y, const std::string& content, const std::string& attrs)
-    {
-        out_ << "<text x=\"" << coord(x) << "\" y=\"" << coord(y) << "\" " << attrs << ">" << escaped(content)
-             << "</text>\n";
-    }
-    void raw(const std::string& s) { out_ << s; }
-
-    static std::string escaped(const std::string& s)
-    {
-        std::string e;
-        for (char c : s) {
-            switch (c) {
-            case '&': e += "&amp;"; break;
-            case '<': e += "&lt;"; break;
-            case '>': e += "&gt;"; break;
-            case '"': e += "&quot;"; break;
-            default: e += c;
-            }
-        }
-        return e;
-    }
-
-private:
-    std::ostream& out_;
-};
-
-void begin_document(svg_writer& w, const std::string& title, const std::string& description)
-{
-    w.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    w.raw(format("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 %.0f %.0f\" "
-                 "width=\"%.0f\" height=\"%.0f\" font-family=\"sans-serif\" font-size=\"13\">\n",
-                 page_width, page_height, page_width, page_height));
-    w.raw("<title>" + svg_writer::escaped(title) + "</title>\n");
-    w.raw("<desc>" + svg_writer::escaped(description) + "</desc>\n");
-    w.raw(format("<rect x=\"0\" y=\"0\" width=\"%.0f\" height=\"%.0f\" fill=\"#ffffff\"/>\n", page_width,
-                 page_height));
-    w.text(page_width / 2, 34, title, "text-anchor=\"middle\" font-size=\"18\" font-weight=\"bold\"");
-}
-
-void end_document(svg_writer& w) { w.raw("</svg>\n"); }
+using svg::format;
+using svg_writer = svg::writer;
 
 // Calls draw for each tick value from first by step up to last (allowing for rounding), inside
 // one group of the document.
@@ -153,9 +95,7 @@ void draw_frame(svg_writer& w, const std::string& x_title, const std::string& y_
                  area_left, area_top, area_width, area_height));
     if (!x_title.empty())
         w.text(area_left + area_width / 2, area_bottom + 42, x_title, "text-anchor=\"middle\"");
-    double cx = area_left - 58, cy = area_top + area_height / 2;
-    w.text(cx, cy, y_title,
-           "text-anchor=\"middle\" transform=\"rotate(-90 " + coord(cx) + " " + coord(cy) + ")\"");
+    w.upright_text(area_left - 58, area_top + area_height / 2, y_title, "text-anchor=\"middle\"");
 }
 
 // A polyline through the readings of f at every argument k / per from first_k / per to
@@ -171,7 +111,7 @@ void draw_curve(svg_writer& w, const std::string& id, const axis_map& x, const a
     double previous = first_k / per;
     auto put = [&](double v, const char* separator) {
         const point p{x(v), y(f(v))};
-        w.raw(separator + coord(p.x) + "," + coord(p.y));
+        w.raw(separator + w.coord(p.x) + "," + w.coord(p.y));
         drawn.push_back(p);
     };
     for (int k = first_k; k <= last_k; ++k) {
@@ -230,7 +170,7 @@ void draw_station(svg_writer& w, double px, double py, const std::string& label,
                   const box& legend)
 {
     w.raw("<g id=\"station\">\n");
-    w.raw("<circle cx=\"" + coord(px) + "\" cy=\"" + coord(py) +
+    w.raw("<circle cx=\"" + w.coord(px) + "\" cy=\"" + w.coord(py) +
           "\" r=\"6\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"2\"/>\n");
     w.line(px - 3, py, px + 3, py, "stroke=\"#000000\" stroke-width=\"1.5\"");
     w.line(px, py - 3, px, py + 3, "stroke=\"#000000\" stroke-width=\"1.5\"");
@@ -286,10 +226,19 @@ void draw_legend_entry(svg_writer& w, double x, double y, const std::string& sty
     w.text(x + 42, y, name, "");
 }
 
-void draw_caption(svg_writer& w, const std::string& first, const std::string& second)
+// The caption's lines above the exhibit line; a third (Figure 8's reading before a ground
+// correction) moves them up and closer, clear of the axis title, since one line cannot hold it.
+void draw_caption(svg_writer& w, const std::string& first, const std::string& second,
+                  const std::string& third = "")
 {
-    w.text(area_left, page_height - 50, first, "id=\"caption\"");
-    w.text(area_left, page_height - 30, second, "");
+    if (third.empty()) {
+        w.text(area_left, page_height - 50, first, "id=\"caption\"");
+        w.text(area_left, page_height - 30, second, "");
+        return;
+    }
+    w.text(area_left, page_height - 64, first, "id=\"caption\"");
+    w.text(area_left, page_height - 46, third, "");
+    w.text(area_left, page_height - 28, second, "");
 }
 
 void draw_exhibit_line(svg_writer& w, const std::string& line)
@@ -321,13 +270,14 @@ std::string class_fill(int c)
 void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& n, const std::string& made)
 {
     const std::string title = "FCC 73.190 Figure 8: effective field at 1 km for 1 kW";
-    const std::string caption = format(
-        "Station: %.3f wl (%.2f m at %.3f MHz), %.2f mV/m at 1 km for 1 kW (%.2f mV/m at %.3f kW)%s.",
-        s.ant_wl, n.height.m, s.freq, n.field_1kw_1km, n.field_1km, s.pwr,
-        n.ground_correction == 0.0 ? ""
-                                   : format(", Figure 8's %.2f with %.1f for the ground system",
-                                            n.figure8_1kw_1km, n.ground_correction)
-                                         .c_str());
+    const std::string caption =
+        format("Station: %.3f wl (%.2f m at %.3f MHz), %.2f mV/m at 1 km for 1 kW (%.2f mV/m at %.3f kW).",
+               s.ant_wl, n.height.m, s.freq, n.field_1kw_1km, n.field_1km, s.pwr);
+    const std::string correction =
+        n.ground_correction == 0.0
+            ? ""
+            : format("Figure 8 reads %.2f mV/m; the ground system's correction is %.1f mV/m.", n.figure8_1kw_1km,
+                     n.ground_correction);
     const std::string verdicts =
         format("Field against the class minimums (%s rule): A (%.0f mV/m) %s, B/D (%.0f mV/m) %s, C "
                "(%.0f mV/m) %s.",
@@ -335,12 +285,13 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
                verdict_word(n.classes[class_a].field_ok), n.classes[class_bd].min_field,
                verdict_word(n.classes[class_bd].field_ok), n.classes[class_c].min_field,
                verdict_word(n.classes[class_c].field_ok));
-    begin_document(w, title, caption + " " + verdicts + (made.empty() ? "" : " " + made));
+    w.begin(page_width, page_height, 13, title, caption + " " + verdicts + (made.empty() ? "" : " " + made));
     const axis_map x{fig8_wl_first, fig8_wl_last, area_left, area_right};
-    const axis_map y{fig8_field_first, fig8_field_last, area_bottom, area_top};
+    const value_range fields = figure_8_fields(n);
+    const axis_map y{fields.first, fields.last, area_bottom, area_top};
 
     draw_x_ticks(w, x, 0.05, fig8_wl_last, 0.05, "%.2f");
-    draw_y_ticks(w, y, fig8_field_first, fig8_field_last, fig8_field_step);
+    draw_y_ticks(w, y, fields.first, fields.last, fields.step);
     // The same heights in metres at the station's frequency, under the wavelengths.
     w.raw("<g id=\"metre-ticks\">\n");
     for (int k = 1; k * 0.05 <= fig8_wl_last; ++k)
@@ -381,9 +332,9 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
                stroke("#000000", 2.0, ""), figure_8_field, drawn, &s.ant_wl);
     draw_station(w, px, py, format("%.3f wl, %.2f mV/m", s.ant_wl, n.field_1kw_1km), drawn, legend);
 
-    draw_caption(w, caption, verdicts);
+    draw_caption(w, caption, verdicts, correction);
     draw_exhibit_line(w, made);
-    end_document(w);
+    w.end();
 }
 
 void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& n, const std::string& made)
@@ -391,12 +342,12 @@ void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& 
     const std::string title = "FCC 73.190 Figure 7: minimum antenna height";
     const std::string caption = format("Station: %.2f m (%.3f wl) at %.3f MHz.", n.height.m, s.ant_wl, s.freq);
     const std::string verdicts =
-        format("Height against the class minimums (%s rule): A %.1f m %s, B/D %.1f m %s, C %.1f m %s.",
+        format("Minimum heights (%s rule): A %.1f m %s, B/D %.1f m %s, C %.1f m %s.",
                antenna::rule_name(n.judged_by), n.classes[class_a].min_height_m,
                height_word(n.classes[class_a]), n.classes[class_bd].min_height_m,
                height_word(n.classes[class_bd]), n.classes[class_c].min_height_m,
                height_word(n.classes[class_c]));
-    begin_document(w, title, caption + " " + verdicts + (made.empty() ? "" : " " + made));
+    w.begin(page_width, page_height, 13, title, caption + " " + verdicts + (made.empty() ? "" : " " + made));
     const value_range heights = figure_7_heights(n.height.m);
     const axis_map x{fig7_mhz_first, fig7_mhz_last, area_left, area_right};
     const axis_map y{heights.first, heights.last, area_bottom, area_top};
@@ -439,7 +390,7 @@ void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& 
 
     draw_caption(w, caption, verdicts);
     draw_exhibit_line(w, made);
-    end_document(w);
+    w.end();
 }
 
 } // namespace
@@ -460,7 +411,7 @@ std::string exhibit_line(const exhibit& about)
 
 bool write_svg(std::ostream& out, chart which, const station& s, const exhibit& about)
 {
-    svg_writer w(out);
+    svg_writer w(out, 3);
     const antenna::evaluation n = numbers_of(s);
     const std::string made = exhibit_line(about);
     if (which == chart::figure_8)
