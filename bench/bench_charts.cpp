@@ -68,8 +68,7 @@ struct reading_case {
 };
 
 // Runs one reading repeatedly, then counts operator new calls over a further thousand.
-void run_reading(benchmark::State& state, const std::function<double(double)>& read, double x,
-                 int depth)
+void run_reading(benchmark::State& state, const std::function<double(double)>& read, double x, int depth)
 {
     for (auto _ : state) {
         double v = read(x);
@@ -115,7 +114,8 @@ public:
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
                 results.push_back(result{run.run_name.function_name,
-                                         run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit)});
+                                         run.GetAdjustedRealTime() * 1e9 /
+                                             benchmark::GetTimeUnitMultiplier(run.time_unit)});
     }
 };
 
@@ -165,9 +165,10 @@ int main(int argc, char** argv)
     for (const reading_case& c : cases) {
         const std::string message_name = std::string(c.name) + "/message";
         const std::string core_name = std::string(c.name) + "/core";
-        registered.push_back(benchmark::RegisterBenchmark(message_name.c_str(), [c](benchmark::State& s) {
-            run_reading(s, c.with_message, c.x, c.depth);
-        }));
+        registered.push_back(
+            benchmark::RegisterBenchmark(message_name.c_str(), [c](benchmark::State& s) {
+                run_reading(s, c.with_message, c.x, c.depth);
+            }));
         registered.push_back(benchmark::RegisterBenchmark(core_name.c_str(), [c](benchmark::State& s) {
             run_reading(s, c.core, c.x, c.depth);
         }));

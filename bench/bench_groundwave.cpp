@@ -68,8 +68,15 @@ long peak_kib()
 int run_distance_sweep(long rows)
 {
     const double step = (5000.0 - 0.1) / double(rows - 1);
-    std::vector<std::string> args{"varnok", "--conductivity", "5", "--contour", "2,0.5", "--distance",
-                                  "0.1:5000:" + std::to_string(step), "--format", "csv"};
+    std::vector<std::string> args{"varnok",
+                                  "--conductivity",
+                                  "5",
+                                  "--contour",
+                                  "2,0.5",
+                                  "--distance",
+                                  "0.1:5000:" + std::to_string(step),
+                                  "--format",
+                                  "csv"};
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
@@ -98,9 +105,24 @@ constexpr double seconds_per_repetition = 0.2;
 
 } // namespace
 
-BENCHMARK(groundwave_point_flat_earth_20km)->Repetitions(repetitions)->MinTime(seconds_per_repetition)->DisplayAggregatesOnly(true);
-BENCHMARK(groundwave_point_join)->Repetitions(repetitions)->MinTime(seconds_per_repetition)->DisplayAggregatesOnly(true);
-BENCHMARK(groundwave_point_residue_300km)->Repetitions(repetitions)->MinTime(seconds_per_repetition)->DisplayAggregatesOnly(true);
-BENCHMARK(groundwave_contour_0_5mV)->Repetitions(repetitions)->MinTime(seconds_per_repetition)->DisplayAggregatesOnly(true);
-BENCHMARK(groundwave_make_ground)->Repetitions(repetitions)->MinTime(seconds_per_repetition)->DisplayAggregatesOnly(true);
+BENCHMARK(groundwave_point_flat_earth_20km)
+    ->Repetitions(repetitions)
+    ->MinTime(seconds_per_repetition)
+    ->DisplayAggregatesOnly(true);
+BENCHMARK(groundwave_point_join)
+    ->Repetitions(repetitions)
+    ->MinTime(seconds_per_repetition)
+    ->DisplayAggregatesOnly(true);
+BENCHMARK(groundwave_point_residue_300km)
+    ->Repetitions(repetitions)
+    ->MinTime(seconds_per_repetition)
+    ->DisplayAggregatesOnly(true);
+BENCHMARK(groundwave_contour_0_5mV)
+    ->Repetitions(repetitions)
+    ->MinTime(seconds_per_repetition)
+    ->DisplayAggregatesOnly(true);
+BENCHMARK(groundwave_make_ground)
+    ->Repetitions(repetitions)
+    ->MinTime(seconds_per_repetition)
+    ->DisplayAggregatesOnly(true);
 BENCHMARK(groundwave_distance_sweep_100000_rows)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -17,7 +17,7 @@
 
 namespace {
 
-const double survey_distances_km[20] = {0.4, 0.6, 0.8, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0, 2.4,
+const double survey_distances_km[20] = {0.4, 0.6, 0.8, 1.0, 1.2, 1.4,  1.6,  1.8,  2.0,  2.4,
                                         3.0, 4.0, 5.0, 7.0, 9.0, 11.0, 13.0, 15.0, 20.0, 30.0};
 
 std::vector<survey::radial> six_radials()
@@ -79,11 +79,12 @@ void survey_six_radials_of_20_points(benchmark::State& state)
     }
     const groundwave::ground g(1.0, 8.0, 15.0);
     const double point = seconds_per_call([&] {
-        for (double d : survey_distances_km) {
-            double a = g.attenuation(d);
-            benchmark::DoNotOptimize(a);
-        }
-    }) / 20.0;
+                             for (double d : survey_distances_km) {
+                                 double a = g.attenuation(d);
+                                 benchmark::DoNotOptimize(a);
+                             }
+                         }) /
+                         20.0;
     const double fit = seconds_per_call([&] {
         survey::result r = survey::analyse(radials, site);
         benchmark::DoNotOptimize(r);
@@ -92,6 +93,9 @@ void survey_six_radials_of_20_points(benchmark::State& state)
 }
 
 BENCHMARK(groundwave_point_at_survey_distances)->Repetitions(5)->DisplayAggregatesOnly(true);
-BENCHMARK(survey_six_radials_of_20_points)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(survey_six_radials_of_20_points)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
 
 } // namespace

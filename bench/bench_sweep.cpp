@@ -56,5 +56,11 @@ void sweep_csv_to_null_sink(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(sweep_readings_only)->Unit(benchmark::kMillisecond)->Repetitions(3)->DisplayAggregatesOnly(true);
-BENCHMARK(sweep_csv_to_null_sink)->Unit(benchmark::kMillisecond)->Repetitions(3)->DisplayAggregatesOnly(true);
+BENCHMARK(sweep_readings_only)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->DisplayAggregatesOnly(true);
+BENCHMARK(sweep_csv_to_null_sink)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->DisplayAggregatesOnly(true);

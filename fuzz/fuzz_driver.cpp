@@ -20,9 +20,10 @@ struct check_failed {
 
 class FuzzTerminal : public console::terminal {
 public:
-    FuzzTerminal(const KeySource& next_key, std::uint64_t seed, std::uint64_t max_keys, double max_seconds)
-        : next_key_(next_key), waiting_rng_(seed ^ 0x5eedu), max_keys_(max_keys), max_seconds_(max_seconds),
-          start_(std::chrono::steady_clock::now())
+    FuzzTerminal(const KeySource& next_key, std::uint64_t seed, std::uint64_t max_keys,
+                 double max_seconds)
+        : next_key_(next_key), waiting_rng_(seed ^ 0x5eedu), max_keys_(max_keys),
+          max_seconds_(max_seconds), start_(std::chrono::steady_clock::now())
     {
     }
 
@@ -78,7 +79,8 @@ KeySource random_keys(std::uint64_t seed)
     };
 }
 
-FuzzResult run_fuzz(const KeySource& next_key, std::uint64_t seed, std::uint64_t max_keys, double max_seconds)
+FuzzResult run_fuzz(const KeySource& next_key, std::uint64_t seed, std::uint64_t max_keys,
+                    double max_seconds)
 {
     FuzzTerminal terminal(next_key, seed, max_keys, max_seconds);
     console::set_terminal(&terminal);

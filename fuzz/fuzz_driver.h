@@ -13,14 +13,15 @@ struct FuzzResult {
     std::uint64_t keys = 0;
     std::uint64_t runs = 0; // program starts
     double seconds = 0;
-    std::string failure;    // empty when every check held
+    std::string failure; // empty when every check held
 };
 
 // The keys: a source that gives the next PC key code (or console::extended_key(scan)) and
 // returns false when it has no more.
 using KeySource = std::function<bool(int& key)>;
 
-FuzzResult run_fuzz(const KeySource& next_key, std::uint64_t seed, std::uint64_t max_keys, double max_seconds);
+FuzzResult run_fuzz(const KeySource& next_key, std::uint64_t seed, std::uint64_t max_keys,
+                    double max_seconds);
 
 // The seeded random key stream as a key source.
 KeySource random_keys(std::uint64_t seed);

@@ -34,8 +34,9 @@ int main(int argc, char** argv)
     // A save syncs its file to the disk; a run saves thousands of screens, which in memory
     // (/dev/shm, unless TMPDIR names a place) cost the fuzzer no waiting for a disk.
     std::error_code no_shm;
-    fs::path scratch = !std::getenv("TMPDIR") && fs::is_directory("/dev/shm", no_shm) ? fs::path("/dev/shm")
-                                                                                        : fs::temp_directory_path();
+    fs::path scratch = !std::getenv("TMPDIR") && fs::is_directory("/dev/shm", no_shm)
+                           ? fs::path("/dev/shm")
+                           : fs::temp_directory_path();
     std::string dir_template = (scratch / "varnok-fuzz-XXXXXX").string();
     if (!mkdtemp(dir_template.data()) || chdir(dir_template.c_str()) != 0) {
         std::perror("varnok_fuzz: temporary directory");

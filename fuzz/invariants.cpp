@@ -77,7 +77,8 @@ std::string check_field()
 {
     double efield = app::eff_field / std::sqrt(app::pwr);
     if (!on_curve(antenna::fig8_array[0], antenna::fig8_array[1], app::ant_wl, efield, 1e-9))
-        return "field off the chart at " + std::to_string(app::ant_wl) + " wl: " + std::to_string(efield);
+        return "field off the chart at " + std::to_string(app::ant_wl) +
+               " wl: " + std::to_string(efield);
     return {};
 }
 

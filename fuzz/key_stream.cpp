@@ -27,7 +27,8 @@ int KeyStream::printable_run_key()
 // often just inside or outside an end, so that readings land all over the charts.
 void KeyStream::start_number()
 {
-    static const double spans[][2] = {{0.5, 1.75}, {0.0, 55.0}, {0.04, 0.7}, {10.0, 1200.0}, {10.0, 240.0}};
+    static const double spans[][2] = {
+        {0.5, 1.75}, {0.0, 55.0}, {0.04, 0.7}, {10.0, 1200.0}, {10.0, 240.0}};
     const auto& span = spans[pick(5)];
     double unit = static_cast<double>(rng_() >> 11) / static_cast<double>(1ull << 53);
     std::snprintf(number_, sizeof number_, "%.*f", 1 + pick(5), span[0] + unit * (span[1] - span[0]));

@@ -33,7 +33,8 @@ const char quarter_wave_at_1_mhz[] = " 0.250|245.81| 74.92| 90.00";
 std::string height_cells()
 {
     std::string row = row_text(14);
-    return row.substr(2, 6) + "|" + row.substr(11, 6) + "|" + row.substr(20, 6) + "|" + row.substr(29, 6);
+    return row.substr(2, 6) + "|" + row.substr(11, 6) + "|" + row.substr(20, 6) + "|" +
+           row.substr(29, 6);
 }
 
 std::string freq_cell() { return row_text(14).substr(38, 5); }
@@ -60,10 +61,7 @@ protected:
     }
 
     // Runs the program until the keys run out; it must still be running then.
-    void run()
-    {
-        ASSERT_FALSE(scenario.run_program());
-    }
+    void run() { ASSERT_FALSE(scenario.run_program()); }
 
     int entry_bells() const { return scenario.term.bells - start_up_bells; }
 
@@ -207,19 +205,19 @@ TEST_P(FrequencyEntry, AcceptsTheRangeWithBothEndsAndResetsTheRestWithABell)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FrequencyEntry,
-    ::testing::Values(
-        FreqCase{"lowest", "0.54", enter, "0.540", " 0.250|455.20|138.75| 90.00", 0},
-        FreqCase{"highest", "1.70", enter, "1.700", " 0.250|144.59| 44.07| 90.00", 0},
-        FreqCase{"unit_after_blank", "1.2 MHz", enter, "1.200", " 0.250|204.84| 62.44| 90.00", 0},
-        FreqCase{"comma_ends_the_number", "1,5", enter, "1.000", quarter_wave_at_1_mhz, 0},
-        FreqCase{"just_below", "0.539", enter, "1.000", quarter_wave_at_1_mhz, 1},
-        FreqCase{"just_above", "1.701", enter, "1.000", quarter_wave_at_1_mhz, 1},
-        FreqCase{"empty", "", enter, "1.000", quarter_wave_at_1_mhz, 1},
-        FreqCase{"escaped", "1.2", esc, "1.000", quarter_wave_at_1_mhz, 1},
-        FreqCase{"leading_blank", " 1.2", enter, "1.000", quarter_wave_at_1_mhz, 1},
-        FreqCase{"text", "MHz", enter, "1.000", quarter_wave_at_1_mhz, 1},
-        FreqCase{"nan", "nan", enter, "1.000", quarter_wave_at_1_mhz, 1},
-        FreqCase{"overflow", "1e999", enter, "1.000", quarter_wave_at_1_mhz, 1}),
+    ::testing::Values(FreqCase{"lowest", "0.54", enter, "0.540", " 0.250|455.20|138.75| 90.00", 0},
+                      FreqCase{"highest", "1.70", enter, "1.700", " 0.250|144.59| 44.07| 90.00", 0},
+                      FreqCase{"unit_after_blank", "1.2 MHz", enter, "1.200",
+                               " 0.250|204.84| 62.44| 90.00", 0},
+                      FreqCase{"comma_ends_the_number", "1,5", enter, "1.000", quarter_wave_at_1_mhz, 0},
+                      FreqCase{"just_below", "0.539", enter, "1.000", quarter_wave_at_1_mhz, 1},
+                      FreqCase{"just_above", "1.701", enter, "1.000", quarter_wave_at_1_mhz, 1},
+                      FreqCase{"empty", "", enter, "1.000", quarter_wave_at_1_mhz, 1},
+                      FreqCase{"escaped", "1.2", esc, "1.000", quarter_wave_at_1_mhz, 1},
+                      FreqCase{"leading_blank", " 1.2", enter, "1.000", quarter_wave_at_1_mhz, 1},
+                      FreqCase{"text", "MHz", enter, "1.000", quarter_wave_at_1_mhz, 1},
+                      FreqCase{"nan", "nan", enter, "1.000", quarter_wave_at_1_mhz, 1},
+                      FreqCase{"overflow", "1e999", enter, "1.000", quarter_wave_at_1_mhz, 1}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // ---- Power ----------------------------------------------------------------------------------
@@ -250,20 +248,16 @@ TEST_P(PowerEntry, AcceptsTheRangeWithBothEndsAndResetsTheRestWithABell)
     EXPECT_EQ(height_cells(), quarter_wave_at_1_mhz);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PowerEntry,
-                         ::testing::Values(PwrCase{"lowest", "0.01", " 0.010", 0},
-                                           PwrCase{"highest", "50", "50.000", 0},
-                                           PwrCase{"with_unit", "12.5kW", "12.500", 0},
-                                           PwrCase{"zero", "0", " 1.000", 1},
-                                           PwrCase{"above", "51", " 1.000", 1},
-                                           PwrCase{"just_below", "0.0099", " 1.000", 1},
-                                           PwrCase{"just_above", "50.001", " 1.000", 1},
-                                           PwrCase{"negative", "-5", " 1.000", 1},
-                                           PwrCase{"empty", "", " 1.000", 1},
-                                           PwrCase{"leading_blank", " 5", " 1.000", 1},
-                                           PwrCase{"hexadecimal", "0x1", " 1.000", 1},
-                                           PwrCase{"nan", "nan", " 1.000", 1}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PowerEntry,
+    ::testing::Values(PwrCase{"lowest", "0.01", " 0.010", 0}, PwrCase{"highest", "50", "50.000", 0},
+                      PwrCase{"with_unit", "12.5kW", "12.500", 0}, PwrCase{"zero", "0", " 1.000", 1},
+                      PwrCase{"above", "51", " 1.000", 1}, PwrCase{"just_below", "0.0099", " 1.000", 1},
+                      PwrCase{"just_above", "50.001", " 1.000", 1},
+                      PwrCase{"negative", "-5", " 1.000", 1}, PwrCase{"empty", "", " 1.000", 1},
+                      PwrCase{"leading_blank", " 5", " 1.000", 1},
+                      PwrCase{"hexadecimal", "0x1", " 1.000", 1}, PwrCase{"nan", "nan", " 1.000", 1}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // ---- Height ---------------------------------------------------------------------------------
 
@@ -310,22 +304,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HeightCase{"m_15", 'm', "15", " 0.050| 49.21| 15.00| 18.02"},
         HeightCase{"m_187", 'M', "187", " 0.624|613.50|187.00|224.62"},
-        HeightCase{"m_14_9", 'm', "14.9", nullptr},
-        HeightCase{"m_188", 'm', "188", nullptr},
+        HeightCase{"m_14_9", 'm', "14.9", nullptr}, HeightCase{"m_188", 'm', "188", nullptr},
         HeightCase{"m_minus_15", 'm', "-15", nullptr},
         HeightCase{"ft_49_2", 'f', "49.2", " 0.050| 49.20| 15.00| 18.01"},
         HeightCase{"ft_49_1", 'F', "49.1", nullptr},
         HeightCase{"ft_200", 'f', "200", " 0.203|200.00| 60.96| 73.23"},
         HeightCase{"deg_18", 'd', "18", " 0.050| 49.16| 14.98| 18.00"},
         HeightCase{"deg_225", 'D', "225", " 0.625|614.52|187.31|225.00"},
-        HeightCase{"deg_17_9", 'd', "17.9", nullptr},
-        HeightCase{"deg_225_1", 'd', "225.1", nullptr},
+        HeightCase{"deg_17_9", 'd', "17.9", nullptr}, HeightCase{"deg_225_1", 'd', "225.1", nullptr},
         HeightCase{"deg_minus_90", 'd', "-90", quarter_wave_at_1_mhz},
         HeightCase{"wl_lowest", 'w', "0.05", " 0.050| 49.16| 14.98| 18.00"},
         HeightCase{"wl_highest", 'W', "0.625", " 0.625|614.52|187.31|225.00"},
         HeightCase{"wl_minus_0_25", 'w', "-0.25", nullptr},
-        HeightCase{"wl_just_above", 'w', "0.6251", nullptr},
-        HeightCase{"wl_nan", 'w', "nan", nullptr},
+        HeightCase{"wl_just_above", 'w', "0.6251", nullptr}, HeightCase{"wl_nan", 'w', "nan", nullptr},
         HeightCase{"deg_overflow", 'd', "-1e999", nullptr}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
@@ -369,14 +360,14 @@ struct UnitKey {
 
 TEST(EntryOneRunPerCase, EachUnitKeyShowsItsPromptAndTheTypingFollowsABlank)
 {
-    for (UnitKey c : {UnitKey{'W', "ENTER Antenna Height in wavelengths:"},
-                      UnitKey{'w', "ENTER Antenna Height in wavelengths:"},
-                      UnitKey{'F', "ENTER Antenna Height in feet:"},
-                      UnitKey{'f', "ENTER Antenna Height in feet:"},
-                      UnitKey{'M', "ENTER Antenna Height in meters:"},
-                      UnitKey{'m', "ENTER Antenna Height in meters:"},
-                      UnitKey{'D', "ENTER Antenna Height in degrees:"},
-                      UnitKey{'d', "ENTER Antenna Height in degrees:"}}) {
+    for (UnitKey c :
+         {UnitKey{'W', "ENTER Antenna Height in wavelengths:"},
+          UnitKey{'w', "ENTER Antenna Height in wavelengths:"},
+          UnitKey{'F', "ENTER Antenna Height in feet:"}, UnitKey{'f', "ENTER Antenna Height in feet:"},
+          UnitKey{'M', "ENTER Antenna Height in meters:"},
+          UnitKey{'m', "ENTER Antenna Height in meters:"},
+          UnitKey{'D', "ENTER Antenna Height in degrees:"},
+          UnitKey{'d', "ENTER Antenna Height in degrees:"}}) {
         ProgramScenario s;
         s.term.keys({'h', c.key, '7'});
         ASSERT_FALSE(s.run_program());

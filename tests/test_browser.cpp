@@ -60,15 +60,20 @@ TEST(BrowserLoop, EscClearsTheScreenAndReturnsZero)
 struct ScreenImage {
     screen_type cells;
     ScreenImage() { std::memcpy(cells, console::page(), sizeof cells); }
-    bool operator==(const ScreenImage& other) const { return std::memcmp(cells, other.cells, sizeof cells) == 0; }
+    bool operator==(const ScreenImage& other) const
+    {
+        return std::memcmp(cells, other.cells, sizeof cells) == 0;
+    }
 };
 
 std::string difference(const ScreenImage& a, const ScreenImage& b)
 {
     for (int row = 0; row < 25; ++row)
         for (int col = 0; col < 80; ++col)
-            if (a.cells[row][col].ch != b.cells[row][col].ch || a.cells[row][col].attr != b.cells[row][col].attr)
-                return "first difference at column " + std::to_string(col + 1) + ", row " + std::to_string(row + 1);
+            if (a.cells[row][col].ch != b.cells[row][col].ch ||
+                a.cells[row][col].attr != b.cells[row][col].attr)
+                return "first difference at column " + std::to_string(col + 1) + ", row " +
+                       std::to_string(row + 1);
     return "";
 }
 
@@ -82,8 +87,8 @@ TEST(BrowserInProgram, MainScreenComesBackExactlyAfterEsc)
     for (int key : {'?', '/', 'I', 'i'}) {
         ProgramScenario scenario;
         // Pages, finds the end line (the one line holding 217) and leaves.
-        scenario.term.keys({key, extended_key(scan::pgdn), extended_key(scan::alt_k), '2', '1', '7', enter, ' ',
-                            extended_key(scan::home), esc});
+        scenario.term.keys({key, extended_key(scan::pgdn), extended_key(scan::alt_k), '2', '1', '7',
+                            enter, ' ', extended_key(scan::home), esc});
         scenario.run_program();
         ASSERT_EQ(scenario.term.pauses.size(), 1u) << "the browser ran and flashed the end line";
         EXPECT_EQ(scenario.term.pauses[0].ms, 300);
@@ -103,7 +108,8 @@ TEST(BrowserInProgram, OpeningAgainStartsAtLineZero)
     EXPECT_EQ(info_txt::end, 217);
     EXPECT_EQ(row_text(25).substr(0, 12), "LC:0000/0217");
     EXPECT_EQ(row_text(2), help_line(0));
-    EXPECT_EQ(scenario.term.bells, 2 + 2 + 1 + 2); // start-up, first opening, the prompt again, second opening
+    EXPECT_EQ(scenario.term.bells,
+              2 + 2 + 1 + 2); // start-up, first opening, the prompt again, second opening
 }
 
 } // namespace

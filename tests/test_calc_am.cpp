@@ -13,7 +13,8 @@
 namespace {
 
 const std::string box_rule(80, '+');
-const std::string box_title = "+        ANTENNAS FOR AM BROADCAST STATIONS By FCC Chart 73.190 Figure 7       +";
+const std::string box_title =
+    "+        ANTENNAS FOR AM BROADCAST STATIONS By FCC Chart 73.190 Figure 7       +";
 const std::string box_blank = "+" + std::string(78, ' ') + "+";
 
 // One class line: its verdicts as two characters (field, height) and its height as shown.
@@ -80,6 +81,7 @@ TEST_P(Evaluation, FillsTheFieldCellsAndTheClassBox)
     EXPECT_EQ(scenario.term.starting_with("READING"), messages);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     StationData, Evaluation,
     ::testing::Values(
@@ -111,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         EvaluationCase{"class_a_pole", 0.25, 1.6395, 1.0, "  189.95", "  305.70",
                        {"<<", " 82.3"}, {"><", " 55.3"}, {">>", " 45.0"}, true}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
+// clang-format on
 
 // The box is drawn between the readings: each class line is on the screen before the next
 // class's progress message, and the lines below it are not yet.
@@ -121,12 +124,16 @@ TEST(EvaluationOrder, DrawsEachClassLineBeforeTheNextReading)
     app::freq = 1.025;
     EXPECT_FALSE(scenario.run_program());
     const std::string blank(80, ' ');
-    EXPECT_EQ(log.row_beside("READING THE EFFECTIVE FIELD", 14).substr(52), "|            |            | ");
-    EXPECT_EQ(log.row_beside("READING MINIMUM HEIGHT FOR CLASS A", 14).substr(52), "|    189.95  |    305.70  | ");
+    EXPECT_EQ(log.row_beside("READING THE EFFECTIVE FIELD", 14).substr(52),
+              "|            |            | ");
+    EXPECT_EQ(log.row_beside("READING MINIMUM HEIGHT FOR CLASS A", 14).substr(52),
+              "|    189.95  |    305.70  | ");
     EXPECT_EQ(log.row_beside("READING MINIMUM HEIGHT FOR CLASS A", 17), blank);
-    EXPECT_EQ(log.row_beside("READING MINIMUM HEIGHT FOR CLASS B", 20).substr(42, 17), "< minimum (131.5m");
+    EXPECT_EQ(log.row_beside("READING MINIMUM HEIGHT FOR CLASS B", 20).substr(42, 17),
+              "< minimum (131.5m");
     EXPECT_EQ(log.row_beside("READING MINIMUM HEIGHT FOR CLASS B", 21), blank);
-    EXPECT_EQ(log.row_beside("READING MINIMUM HEIGHT FOR CLASS C", 21).substr(42, 17), "> minimum ( 69.7m");
+    EXPECT_EQ(log.row_beside("READING MINIMUM HEIGHT FOR CLASS C", 21).substr(42, 17),
+              "> minimum ( 69.7m");
     EXPECT_EQ(log.row_beside("READING MINIMUM HEIGHT FOR CLASS C", 22), blank);
     EXPECT_EQ(row_text(22).substr(42, 17), "> minimum ( 49.1m");
 }
@@ -145,7 +152,8 @@ TEST(EvaluationState, KeepsThe1kmFieldAndLeavesTheClassCMessage)
     EXPECT_EQ(row_text(22).substr(0, 9), "+ FIELD >");
     EXPECT_EQ(console::wherex(), 1);
     EXPECT_EQ(console::wherey(), 24);
-    EXPECT_EQ(scenario.term.bells, 2); // the start-up bell and the SELECT prompt's, none from the evaluation
+    EXPECT_EQ(scenario.term.bells,
+              2); // the start-up bell and the SELECT prompt's, none from the evaluation
 }
 
 } // namespace

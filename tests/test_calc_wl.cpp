@@ -32,7 +32,8 @@ TEST_P(CalcWlTest, ShowsTheFourUnitsInTheirCells)
 
 INSTANTIATE_TEST_SUITE_P(
     Heights, CalcWlTest,
-    ::testing::Values(HeightCase{0.25, 1.0, "|  0.250 | 245.81 |  74.92 |  90.00 |"}, // 0.3048 m would give 245.82
+    ::testing::Values(HeightCase{0.25, 1.0,
+                                 "|  0.250 | 245.81 |  74.92 |  90.00 |"}, // 0.3048 m would give 245.82
                       HeightCase{0.25, 1.5, "|  0.250 | 163.87 |  49.95 |  90.00 |"},
                       HeightCase{0.05, 1.70, "|  0.050 |  28.92 |   8.81 |  18.00 |"},
                       // 1138.004 ft takes seven characters and ends just before the bar in column 19

@@ -108,8 +108,8 @@ TEST(CellStyle, GlyphInEachKindOfOutput)
         {25, mono_ascii, kind::line, 0, line_glyph::darrow, 0},
         {248, mono_ascii, kind::line, 0, line_glyph::degree, 0},
         {'A', mono_ascii, kind::ascii, 0, line_glyph::none, 'A'},
-        {130, mono_ascii, kind::ascii, 0, line_glyph::none, 'e'},  // an accented letter: its letter
-        {1, mono_ascii, kind::ascii, 0, line_glyph::none, 'o'},    // a PC graphic without a line form
+        {130, mono_ascii, kind::ascii, 0, line_glyph::none, 'e'}, // an accented letter: its letter
+        {1, mono_ascii, kind::ascii, 0, line_glyph::none, 'o'},   // a PC graphic without a line form
         {0, mono_ascii, kind::ascii, 0, line_glyph::none, ' '},
     };
     for (const auto& c : cases) {

@@ -24,11 +24,11 @@ constexpr int unchecked = -1;
 struct ReadingCase {
     curve on;
     double x;
-    double expected;  // to four decimals
-    int start;        // index of the starting entry
-    int corrections;  // or unchecked
-    int levels;       // or unchecked
-    double tableau;   // the tableau's own result where the rule reads the cubic, or unchecked
+    double expected; // to four decimals
+    int start;       // index of the starting entry
+    int corrections; // or unchecked
+    int levels;      // or unchecked
+    double tableau;  // the tableau's own result where the rule reads the cubic, or unchecked
 };
 
 void PrintTo(const ReadingCase& c, std::ostream* os) { *os << curve_name(c.on) << " at " << c.x; }
@@ -74,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         // the last only downward. The class B/D bracket 0.54-0.60 MHz is read by the cubic.
         ReadingCase{class_bd, 0.55, 94.3671, 0, 3, 4, 94.3595},
         ReadingCase{class_bd, 1.69, 54.9348, 23, 7, 8, unchecked}),
-    [](const auto& param_info) { return curve_name(param_info.param.on) + "_" + std::to_string(param_info.index); });
+    [](const auto& param_info) {
+        return curve_name(param_info.param.on) + "_" + std::to_string(param_info.index);
+    });
 
 // Two entries equally near as doubles: the lower one starts. From 0.75 MHz the class B/D
 // tableau would have given 83.6047; from 0.70 MHz it gives 83.0559, but that bracket is read by
@@ -120,11 +122,10 @@ struct ExactCase {
 TEST(ChartExactEntries, ReturnTheTableValue)
 {
     const ExactCase cases[] = {
-        {fig8, 0.25, 305.7},     {fig8, 0.05, 217.0},      {fig8, 0.625, 440.8},
-        {fig8, 0.15, 282.0},     {fig8, 0.55, 406.2},      {class_a, 1.0, 133.5},
-        {class_bd, 1.0, 70.2},   {class_c, 1.0, 50.0},     {class_a, 0.54, 179.0},
-        {class_bd, 0.54, 95.0},  {class_c, 0.54, 67.0},    {class_a, 1.70, 78.5},
-        {class_bd, 1.70, 54.9},  {class_c, 1.70, 45.0},    {class_a, 0.75, 152.0},
+        {fig8, 0.25, 305.7},    {fig8, 0.05, 217.0},    {fig8, 0.625, 440.8},   {fig8, 0.15, 282.0},
+        {fig8, 0.55, 406.2},    {class_a, 1.0, 133.5},  {class_bd, 1.0, 70.2},  {class_c, 1.0, 50.0},
+        {class_a, 0.54, 179.0}, {class_bd, 0.54, 95.0}, {class_c, 0.54, 67.0},  {class_a, 1.70, 78.5},
+        {class_bd, 1.70, 54.9}, {class_c, 1.70, 45.0},  {class_a, 0.75, 152.0},
     };
     for (const ExactCase& c : cases) {
         chart_reading r = read(c.on, c.x);
@@ -152,7 +153,6 @@ TEST(ChartTables, FollowTheShapeOfTheCharts)
     }
     EXPECT_EQ(values(fig8)[20], 406.2);
 }
-
 
 // The cubic by hand at the middle of a bracket, where it is the mean of the two values plus
 // h (m0 - m1) / 8 for the slopes m0, m1 at the bracket's ends.
@@ -202,7 +202,10 @@ TEST(ChartRule, ListsNameBracketsOfTheirCurves)
 
 const antenna::curve_reading_rule no_list = {0.0, 0, {}};
 
-chart_reading read_unlisted(curve on, double x) { return antenna::read_chart(arguments(on), values(on), no_list, x); }
+chart_reading read_unlisted(curve on, double x)
+{
+    return antenna::read_chart(arguments(on), values(on), no_list, x);
+}
 
 // Each listed bracket holds a stretch where the tableau alone strays from the chart (off the
 // bracket's values, or more than 1.5 % from the cubic), so the cubic reads it. The class A pole
@@ -214,9 +217,9 @@ TEST(ChartRule, TheCubicReadsTheListedBracketsWhereTheTableauStrays)
         double x;
     };
     const PoleCase poles[] = {
-        {fig8, 0.42},       {fig8, 0.427},     {fig8, 0.6125},   {class_c, 1.074},
-        {class_c, 1.11},    {class_c, 1.154},  {class_bd, 1.2622}, {class_bd, 1.58},
-        {class_bd, 1.625},  {class_a, 0.56356398}, {class_a, 0.64}, {class_a, 0.988},
+        {fig8, 0.42},         {fig8, 0.427},         {fig8, 0.6125},     {class_c, 1.074},
+        {class_c, 1.11},      {class_c, 1.154},      {class_bd, 1.2622}, {class_bd, 1.58},
+        {class_bd, 1.625},    {class_a, 0.56356398}, {class_a, 0.64},    {class_a, 0.988},
         {class_a, 1.4080308}, {class_a, 1.6395},
     };
     for (const PoleCase& p : poles) {
@@ -245,12 +248,12 @@ TEST(ChartRule, ATableauReadingOutsideItsBracketIsBroughtToTheNearerValue)
         double x, tableau, expected; // the tableau's own result to four decimals
     };
     const EndCase cases[] = {
-        {fig8, 0.42, 346.7597, 345.0},          // above the bracket 342.1-345.0
-        {fig8, 0.6125, 441.9091, 440.8},        // above the last bracket, 435.8-440.8
-        {class_c, 1.074, -33.2450, 47.8},       // far below 48.3-47.8, on a pole
-        {class_bd, 1.58, 57.8342, 56.0},        // above 56.0-55.9
-        {class_bd, 1.625, 55.1337, 55.2},       // below 55.9-55.2
-        {class_a, 1.6395, -146.2571, 81.8},     // far below 84.0-81.8, on a pole
+        {fig8, 0.42, 346.7597, 345.0},      // above the bracket 342.1-345.0
+        {fig8, 0.6125, 441.9091, 440.8},    // above the last bracket, 435.8-440.8
+        {class_c, 1.074, -33.2450, 47.8},   // far below 48.3-47.8, on a pole
+        {class_bd, 1.58, 57.8342, 56.0},    // above 56.0-55.9
+        {class_bd, 1.625, 55.1337, 55.2},   // below 55.9-55.2
+        {class_a, 1.6395, -146.2571, 81.8}, // far below 84.0-81.8, on a pole
     };
     for (const EndCase& c : cases) {
         chart_reading r = read_unlisted(c.on, c.x);
@@ -270,9 +273,9 @@ TEST(ChartRule, TheNetReplacesAReadingFarFromTheCubic)
         double x, expected;
     };
     const NetCase cases[] = {
-        {fig8, 0.427, 345.4998},          // the tableau gives 623.6, the bracket's top 358.4
-        {class_c, 1.11, 47.5538},         // the tableau gives 45.3, below the bracket, 47.8-46.0
-        {class_a, 0.56356398, 176.3219},  // the tableau gives 190.4, above 179.0-172.0
+        {fig8, 0.427, 345.4998},         // the tableau gives 623.6, the bracket's top 358.4
+        {class_c, 1.11, 47.5538},        // the tableau gives 45.3, below the bracket, 47.8-46.0
+        {class_a, 0.56356398, 176.3219}, // the tableau gives 190.4, above 179.0-172.0
         {class_a, 0.64, 166.1643},
     };
     for (const NetCase& c : cases) {
@@ -295,19 +298,17 @@ TEST(ChartRule, TheFaultPointsFollowTheChartsDirection)
         double from, to, before, after; // the readings as they were, to two decimals
     };
     const StepCase steps[] = {
-        {fig8, 0.07039, 0.07040, 244.30, 242.76},
-        {fig8, 0.51250, 0.51251, 386.80, 385.44},
-        {fig8, 0.12277, 0.12278, 274.90, 274.18},
-        {class_bd, 0.72500, 0.72501, 83.06, 83.60},
-        {class_c, 0.83470, 0.83471, 54.63, 55.06},
-        {class_a, 1.40783, 1.40784, 95.60, 95.88},
+        {fig8, 0.07039, 0.07040, 244.30, 242.76},  {fig8, 0.51250, 0.51251, 386.80, 385.44},
+        {fig8, 0.12277, 0.12278, 274.90, 274.18},  {class_bd, 0.72500, 0.72501, 83.06, 83.60},
+        {class_c, 0.83470, 0.83471, 54.63, 55.06}, {class_a, 1.40783, 1.40784, 95.60, 95.88},
     };
     for (const StepCase& s : steps) {
         const double from = read(s.on, s.from).value, to = read(s.on, s.to).value;
         EXPECT_GE(direction(s.on) * (to - from), 0.0)
             << curve_name(s.on) << " " << s.from << " -> " << s.to << ": " << from << " -> " << to
             << " (was " << s.before << " -> " << s.after << ")";
-        EXPECT_LT(std::fabs(to - from), 0.1 * std::fabs(s.after - s.before)) << curve_name(s.on) << " at " << s.to;
+        EXPECT_LT(std::fabs(to - from), 0.1 * std::fabs(s.after - s.before))
+            << curve_name(s.on) << " at " << s.to;
     }
     // Class C is 45.0 m at every entry from 1.20 MHz up (it read 44.9531 m); class B/D at
     // 1.375 MHz lies between 60.0 and 59.2 m (it read 59.169 m).

@@ -22,7 +22,10 @@ using namespace chart_curves;
 namespace {
 
 // The evaluation holds class A at a fixed height below 0.75 MHz and reads no curve there.
-bool read_by_evaluation(curve on, double x) { return !(on == class_a && x < antenna::class_a_chart_mhz); }
+bool read_by_evaluation(curve on, double x)
+{
+    return !(on == class_a && x < antenna::class_a_chart_mhz);
+}
 
 // The largest steps between neighbouring grid points where the evaluation reads the curve,
 // measured: against the chart's direction 0.0079 mV/m (Figure 8) and 0.079, 0.092, 0.082 m

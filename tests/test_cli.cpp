@@ -124,14 +124,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{quantity::freq, "1:1.5:0", "STEP must be more than 0"},
         BadValue{quantity::freq, "1:1.5:-0.1", "STEP must be more than 0"},
         BadValue{quantity::freq, "1:1.5", "a range is START:STOP:STEP"},
-        BadValue{quantity::freq, "1:1.5:1e-300", "STEP is so small that the range has more than 100000000 points"},
+        BadValue{quantity::freq, "1:1.5:1e-300",
+                 "STEP is so small that the range has more than 100000000 points"},
         BadValue{quantity::freq, "1:1.5:", "a range is START:STOP:STEP"},
-        BadValue{quantity::freq, "1:1.5:0.1:2", "a range is START:STOP:STEP with the unit once, at its end"},
-        BadValue{quantity::freq, "540kHz:1700:10kHz", "a range is START:STOP:STEP with the unit once, at its end"},
+        BadValue{quantity::freq, "1:1.5:0.1:2",
+                 "a range is START:STOP:STEP with the unit once, at its end"},
+        BadValue{quantity::freq, "540kHz:1700:10kHz",
+                 "a range is START:STOP:STEP with the unit once, at its end"},
         BadValue{quantity::freq, "1GHz", "unknown unit 'GHz' (MHz or kHz)"},
         BadValue{quantity::freq, "1,5", "numbers are written with a decimal point, not a comma"},
-        BadValue{quantity::freq, "nan", "not a number"},
-        BadValue{quantity::freq, "inf", "not a number"},
+        BadValue{quantity::freq, "nan", "not a number"}, BadValue{quantity::freq, "inf", "not a number"},
         BadValue{quantity::freq, "0x1", "unknown unit 'x1' (MHz or kHz)"},
         BadValue{quantity::freq, "", "not a number"},
         BadValue{quantity::freq, "1e999", "a number too large"},
@@ -171,14 +173,17 @@ cli::options station_options(const char* freq, const char* height, const char* p
 TEST(Sweep, CountsRowsBeforeAnyAndRefusesMoreThanAHundredMillion)
 {
     // 10000 x 10000 x 1 is exactly the limit; one more height is over it.
-    EXPECT_NO_THROW(cli::make_sweep(station_options("0.54:0.63999:0.00001", "0.05:0.14999:0.00001wl", nullptr)));
+    EXPECT_NO_THROW(
+        cli::make_sweep(station_options("0.54:0.63999:0.00001", "0.05:0.14999:0.00001wl", nullptr)));
     try {
         cli::make_sweep(station_options("0.54:0.63999:0.00001", "0.05:0.15:0.00001wl", nullptr));
         FAIL();
     } catch (const cli::usage_error& e) {
-        EXPECT_STREQ(e.what(), "10000 frequencies, 10001 heights and 1 powers make more than 100000000 rows");
+        EXPECT_STREQ(e.what(),
+                     "10000 frequencies, 10001 heights and 1 powers make more than 100000000 rows");
     }
-    EXPECT_THROW(cli::make_sweep(station_options("0.54:1.70:1e-18", nullptr, nullptr)), cli::usage_error);
+    EXPECT_THROW(cli::make_sweep(station_options("0.54:1.70:1e-18", nullptr, nullptr)),
+                 cli::usage_error);
 }
 
 std::vector<std::string> csv_fields(const std::string& line)
@@ -201,7 +206,8 @@ TEST(Sweep, RowsRunFrequencySlowestThenHeightThenPower)
         const std::vector<std::string> f = csv_fields(lines[i]);
         order += f[0] + " " + f[1] + " " + f[5] + "; ";
     }
-    EXPECT_EQ(order, "1 0.25 1; 1 0.25 2; 1 0.3 1; 1 0.3 2; 1.1 0.25 1; 1.1 0.25 2; 1.1 0.3 1; 1.1 0.3 2; ");
+    EXPECT_EQ(order,
+              "1 0.25 1; 1 0.25 2; 1 0.3 1; 1 0.3 2; 1.1 0.25 1; 1.1 0.25 2; 1.1 0.3 1; 1.1 0.3 2; ");
 }
 
 // CSV numbers read back as the very doubles of the evaluation, by the rule in force unless told,
@@ -315,7 +321,8 @@ TEST(Formats, AMissingFieldHeightIsWrittenAsNone)
 // Each value ends under the end of its column's name, over the ends of every range.
 TEST(Formats, TableColumnsLineUpUnderTheHeader)
 {
-    const CliRun run = run_cli({"-f", "0.54:1.7:1.16", "-H", "0.05:0.625:0.575wl", "-p", "0.01:50:49.99"});
+    const CliRun run =
+        run_cli({"-f", "0.54:1.7:1.16", "-H", "0.05:0.625:0.575wl", "-p", "0.01:50:49.99"});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = lines_of(run.out);
     ASSERT_EQ(lines.size(), 9u);
@@ -347,16 +354,17 @@ protected:
 
 TEST_F(StationsFile, WritesEveryGoodStationAndReportsEachBadOneWithItsLine)
 {
-    write("\xEF\xBB\xBF" "call,Power , FREQ,height\r\n"   // 1: any order, any case, other columns
-          "# a comment\r\n"                                 // 2
-          "\r\n"                                            // 3
-          "\"KAAA, the first\",5,1.0,75m\r\n"                // 4
-          "KBBB,1,2.0,0.25wl\r\n"                            // 5: frequency out of range
-          "KCCC,1,0.9\r\n"                                   // 6: no height
-          "KDDD,500W,540kHz,0.625wl\r\n"                     // 7
-          "KEEE,1,1.0:1.7:0.1,0.25wl\r\n"                    // 8: a range
-          "\"KF\"x,1,1,0.25wl\r\n"                           // 9: text after a quote
-          "KGGG,1,1.7,200m\n");                              // 10: 1.13 wl at 1.7 MHz
+    write("\xEF\xBB\xBF"
+          "call,Power , FREQ,height\r\n"      // 1: any order, any case, other columns
+          "# a comment\r\n"                   // 2
+          "\r\n"                              // 3
+          "\"KAAA, the first\",5,1.0,75m\r\n" // 4
+          "KBBB,1,2.0,0.25wl\r\n"             // 5: frequency out of range
+          "KCCC,1,0.9\r\n"                    // 6: no height
+          "KDDD,500W,540kHz,0.625wl\r\n"      // 7
+          "KEEE,1,1.0:1.7:0.1,0.25wl\r\n"     // 8: a range
+          "\"KF\"x,1,1,0.25wl\r\n"            // 9: text after a quote
+          "KGGG,1,1.7,200m\n");               // 10: 1.13 wl at 1.7 MHz
     const CliRun run = run_cli({"--stations", path, "-F", "csv"});
     EXPECT_EQ(run.status, 1);
     const std::vector<std::string> lines = lines_of(run.out);
@@ -367,11 +375,11 @@ TEST_F(StationsFile, WritesEveryGoodStationAndReportsEachBadOneWithItsLine)
     EXPECT_EQ(lines[2].substr(0, 15), "KDDD,0.54,0.625");
     EXPECT_EQ(csv_fields(lines[2])[6], "0.5");
     const std::string p = "varnok: " + path + ":";
-    EXPECT_EQ(run.err, p + "5: freq '2.0': 2 MHz is outside 0.54 to 1.70 MHz\n" +
-                       p + "6: no height value\n" +
-                       p + "8: freq '1.0:1.7:0.1': one station per line, not a range\n" +
-                       p + "9: text after a closing quote\n" +
-                       p + "10: height '200m': 200 m at 1.7 MHz is 1.134 wl, outside 0.05 to 0.625 wl\n");
+    EXPECT_EQ(run.err,
+              p + "5: freq '2.0': 2 MHz is outside 0.54 to 1.70 MHz\n" + p + "6: no height value\n" + p +
+                  "8: freq '1.0:1.7:0.1': one station per line, not a range\n" + p +
+                  "9: text after a closing quote\n" + p +
+                  "10: height '200m': 200 m at 1.7 MHz is 1.134 wl, outside 0.05 to 0.625 wl\n");
 }
 
 // Lines ended by a lone carriage return, as old Macintosh programs write them, are lines too.
@@ -384,7 +392,9 @@ TEST_F(StationsFile, LinesMayEndInALoneCarriageReturn)
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1].substr(0, 18), "1,0.25025025025025");
     EXPECT_EQ(lines[2].substr(0, 10), "0.54,0.625");
-    EXPECT_EQ(run.err, "varnok: " + path + ":5: height '200m': 200 m at 1.7 MHz is 1.134 wl, outside 0.05 to 0.625 wl\n");
+    EXPECT_EQ(run.err,
+              "varnok: " + path +
+                  ":5: height '200m': 200 m at 1.7 MHz is 1.134 wl, outside 0.05 to 0.625 wl\n");
 }
 
 // Bytes a reader would not see: a NUL inside a cell (its text would have stopped there, and
@@ -394,11 +404,12 @@ TEST_F(StationsFile, LinesMayEndInALoneCarriageReturn)
 TEST_F(StationsFile, HiddenBytesAndExtraCellsAreBadRecords)
 {
     static const char text[] = "freq,height,power\n"
-                               "1.0,75m,1\0\n"    // 2
-                               "1\0" "2,75m,1\n"   // 3
-                               "1.2,75m,1,5\n"    // 4
-                               "1.2,75m,1, \n"    // 5: good
-                               "1,\x1b[2Jm,1\n";  // 6
+                               "1.0,75m,1\0\n" // 2
+                               "1\0"
+                               "2,75m,1\n"       // 3
+                               "1.2,75m,1,5\n"   // 4
+                               "1.2,75m,1, \n"   // 5: good
+                               "1,\x1b[2Jm,1\n"; // 6
     write(std::string(text, sizeof text - 1));
     const CliRun run = run_cli({"--stations", path, "-F", "csv"});
     EXPECT_EQ(run.status, 1);
@@ -406,10 +417,10 @@ TEST_F(StationsFile, HiddenBytesAndExtraCellsAreBadRecords)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].substr(0, 4), "1.2,");
     const std::string p = "varnok: " + path + ":";
-    EXPECT_EQ(run.err, p + "2: power '1\\x00': a NUL byte in the cell\n" +
-                       p + "3: freq '1\\x002': a NUL byte in the cell\n" +
-                       p + "4: 4 cells, but the header names 3 columns\n" +
-                       p + "6: height '\\x1B[2Jm': not a number\n");
+    EXPECT_EQ(run.err, p + "2: power '1\\x00': a NUL byte in the cell\n" + p +
+                           "3: freq '1\\x002': a NUL byte in the cell\n" + p +
+                           "4: 4 cells, but the header names 3 columns\n" + p +
+                           "6: height '\\x1B[2Jm': not a number\n");
 }
 
 TEST_F(StationsFile, AMissingColumnIsAnErrorBeforeAnyRow)
@@ -418,8 +429,9 @@ TEST_F(StationsFile, AMissingColumnIsAnErrorBeforeAnyRow)
     const CliRun run = run_cli({"--stations", path});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "varnok: " + path + ":2: no 'height' column in the header (it needs freq, height and power)\n"
-                       "Try 'varnok --help'.\n");
+    EXPECT_EQ(run.err, "varnok: " + path +
+                           ":2: no 'height' column in the header (it needs freq, height and power)\n"
+                           "Try 'varnok --help'.\n");
 }
 
 // A header whose quotes are wrong is named as such, not as a missing column.
@@ -489,9 +501,11 @@ TEST(CommandLine, HelpShowsTheUsageTheExamplesAndTheColumns)
     const CliRun run = run_cli({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* text : {"usage: varnok", "varnok --freq 1.0 --height 75m", "varnok -f 540:1700:10kHz -H 0.25wl -p 5 --format csv",
-                             "varnok --stations towers.csv --format json", "--help", "--version", "-f, --freq",
-                             "-H, --height", "-p, --power", "--stations FILE", "-F, --format"})
+    for (const char* text :
+         {"usage: varnok", "varnok --freq 1.0 --height 75m",
+          "varnok -f 540:1700:10kHz -H 0.25wl -p 5 --format csv",
+          "varnok --stations towers.csv --format json", "--help", "--version", "-f, --freq",
+          "-H, --height", "-p, --power", "--stations FILE", "-F, --format"})
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
     const std::string header = lines_of(run_cli({"-F", "csv"}).out).at(0);
     for (std::string::size_type at = 0; at < header.size();) {
@@ -539,8 +553,7 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, UsageErrors,
     ::testing::Values(
         UsageCase{{"--frobnicate"}, "unknown option '--frobnicate'"},
-        UsageCase{{"--=1.2"}, "unknown option '--=1.2'"},
-        UsageCase{{"-x"}, "unknown option '-x'"},
+        UsageCase{{"--=1.2"}, "unknown option '--=1.2'"}, UsageCase{{"-x"}, "unknown option '-x'"},
         UsageCase{{"-y"}, "unknown option '-y'"},
         UsageCase{{"--f", "1"}, "ambiguous option '--f': --freq or --format or --field-1km"},
         UsageCase{{"--help=yes"}, "option '--help' takes no value"},
@@ -553,14 +566,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "--freq 1.7:0.54:0.01: START is above STOP; a range runs upward"},
         UsageCase{{"-p", "60"}, "--power 60: 60 kW is outside 0.01 to 50.0 kW"},
         UsageCase{{"-H", "0.25"}, "--height 0.25: a height needs its unit: wl, m, ft or deg"},
-        UsageCase{{"-f", "1.7", "-H", "150m"}, "--height 150m: 150 m at 1.7 MHz is 0.8509 wl, outside 0.05 to 0.625 wl"},
+        UsageCase{{"-f", "1.7", "-H", "150m"},
+                  "--height 150m: 150 m at 1.7 MHz is 0.8509 wl, outside 0.05 to 0.625 wl"},
         UsageCase{{"-f", "1.7", "-H", "150m", "-p", "1:5:1"},
                   "--height 150m: 150 m at 1.7 MHz is 0.8509 wl, outside 0.05 to 0.625 wl"},
         UsageCase{{"--stations", "-", "-f", "1"},
-                  "--stations takes the stations from its file: no --freq, --height, --power or --field-1km beside it"},
+                  "--stations takes the stations from its file: no --freq, --height, --power or "
+                  "--field-1km beside it"},
         UsageCase{{"--plot", "fig8", "-o", ""}, "--output '': no file name"},
         UsageCase{{"--stations", "-", "--label", "KAAA"},
-                  "--label names the one station of --freq, --height and --power: a stations file labels its own"},
+                  "--label names the one station of --freq, --height and --power: a stations file "
+                  "labels its own"},
         UsageCase{{"--stations", "/nonexistent/towers.csv"},
                   "--stations /nonexistent/towers.csv: No such file or directory"},
         UsageCase{{"--rule", "2017"},

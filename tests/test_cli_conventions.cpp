@@ -34,29 +34,36 @@ TEST(Conventions, OutsideTextIsShownEscapedAndCut)
         {"\x1b[2J", "\\x1B[2J"},
         {std::string("a\0b", 3), "a\\x00b"},
         {"\x7f\t\r\n", "\\x7F\\x09\\x0D\\x0A"},
-        {"\x9b" "31m", "\\x9B31m"},            // a C1 CSI as one byte
-        {"\xc2\x9b" "31m", "\\xC2\\x9B31m"},   // the same as UTF-8
+        {"\x9b"
+         "31m",
+         "\\x9B31m"}, // a C1 CSI as one byte
+        {"\xc2\x9b"
+         "31m",
+         "\\xC2\\x9B31m"},                          // the same as UTF-8
         {"\xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"}, // été
-        {"\xe2\x82\xac", "\xe2\x82\xac"},       // the euro sign
-        {"\xef\xbf\xbe\xef\xbf\xbf\xef\xbf\xbd", "\\xEF\\xBF\\xBE\\xEF\\xBF\\xBF\xef\xbf\xbd"}, // U+FFFE, U+FFFF; U+FFFD kept
-        {"\xc0\xaf", "\\xC0\\xAF"},             // an overlong '/'
-        {"\xed\xa0\x80", "\\xED\\xA0\\x80"},    // a surrogate
-        {"\xe2\x82", "\\xE2\\x82"},             // a character cut short
+        {"\xe2\x82\xac", "\xe2\x82\xac"},           // the euro sign
+        {"\xef\xbf\xbe\xef\xbf\xbf\xef\xbf\xbd",
+         "\\xEF\\xBF\\xBE\\xEF\\xBF\\xBF\xef\xbf\xbd"}, // U+FFFE, U+FFFF; U+FFFD kept
+        {"\xc0\xaf", "\\xC0\\xAF"},                     // an overlong '/'
+        {"\xed\xa0\x80", "\\xED\\xA0\\x80"},            // a surrogate
+        {"\xe2\x82", "\\xE2\\x82"},                     // a character cut short
         {sixty, sixty},
         {sixty + "y", sixty + "... (61 characters)"},
         {"\x1b" + sixty, "\\x1B" + sixty.substr(1) + "... (61 characters)"},
-        {std::string(100, '\x01'), [] {
+        {std::string(100, '\x01'),
+         [] {
              std::string s;
              for (int i = 0; i < 60; ++i)
                  s += "\\x01";
              return s + "... (100 characters)";
          }()},
-        {std::string(30, 'x') + std::string(40, '\xc3') , std::string(30, 'x') + [] {
-             std::string s;
-             for (int i = 0; i < 30; ++i)
-                 s += "\\xC3";
-             return s + "... (70 characters)";
-         }()},
+        {std::string(30, 'x') + std::string(40, '\xc3'), std::string(30, 'x') +
+                                                             [] {
+                                                                 std::string s;
+                                                                 for (int i = 0; i < 30; ++i)
+                                                                     s += "\\xC3";
+                                                                 return s + "... (70 characters)";
+                                                             }()},
     };
     for (const ShownCase& c : cases)
         EXPECT_EQ(cli::shown(c.text), c.shown) << c.text;
@@ -76,7 +83,9 @@ TEST(Conventions, MessagesNeverCopyControlsOrFloodTheLine)
     const MessageCase cases[] = {
         {{"-H", "\x1b]0;owned\x07"}, "--height \\x1B]0;owned\\x07: not a number"},
         {{"-f", "1\x1b[2J"}, "--freq 1\\x1B[2J: unknown unit '\\x1B[2J' (MHz or kHz)"},
-        {{"--format", "\x9b" "0m"}, "--format \\x9B0m: not table, csv or json"},
+        {{"--format", "\x9b"
+                      "0m"},
+         "--format \\x9B0m: not table, csv or json"},
         {{"--plot", "fig\r9"}, "--plot fig\\x0D9: not fig8, fig7 or groundwave"},
         {{"\x1b[2J"}, "unexpected argument '\\x1B[2J'"},
         {{"--\x1b[2J"}, "unknown option '--\\x1B[2J'"},
@@ -84,7 +93,8 @@ TEST(Conventions, MessagesNeverCopyControlsOrFloodTheLine)
         {{long_name}, "unexpected argument '" + cut + "'"},
         {{"-p", long_name}, "--power " + cut + ": not a number"},
         {{"--stations", "/nonexistent/" + long_name},
-         "--stations /nonexistent/" + std::string(47, 'z') + "... (213 characters): No such file or directory"},
+         "--stations /nonexistent/" + std::string(47, 'z') +
+             "... (213 characters): No such file or directory"},
     };
     for (const MessageCase& c : cases) {
         const CliRun run = run_cli(c.args);
@@ -103,22 +113,29 @@ TEST(Conventions, MessagesOfTheJudgingGroundAndSurveyOptionsShowTheirValuesSafel
     const temp_file file("distance,field\n1,100\n");
     const std::string survey = file.path();
     const MessageCase cases[] = {
-        {{"-f", "1", "--rule", raw}, "--rule " + esc + ": not a rule: 2016 (or current, the rule in force) or 1991"},
+        {{"-f", "1", "--rule", raw},
+         "--rule " + esc + ": not a rule: 2016 (or current, the rule in force) or 1991"},
         {{"-f", "1", "--radials", raw}, "--radials " + esc + ": not a whole number of radials"},
         {{"-f", "1", "--radial-length", raw}, "--radial-length " + esc + ": not a number"},
         {{"-f", "1", "--radial-length", long_name}, "--radial-length " + cut + ": not a number"},
-        {{"-f", "1", "--radial-length", "50\x1bm"}, "--radial-length 50\\x1Bm: unknown unit '\\x1Bm' (wl, m, ft or deg)"},
+        {{"-f", "1", "--radial-length", "50\x1bm"},
+         "--radial-length 50\\x1Bm: unknown unit '\\x1Bm' (wl, m, ft or deg)"},
         {{"-f", "1", "--field-1km", raw}, "--field-1km " + esc + ": not a number"},
-        {{"-f", "1", "--distance", "10\x1b", "--sea"}, "--distance 10\\x1B: unknown unit '\\x1B' (km, mi or m)"},
-        {{"-f", "1", "--distance", "10", "--conductivity", raw}, "--conductivity " + esc + ": not a number"},
-        {{"-f", "1", "--distance", "10", "--conductivity", "5\x1b"}, "--conductivity 5\\x1B: unknown unit '\\x1B' (mS/m)"},
+        {{"-f", "1", "--distance", "10\x1b", "--sea"},
+         "--distance 10\\x1B: unknown unit '\\x1B' (km, mi or m)"},
+        {{"-f", "1", "--distance", "10", "--conductivity", raw},
+         "--conductivity " + esc + ": not a number"},
+        {{"-f", "1", "--distance", "10", "--conductivity", "5\x1b"},
+         "--conductivity 5\\x1B: unknown unit '\\x1B' (mS/m)"},
         {{"-f", "1", "--distance", "10", "--sea", "--contour", raw + ",1"},
          "--contour " + esc + ",1: '" + esc + "' is not a field in mV/m"},
-        {{"-f", "1", "--distance", "10", "--conductivity", "5", "--permittivity", raw}, "--permittivity " + esc + ": not a number"},
+        {{"-f", "1", "--distance", "10", "--conductivity", "5", "--permittivity", raw},
+         "--permittivity " + esc + ": not a number"},
         {{"-f", "1", "--distance", "10", "--conductivity", "5", "--permittivity", long_name + "1:2:3"},
          "--permittivity " + std::string(60, 'z') + "... (205 characters): not a number"},
         {{"-f", "1", "--survey", survey, "--height", raw}, "--height " + esc + ": not a number"},
-        {{"-f", "1", "--plot", "fig8\x1b", "--survey", survey}, "--plot fig8\\x1B with --survey: the survey's exhibit is --plot survey"},
+        {{"-f", "1", "--plot", "fig8\x1b", "--survey", survey},
+         "--plot fig8\\x1B with --survey: the survey's exhibit is --plot survey"},
     };
     for (const MessageCase& c : cases) {
         const CliRun run = run_cli(c.args);
@@ -134,7 +151,8 @@ TEST(Conventions, AFrequencyInKilohertzWithoutItsUnitIsAnsweredWithTheUnit)
     const MessageCase cases[] = {
         {{"-f", "700"}, "--freq 700: 700 MHz is outside 0.54 to 1.70 MHz; for kHz write 700kHz"},
         {{"-f", " 1000 "}, "--freq  1000 : 1000 MHz is outside 0.54 to 1.70 MHz; for kHz write 1000kHz"},
-        {{"-f", "540:1700:10"}, "--freq 540:1700:10: 540 MHz is outside 0.54 to 1.70 MHz; for kHz write 540:1700:10kHz"},
+        {{"-f", "540:1700:10"},
+         "--freq 540:1700:10: 540 MHz is outside 0.54 to 1.70 MHz; for kHz write 540:1700:10kHz"},
         {{"-f", "2"}, "--freq 2: 2 MHz is outside 0.54 to 1.70 MHz"},
         {{"-f", "5000"}, "--freq 5000: 5000 MHz is outside 0.54 to 1.70 MHz"},
         {{"-f", "700MHz"}, "--freq 700MHz: 700 MHz is outside 0.54 to 1.70 MHz"},

@@ -19,7 +19,10 @@
 namespace {
 
 // The start of line, as long as prefix.
-std::string head(const std::string& line, const std::string& prefix) { return line.substr(0, prefix.size()); }
+std::string head(const std::string& line, const std::string& prefix)
+{
+    return line.substr(0, prefix.size());
+}
 
 std::vector<std::string> fields_of(const std::string& line)
 {
@@ -45,8 +48,9 @@ TEST(EdgeSweep, SkipsTheRowsOutsideTheChartAndCountsThem)
     EXPECT_EQ(run.status, 0);
     const std::vector<std::string> lines = lines_of(run.out);
     const std::size_t rows = lines.size() - 1;
-    EXPECT_EQ(run.err, "varnok: " + std::to_string(271 * 117 - rows) + " of " + std::to_string(271 * 117) +
-                           " rows skipped: their heights are outside 0.05 to 0.625 wl at their frequencies\n");
+    EXPECT_EQ(run.err,
+              "varnok: " + std::to_string(271 * 117 - rows) + " of " + std::to_string(271 * 117) +
+                  " rows skipped: their heights are outside 0.05 to 0.625 wl at their frequencies\n");
     EXPECT_GT(rows, 10000u);
     double last_freq = 0;
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -67,8 +71,9 @@ TEST(EdgeSweep, ASweepWithNoRowInsideIsAUsageError)
     const CliRun run = run_cli({"-H", "300:400:10m", "-f", "1.5:1.7:0.1"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "varnok: all 33 of 33 rows skipped: their heights are outside 0.05 to 0.625 wl at their "
-                       "frequencies\nTry 'varnok --help'.\n");
+    EXPECT_EQ(run.err,
+              "varnok: all 33 of 33 rows skipped: their heights are outside 0.05 to 0.625 wl at their "
+              "frequencies\nTry 'varnok --help'.\n");
 }
 
 TEST(EdgeSweep, ASweepInsideTheChartSaysNothing)
@@ -88,8 +93,10 @@ TEST(StationReport, OneQuantityALineWithinEightyColumnsGrouped)
         std::vector<std::string> sweep; // a table of two rows whose first is the station
     };
     const Case cases[] = {
-        {{"-f", "0.54", "-H", "0.625wl", "-p", "50"}, {"-f", "0.54:0.55:0.01", "-H", "0.625wl", "-p", "50", "-F", "table"}},
-        {{"-f", "1.7", "-H", "0.05wl", "-p", "0.01"}, {"-f", "1.7", "-H", "0.05:0.06:0.01wl", "-p", "0.01"}},
+        {{"-f", "0.54", "-H", "0.625wl", "-p", "50"},
+         {"-f", "0.54:0.55:0.01", "-H", "0.625wl", "-p", "50", "-F", "table"}},
+        {{"-f", "1.7", "-H", "0.05wl", "-p", "0.01"},
+         {"-f", "1.7", "-H", "0.05:0.06:0.01wl", "-p", "0.01"}},
         {{"-f", "0.74", "-H", "75m", "-p", "4", "--label", "KAAA 740 kHz, site B"},
          {"-f", "0.74", "-H", "75:76:1m", "-p", "4"}},
     };
@@ -115,10 +122,13 @@ TEST(StationReport, OneQuantityALineWithinEightyColumnsGrouped)
         EXPECT_EQ(groups, std::string(station.size() > 6 ? "label; " : "") +
                               "station; field; class A; class B/D; class C; ");
     }
-    const std::string report = run_cli({"-f", "0.74", "-H", "75m", "-p", "4", "--rule", "1991", "--label", "KAAA"}).out;
-    for (const char* line : {"label  KAAA\n", "\n  freq_mhz            0.740 MHz\n", "\n  height_m            75.00 m\n",
-                             "\n  field_1mi          360.85 mV/m\n", "\n  a_field_ok              < below\n",
-                             "\n  bd_height_ok            < below\n", "\n  c_height_ok             > reaches\n", "\n  a_min_height_m      152.0 m\n"})
+    const std::string report =
+        run_cli({"-f", "0.74", "-H", "75m", "-p", "4", "--rule", "1991", "--label", "KAAA"}).out;
+    for (const char* line :
+         {"label  KAAA\n", "\n  freq_mhz            0.740 MHz\n", "\n  height_m            75.00 m\n",
+          "\n  field_1mi          360.85 mV/m\n", "\n  a_field_ok              < below\n",
+          "\n  bd_height_ok            < below\n", "\n  c_height_ok             > reaches\n",
+          "\n  a_min_height_m      152.0 m\n"})
         EXPECT_NE(report.find(line), std::string::npos) << line << report;
 }
 
@@ -126,11 +136,13 @@ TEST(StationReport, OneQuantityALineWithinEightyColumnsGrouped)
 // their group and unit by the naming the columns follow, with no list of the report's own.
 TEST(StationReport, NewColumnsFindTheirGroupAndUnitByTheirNames)
 {
-    const std::string report = cli::lay_out_report(
-        {"freq_mhz", "height_m", "power_kw", "rule", "figure8_1kw_1km", "ground_correction", "distance_km",
-         "field_at_distance", "a_min_height_ft", "a_ok", "bd_field_height_m", "c_field_ok"},
-        {"1.000", "75.00", "1.000", "2016", "305.70", "-12.5", "40.0", "7.12", "498.7", ">", "-", "<"},
-        {"A", "B/D", "C"}, "");
+    const std::string report =
+        cli::lay_out_report({"freq_mhz", "height_m", "power_kw", "rule", "figure8_1kw_1km",
+                             "ground_correction", "distance_km", "field_at_distance", "a_min_height_ft",
+                             "a_ok", "bd_field_height_m", "c_field_ok"},
+                            {"1.000", "75.00", "1.000", "2016", "305.70", "-12.5", "40.0", "7.12",
+                             "498.7", ">", "-", "<"},
+                            {"A", "B/D", "C"}, "");
     EXPECT_EQ(report, "station\n"
                       "  freq_mhz            1.000 MHz\n"
                       "  height_m            75.00 m\n"
@@ -176,16 +188,21 @@ TEST(ExhibitCaption, NamesTheVersionTheDateAndTheLabel)
 {
     const SourceDateEpoch fixed("1798761600"); // 2027-01-01 00:00 UTC
     for (const char* chart : {"fig8", "fig7"}) {
-        const CliRun run = run_cli({"--plot", chart, "-f", "0.74", "-H", "120m", "--label", "KAAA <740>\x1b[2J"});
+        const CliRun run =
+            run_cli({"--plot", chart, "-f", "0.74", "-H", "120m", "--label", "KAAA <740>\x1b[2J"});
         ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_NE(run.out.find("<text x=\"100.000\" y=\"610.000\" id=\"exhibit\" fill=\"#555555\">"
-                               "Station KAAA &lt;740&gt;\\x1B[2J. Made by varnok 1.0 on 2027-01-01.</text>"),
+        EXPECT_NE(run.out.find(
+                      "<text x=\"100.000\" y=\"610.000\" id=\"exhibit\" fill=\"#555555\">"
+                      "Station KAAA &lt;740&gt;\\x1B[2J. Made by varnok 1.0 on 2027-01-01.</text>"),
                   std::string::npos)
             << run.out;
         EXPECT_NE(run.out.find("Made by varnok 1.0 on 2027-01-01.</desc>"), std::string::npos);
-        EXPECT_EQ(run_cli({"--plot", chart, "-f", "0.74", "-H", "120m", "--label", "KAAA <740>\x1b[2J"}).out, run.out);
+        EXPECT_EQ(
+            run_cli({"--plot", chart, "-f", "0.74", "-H", "120m", "--label", "KAAA <740>\x1b[2J"}).out,
+            run.out);
         const CliRun unlabelled = run_cli({"--plot", chart});
-        EXPECT_NE(unlabelled.out.find("id=\"exhibit\" fill=\"#555555\">Made by varnok 1.0 on 2027-01-01.</text>"),
+        EXPECT_NE(unlabelled.out.find(
+                      "id=\"exhibit\" fill=\"#555555\">Made by varnok 1.0 on 2027-01-01.</text>"),
                   std::string::npos);
     }
 }
@@ -196,7 +213,7 @@ TEST(ExhibitCaption, TheDateIsSourceDateEpochsUtcDayOrToday)
     EXPECT_EQ(cli::exhibit_date("1798761599", 0), "2026-12-31");
     EXPECT_EQ(cli::exhibit_date("1798761600", 0), "2027-01-01");
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     localtime_r(&now, &local);
     char today[16];
     std::strftime(today, sizeof today, "%Y-%m-%d", &local);
@@ -206,7 +223,8 @@ TEST(ExhibitCaption, TheDateIsSourceDateEpochsUtcDayOrToday)
     const SourceDateEpoch wrong("soon");
     const CliRun run = run_cli({"--plot", "fig8"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "varnok: SOURCE_DATE_EPOCH soon: not a whole number of seconds since 1970\nTry 'varnok --help'.\n");
+    EXPECT_EQ(run.err, "varnok: SOURCE_DATE_EPOCH soon: not a whole number of seconds since 1970\nTry "
+                       "'varnok --help'.\n");
 }
 
 // A stations file in a temporary file, removed at the end of the test.
@@ -231,7 +249,8 @@ protected:
 TEST_F(ExhibitStations, VarnoksOwnCsvReadsBackAsTheSameRows)
 {
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"-f", "540:1700:290kHz", "-H", "0.05:0.625:0.115wl", "-p", "0.01:50:24.995"},
+         {std::vector<std::string>{"-f", "540:1700:290kHz", "-H", "0.05:0.625:0.115wl", "-p",
+                                   "0.01:50:24.995"},
           std::vector<std::string>{"-f", "0.7:1.6:0.3", "-H", "40:90:25m"},
           std::vector<std::string>{"-f", "1.2345", "-H", "246.5ft", "-p", "0.333"},
           std::vector<std::string>{"-f", "0.9:1.1:0.1", "-H", "20:200:45deg", "-p", "500W"}}) {
@@ -256,7 +275,8 @@ TEST_F(ExhibitStations, OutputNamesAreTakenInAnyCaseWithTheirUnits)
     ASSERT_EQ(lines.size(), 2u);
     const std::vector<std::string> f = fields_of(lines[1]);
     EXPECT_EQ(f[0] + " " + f[3] + " " + f[5], "1 75 0.5");
-    EXPECT_EQ(run.err, "varnok: " + path + ":3: height '75m': a plain number in m, the unit of its column\n");
+    EXPECT_EQ(run.err,
+              "varnok: " + path + ":3: height '75m': a plain number in m, the unit of its column\n");
 }
 
 // A call sign and a note go through to every format, in their order, before varnok's columns.
@@ -270,10 +290,12 @@ TEST_F(ExhibitStations, OtherColumnsAreCarriedInTheirOrderBeforeVarnoksOwn)
     EXPECT_EQ(csv.status, 0) << csv.err;
     std::vector<std::string> lines = lines_of(csv.out);
     ASSERT_EQ(lines.size(), 5u); // the quoted line end makes two lines of the last record
-    EXPECT_EQ(head(lines[0], "Call Sign,\"Note \"\"q\"\"\",freq_mhz,hei"), "Call Sign,\"Note \"\"q\"\"\",freq_mhz,hei");
+    EXPECT_EQ(head(lines[0], "Call Sign,\"Note \"\"q\"\"\",freq_mhz,hei"),
+              "Call Sign,\"Note \"\"q\"\"\",freq_mhz,hei");
     EXPECT_EQ(head(lines[1], "KAAA,\"tall, \"\"new\"\"\",1,0.25"), "KAAA,\"tall, \"\"new\"\"\",1,0.25");
     EXPECT_EQ(head(lines[2], "WBBB,,0.9,0"), "WBBB,,0.9,0");
-    EXPECT_EQ(head(lines[3] + "|" + lines[4], "KC\x1b[2J,\"two|lines\",1.2,"), "KC\x1b[2J,\"two|lines\",1.2,");
+    EXPECT_EQ(head(lines[3] + "|" + lines[4], "KC\x1b[2J,\"two|lines\",1.2,"),
+              "KC\x1b[2J,\"two|lines\",1.2,");
     // field_1km is read, not carried: the station's known field at 1 km (999 in its field_1km
     // column, once), and computed from Figure 8 where the cell is empty.
     const std::vector<std::string> header = fields_of(lines[0]), first = fields_of(lines[1]);
@@ -286,14 +308,18 @@ TEST_F(ExhibitStations, OtherColumnsAreCarriedInTheirOrderBeforeVarnoksOwn)
     const CliRun json = run_cli({"--stations", path, "-F", "json"});
     lines = lines_of(json.out);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(head(lines[0], "{\"Call Sign\":\"KAAA\",\"Note \\\"q\\\"\":\"tall, \\\"new\\\"\",\"freq_m"), "{\"Call Sign\":\"KAAA\",\"Note \\\"q\\\"\":\"tall, \\\"new\\\"\",\"freq_m");
-    EXPECT_EQ(head(lines[2], "{\"Call Sign\":\"KC\\u001b[2J\",\"Note \\\"q\\\"\":\"two\\u000alines\""), "{\"Call Sign\":\"KC\\u001b[2J\",\"Note \\\"q\\\"\":\"two\\u000alines\"");
+    EXPECT_EQ(head(lines[0],
+                   "{\"Call Sign\":\"KAAA\",\"Note \\\"q\\\"\":\"tall, \\\"new\\\"\",\"freq_m"),
+              "{\"Call Sign\":\"KAAA\",\"Note \\\"q\\\"\":\"tall, \\\"new\\\"\",\"freq_m");
+    EXPECT_EQ(head(lines[2], "{\"Call Sign\":\"KC\\u001b[2J\",\"Note \\\"q\\\"\":\"two\\u000alines\""),
+              "{\"Call Sign\":\"KC\\u001b[2J\",\"Note \\\"q\\\"\":\"two\\u000alines\"");
 
     const CliRun table = run_cli({"--stations", path});
     lines = lines_of(table.out);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(head(lines[0], "Call Sign  Note \"q\"  freq_mhz"), "Call Sign  Note \"q\"  freq_mhz");
-    EXPECT_EQ(head(lines[1], "KAAA       tall, \"new\"     1.000"), "KAAA       tall, \"new\"     1.000");
+    EXPECT_EQ(head(lines[1], "KAAA       tall, \"new\"     1.000"),
+              "KAAA       tall, \"new\"     1.000");
     EXPECT_EQ(head(lines[3], "KC\\x1B[2J  two\\x0Alines     1.2"), "KC\\x1B[2J  two\\x0Alines     1.2");
 }
 

@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <unistd.h>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -25,7 +25,8 @@ std::vector<std::string> split_csv(const std::string& line)
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = line.find(',', start);
-        cells.push_back(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        cells.push_back(
+            line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (comma == std::string::npos)
             return cells;
         start = comma + 1;
@@ -70,8 +71,9 @@ TEST(GroundwaveOptions, RowsGainTheGroundWaveColumnsDistanceFastest)
     ASSERT_EQ(run.status, 0) << run.err;
     const auto rows = csv_rows(run.out);
     ASSERT_EQ(rows.size(), 8u);
-    const char* expected_order[][3] = {{"1", "5", "36.11"}, {"1", "5", "46.11"}, {"1", "6", "36.11"}, {"1", "6", "46.11"},
-                                       {"2", "5", "36.11"}, {"2", "5", "46.11"}, {"2", "6", "36.11"}, {"2", "6", "46.11"}};
+    const char* expected_order[][3] = {{"1", "5", "36.11"}, {"1", "5", "46.11"}, {"1", "6", "36.11"},
+                                       {"1", "6", "46.11"}, {"2", "5", "36.11"}, {"2", "5", "46.11"},
+                                       {"2", "6", "36.11"}, {"2", "6", "46.11"}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& row = rows[i];
         EXPECT_EQ(row.at("power_kw"), expected_order[i][0]);
@@ -87,8 +89,9 @@ TEST(GroundwaveOptions, RowsGainTheGroundWaveColumnsDistanceFastest)
     }
     const std::vector<std::string> header = split_csv(lines_of(run.out).at(0));
     const std::vector<std::string> tail(header.end() - 7, header.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"conductivity_ms_m", "permittivity", "distance_km", "groundwave_db",
-                                              "field_at_distance", "contour_0.5_km", "contour_2_km"}));
+    EXPECT_EQ(tail, (std::vector<std::string>{"conductivity_ms_m", "permittivity", "distance_km",
+                                              "groundwave_db", "field_at_distance", "contour_0.5_km",
+                                              "contour_2_km"}));
 }
 
 TEST(GroundwaveOptions, SeaIsFiveThousandAndEighty)
@@ -113,7 +116,8 @@ TEST(GroundwaveOptions, AContourBeyondTheModelIsMissing)
     EXPECT_EQ(csv_rows(csv.out).at(0).at("contour_1e-12_km"), "");
     EXPECT_NE(json.out.find("\"contour_1e-12_km\":null}"), std::string::npos) << json.out;
     // One station in the table is a report of one quantity a line; two are table rows.
-    EXPECT_NE(report.out.find("  contour_1e-12_km        - outside 0.1 to 5000 km\n"), std::string::npos) << report.out;
+    EXPECT_NE(report.out.find("  contour_1e-12_km        - outside 0.1 to 5000 km\n"), std::string::npos)
+        << report.out;
     const CliRun table = run_cli({"--sea", "--contour", "1e-12", "-p", "1:2:1"});
     EXPECT_EQ(table_row(table.out, 1).at("contour_1e-12_km"), "-");
 }
@@ -124,10 +128,11 @@ TEST(GroundwaveOptions, AContourBeyondTheModelIsMissing)
 TEST(GroundwaveOptions, AContourNearerThanTheModelIsMissing)
 {
     const groundwave::ground g(1.0, 5000.0, 80.0);
-    const double e1 = number(csv_rows(run_cli({"--sea", "--contour", "1", "-F", "csv"}).out).at(0).at("field_1km"));
+    const double e1 =
+        number(csv_rows(run_cli({"--sea", "--contour", "1", "-F", "csv"}).out).at(0).at("field_1km"));
     const double nearest = g.field(e1, 0.1);
-    const CliRun csv = run_cli({"--sea", "--contour", "1e300,100000," + std::to_string(nearest * 1.01) + ",3000",
-                                "-F", "csv"});
+    const CliRun csv = run_cli(
+        {"--sea", "--contour", "1e300,100000," + std::to_string(nearest * 1.01) + ",3000", "-F", "csv"});
     const std::map<std::string, std::string> row = csv_rows(csv.out).at(0);
     EXPECT_EQ(row.at("contour_1e300_km"), "");
     EXPECT_EQ(row.at("contour_100000_km"), "");
@@ -135,7 +140,8 @@ TEST(GroundwaveOptions, AContourNearerThanTheModelIsMissing)
     EXPECT_GT(number(row.at("contour_3000_km")), 0.1);
     EXPECT_LT(number(row.at("contour_3000_km")), 0.11);
     const CliRun report = run_cli({"--sea", "--contour", "1e5"});
-    EXPECT_NE(report.out.find("  contour_1e5_km          - outside 0.1 to 5000 km\n"), std::string::npos) << report.out;
+    EXPECT_NE(report.out.find("  contour_1e5_km          - outside 0.1 to 5000 km\n"), std::string::npos)
+        << report.out;
 }
 
 TEST(GroundwaveOptions, ARowWithoutThemIsUnchanged)
@@ -151,17 +157,23 @@ struct usage_case {
 TEST(GroundwaveOptions, OutOfTheDomainIsAUsageErrorNamingTheValue)
 {
     const usage_case cases[] = {
-        {{"--distance", "6000", "--conductivity", "5"}, "--distance 6000: 6000 km is outside 0.1 to 5000 km"},
-        {{"--distance", "50m", "--conductivity", "5"}, "--distance 50m: 0.05 km is outside 0.1 to 5000 km"},
-        {{"--distance", "10yd", "--conductivity", "5"}, "--distance 10yd: unknown unit 'yd' (km, mi or m)"},
-        {{"--distance", "10", "--conductivity", "0.05"}, "--conductivity 0.05: 0.05 mS/m is outside 0.1 to 5000 mS/m"},
-        {{"--distance", "10", "--conductivity", "5", "--permittivity", "81"}, "--permittivity 81: 81 is outside 1 to 80"},
+        {{"--distance", "6000", "--conductivity", "5"},
+         "--distance 6000: 6000 km is outside 0.1 to 5000 km"},
+        {{"--distance", "50m", "--conductivity", "5"},
+         "--distance 50m: 0.05 km is outside 0.1 to 5000 km"},
+        {{"--distance", "10yd", "--conductivity", "5"},
+         "--distance 10yd: unknown unit 'yd' (km, mi or m)"},
+        {{"--distance", "10", "--conductivity", "0.05"},
+         "--conductivity 0.05: 0.05 mS/m is outside 0.1 to 5000 mS/m"},
+        {{"--distance", "10", "--conductivity", "5", "--permittivity", "81"},
+         "--permittivity 81: 81 is outside 1 to 80"},
         {{"--distance", "10", "--conductivity", "5", "--permittivity", "10:20:5"},
          "--permittivity 10:20:5: one value, not a range"},
         {{"--distance", "10"}, "the ground wave needs the ground's --conductivity (mS/m), or --sea"},
         {{"--contour", "2"}, "the ground wave needs the ground's --conductivity (mS/m), or --sea"},
         {{"--conductivity", "5"},
-         "--conductivity, --permittivity and --sea are the ground of --distance or --contour: give one of those"},
+         "--conductivity, --permittivity and --sea are the ground of --distance or --contour: give one "
+         "of those"},
         {{"--sea", "--conductivity", "5", "--distance", "1"},
          "--sea is 5000 mS/m and permittivity 80: no --conductivity or --permittivity beside it"},
         {{"--sea", "--contour", "2,,0.5"}, "--contour 2,,0.5: '' is not a field in mV/m"},
@@ -169,7 +181,8 @@ TEST(GroundwaveOptions, OutOfTheDomainIsAUsageErrorNamingTheValue)
         {{"--sea", "--contour", "0"}, "--contour 0: 0 mV/m: a contour is a field above 0"},
         {{"--sea", "--contour", "0.5,2,.50"}, "--contour 0.5,2,.50: .50 mV/m twice: each contour once"},
         {{"--sea=yes", "--distance", "1"}, "option '--sea' takes no value"},
-        {{"--plot", "fig7", "--sea"}, "--plot fig7 draws a chart: the ground wave's options go with --plot groundwave or the rows"},
+        {{"--plot", "fig7", "--sea"},
+         "--plot fig7 draws a chart: the ground wave's options go with --plot groundwave or the rows"},
     };
     for (const usage_case& c : cases) {
         const CliRun run = run_cli(c.args);
@@ -203,10 +216,12 @@ TEST(GroundwaveOptions, AStationsFileMayCarryTheGroundAndTheDistance)
     EXPECT_EQ(rows[1].at("permittivity"), "4");
     EXPECT_DOUBLE_EQ(number(rows[1].at("distance_km")), 62.5 * 1.609344);
     const groundwave::ground g(1.0, 5.0, 15.0);
-    EXPECT_DOUBLE_EQ(number(rows[0].at("field_at_distance")), number(rows[0].at("field_1km")) * g.attenuation(36.11) / 36.11);
+    EXPECT_DOUBLE_EQ(number(rows[0].at("field_at_distance")),
+                     number(rows[0].at("field_1km")) * g.attenuation(36.11) / 36.11);
     const std::string p = std::string("varnok: ") + name + ":";
-    EXPECT_EQ(alone.err, p + "3: no conductivity value (a conductivity cell, or --conductivity or --sea)\n" + p +
-                             "5: conductivity '0.01': 0.01 mS/m is outside 0.1 to 5000 mS/m\n");
+    EXPECT_EQ(alone.err,
+              p + "3: no conductivity value (a conductivity cell, or --conductivity or --sea)\n" + p +
+                  "5: conductivity '0.01': 0.01 mS/m is outside 0.1 to 5000 mS/m\n");
     const auto filled_rows = csv_rows(filled.out);
     ASSERT_EQ(filled_rows.size(), 3u);
     EXPECT_EQ(filled_rows[1].at("conductivity_ms_m"), "10");
@@ -225,13 +240,16 @@ TEST(GroundwaveOptions, VarnoksOwnCsvWithTheGroundWaveReadsBackAsTheSameRows)
 {
     const ReadBackCase cases[] = {
         {{"-f", "1", "-H", "0.25wl", "--distance", "10:20:10", "--conductivity", "5"}, {}},
-        {{"-f", "1", "-H", "0.25wl", "--distance", "10", "--conductivity", "5", "--contour", "0.5"}, {"--contour", "0.5"}},
-        {{"-f", "0.7:0.8:0.1", "-H", "60m", "-p", "5", "--rule", "1991", "--radials", "90", "--radial-length", "0.2wl",
-          "--distance", "3mi", "--sea", "--contour", "2,0.025"},
+        {{"-f", "1", "-H", "0.25wl", "--distance", "10", "--conductivity", "5", "--contour", "0.5"},
+         {"--contour", "0.5"}},
+        {{"-f", "0.7:0.8:0.1", "-H", "60m", "-p", "5", "--rule", "1991", "--radials", "90",
+          "--radial-length", "0.2wl", "--distance", "3mi", "--sea", "--contour", "2,0.025"},
          {"--contour", "2,0.025", "--radials", "90", "--radial-length", "0.2wl"}},
-        {{"-f", "0.7", "-H", "60m", "--over-sea", "--distance", "3", "--conductivity", "2:4:1", "--permittivity", "10"},
+        {{"-f", "0.7", "-H", "60m", "--over-sea", "--distance", "3", "--conductivity", "2:4:1",
+          "--permittivity", "10"},
          {"--over-sea"}},
-        {{"-f", "1", "-H", "75m", "--field-1km", "300", "--distance", "1500m", "--conductivity", "8"}, {}},
+        {{"-f", "1", "-H", "75m", "--field-1km", "300", "--distance", "1500m", "--conductivity", "8"},
+         {}},
     };
     for (const ReadBackCase& c : cases) {
         std::vector<std::string> args = c.written;
@@ -257,7 +275,8 @@ TEST(GroundwaveOptions, TheGroundColumnsUnderVarnoksNamesTakeTheirUnits)
                          "KBBB,1.0,0.25wl,1,5,36.11km\n");
     const std::string path = file.path();
     const CliRun run = run_cli({"--stations", path, "-F", "csv"});
-    const temp_file doubled_file("freq,height,power,conductivity,distance,DISTANCE_KM\n1,0.25wl,1,5,3,3\n");
+    const temp_file doubled_file(
+        "freq,height,power,conductivity,distance,DISTANCE_KM\n1,0.25wl,1,5,3,3\n");
     const std::string doubled = doubled_file.path();
     const CliRun twice = run_cli({"--stations", doubled});
     EXPECT_EQ(run.status, 1);
@@ -266,10 +285,12 @@ TEST(GroundwaveOptions, TheGroundColumnsUnderVarnoksNamesTakeTheirUnits)
     EXPECT_EQ(rows[0].at("call"), "KAAA");
     EXPECT_EQ(rows[0].at("distance_km"), "36.11");
     EXPECT_EQ(lines_of(run.out).at(0).find("distance_km"), lines_of(run.out).at(0).rfind("distance_km"));
-    EXPECT_EQ(run.err, "varnok: " + path + ":3: distance '36.11km': a plain number in km, the unit of its column\n");
+    EXPECT_EQ(run.err, "varnok: " + path +
+                           ":3: distance '36.11km': a plain number in km, the unit of its column\n");
     EXPECT_EQ(twice.status, 2);
-    EXPECT_EQ(twice.err, "varnok: " + doubled + ":1: two 'distance' columns in the header ('distance' and "
-                         "'DISTANCE_KM')\nTry 'varnok --help'.\n");
+    EXPECT_EQ(twice.err, "varnok: " + doubled +
+                             ":1: two 'distance' columns in the header ('distance' and "
+                             "'DISTANCE_KM')\nTry 'varnok --help'.\n");
 }
 
 } // namespace
@@ -279,8 +300,9 @@ namespace {
 TEST(GroundwaveOptions, HelpNamesTheOptionsAndTheColumns)
 {
     const CliRun run = run_cli({"--help"});
-    for (const char* text : {"--distance D", "--conductivity S", "--permittivity E", "--sea", "--contour V",
-                             "groundwave", "distance_km", "groundwave_db", "field_at_distance", "contour_V_km"})
+    for (const char* text :
+         {"--distance D", "--conductivity S", "--permittivity E", "--sea", "--contour V", "groundwave",
+          "distance_km", "groundwave_db", "field_at_distance", "contour_V_km"})
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
 }
 
@@ -306,7 +328,8 @@ TEST(KnownField, TheFieldColumnsAndVerdictsTakeItAndTheGroundWaveCarriesIt)
     const groundwave::ground g(1.0, 5.0, 15.0);
     EXPECT_DOUBLE_EQ(number(row.at("field_at_distance")), 724 * g.attenuation(36.11) / 36.11);
     // Without it the same station is judged by the chart: 305.7 mV/m for 1 kW.
-    EXPECT_EQ(csv_rows(run_cli({"-p", "4", "--rule", "1991", "-F", "csv"}).out).at(0).at("a_field_ok"), "false");
+    EXPECT_EQ(csv_rows(run_cli({"-p", "4", "--rule", "1991", "-F", "csv"}).out).at(0).at("a_field_ok"),
+              "false");
 }
 
 TEST(KnownField, AStationsFileMayCarryItAndThenLeaveTheHeightOut)
@@ -315,7 +338,8 @@ TEST(KnownField, AStationsFileMayCarryItAndThenLeaveTheHeightOut)
     const int fd = mkstemp(name);
     ASSERT_GE(fd, 0);
     close(fd);
-    std::ofstream(name, std::ios::binary) << "freq,height,power,field_1km\n1.0,,1,400\n1.0,75m,1,\n1.0,,1,\n";
+    std::ofstream(name, std::ios::binary)
+        << "freq,height,power,field_1km\n1.0,,1,400\n1.0,75m,1,\n1.0,,1,\n";
     const CliRun run = run_cli({"--stations", name, "-F", "csv"});
     std::remove(name);
     EXPECT_EQ(run.status, 1);
@@ -333,12 +357,15 @@ TEST(KnownField, BadUsesAreUsageErrors)
     const usage_case cases[] = {
         {{"--field-1km", "0.5"}, "--field-1km 0.5: 0.5 mV/m is outside 1 to 100000 mV/m"},
         {{"--field-1km", "300:400:50"}, "--field-1km 300:400:50: one field, not a range"},
-        {{"--field-1km", "300", "-p", "1:2:1"}, "--field-1km 300: a field is known at one power, not a range of them"},
+        {{"--field-1km", "300", "-p", "1:2:1"},
+         "--field-1km 300: a field is known at one power, not a range of them"},
         {{"--field-1km", "300V"}, "--field-1km 300V: unknown unit 'V' (mV/m)"},
         {{"--plot", "fig8", "--field-1km", "300"},
-         "--field-1km 300: the charts show Figure 8's field; only --plot groundwave takes a known field"},
+         "--field-1km 300: the charts show Figure 8's field; only --plot groundwave takes a known "
+         "field"},
         {{"--stations", "-", "--field-1km", "300"},
-         "--stations takes the stations from its file: no --freq, --height, --power or --field-1km beside it"},
+         "--stations takes the stations from its file: no --freq, --height, --power or --field-1km "
+         "beside it"},
     };
     for (const usage_case& c : cases) {
         const CliRun run = run_cli(c.args);

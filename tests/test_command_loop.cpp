@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 using console::extended_key;
 
 namespace {

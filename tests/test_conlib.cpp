@@ -41,17 +41,22 @@ const int left_arrow = extended_key(console::scan::left);
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, LineInput,
-    ::testing::Values(
-        LineInputCase{"enter_ends", {'1', '.', '5', enter}, "1.5", "1.5 ", 0, 23},
-        LineInputCase{"full_field_rings_and_backspace_makes_room",
-                      keys_of("12345678901", {backspace, '7', enter}), "1234567897", "1234567897 ", 1, 30},
-        LineInputCase{"esc_gives_blanks_but_leaves_the_echo", keys_of("123", {esc}), "", "123 ", 0, 23},
-        // Backspace on an empty field, an arrow, Tab, a control code, codes above 127.
-        LineInputCase{"with_room_drops_silently_what_it_cannot_take",
-                      {backspace, left_arrow, tab, 1, 200, 255, 'a', enter}, "a", "a ", 0, 21},
-        LineInputCase{"full_field_rings_for_both_codes_of_an_arrow_and_for_controls",
-                      keys_of("1234567890", {left_arrow, tab, 200, enter}), "1234567890", "1234567890 ",
-                      4, 30}),
+    ::testing::Values(LineInputCase{"enter_ends", {'1', '.', '5', enter}, "1.5", "1.5 ", 0, 23},
+                      LineInputCase{"full_field_rings_and_backspace_makes_room",
+                                    keys_of("12345678901", {backspace, '7', enter}), "1234567897",
+                                    "1234567897 ", 1, 30},
+                      LineInputCase{"esc_gives_blanks_but_leaves_the_echo", keys_of("123", {esc}), "",
+                                    "123 ", 0, 23},
+                      // Backspace on an empty field, an arrow, Tab, a control code, codes above 127.
+                      LineInputCase{"with_room_drops_silently_what_it_cannot_take",
+                                    {backspace, left_arrow, tab, 1, 200, 255, 'a', enter},
+                                    "a",
+                                    "a ",
+                                    0,
+                                    21},
+                      LineInputCase{"full_field_rings_for_both_codes_of_an_arrow_and_for_controls",
+                                    keys_of("1234567890", {left_arrow, tab, 200, enter}), "1234567890",
+                                    "1234567890 ", 4, 30}),
     line_input_case_name);
 
 class ConlibTest : public ::testing::Test {

@@ -10,8 +10,8 @@ TEST(Cp437, GlyphsOfTheCodesOnScreen)
 {
     EXPECT_EQ(cp437::to_unicode(177), U'\u2592'); // medium shade, the browser's filler
     EXPECT_EQ(cp437::to_unicode(176), U'\u2591');
-    EXPECT_EQ(cp437::to_unicode(24), U'\u2191');  // up arrow
-    EXPECT_EQ(cp437::to_unicode(25), U'\u2193');  // down arrow
+    EXPECT_EQ(cp437::to_unicode(24), U'\u2191'); // up arrow
+    EXPECT_EQ(cp437::to_unicode(25), U'\u2193'); // down arrow
     EXPECT_EQ(cp437::to_unicode(0), U' ');
     EXPECT_EQ(cp437::to_unicode(1), U'\u263A');
     EXPECT_EQ(cp437::to_unicode(127), U'\u2302');
@@ -48,9 +48,9 @@ TEST(Cp437, AsciiFallbackIsPrintableAndLooksLikeTheGlyph)
         }
     }
     const std::pair<int, char> looks[] = {
-        {24, '^'}, {25, 'v'}, {176, '#'}, {177, '#'}, {178, '#'}, {179, '|'}, {186, '|'},
-        {196, '-'}, {205, '='}, {218, '+'}, {188, '+'}, {219, '#'}, {130, 'e'}, {142, 'A'},
-        {164, 'n'}, {225, 'B'}, {248, 'o'}, {255, ' '},
+        {24, '^'},  {25, 'v'},  {176, '#'}, {177, '#'}, {178, '#'}, {179, '|'},
+        {186, '|'}, {196, '-'}, {205, '='}, {218, '+'}, {188, '+'}, {219, '#'},
+        {130, 'e'}, {142, 'A'}, {164, 'n'}, {225, 'B'}, {248, 'o'}, {255, ' '},
     };
     for (auto [code, c] : looks)
         EXPECT_EQ(cp437::ascii_fallback(static_cast<unsigned char>(code)), c) << "code " << code;

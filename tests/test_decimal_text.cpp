@@ -51,36 +51,38 @@ INSTANTIATE_TEST_SUITE_P(
                       DecimalCase{"1.5       ", 1.5}), // an entry field pads with blanks
     case_name);
 
-INSTANTIATE_TEST_SUITE_P(
-    EndsAtTheFirstCharacterThatCannotContinue, DecimalValue,
-    ::testing::Values(DecimalCase{"1.2 MHz", 1.2}, DecimalCase{"1,5", 1.0}, DecimalCase{"1e", 1.0},
-                      DecimalCase{"1e+", 1.0}, DecimalCase{"1e-x", 1.0}, DecimalCase{"1.2.3", 1.2},
-                      DecimalCase{"1e5e5", 1e5}, DecimalCase{"12kW", 12.0}, DecimalCase{"3-4", 3.0},
-                      DecimalCase{"0x1", 0.0}, DecimalCase{"1.5ft", 1.5}),
-    case_name);
+INSTANTIATE_TEST_SUITE_P(EndsAtTheFirstCharacterThatCannotContinue, DecimalValue,
+                         ::testing::Values(DecimalCase{"1.2 MHz", 1.2}, DecimalCase{"1,5", 1.0},
+                                           DecimalCase{"1e", 1.0}, DecimalCase{"1e+", 1.0},
+                                           DecimalCase{"1e-x", 1.0}, DecimalCase{"1.2.3", 1.2},
+                                           DecimalCase{"1e5e5", 1e5}, DecimalCase{"12kW", 12.0},
+                                           DecimalCase{"3-4", 3.0}, DecimalCase{"0x1", 0.0},
+                                           DecimalCase{"1.5ft", 1.5}),
+                         case_name);
 
-INSTANTIATE_TEST_SUITE_P(
-    NoNumberReadsAsZero, DecimalValue,
-    ::testing::Values(DecimalCase{"", 0.0}, DecimalCase{" 1", 0.0}, DecimalCase{"inf", 0.0},
-                      DecimalCase{"-inf", 0.0}, DecimalCase{"infinity", 0.0},
-                      DecimalCase{"nan", 0.0}, DecimalCase{"NAN(1)", 0.0}, DecimalCase{".", 0.0},
-                      DecimalCase{"-", 0.0}, DecimalCase{"+-1", 0.0}, DecimalCase{"-+1", 0.0},
-                      DecimalCase{"e5", 0.0}, DecimalCase{".e1", 0.0}, DecimalCase{"MHz", 0.0},
-                      DecimalCase{",5", 0.0}, DecimalCase{"\t1", 0.0}),
-    case_name);
+INSTANTIATE_TEST_SUITE_P(NoNumberReadsAsZero, DecimalValue,
+                         ::testing::Values(DecimalCase{"", 0.0}, DecimalCase{" 1", 0.0},
+                                           DecimalCase{"inf", 0.0}, DecimalCase{"-inf", 0.0},
+                                           DecimalCase{"infinity", 0.0}, DecimalCase{"nan", 0.0},
+                                           DecimalCase{"NAN(1)", 0.0}, DecimalCase{".", 0.0},
+                                           DecimalCase{"-", 0.0}, DecimalCase{"+-1", 0.0},
+                                           DecimalCase{"-+1", 0.0}, DecimalCase{"e5", 0.0},
+                                           DecimalCase{".e1", 0.0}, DecimalCase{"MHz", 0.0},
+                                           DecimalCase{",5", 0.0}, DecimalCase{"\t1", 0.0}),
+                         case_name);
 
 // Past the range of a double: too large reads as an infinity (which no range check lets
 // through), too small as a zero of the number's sign, also where the digits and the exponent
 // point different ways.
-INSTANTIATE_TEST_SUITE_P(
-    OutOfRange, DecimalValue,
-    ::testing::Values(DecimalCase{"1e999", inf}, DecimalCase{"-1e999", -inf},
-                      DecimalCase{"1e-999", 0.0}, DecimalCase{"-1e-999", -0.0},
-                      DecimalCase{"1e99999999999999999999", inf},
-                      DecimalCase{"1e-99999999999999999999", 0.0},
-                      DecimalCase{"0.0000000001e320", inf}, DecimalCase{"1000000e-330", 0.0},
-                      DecimalCase{"0e999", 0.0}, DecimalCase{"1e308", 1e308}),
-    case_name);
+INSTANTIATE_TEST_SUITE_P(OutOfRange, DecimalValue,
+                         ::testing::Values(DecimalCase{"1e999", inf}, DecimalCase{"-1e999", -inf},
+                                           DecimalCase{"1e-999", 0.0}, DecimalCase{"-1e-999", -0.0},
+                                           DecimalCase{"1e99999999999999999999", inf},
+                                           DecimalCase{"1e-99999999999999999999", 0.0},
+                                           DecimalCase{"0.0000000001e320", inf},
+                                           DecimalCase{"1000000e-330", 0.0}, DecimalCase{"0e999", 0.0},
+                                           DecimalCase{"1e308", 1e308}),
+                         case_name);
 
 // Whether a value is too large or too small follows from where its first significant digit
 // stands, not from the exponent's sign alone.

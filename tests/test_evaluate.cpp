@@ -26,10 +26,10 @@ std::string trimmed(const std::string& text)
 
 struct Station {
     const char* name;
-    const char* freq;     // as typed at the frequency prompt and given to --freq
-    char unit_key;        // the height entry's unit key
-    const char* height;   // as typed at the height prompt
-    const char* unit;     // the same unit on the command line
+    const char* freq;   // as typed at the frequency prompt and given to --freq
+    char unit_key;      // the height entry's unit key
+    const char* height; // as typed at the height prompt
+    const char* unit;   // the same unit on the command line
     const char* power;
 };
 
@@ -174,11 +174,12 @@ TEST(Evaluate, FieldHeightIsTheLeastThatReachesTheClassMinimum)
             const double step = std::round(wl * 10000.0) / 10000.0;
             EXPECT_NEAR(wl, step, 1e-12) << c.name;
             EXPECT_TRUE(antenna::evaluate(mhz, step, 1.0).classes[&c - ev.classes].field_ok) << c.name;
-            EXPECT_FALSE(antenna::evaluate(mhz, step - 0.0001, 1.0).classes[&c - ev.classes].field_ok) << c.name;
+            EXPECT_FALSE(antenna::evaluate(mhz, step - 0.0001, 1.0).classes[&c - ev.classes].field_ok)
+                << c.name;
         }
         EXPECT_EQ(*ev.classes[1].field_height_m, antenna::wl_to_m(0.15, mhz));
     }
-    EXPECT_EQ(antenna::least_height_reaching(217.0), 0.05); // the chart's first point
+    EXPECT_EQ(antenna::least_height_reaching(217.0), 0.05);         // the chart's first point
     EXPECT_EQ(antenna::least_height_reaching(441.0), std::nullopt); // above the whole chart
 }
 

@@ -25,7 +25,8 @@ struct commission_reading {
     double conductivity_ms_m, distance_km, field_mv_m;
 };
 constexpr commission_reading commission_readings[] = {
-    {6, 62.5, 0.1773}, {10, 20, 2.84}, {5, 14.92, 2.84}, {5, 36.11, 0.5}, {5, 44.92, 0.304}, {15, 82.94, 0.304},
+    {6, 62.5, 0.1773}, {10, 20, 2.84},    {5, 14.92, 2.84},
+    {5, 36.11, 0.5},   {5, 44.92, 0.304}, {15, 82.94, 0.304},
 };
 
 TEST(Groundwave, MeetsTheCommissionsReadingsOfItsCurves)
@@ -46,10 +47,22 @@ struct ntia_ground {
     double field_db_uv_m[10];
 };
 constexpr ntia_ground ntia_table[] = {
-    {15, 1, {104.891917, 96.507688, 83.555925, 72.079179, 59.609507, 42.725639, 29.389273, 14.002576, -17.077658, -63.126495}},
-    {22, 3, {107.653150, 100.540160, 89.965163, 80.456212, 69.069612, 51.654057, 37.884491, 22.466342, -8.088509, -53.123204}},
-    {30, 10, {109.014197, 102.655764, 93.823659, 86.508972, 78.145196, 64.162420, 50.507748, 34.556067, 4.991308, -37.679643}},
-    {70, 5000, {109.536700, 103.513802, 95.545276, 89.502028, 83.419504, 75.186611, 68.517453, 60.691189, 44.992315, 22.836646}},
+    {15,
+     1,
+     {104.891917, 96.507688, 83.555925, 72.079179, 59.609507, 42.725639, 29.389273, 14.002576,
+      -17.077658, -63.126495}},
+    {22,
+     3,
+     {107.653150, 100.540160, 89.965163, 80.456212, 69.069612, 51.654057, 37.884491, 22.466342,
+      -8.088509, -53.123204}},
+    {30,
+     10,
+     {109.014197, 102.655764, 93.823659, 86.508972, 78.145196, 64.162420, 50.507748, 34.556067, 4.991308,
+      -37.679643}},
+    {70,
+     5000,
+     {109.536700, 103.513802, 95.545276, 89.502028, 83.419504, 75.186611, 68.517453, 60.691189,
+      44.992315, 22.836646}},
 };
 
 TEST(Groundwave, MeetsAPublishedSmoothEarthTableWithItsEarthRadius)
@@ -69,7 +82,9 @@ TEST(Groundwave, MeetsAPublishedSmoothEarthTableWithItsEarthRadius)
 // radial system (306 mV/m at 1 km), by eye from the curves: good to about 10 %.
 TEST(Groundwave, ContoursAgreeWithReadingsByEye)
 {
-    struct reading { double freq_mhz, conductivity_ms_m, miles; };
+    struct reading {
+        double freq_mhz, conductivity_ms_m, miles;
+    };
     const reading readings[] = {{0.54, 8, 66}, {0.54, 40, 124}, {0.54, 5000, 140},
                                 {1.6, 8, 22},  {1.6, 40, 56},   {1.6, 5000, 126}};
     for (const reading& r : readings) {
@@ -77,7 +92,8 @@ TEST(Groundwave, ContoursAgreeWithReadingsByEye)
         const ground g(r.freq_mhz, r.conductivity_ms_m, sea ? groundwave::sea_permittivity : 15.0);
         const auto km = groundwave::contour_km(g, 306.0, 1.0);
         ASSERT_TRUE(km.has_value());
-        EXPECT_NEAR(*km / 1.609344 / r.miles, 1.0, 0.10) << r.freq_mhz << " MHz, " << r.conductivity_ms_m << " mS/m";
+        EXPECT_NEAR(*km / 1.609344 / r.miles, 1.0, 0.10)
+            << r.freq_mhz << " MHz, " << r.conductivity_ms_m << " mS/m";
     }
 }
 
@@ -102,7 +118,8 @@ TEST(Groundwave, NumericalDistanceIsNortons)
                 const double lambda_m = 299.792458 / f, d_km = 30.0;
                 const double x = (sigma / 1000.0) / (2.0 * M_PI * f * 1e6 * 8.8541878128e-12);
                 const double b1 = std::atan((eps - 1.0) / x), b2 = std::atan(eps / x);
-                const double p = M_PI * d_km * 1000.0 / (lambda_m * x) * std::pow(std::cos(b2), 2) / std::cos(b1);
+                const double p =
+                    M_PI * d_km * 1000.0 / (lambda_m * x) * std::pow(std::cos(b2), 2) / std::cos(b1);
                 const std::complex<double> pc = g.numerical_distance(d_km);
                 EXPECT_NEAR(std::abs(pc) / p, 1.0, 1e-9) << f << " " << sigma << " " << eps;
                 EXPECT_NEAR(-std::arg(pc), 2.0 * b2 - b1, 1e-9) << f << " " << sigma << " " << eps;
@@ -143,8 +160,10 @@ TEST(Groundwave, FieldHasNoStepAtTheJoin)
         for (double sigma : join_sigmas) {
             const ground g(f, sigma, 15.0);
             for (double edge : {g.blend_start_km(), g.join_km(), g.blend_end_km()}) {
-                const double below = g.attenuation(edge * (1.0 - 1e-7)), above = g.attenuation(edge * (1.0 + 1e-7));
-                EXPECT_NEAR(db(above / below), 0.0, 1e-4) << f << " MHz, " << sigma << " mS/m at " << edge << " km";
+                const double below = g.attenuation(edge * (1.0 - 1e-7)),
+                             above = g.attenuation(edge * (1.0 + 1e-7));
+                EXPECT_NEAR(db(above / below), 0.0, 1e-4)
+                    << f << " MHz, " << sigma << " mS/m at " << edge << " km";
             }
         }
 }
@@ -152,14 +171,18 @@ TEST(Groundwave, FieldHasNoStepAtTheJoin)
 TEST(Groundwave, AttenuationFallsWithDistanceAndStaysFinite)
 {
     for (double f : {groundwave::min_freq_mhz, 1.0, groundwave::max_freq_mhz})
-        for (double sigma : {groundwave::min_conductivity_ms_m, 1.0, 10.0, 100.0, groundwave::max_conductivity_ms_m})
+        for (double sigma :
+             {groundwave::min_conductivity_ms_m, 1.0, 10.0, 100.0, groundwave::max_conductivity_ms_m})
             for (double eps : {groundwave::min_permittivity, 15.0, groundwave::max_permittivity}) {
                 const ground g(f, sigma, eps);
                 double last = INFINITY;
-                for (double d = groundwave::min_distance_km; d <= groundwave::max_distance_km; d *= 1.02) {
+                for (double d = groundwave::min_distance_km; d <= groundwave::max_distance_km;
+                     d *= 1.02) {
                     const double a = g.attenuation(d);
-                    ASSERT_TRUE(std::isfinite(a) && a > 0.0) << f << " " << sigma << " " << eps << " " << d;
-                    ASSERT_LE(a, last * (1.0 + 1e-12)) << f << " MHz, " << sigma << " mS/m, eps " << eps << ", " << d << " km";
+                    ASSERT_TRUE(std::isfinite(a) && a > 0.0)
+                        << f << " " << sigma << " " << eps << " " << d;
+                    ASSERT_LE(a, last * (1.0 + 1e-12))
+                        << f << " MHz, " << sigma << " mS/m, eps " << eps << ", " << d << " km";
                     last = a;
                 }
                 EXPECT_TRUE(std::isfinite(g.attenuation(groundwave::max_distance_km)));
@@ -175,7 +198,8 @@ TEST(Groundwave, ContourFieldEqualsItsValue)
                 const auto km = groundwave::contour_km(g, 300.0, value);
                 if (!km)
                     continue;
-                EXPECT_NEAR(db(g.field(300.0, *km) / value), 0.0, 0.01) << f << " " << sigma << " " << value;
+                EXPECT_NEAR(db(g.field(300.0, *km) / value), 0.0, 0.01)
+                    << f << " " << sigma << " " << value;
             }
 }
 
@@ -202,7 +226,8 @@ TEST(Groundwave, ResidueRootsSolveTheirEquationInModeOrder)
                     const std::complex<double> w = a.ai, w_prime = to_airy * a.ai_prime;
                     EXPECT_LT(std::abs(w_prime - q * w), 1e-9 * (std::abs(w_prime) + std::abs(q * w)));
                     const auto traced = groundwave::traced_residue_root(q, int(s) + 1, 400);
-                    EXPECT_LT(std::abs(roots[s] - traced), 1e-8 * std::abs(traced)) << "mode " << s + 1 << ", q " << q;
+                    EXPECT_LT(std::abs(roots[s] - traced), 1e-8 * std::abs(traced))
+                        << "mode " << s + 1 << ", q " << q;
                     if (s > 0) {
                         EXPECT_GT(std::abs(roots[s]), std::abs(roots[s - 1]));
                     }
@@ -213,7 +238,9 @@ TEST(Groundwave, ResidueRootsSolveTheirEquationInModeOrder)
 TEST(Groundwave, AiryAgreesWithPublishedValues)
 {
     // Abramowitz and Stegun, table 10.11, and the values at the origin.
-    struct value { double x, ai, ai_prime; };
+    struct value {
+        double x, ai, ai_prime;
+    };
     const value values[] = {{0.0, 0.355028053887817, -0.258819403792807},
                             {1.0, 0.135292416312881, -0.159147441296793},
                             {-1.0, 0.535560883292352, -0.010160567116645},

@@ -33,15 +33,16 @@ TEST(MeetsMinimum, EqualAndRoundingCountAsMeetingAndNothingMore)
     const Case cases[] = {
         {45.0, 45.0, true},
         {45.01, 45.0, true},
-        {44.99999999999999, 45.0, true},   // 45 m at 1.3 MHz through wavelengths and back
+        {44.99999999999999, 45.0, true}, // 45 m at 1.3 MHz through wavelengths and back
         {45.0 * (1.0 - 0.9e-9), 45.0, true},
         {45.0 * (1.0 - 1.1e-9), 45.0, false},
         {44.96, 45.0, false},
-        {361.9999, 362.0, false},          // a field short by a tenth of a microvolt per metre
+        {361.9999, 362.0, false}, // a field short by a tenth of a microvolt per metre
         {nan, 45.0, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(antenna::meets_minimum(c.value, c.minimum), c.meets) << c.value << " against " << c.minimum;
+        EXPECT_EQ(antenna::meets_minimum(c.value, c.minimum), c.meets)
+            << c.value << " against " << c.minimum;
 }
 
 // The command line keeps the typed value in its own column; the others follow from it.
@@ -53,12 +54,8 @@ TEST(TypedHeight, KeepsTheValueTypedInItsOwnUnit)
         const char* shown; // the shortest text that reads back exactly
     };
     const Case cases[] = {
-        {"246ft", "height_ft", "246"},
-        {"808ft", "height_ft", "808"},
-        {"45m", "height_m", "45"},
-        {"152m", "height_m", "152"},
-        {"100deg", "height_deg", "100"},
-        {"0.3wl", "height_wl", "0.3"},
+        {"246ft", "height_ft", "246"}, {"808ft", "height_ft", "808"},   {"45m", "height_m", "45"},
+        {"152m", "height_m", "152"},   {"100deg", "height_deg", "100"}, {"0.3wl", "height_wl", "0.3"},
     };
     for (const Case& c : cases) {
         const CliRun run = run_cli({"-f", "0.6", "-H", c.height, "-F", "json"});
@@ -135,7 +132,8 @@ TEST_P(AtMinimum, TheScreenGivesTheVerdict)
     enter_station(scenario, c);
     ASSERT_FALSE(scenario.run_program());
     ASSERT_EQ(row_text(25).substr(0, 20), std::string(select_prompt).substr(0, 20));
-    const std::string verdict = std::string("HEIGHT ") + (c.meets ? ">" : "<") + " minimum (" + c.shown + "m)";
+    const std::string verdict =
+        std::string("HEIGHT ") + (c.meets ? ">" : "<") + " minimum (" + c.shown + "m)";
     EXPECT_EQ(row_text(c.class_row).substr(35, verdict.size()), verdict) << row_text(c.class_row);
 }
 
@@ -189,7 +187,8 @@ TEST(AtMinimumSweep, NoRowFallsBelowTheMinimum)
         const std::int64_t first = std::lround(std::strtod(s.freq, nullptr) * 10000);
         for (std::size_t i = 0; i < s.rows; ++i) {
             const double freq = double(first + std::int64_t(i)) / 10000.0;
-            const antenna::evaluation ev = antenna::evaluate(freq, antenna::m_to_wl(s.metres, freq), 1.0);
+            const antenna::evaluation ev =
+                antenna::evaluate(freq, antenna::m_to_wl(s.metres, freq), 1.0);
             screen_below += !ev.classes[s.class_index].height_ok;
         }
         EXPECT_EQ(screen_below, 0) << s.freq << " at " << s.height << " through wavelengths";

@@ -22,10 +22,7 @@ namespace {
 
 constexpr int text_lines = 217;
 
-std::string line(int k)
-{
-    return std::string(text[k], strnlen(text[k], 80));
-}
+std::string line(int k) { return std::string(text[k], strnlen(text[k], 80)); }
 
 // The first line holding the given text, or -1.
 int first_line_holding(const std::string& wanted)
@@ -38,10 +35,7 @@ int first_line_holding(const std::string& wanted)
 
 } // namespace
 
-TEST(HelpTextFormat, TitleIsTheProgramsName)
-{
-    EXPECT_STREQ(info_txt::title, "+++ VARNOK +++");
-}
+TEST(HelpTextFormat, TitleIsTheProgramsName) { EXPECT_STREQ(info_txt::title, "+++ VARNOK +++"); }
 
 struct Heading {
     const char* words;
@@ -90,10 +84,12 @@ TEST(HelpTextLayout, SeparatorsAreShortCentredRowsOfPlusSigns)
         size_t first = row.find_first_not_of(' ');
         size_t last = row.find_last_not_of(' ');
         ASSERT_NE(first, std::string::npos) << "line " << k;
-        EXPECT_EQ(row.substr(first, last - first + 1).find_first_not_of('+'), std::string::npos) << "line " << k;
+        EXPECT_EQ(row.substr(first, last - first + 1).find_first_not_of('+'), std::string::npos)
+            << "line " << k;
         EXPECT_GE(first, 10u) << "line " << k << " is not short";
         size_t right_margin = 79 - last;
-        EXPECT_LE(first > right_margin ? first - right_margin : right_margin - first, 1u) << "line " << k;
+        EXPECT_LE(first > right_margin ? first - right_margin : right_margin - first, 1u)
+            << "line " << k;
     }
 }
 
@@ -209,8 +205,7 @@ TEST(HelpTextSearch, FindsThePartsAtTheirLines)
         int found;
     } cases[] = {
         {"73.189  minimum", 19}, // the rule's heading; a search text holds at most 20 characters
-        {"(6) In a directional", 69},
-        {"MB Docket 13-249", 77},
+        {"(6) In a directional", 69}, {"MB Docket 13-249", 77},
         {"usinG iT:", 170}, // case does not matter
         {"COMMAND/DATA", 199},
     };
@@ -223,6 +218,7 @@ TEST(HelpTextSearch, FindsThePartsAtTheirLines)
         ASSERT_FALSE(scenario.term.flashes.empty()) << c.search;
         const auto& flash = scenario.term.flashes.front();
         ASSERT_EQ(flash.reverse_rows.size(), 1u) << c.search;
-        EXPECT_EQ(flash.top_line + flash.reverse_rows[0] - 2, c.found) << c.search; // row 2 shows the top line
+        EXPECT_EQ(flash.top_line + flash.reverse_rows[0] - 2, c.found)
+            << c.search; // row 2 shows the top line
     }
 }

@@ -34,7 +34,8 @@ std::vector<int> drain(key_decoder& decoder)
 std::vector<int> decode(const std::string& bytes, bool utf8 = true, const key_table& table = key_table())
 {
     key_decoder decoder(utf8, table);
-    decoder.feed(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), 0);
+    decoder.feed(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
+                 0);
     decoder.advance(1000);
     return drain(decoder);
 }
@@ -70,7 +71,8 @@ const Case cases[] = {
     {"F11 and F12 mean nothing here", "\x1b[23~\x1b[24~", {unknown, unknown}},
 
     // Modifiers are read as the plain key
-    {"xterm modified keys", "\x1b[1;5A\x1b[1;2H\x1b[3;5~\x1b[1;5P\x1b[15;2~\x1b[6;3~",
+    {"xterm modified keys",
+     "\x1b[1;5A\x1b[1;2H\x1b[3;5~\x1b[1;5P\x1b[15;2~\x1b[6;3~",
      {up, home, del, f(1), f(5), pgdn}},
     {"old xterm SS3 modifiers", "\x1bO5A\x1bO2P", {up, f(1)}},
     {"rxvt Shift Ctrl forms", "\x1b[5^\x1b[2$\x1b[7@\x1b[a\x1bOd", {pgup, ins, home, up, left}},
@@ -78,11 +80,17 @@ const Case cases[] = {
 
     // Alt
     {"Alt-K both cases", "\x1bk\x1bK", {alt_k, alt_k}},
-    {"Alt with other letters", "\x1bq\x1bp\x1b" "a\x1bl\x1bz\x1bm",
-     {extended_key(16), extended_key(25), extended_key(30), extended_key(38), extended_key(44), extended_key(50)}},
+    {"Alt with other letters",
+     "\x1bq\x1bp\x1b"
+     "a\x1bl\x1bz\x1bm",
+     {extended_key(16), extended_key(25), extended_key(30), extended_key(38), extended_key(44),
+      extended_key(50)}},
     {"Alt-K with the eighth bit, UTF-8", "\xc3\xab", {alt_k}},
     {"Alt-K with the eighth bit, raw byte", "\xeb", {alt_k}, false},
-    {"Alt with a digit or sign", "\x1b" "1\x1b-", {unknown, unknown}},
+    {"Alt with a digit or sign",
+     "\x1b"
+     "1\x1b-",
+     {unknown, unknown}},
 
     // Esc
     {"lone Esc", "\x1b", {27}},
@@ -99,7 +107,9 @@ const Case cases[] = {
     {"OSC ended by BEL", "\x1b]11;rgb:0000/0000/0000\x07z", {unknown, 'z'}},
     {"OSC ended by ST", "\x1b]0;title\x1b\\z", {unknown, 'z'}},
     {"DCS", "\x1bP1$r0m\x1b\\", {unknown}},
-    {"Shift-Tab, keypad 5, paste marks", "\x1b[Z\x1b[E\x1b[200~\x1b[201~", {unknown, unknown, unknown, unknown}},
+    {"Shift-Tab, keypad 5, paste marks",
+     "\x1b[Z\x1b[E\x1b[200~\x1b[201~",
+     {unknown, unknown, unknown, unknown}},
     {"cursor position report", "\x1b[12;40R", {unknown}},
     {"Linux console form without a key", "\x1b[[Fb", {unknown, 'b'}},
     {"sequence broken by ESC", "\x1b[1;\x1b[B", {unknown, down}},
@@ -108,15 +118,37 @@ const Case cases[] = {
     // Characters beyond ASCII
     {"UTF-8 letters with a code", "\xc3\xa9\xc3\xbc\xc3\x87", {130, 129, 128}},
     {"UTF-8 shade and Greek", "\xe2\x96\x91\xce\xb1", {176, 224}},
-    {"UTF-8 without a code is refused, each character once", "\xe2\x82\xac\xf0\x9f\x98\x80", {refused, refused}},
-    {"PC graphics of control codes are refused", "\xe2\x98\xba\xe2\x86\x91\xe2\x8c\x82", {refused, refused, refused}},
-    {"UTF-8 C1 control", "\xc2\x85" "d", {'d'}},
-    {"invalid UTF-8 bytes", "\xff\x80\xc0\xaf\xed\xa0\x80" "a", {'a'}},
-    {"UTF-8 character cut short", "\xc3" "a\xe2\x96" "b", {'a', 'b'}},
+    {"UTF-8 without a code is refused, each character once",
+     "\xe2\x82\xac\xf0\x9f\x98\x80",
+     {refused, refused}},
+    {"PC graphics of control codes are refused",
+     "\xe2\x98\xba\xe2\x86\x91\xe2\x8c\x82",
+     {refused, refused, refused}},
+    {"UTF-8 C1 control",
+     "\xc2\x85"
+     "d",
+     {'d'}},
+    {"invalid UTF-8 bytes",
+     "\xff\x80\xc0\xaf\xed\xa0\x80"
+     "a",
+     {'a'}},
+    {"UTF-8 character cut short",
+     "\xc3"
+     "a\xe2\x96"
+     "b",
+     {'a', 'b'}},
     {"Latin-1 letters", "\xe9\xfc\xa0", {130, 129, 255}, false},
-    {"Latin-1 C1 control without a code", "\x80\x85" "c", {'c'}, false},
+    {"Latin-1 C1 control without a code",
+     "\x80\x85"
+     "c",
+     {'c'},
+     false},
     {"Latin-1 character without a code", "\xa9", {refused}, false},
-    {"eight-bit CSI", "\x9b" "A", {up}, false},
+    {"eight-bit CSI",
+     "\x9b"
+     "A",
+     {up},
+     false},
 };
 
 } // namespace
@@ -129,12 +161,15 @@ TEST(KeyDecoder, BytesToKeys)
 
 TEST(KeyDecoder, AltLettersFollowThePcKeyboardRows)
 {
-    const struct { const char* letters; int first_scan; } rows[] = {
-        {"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}};
+    const struct {
+        const char* letters;
+        int first_scan;
+    } rows[] = {{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}};
     for (auto row : rows)
         for (int i = 0; row.letters[i]; ++i)
             EXPECT_EQ(decode(std::string("\x1b") + row.letters[i]),
-                      std::vector<int>{extended_key(row.first_scan + i)}) << row.letters[i];
+                      std::vector<int>{extended_key(row.first_scan + i)})
+                << row.letters[i];
 }
 
 namespace {
@@ -143,13 +178,18 @@ namespace {
 key_table made_up_keys()
 {
     key_table table;
-    const struct { const char* bytes; int key; } strings[] = {
-        {"\x1b" "A", up},      // vt52: ESC A, built in it would be Alt-A
-        {"\x1bh", home},        // ESC h, built in Alt-H
-        {"\x1b[5~", home},      // built in PgUp: the terminal's table comes first
-        {"\x1b[99~", f(10)},    // built in no key
-        {"\x1bOA", down},       // built in Up
-        {"\x1b[[[Z", del},      // longer than any built-in form of its start
+    const struct {
+        const char* bytes;
+        int key;
+    } strings[] = {
+        {"\x1b"
+         "A",
+         up},                // vt52: ESC A, built in it would be Alt-A
+        {"\x1bh", home},     // ESC h, built in Alt-H
+        {"\x1b[5~", home},   // built in PgUp: the terminal's table comes first
+        {"\x1b[99~", f(10)}, // built in no key
+        {"\x1bOA", down},    // built in Up
+        {"\x1b[[[Z", del},   // longer than any built-in form of its start
     };
     for (auto s : strings)
         EXPECT_TRUE(table.add(s.bytes, s.key)) << s.bytes + 1;
@@ -171,20 +211,24 @@ std::vector<int> decode_with(const key_table& table, const std::string& bytes)
 // case of the table decodes as before.
 TEST(KeyDecoder, RealTerminalsKeyStringsChangeNothingTheBuiltInFormsKnow)
 {
-    const struct { const char* name; const char* strings[20]; } terminals[] = {
+    const struct {
+        const char* name;
+        const char* strings[20];
+    } terminals[] = {
         // khome kend kpp knp kcuu1 kcud1 kcub1 kcuf1 kich1 kdch1 kf1..kf10, as terminfo has them
-        {"xterm-256color", {"\x1bOH", "\x1bOF", "\x1b[5~", "\x1b[6~", "\x1bOA", "\x1bOB", "\x1bOD", "\x1bOC",
-                            "\x1b[2~", "\x1b[3~", "\x1bOP", "\x1bOQ", "\x1bOR", "\x1bOS", "\x1b[15~", "\x1b[17~",
-                            "\x1b[18~", "\x1b[19~", "\x1b[20~", "\x1b[21~"}},
-        {"linux", {"\x1b[1~", "\x1b[4~", "\x1b[5~", "\x1b[6~", "\x1b[A", "\x1b[B", "\x1b[D", "\x1b[C", "\x1b[2~",
-                   "\x1b[3~", "\x1b[[A", "\x1b[[B", "\x1b[[C", "\x1b[[D", "\x1b[[E", "\x1b[17~", "\x1b[18~",
-                   "\x1b[19~", "\x1b[20~", "\x1b[21~"}},
-        {"rxvt", {"\x1b[7~", "\x1b[8~", "\x1b[5~", "\x1b[6~", "\x1b[A", "\x1b[B", "\x1b[D", "\x1b[C", "\x1b[2~",
-                  "\x1b[3~", "\x1b[11~", "\x1b[12~", "\x1b[13~", "\x1b[14~", "\x1b[15~", "\x1b[17~", "\x1b[18~",
-                  "\x1b[19~", "\x1b[20~", "\x1b[21~"}},
+        {"xterm-256color",
+         {"\x1bOH",   "\x1bOF",   "\x1b[5~",  "\x1b[6~",  "\x1bOA",   "\x1bOB",  "\x1bOD",
+          "\x1bOC",   "\x1b[2~",  "\x1b[3~",  "\x1bOP",   "\x1bOQ",   "\x1bOR",  "\x1bOS",
+          "\x1b[15~", "\x1b[17~", "\x1b[18~", "\x1b[19~", "\x1b[20~", "\x1b[21~"}},
+        {"linux", {"\x1b[1~", "\x1b[4~",  "\x1b[5~",  "\x1b[6~",  "\x1b[A",   "\x1b[B",  "\x1b[D",
+                   "\x1b[C",  "\x1b[2~",  "\x1b[3~",  "\x1b[[A",  "\x1b[[B",  "\x1b[[C", "\x1b[[D",
+                   "\x1b[[E", "\x1b[17~", "\x1b[18~", "\x1b[19~", "\x1b[20~", "\x1b[21~"}},
+        {"rxvt", {"\x1b[7~",  "\x1b[8~",  "\x1b[5~",  "\x1b[6~",  "\x1b[A",   "\x1b[B",   "\x1b[D",
+                  "\x1b[C",   "\x1b[2~",  "\x1b[3~",  "\x1b[11~", "\x1b[12~", "\x1b[13~", "\x1b[14~",
+                  "\x1b[15~", "\x1b[17~", "\x1b[18~", "\x1b[19~", "\x1b[20~", "\x1b[21~"}},
     };
-    const int keys[20] = {home, end, pgup, pgdn, up, down, left, right, ins, del,
-                          f(1), f(2), f(3), f(4), f(5), f(6), f(7), f(8), f(9), f(10)};
+    const int keys[20] = {home, end,  pgup, pgdn, up,   down, left, right, ins,  del,
+                          f(1), f(2), f(3), f(4), f(5), f(6), f(7), f(8),  f(9), f(10)};
     for (const auto& terminal : terminals) {
         key_table table;
         for (int i = 0; i < 20; ++i)
@@ -198,15 +242,23 @@ TEST(KeyDecoder, TheTerminalsKeyStringsComeBeforeTheBuiltInForms)
 {
     const key_table table = made_up_keys();
     const Case with_table[] = {
-        {"vt52 cursor key and Home", "\x1b" "A\x1bh", {up, home}},
+        {"vt52 cursor key and Home",
+         "\x1b"
+         "A\x1bh",
+         {up, home}},
         {"the table's meaning wins", "\x1b[5~\x1bOA", {home, down}},
         {"a string without a built-in form", "\x1b[99~", {f(10)}},
         {"a string longer than the built-in forms", "\x1b[[[Zx", {del, 'x'}},
         {"built-in forms not in the table", "\x1b[6~\x1b[B\x1bk\x1b[11~", {pgdn, down, alt_k, f(1)}},
         {"longer sequences that start like a string", "\x1b[99;5~\x1bO5A", {unknown, up}},
-        {"unknown sequences are still swallowed whole", "\x1b[98~\x1b[<0;1;1Mz", {unknown, unknown, 'z'}},
+        {"unknown sequences are still swallowed whole",
+         "\x1b[98~\x1b[<0;1;1Mz",
+         {unknown, unknown, 'z'}},
         {"a sequence longer than any string", "\x1b[1;5;5;5;5;5;5;5;5;5A", {up}},
-        {"Esc, then a string", "\x1b\x1b" "A", {27, up}},
+        {"Esc, then a string",
+         "\x1b\x1b"
+         "A",
+         {27, up}},
     };
     for (const Case& c : with_table)
         EXPECT_EQ(decode_with(table, c.bytes), c.keys) << c.what;
@@ -238,14 +290,14 @@ TEST(KeyDecoder, HeldBytesAreDecidedByTheEscapeDelay)
 TEST(KeyDecoder, OnlyEscapeSequencesAreTakenAsKeyStrings)
 {
     key_table table;
-    EXPECT_FALSE(table.add("\x7f", del));       // would make Backspace the Delete key
+    EXPECT_FALSE(table.add("\x7f", del)); // would make Backspace the Delete key
     EXPECT_FALSE(table.add("\x08", left));
-    EXPECT_FALSE(table.add("\x1b[", home));     // the start of every CSI sequence
+    EXPECT_FALSE(table.add("\x1b[", home)); // the start of every CSI sequence
     EXPECT_FALSE(table.add("\x1bO", home));
-    EXPECT_FALSE(table.add("\x1b[1", home));    // no final byte: a prefix of longer forms
+    EXPECT_FALSE(table.add("\x1b[1", home));               // no final byte: a prefix of longer forms
     EXPECT_FALSE(table.add("\x1b[11111111111111~", f(1))); // longer than max_length
-    EXPECT_TRUE(table.add("\x1b[2$", ins));     // rxvt's Shift form ends in '$'
-    EXPECT_FALSE(table.add("\x1b[2$", del));    // the first string for a sequence wins
+    EXPECT_TRUE(table.add("\x1b[2$", ins));                // rxvt's Shift form ends in '$'
+    EXPECT_FALSE(table.add("\x1b[2$", del));               // the first string for a sequence wins
     EXPECT_EQ(table.size(), 1);
     EXPECT_EQ(decode_with(table, "\x7f\b\x1b[2$"), (std::vector<int>{8, 8, ins}));
 }
@@ -256,7 +308,8 @@ protected:
     key_decoder decoder{true};
     void feed(const std::string& bytes, long long now)
     {
-        decoder.feed(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), now);
+        decoder.feed(reinterpret_cast<const unsigned char*>(bytes.data()),
+                     static_cast<int>(bytes.size()), now);
     }
 };
 

@@ -63,10 +63,10 @@ TEST_F(PagerTest, OpensAtLineZeroWithTitleLegendAndTwoBells)
 
 struct KeyCase {
     const char* name;
-    int start;              // top line before the keys
-    std::vector<int> keys;  // scan codes
-    std::vector<int> tops;  // top line after each key
-    int bells;              // bells the keys ring
+    int start;             // top line before the keys
+    std::vector<int> keys; // scan codes
+    std::vector<int> tops; // top line after each key
+    int bells;             // bells the keys ring
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
@@ -99,18 +99,30 @@ TEST_P(PagerKeys, MoveTheTopLineAndRedrawThePage)
 INSTANTIATE_TEST_SUITE_P(
     Keys, PagerKeys,
     ::testing::Values(
-        KeyCase{"pgdn_to_the_last_page", 0, std::vector<int>(10, scan::pgdn),
-                {23, 46, 69, 92, 115, 138, 161, 184, 195, 195}, 0},
-        KeyCase{"pgup_to_the_top", 195, std::vector<int>(10, scan::pgup),
-                {172, 149, 126, 103, 80, 57, 34, 11, 0, 0}, 0},
-        KeyCase{"end_from_the_top_and_from_the_middle", 0, {scan::end, scan::home, scan::pgdn, scan::end},
-                {195, 0, 23, 195}, 0},
+        KeyCase{"pgdn_to_the_last_page",
+                0,
+                std::vector<int>(10, scan::pgdn),
+                {23, 46, 69, 92, 115, 138, 161, 184, 195, 195},
+                0},
+        KeyCase{"pgup_to_the_top",
+                195,
+                std::vector<int>(10, scan::pgup),
+                {172, 149, 126, 103, 80, 57, 34, 11, 0, 0},
+                0},
+        KeyCase{"end_from_the_top_and_from_the_middle",
+                0,
+                {scan::end, scan::home, scan::pgdn, scan::end},
+                {195, 0, 23, 195},
+                0},
         KeyCase{"home_from_the_last_page", 195, {scan::home}, {0}, 0},
         KeyCase{"up_at_the_top_stays", 0, {scan::up, scan::up}, {0, 0}, 0},
         KeyCase{"up_and_down_by_one", 100, {scan::up, scan::down, scan::down}, {99, 100, 101}, 0},
         KeyCase{"down_from_194_reaches_195_and_stays", 194, {scan::down, scan::down}, {195, 195}, 0},
-        KeyCase{"pgup_from_24_and_from_23", 24, {scan::pgup, scan::pgdn, scan::up, scan::pgup},
-                {1, 24, 23, 0}, 0},
+        KeyCase{"pgup_from_24_and_from_23",
+                24,
+                {scan::pgup, scan::pgdn, scan::up, scan::pgup},
+                {1, 24, 23, 0},
+                0},
         KeyCase{"f1_and_left_ring_and_redraw", 46, {scan::f1, scan::left}, {46, 46}, 2}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 

@@ -2,10 +2,10 @@
 // model's field at its distance; the family, the station's bold curve and the inverse-distance
 // line are there, the contours are marked at their distances, and the caption names the ground,
 // with the exhibit's line (label, version, date: SOURCE_DATE_EPOCH's where set) under it.
-#include "version.h"
 #include "groundwave/groundwave.h"
 #include "plot/groundwave_plot.h"
 #include "support/cli_run.h"
+#include "version.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,9 @@ struct tick {
 // The ticks of one axis ("x-tick" or "y-tick"): the line's position and the label's value.
 std::vector<tick> ticks_of(const std::string& svg, const std::string& cls, bool vertical)
 {
-    const std::regex re("<g class=\"" + cls + "\"><line x1=\"([-0-9.]+)\" y1=\"([-0-9.]+)\"[^>]*/>\n?<text[^>]*>([^<]+)</text>");
+    const std::regex re(
+        "<g class=\"" + cls +
+        "\"><line x1=\"([-0-9.]+)\" y1=\"([-0-9.]+)\"[^>]*/>\n?<text[^>]*>([^<]+)</text>");
     std::vector<tick> ticks;
     for (auto it = std::sregex_iterator(svg.begin(), svg.end(), re); it != std::sregex_iterator(); ++it)
         ticks.push_back({std::stod((*it)[vertical ? 2 : 1]), std::stod((*it)[3])});
@@ -63,7 +65,9 @@ const plot::groundwave_station station{1.0, 305.7, 5.0, 15.0, {2.0, 0.5, 0.025}}
 std::string picture()
 {
     std::ostringstream out;
-    EXPECT_TRUE(plot::write_groundwave_svg(out, station, plot::exhibit{"varnok " VARNOK_VERSION, "2023-11-14", "KAAA"}));
+    EXPECT_TRUE(
+        plot::write_groundwave_svg(out, station,
+                                   plot::exhibit{"varnok " VARNOK_VERSION, "2023-11-14", "KAAA"}));
     return out.str();
 }
 
@@ -78,10 +82,14 @@ TEST(GroundwaveSvg, EveryPointIsTheModelsFieldAtItsDistance)
     EXPECT_EQ(xs.back().value, 5000.0);
     const double bottom = std::fmin(ys.front().value, ys.back().value);
 
-    struct curve { std::string id; double sigma, eps; };
+    struct curve {
+        std::string id;
+        double sigma, eps;
+    };
     std::vector<curve> curves{{"station-ground", station.conductivity_ms_m, station.permittivity}};
     for (double sigma : plot::groundwave_family_ms_m)
-        curves.push_back({"ground-" + plot::conductivity_label(sigma), sigma, plot::family_permittivity(sigma)});
+        curves.push_back(
+            {"ground-" + plot::conductivity_label(sigma), sigma, plot::family_permittivity(sigma)});
     for (const curve& c : curves) {
         const groundwave::ground g(station.freq_mhz, c.sigma, c.eps);
         const auto points = points_of(svg, c.id);
@@ -105,7 +113,8 @@ TEST(GroundwaveSvg, ContoursAreMarkedAtTheirDistances)
     const groundwave::ground g(station.freq_mhz, station.conductivity_ms_m, station.permittivity);
     for (double v : station.contours_mv_m) {
         char label[64];
-        std::snprintf(label, sizeof label, "%g mV/m at %.1f km", v, *groundwave::contour_km(g, station.field_1km_mv_m, v));
+        std::snprintf(label, sizeof label, "%g mV/m at %.1f km", v,
+                      *groundwave::contour_km(g, station.field_1km_mv_m, v));
         EXPECT_NE(svg.find(label), std::string::npos) << label;
     }
 }
@@ -115,24 +124,29 @@ TEST(GroundwaveSvg, TheCaptionNamesTheStationTheGroundTheVersionAndTheDate)
     const std::string svg = picture();
     EXPECT_NE(svg.find("1000 kHz, 305.70 mV/m at 1 km"), std::string::npos);
     EXPECT_NE(svg.find("5 mS/m, permittivity 15"), std::string::npos);
-    EXPECT_NE(svg.find(std::string(">Station KAAA. Made by varnok ") + VARNOK_VERSION + " on 2023-11-14.<"),
+    EXPECT_NE(svg.find(std::string(">Station KAAA. Made by varnok ") + VARNOK_VERSION +
+                       " on 2023-11-14.<"),
               std::string::npos);
 }
 
 TEST(GroundwaveSvg, TheCommandLineDrawsItAndNeedsTheGround)
 {
     setenv("SOURCE_DATE_EPOCH", "1700000000", 1); // 2023-11-14
-    const CliRun drawn = run_cli({"--plot", "groundwave", "--sea", "--contour", "0.5", "--label", "KBBB"});
+    const CliRun drawn =
+        run_cli({"--plot", "groundwave", "--sea", "--contour", "0.5", "--label", "KBBB"});
     unsetenv("SOURCE_DATE_EPOCH");
     EXPECT_EQ(drawn.status, 0) << drawn.err;
-    EXPECT_NE(drawn.out.find("Station KBBB. Made by varnok " VARNOK_VERSION " on 2023-11-14."), std::string::npos);
+    EXPECT_NE(drawn.out.find("Station KBBB. Made by varnok " VARNOK_VERSION " on 2023-11-14."),
+              std::string::npos);
     EXPECT_NE(drawn.out.find("<polyline id=\"station-ground\""), std::string::npos);
     EXPECT_NE(drawn.out.find("5000 mS/m, permittivity 80"), std::string::npos);
     const CliRun bare = run_cli({"--plot", "groundwave"});
     EXPECT_EQ(bare.status, 2);
-    EXPECT_EQ(bare.err, "varnok: the ground wave needs the ground's --conductivity (mS/m), or --sea\nTry 'varnok --help'.\n");
+    EXPECT_EQ(bare.err, "varnok: the ground wave needs the ground's --conductivity (mS/m), or "
+                        "--sea\nTry 'varnok --help'.\n");
     const CliRun ranged = run_cli({"--plot", "groundwave", "--conductivity", "1:5:1"});
-    EXPECT_EQ(ranged.err, "varnok: --conductivity 1:5:1: a range; --plot draws one station\nTry 'varnok --help'.\n");
+    EXPECT_EQ(ranged.err,
+              "varnok: --conductivity 1:5:1: a range; --plot draws one station\nTry 'varnok --help'.\n");
 }
 
 } // namespace
@@ -142,11 +156,13 @@ TEST(GroundwaveSvg, TheCommandLineDrawsItAndNeedsTheGround)
 // ("0.1" on "2" at 1.6 MHz). A label moves to another row or is left out instead.
 TEST(GroundwaveSvg, TheCurvesLabelsKeepApart)
 {
-    const std::regex label("<text x=\"([0-9.]+)\" y=\"([0-9.]+)\" text-anchor=\"middle\" font-size=\"10\" "
-                           "fill=\"#34495e\">([^<]*)</text>");
+    const std::regex label(
+        "<text x=\"([0-9.]+)\" y=\"([0-9.]+)\" text-anchor=\"middle\" font-size=\"10\" "
+        "fill=\"#34495e\">([^<]*)</text>");
     for (double freq : {0.54, 1.0, 1.6, 1.7}) {
         std::ostringstream out;
-        ASSERT_TRUE(plot::write_groundwave_svg(out, plot::groundwave_station{freq, 300.0, 5000.0, 80.0, {}}));
+        ASSERT_TRUE(
+            plot::write_groundwave_svg(out, plot::groundwave_station{freq, 300.0, 5000.0, 80.0, {}}));
         const std::string svg = out.str();
         struct placed {
             double x, y;

@@ -50,7 +50,10 @@ void append_utf8(std::string& out, char32_t c)
 
 const scrn_char& cell_at(int col, int row) { return console::page()[row - 1][col - 1]; }
 
-bool is_braille(int col, int row) { return console::braille::glyph_at(col, row, cell_at(col, row)) != 0; }
+bool is_braille(int col, int row)
+{
+    return console::braille::glyph_at(col, row, cell_at(col, row)) != 0;
+}
 
 // A row as a Unicode terminal shows it.
 std::string shown_row(int row)
@@ -263,10 +266,12 @@ TEST_F(ChartPage, ThePlotAreaHoldsOnlyStandInsAndTheMark)
 TEST(ChartNotes, TheClassAHoldIsTheEvaluations)
 {
     const antenna::class_evaluation below =
-        antenna::evaluate(std::nextafter(antenna::class_a_chart_mhz, 0.0), 0.25, 1.0).classes[plot::class_a];
+        antenna::evaluate(std::nextafter(antenna::class_a_chart_mhz, 0.0), 0.25, 1.0)
+            .classes[plot::class_a];
     EXPECT_FALSE(below.min_height_read);
     EXPECT_EQ(below.min_height_m, antenna::class_a_low_height);
-    EXPECT_TRUE(antenna::evaluate(antenna::class_a_chart_mhz, 0.25, 1.0).classes[plot::class_a].min_height_read);
+    EXPECT_TRUE(
+        antenna::evaluate(antenna::class_a_chart_mhz, 0.25, 1.0).classes[plot::class_a].min_height_read);
 }
 
 // The ground-wave page: the family for the start-up station against its golden screen; only

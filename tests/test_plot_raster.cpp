@@ -67,14 +67,13 @@ TEST(PlotRaster, ValuesFallOnTheirDots)
         double value;
         int dot;
     } cases[] = {
-        {{0.05, 0.625, 136}, 0.05, 0},     // the first value on the first dot
-        {{0.05, 0.625, 136}, 0.625, 135},  // the last on the last
-        {{0.05, 0.625, 136}, 0.6, 129},    // 129.13
-        {{0.05, 0.625, 136}, 0.25, 47},    // 46.96
-        {{450, 200, 76}, 450, 0},          // a y axis: the top value on the top dot
-        {{450, 200, 76}, 200, 75},
-        {{450, 200, 76}, 305.7, 43},       // 43.29
-        {{450, 200, 76}, 500, -15},        // off the axis: not clipped here
+        {{0.05, 0.625, 136}, 0.05, 0},    // the first value on the first dot
+        {{0.05, 0.625, 136}, 0.625, 135}, // the last on the last
+        {{0.05, 0.625, 136}, 0.6, 129},   // 129.13
+        {{0.05, 0.625, 136}, 0.25, 47},   // 46.96
+        {{450, 200, 76}, 450, 0},         // a y axis: the top value on the top dot
+        {{450, 200, 76}, 200, 75},        {{450, 200, 76}, 305.7, 43}, // 43.29
+        {{450, 200, 76}, 500, -15},                                    // off the axis: not clipped here
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.s.dot_of(c.value), c.dot) << c.value;
@@ -90,8 +89,8 @@ TEST(PlotRaster, EachDotIsOneBitOfItsCellsBraillePattern)
         int col, row;
         unsigned char bit;
     } cases[] = {
-        {0, 0, 0, 0, 0x01}, {0, 1, 0, 0, 0x02}, {0, 2, 0, 0, 0x04}, {0, 3, 0, 0, 0x40},
-        {1, 0, 0, 0, 0x08}, {1, 1, 0, 0, 0x10}, {1, 2, 0, 0, 0x20}, {1, 3, 0, 0, 0x80},
+        {0, 0, 0, 0, 0x01}, {0, 1, 0, 0, 0x02}, {0, 2, 0, 0, 0x04},  {0, 3, 0, 0, 0x40},
+        {1, 0, 0, 0, 0x08}, {1, 1, 0, 0, 0x10}, {1, 2, 0, 0, 0x20},  {1, 3, 0, 0, 0x80},
         {2, 4, 1, 1, 0x01}, {5, 7, 2, 1, 0x80}, {9, 10, 4, 2, 0x20},
     };
     for (const Case& c : cases) {
@@ -218,9 +217,9 @@ TEST(PlotRaster, CellsGoIntoThePageAsStandInsMarkedWithTheirDots)
     console::gotoxy(1, 1);
     console::printf("text under the canvas");
     dot_canvas canvas(3, 2);
-    canvas.dot(0, 0, curve);                // cell (0, 0): the curve
-    canvas.hline(2, 3, 5, level);           // cell (1, 1): a level line
-    canvas.vline(5, 0, 3, guide, 1, 1);     // cell (2, 0): a guide
+    canvas.dot(0, 0, curve);            // cell (0, 0): the curve
+    canvas.hline(2, 3, 5, level);       // cell (1, 1): a level line
+    canvas.vline(5, 0, 3, guide, 1, 1); // cell (2, 0): a guide
     canvas.draw_into_page(2, 1);
 
     struct Expect {

@@ -21,7 +21,8 @@ std::string svg_of(plot::chart c, const plot::station& s)
 int count_of(const std::string& text, const std::string& what)
 {
     int n = 0;
-    for (std::string::size_type at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    for (std::string::size_type at = text.find(what); at != std::string::npos;
+         at = text.find(what, at + 1))
         ++n;
     return n;
 }
@@ -49,7 +50,7 @@ TEST(PlotSvg, AStandaloneDocumentWithTheCurvesAndTheStation)
         std::smatch m;
         std::string rest = svg;
         while (std::regex_search(rest, m, std::regex("points=\"([^\"]*)\""))) {
-            EXPECT_GE(count_of(m[1].str(), ",") , 500) << "points in a curve";
+            EXPECT_GE(count_of(m[1].str(), ","), 500) << "points in a curve";
             rest = m.suffix();
         }
         EXPECT_EQ(count_of(svg, "id=\"station\""), 1);
@@ -61,9 +62,12 @@ TEST(PlotSvg, AStandaloneDocumentWithTheCurvesAndTheStation)
 TEST(PlotSvg, TheCaptionGivesTheStationsNumbers)
 {
     const std::string fig8 = svg_of(plot::chart::figure_8, plot::station{1.0, 0.25, 4.0});
-    EXPECT_NE(fig8.find("0.250 wl (74.92 m at 1.000 MHz), 305.70 mV/m at 1 km for 1 kW (611.40 mV/m at 4.000 kW)"),
+    EXPECT_NE(
+        fig8.find(
+            "0.250 wl (74.92 m at 1.000 MHz), 305.70 mV/m at 1 km for 1 kW (611.40 mV/m at 4.000 kW)"),
+        std::string::npos);
+    EXPECT_NE(fig8.find("A (362 mV/m) below, B/D (282 mV/m) meets, C (241 mV/m) meets"),
               std::string::npos);
-    EXPECT_NE(fig8.find("A (362 mV/m) below, B/D (282 mV/m) meets, C (241 mV/m) meets"), std::string::npos);
     const std::string fig7 = svg_of(plot::chart::figure_7, plot::station{0.74, 0.25, 1.0});
     EXPECT_NE(fig7.find("A 152.0 m below"), std::string::npos);
 }
@@ -75,7 +79,8 @@ TEST(PlotSvg, TheCaptionNamesTheRuleAndWhatMeetsByField)
     const plot::station in_force{1.0, 0.25, 1.0, antenna::rule::since_2016, -25.8};
     const std::string fig8 = svg_of(plot::chart::figure_8, in_force);
     EXPECT_NE(fig8.find("279.90 mV/m at 1 km for 1 kW (279.90 mV/m at 1.000 kW)."), std::string::npos);
-    EXPECT_NE(fig8.find(">Figure 8 reads 305.70 mV/m; the ground system's correction is -25.8 mV/m.</text>"),
+    EXPECT_NE(fig8.find(
+                  ">Figure 8 reads 305.70 mV/m; the ground system's correction is -25.8 mV/m.</text>"),
               std::string::npos);
     EXPECT_NE(fig8.find("(2016 rule): A (275 mV/m) meets, B/D (215 mV/m) meets, C (180 mV/m) meets."),
               std::string::npos);
@@ -92,7 +97,8 @@ TEST(PlotSvg, TheCaptionNamesTheRuleAndWhatMeetsByField)
 // edge, and three classes met by field Figure 7's verdicts.
 TEST(PlotSvg, TheCaptionLinesFitThePage)
 {
-    const std::regex caption_line("<text x=\"100\\.000\" y=\"(5[4-9][0-9]|6[0-9][0-9])\\.000\"[^>]*>([^<]*)</text>");
+    const std::regex caption_line(
+        "<text x=\"100\\.000\" y=\"(5[4-9][0-9]|6[0-9][0-9])\\.000\"[^>]*>([^<]*)</text>");
     for (double correction : {0.0, -38.7})
         for (plot::chart c : {plot::chart::figure_8, plot::chart::figure_7}) {
             // 0.15 wl at 1.7 MHz is 26 m, below every class's height, with a field of every
@@ -100,7 +106,8 @@ TEST(PlotSvg, TheCaptionLinesFitThePage)
             const std::string svg =
                 svg_of(c, plot::station{1.7, 0.15, 12.5, antenna::rule::since_2016, correction});
             int lines = 0;
-            for (std::sregex_iterator it(svg.begin(), svg.end(), caption_line), end; it != end; ++it, ++lines)
+            for (std::sregex_iterator it(svg.begin(), svg.end(), caption_line), end; it != end;
+                 ++it, ++lines)
                 EXPECT_LE(100 + 7.0 * (*it)[2].length(), 896.0) << (*it)[2];
             EXPECT_GE(lines, 2);
         }
@@ -130,7 +137,8 @@ TEST(PlotSvg, Figure8ShowsEveryMinimumAndTheStationInsideThePlot)
     EXPECT_LT(std::stod(corrected.substr(corrected.find("y1=\"", guides) + 4)), area_bottom);
 
     const std::string of_1991 = svg_of(plot::chart::figure_8, plot::station{1.0, 0.25, 1.0});
-    EXPECT_EQ(of_1991.find("text-anchor=\"end\">150</text>"), std::string::npos); // the chart as it always was
+    EXPECT_EQ(of_1991.find("text-anchor=\"end\">150</text>"),
+              std::string::npos); // the chart as it always was
 }
 
 TEST(PlotSvg, AFailingStreamIsReported)

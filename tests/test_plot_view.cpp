@@ -49,12 +49,13 @@ TEST(ChartView, SwitchesChartsRingsForOtherKeysAndLeavesTheMainScreenAsItWas)
         EXPECT_TRUE(any_braille());
 
         ProgramScenario run;
-        run.term.keys({'g', tab, 'x', extended_key(scan::pgdn), extended_key(scan::f1), extended_key(scan::pgup),
-                       extended_key(scan::home), leave});
+        run.term.keys({'g', tab, 'x', extended_key(scan::pgdn), extended_key(scan::f1),
+                       extended_key(scan::pgup), extended_key(scan::home), leave});
         EXPECT_FALSE(run.run_program());
         // Two bells at start-up, one each for x, F1 and Home, one at the prompt again.
         EXPECT_EQ(run.term.bells, 6) << leave;
-        EXPECT_EQ(std::memcmp(before, console::page(), sizeof before), 0) << "main screen after key " << leave;
+        EXPECT_EQ(std::memcmp(before, console::page(), sizeof before), 0)
+            << "main screen after key " << leave;
         EXPECT_FALSE(any_braille());
     }
 }
@@ -99,5 +100,6 @@ TEST(ChartView, ShowsTheStationOnTheScreen)
     app::ant_wl = 0.4;
     figure_7.term.keys({'G', tab});
     figure_7.run_program();
-    EXPECT_NE(row_text(24).find("162.00 m at 0.740 MHz   HEIGHT > A 152.0 m"), std::string::npos) << row_text(24);
+    EXPECT_NE(row_text(24).find("162.00 m at 0.740 MHz   HEIGHT > A 152.0 m"), std::string::npos)
+        << row_text(24);
 }

@@ -122,7 +122,8 @@ protected:
         for (int row = 1; row <= 25; ++row)
             for (int col = 1; col <= 80; ++col)
                 console::page()[row - 1][col - 1] =
-                    scrn_char{cell_code(col, row), static_cast<unsigned char>((col + row) % 3 ? 7 : 112)};
+                    scrn_char{cell_code(col, row),
+                              static_cast<unsigned char>((col + row) % 3 ? 7 : 112)};
     }
 };
 
@@ -134,7 +135,8 @@ TEST_F(SaveTest, WritesTheCharactersOfRowsOneToTwentyFourAsThePageHoldsThem)
     expect_line_ends(dump);
     for (int row = 1; row <= 24; ++row)
         for (int col = 1; col <= 80; ++col)
-            ASSERT_EQ(dump[(row - 1) * 82 + col - 1], cell_code(col, row)) << "col " << col << " row " << row;
+            ASSERT_EQ(dump[(row - 1) * 82 + col - 1], cell_code(col, row))
+                << "col " << col << " row " << row;
     EXPECT_EQ(console::wherex(), 80);
     EXPECT_EQ(console::wherey(), 24);
     EXPECT_EQ(row_text(25), blanks(80)); // the prompt is gone, nothing shown on success
@@ -172,11 +174,12 @@ TEST_F(SaveTest, ReplacesAnExistingFile)
 TEST_F(SaveTest, NameIsUsedLiterallyAsARelativePath)
 {
     mkdir("sub", 0755);
-    for (std::string name : {"a b.txt", "$HOME", "*.txt", "x;touch y", "`z`", "sub/inner.txt", "./sub/../dot"})
+    for (std::string name :
+         {"a b.txt", "$HOME", "*.txt", "x;touch y", "`z`", "sub/inner.txt", "./sub/../dot"})
         save_as(name);
     EXPECT_EQ(scenario.term.bells, 0);
-    EXPECT_EQ(entries_of("."), (std::set<std::string>{"a b.txt", "$HOME", "*.txt", "x;touch y", "`z`",
-                                                       "sub", "dot"}));
+    EXPECT_EQ(entries_of("."),
+              (std::set<std::string>{"a b.txt", "$HOME", "*.txt", "x;touch y", "`z`", "sub", "dot"}));
     EXPECT_EQ(entries_of("sub"), std::set<std::string>{"inner.txt"});
 }
 
@@ -201,13 +204,12 @@ TEST_P(SaveCancel, SavesNothingAndShowsNothing)
     EXPECT_TRUE(scenario.term.pauses.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, SaveCancel,
-    ::testing::Values(CancelCase{"enter", "\r", ""}, CancelCase{"esc", "\x1b", ""},
-                      CancelCase{"esc_after_a_name", "a.t\x1b", "a.t"},
-                      CancelCase{"leading_blank", " a\r", " a"},
-                      CancelCase{"erased_name", "a\b\r", ""}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, SaveCancel,
+                         ::testing::Values(CancelCase{"enter", "\r", ""}, CancelCase{"esc", "\x1b", ""},
+                                           CancelCase{"esc_after_a_name", "a.t\x1b", "a.t"},
+                                           CancelCase{"leading_blank", " a\r", " a"},
+                                           CancelCase{"erased_name", "a\b\r", ""}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 struct OpenFailure {
     const char* name;
@@ -242,8 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
     Names, SaveCannotOpen,
     ::testing::Values(OpenFailure{"missing_directory", "nodir/x.txt"},
                       OpenFailure{"drive_letter", "A:/SCREEN.TXT"},
-                      OpenFailure{"home_not_expanded", "~/x"},
-                      OpenFailure{"directory_name", "sub"},
+                      OpenFailure{"home_not_expanded", "~/x"}, OpenFailure{"directory_name", "sub"},
                       OpenFailure{"directory_with_slash", "sub/"},
                       OpenFailure{"full_width_missing_dir", "abcdefghijkl/nopqrstuvwx"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
@@ -287,8 +288,8 @@ struct SaveTarget {
     void (*prepare)();
     During during;
     Shown shown;
-    const char* file;         // the regular file that holds the screen, or its old text after a failure
-    mode_t mode;              // that file's permission bits afterwards (0: not checked)
+    const char* file; // the regular file that holds the screen, or its old text after a failure
+    mode_t mode;      // that file's permission bits afterwards (0: not checked)
     std::set<std::string> tree; // everything in the scratch directory afterwards
 };
 
@@ -393,7 +394,8 @@ TEST_P(SaveToTarget, ReplacesTheFileWholeOrLeavesItAsItWas)
 
     EXPECT_LT(took, std::chrono::seconds(1));
     std::string typed = t.typed;
-    std::string message = t.shown == Shown::cannot_save ? "!! CANNOT SAVE TO: " + typed + blanks(24 - typed.size()) + " !!"
+    std::string message = t.shown == Shown::cannot_save
+                              ? "!! CANNOT SAVE TO: " + typed + blanks(24 - typed.size()) + " !!"
                           : t.shown == Shown::device_error ? "!! FILE/DEVICE ERROR !! "
                                                            : "";
     EXPECT_EQ(row_text(25), padded(message));
@@ -415,6 +417,7 @@ TEST_P(SaveToTarget, ReplacesTheFileWholeOrLeavesItAsItWas)
     EXPECT_EQ(tree_of("."), t.tree);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Targets, SaveToTarget,
     ::testing::Values(
@@ -457,6 +460,7 @@ INSTANTIATE_TEST_SUITE_P(
         SaveTarget{"fifo_whose_reader_goes_away", "fifo", [] { mkfifo("fifo", 0644); }, During::fifo_reader_leaves,
                    Shown::device_error, nullptr, 0, {"fifo"}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
+// clang-format on
 
 // The locale of character handling for one test; the one before comes back at the end.
 class LocaleScope {
@@ -482,14 +486,15 @@ TEST_F(SaveTest, NameBeyondAsciiIsSavedUnderTheCharactersShownInAUtf8Locale)
         GTEST_SKIP() << "the C.UTF-8 locale is not installed";
     fill_page();
     const std::string shades(24, '\xb1');
-    save_as("caf\x82.txt");         // e acute
-    save_as("\x8e\xe0\x9b\xf8");    // A diaeresis, alpha, cent, degree
-    save_as(shades);                // a full field of three-byte characters
+    save_as("caf\x82.txt");      // e acute
+    save_as("\x8e\xe0\x9b\xf8"); // A diaeresis, alpha, cent, degree
+    save_as(shades);             // a full field of three-byte characters
     EXPECT_EQ(scenario.term.bells, 0);
     std::string shade_name;
     for (int i = 0; i < 24; ++i)
         shade_name += "\u2592";
-    EXPECT_EQ(entries_of("."), (std::set<std::string>{"caf\u00e9.txt", "\u00c4\u03b1\u00a2\u00b0", shade_name}));
+    EXPECT_EQ(entries_of("."),
+              (std::set<std::string>{"caf\u00e9.txt", "\u00c4\u03b1\u00a2\u00b0", shade_name}));
     expect_line_ends(file_bytes("caf\u00e9.txt"));
 
     // The message shows the field as typed, the letter included.
@@ -548,7 +553,8 @@ TEST_F(SaveFromProgram, SavesTheStationDataShownOnTheDataRow)
     app::pwr = 12.5;
     std::string dump = run_and_save("other.txt");
     expect_line_ends(dump);
-    EXPECT_EQ(dump_line(dump, 14).substr(0, 53), "|  0.500 | 327.75 |  99.90 | 180.00 | 1.500 | 12.500|");
+    EXPECT_EQ(dump_line(dump, 14).substr(0, 53),
+              "|  0.500 | 327.75 |  99.90 | 180.00 | 1.500 | 12.500|");
     for (int row = 1; row <= 24; ++row)
         EXPECT_EQ(dump_line(dump, row), row_text(row)) << "line " << row;
     EXPECT_NE(dump_line(dump, 21), golden_row(21)); // the class box too is this station's
@@ -562,7 +568,8 @@ TEST_F(SaveFromProgram, KeysTypedDuringTheErrorPauseAreDropped)
     scenario.term.typed_ahead({'q', 'y'}); // typed while the message holds
     EXPECT_FALSE(scenario.run_program());
     ASSERT_EQ(scenario.term.pauses.size(), 1u);
-    EXPECT_EQ(scenario.term.pauses[0].command_line.substr(0, 46), "!! CANNOT SAVE TO: nodir/x                  !!");
+    EXPECT_EQ(scenario.term.pauses[0].command_line.substr(0, 46),
+              "!! CANNOT SAVE TO: nodir/x                  !!");
     EXPECT_EQ(row_text(25), padded(select_prompt));
     EXPECT_EQ(scenario.term.bells, 4);
 }

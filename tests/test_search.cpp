@@ -78,7 +78,10 @@ TEST_F(SearchTest, AsksOnRow25AfterTheLegendsFirstShadeBlock)
 // Tests that run the browser once per case own one scenario per case, and no fixture's.
 TEST(SearchOneRunPerCase, EmptySearchTextSearchesNothing)
 {
-    const std::vector<std::vector<int>> endings = {{enter}, {esc}, {'a', 'b', esc}, {'a', backspace, enter}};
+    const std::vector<std::vector<int>> endings = {{enter},
+                                                   {esc},
+                                                   {'a', 'b', esc},
+                                                   {'a', backspace, enter}};
     for (const auto& keys : endings) {
         BrowserScenario s;
         s.term.keys({extended_key(scan::pgdn), alt_k});
@@ -102,7 +105,8 @@ TEST_F(SearchTest, MatchFlashesItsRowAndWaitsAtTheContinuePrompt)
     EXPECT_EQ(attr_mask(2), std::string(80, '.')); // back to normal after the pause
     EXPECT_EQ(row_text(2).substr(0, 9), "line 0010");
     // n = 9 characters typed: the text in 24 to 32, the prompt in 36 to 58, the cursor at 57.
-    EXPECT_EQ(shown_row(25), "LC:0010/0060~Key Word: line 0010   PRESS:~Enter~or~Esc~<~>" + std::string(22, ' '));
+    EXPECT_EQ(shown_row(25),
+              "LC:0010/0060~Key Word: line 0010   PRESS:~Enter~or~Esc~<~>" + std::string(22, ' '));
     EXPECT_EQ(attr_mask(25), "############." + std::string(9, '#') + std::string(13, '.') +
                                  "######.#####.##.###.#.#" + std::string(22, '.'));
     EXPECT_EQ(console::wherex(), 57);
@@ -126,7 +130,8 @@ TEST_F(SearchTest, SearchStartsAtTheTopLine)
 
 TEST(SearchOneRunPerCase, LetterCaseMattersOnNeitherSide)
 {
-    std::string text = browser_text({"nothing here", "The Antenna Height", "ANTENNA", "antenna", "ant enna"});
+    std::string text =
+        browser_text({"nothing here", "The Antenna Height", "ANTENNA", "antenna", "ant enna"});
     for (const char* what : {"antenna", "ANTENNA", "aNtEnNa"}) {
         BrowserScenario s;
         s.term.keys({alt_k});
@@ -229,7 +234,8 @@ TEST_F(SearchTest, NumberWithoutLeadingZeroFindsEarlierDigitsFirst)
     EXPECT_LT(flashes.front().top_line, 100) << "an earlier line holds the digits 100";
     bool reached_100 = false;
     for (const auto& flash : flashes)
-        reached_100 = reached_100 || (flash.top_line == 100 && flash.reverse_rows == std::vector<int>{2});
+        reached_100 =
+            reached_100 || (flash.top_line == 100 && flash.reverse_rows == std::vector<int>{2});
     EXPECT_TRUE(reached_100);
 }
 
@@ -242,7 +248,7 @@ TEST(SearchOneRunPerCase, SearchFor217FindsTheEndLineFromAnyPage)
         info_txt::line_count = start;
         info_txt::display_scrn();
         s.term.keys({alt_k, '2', '1', '7', enter});
-        ASSERT_EQ(console::getch(), 0); // the key loop's part: the first code of Alt-K
+        ASSERT_EQ(console::getch(), 0);                  // the key loop's part: the first code of Alt-K
         EXPECT_THROW(info_txt::cmd_key(), script_ended); // the keys run out at the continue prompt
         ASSERT_EQ(s.term.flashes.size(), 1u) << "from " << start;
         EXPECT_EQ(s.term.flashes[0].top_line, 195);
@@ -295,18 +301,31 @@ INSTANTIATE_TEST_SUITE_P(
         LineInputCase{"enter_ends", keys_of("key", {enter}), "key", "key", 0, 27},
         LineInputCase{"esc_gives_empty_but_leaves_the_echo", keys_of("key", {esc}), "", "key", 0, 27},
         LineInputCase{"enter_at_once", {enter}, "", " ", 0, 24},
-        LineInputCase{"full_field_rings_for_a_letter", keys_of(twenty, {'u', enter}), twenty, twenty + " ",
-                      1, 44},
+        LineInputCase{"full_field_rings_for_a_letter", keys_of(twenty, {'u', enter}), twenty,
+                      twenty + " ", 1, 44},
         LineInputCase{"full_field_rings_twice_for_an_arrow",
                       keys_of(twenty, {extended_key(scan::left), enter}), twenty, twenty + " ", 2, 44},
-        LineInputCase{"backspace_makes_room_in_a_full_field", keys_of(twenty, {'u', backspace, 'z', enter}),
-                      "abcdefghijklmnopqrsz", "abcdefghijklmnopqrsz ", 1, 44},
+        LineInputCase{"backspace_makes_room_in_a_full_field",
+                      keys_of(twenty, {'u', backspace, 'z', enter}), "abcdefghijklmnopqrsz",
+                      "abcdefghijklmnopqrsz ", 1, 44},
         LineInputCase{"backspace_at_the_start_does_nothing",
-                      {backspace, 'a', backspace, backspace, 'b', enter}, "b", "b ", 0, 25},
+                      {backspace, 'a', backspace, backspace, 'b', enter},
+                      "b",
+                      "b ",
+                      0,
+                      25},
         LineInputCase{"codes_above_127_and_controls_dropped_silently",
-                      {'a', 128, 200, 255, 1, 9, 10, 'b', enter}, "ab", "ab ", 0, 26},
-        LineInputCase{"arrow_with_room_dropped_silently", {'a', extended_key(scan::up), 'b', enter}, "ab",
-                      "ab ", 0, 26},
+                      {'a', 128, 200, 255, 1, 9, 10, 'b', enter},
+                      "ab",
+                      "ab ",
+                      0,
+                      26},
+        LineInputCase{"arrow_with_room_dropped_silently",
+                      {'a', extended_key(scan::up), 'b', enter},
+                      "ab",
+                      "ab ",
+                      0,
+                      26},
         LineInputCase{"code_127_is_taken", {127, enter}, "\x7f", "\x7f", 0, 25}),
     line_input_case_name);
 

@@ -28,7 +28,8 @@ std::vector<double> rule_distances_km()
 
 // The model's fields at the distances, each off by a seeded noise spread evenly within
 // +-noise_db decibels.
-std::vector<survey::point> measured(double freq, double sigma, double e1, double noise_db, std::uint64_t seed,
+std::vector<survey::point> measured(double freq, double sigma, double e1, double noise_db,
+                                    std::uint64_t seed,
                                     const std::vector<double>& distances = rule_distances_km())
 {
     const groundwave::ground g(freq, sigma, 15.0);
@@ -45,7 +46,8 @@ std::vector<survey::point> measured(double freq, double sigma, double e1, double
 // the bracket, each to its tolerance.
 TEST(LineMinimum, FindsTheMinimumToItsTolerance)
 {
-    const survey::line_minimum parabola = survey::least_of([](double x) { return (x - 0.3) * (x - 0.3); }, -1, 2, 1e-9);
+    const survey::line_minimum parabola =
+        survey::least_of([](double x) { return (x - 0.3) * (x - 0.3); }, -1, 2, 1e-9);
     EXPECT_NEAR(parabola.x, 0.3, 1e-8);
     EXPECT_LE(parabola.evaluations, 8);
     const survey::line_minimum steep =
@@ -72,7 +74,8 @@ class ExactSurveyFit : public ::testing::TestWithParam<GroundCase> {};
 TEST_P(ExactSurveyFit, RecoversTheGroundWithoutNoise)
 {
     const GroundCase c = GetParam();
-    const survey::fit f = survey::fit_points(measured(c.freq_mhz, c.sigma_ms_m, c.field_1km, 0, 0), c.freq_mhz, 15);
+    const survey::fit f =
+        survey::fit_points(measured(c.freq_mhz, c.sigma_ms_m, c.field_1km, 0, 0), c.freq_mhz, 15);
     EXPECT_NEAR(f.conductivity_ms_m / c.sigma_ms_m, 1.0, 1e-6);
     EXPECT_NEAR(f.field_1km / c.field_1km, 1.0, 1e-6);
     EXPECT_LT(f.rms_residual_db, 1e-6);
@@ -96,7 +99,8 @@ TEST_P(SurveyFit, RecoversTheGroundThroughHalfADecibelOfNoise)
     int within = 0;
     std::vector<double> field_errors;
     for (std::uint64_t seed = 1; seed <= surveys; ++seed) {
-        const survey::fit f = survey::fit_points(measured(c.freq_mhz, c.sigma_ms_m, c.field_1km, 0.5, seed), grid);
+        const survey::fit f =
+            survey::fit_points(measured(c.freq_mhz, c.sigma_ms_m, c.field_1km, 0.5, seed), grid);
         const double field_error = std::fabs(f.field_1km / c.field_1km - 1.0);
         field_errors.push_back(field_error);
         within += field_error <= 0.02 && std::fabs(f.conductivity_ms_m / c.sigma_ms_m - 1.0) <= 0.15;
@@ -110,7 +114,8 @@ TEST_P(SurveyFit, RecoversTheGroundThroughHalfADecibelOfNoise)
 INSTANTIATE_TEST_SUITE_P(FromPoorGroundToSea, ExactSurveyFit,
                          ::testing::Values(GroundCase{0.54, 0.12, 200.0}, GroundCase{1.0, 0.5, 150.0},
                                            GroundCase{1.0, 8.0, 300.0}, GroundCase{1.7, 30.0, 250.0},
-                                           GroundCase{0.6, 500.0, 330.0}, GroundCase{1.7, 2000.0, 280.0}));
+                                           GroundCase{0.6, 500.0, 330.0},
+                                           GroundCase{1.7, 2000.0, 280.0}));
 
 INSTANTIATE_TEST_SUITE_P(Grounds, SurveyFit,
                          ::testing::Values(GroundCase{1.0, 8.0, 300.0}, GroundCase{0.6, 2.0, 200.0},
@@ -129,7 +134,8 @@ class EffectiveField : public ::testing::TestWithParam<PatternCase> {};
 
 TEST_P(EffectiveField, IsTheRadiusOfTheCircleOfThePatternsArea)
 {
-    EXPECT_NEAR(survey::effective_field(GetParam().pattern), GetParam().effective, 1e-9 * GetParam().effective);
+    EXPECT_NEAR(survey::effective_field(GetParam().pattern), GetParam().effective,
+                1e-9 * GetParam().effective);
 }
 
 // Linear between bearings, a stretch of D radians from E1 to E2 bounds (D / 6)(E1^2 + E1 E2 + E2^2).
@@ -210,28 +216,32 @@ TEST(Survey, SaysWhereARadialFallsShortOfTheRule)
     using kind = survey::shortfall::kind;
     // Radial 1: 12 points, 5 of them within 3 km, one 3 dB off. Radial 2: over sea water, which
     // the search can only reach at its end.
-    std::vector<survey::point> sparse = measured(1.0, 8, 300, 0, 0, {0.5, 1, 1.5, 2, 3, 5, 7, 9, 11, 13, 15, 20});
+    std::vector<survey::point> sparse =
+        measured(1.0, 8, 300, 0, 0, {0.5, 1, 1.5, 2, 3, 5, 7, 9, 11, 13, 15, 20});
     sparse[6].field_mv_m *= std::pow(10.0, 3.0 / 20.0);
-    const survey::result r = survey::analyse({{"1", 0.0, sparse}, {"2", 180.0, measured(1.0, 5000, 300, 0, 0)}},
-                                             survey::site{1.0, 15.0, std::nullopt});
+    const survey::result r =
+        survey::analyse({{"1", 0.0, sparse}, {"2", 180.0, measured(1.0, 5000, 300, 0, 0)}},
+                        survey::site{1.0, 15.0, std::nullopt});
     std::vector<std::pair<kind, int>> kinds;
     for (const survey::shortfall& s : r.shortfalls)
         kinds.emplace_back(s.what, s.radial);
     EXPECT_EQ(kinds, (std::vector<std::pair<kind, int>>{{kind::few_radials, -1},
-                                                         {kind::few_points, 0},
-                                                         {kind::few_close_points, 0},
-                                                         {kind::large_residual, 0},
-                                                         {kind::conductivity_at_end, 1}}));
+                                                        {kind::few_points, 0},
+                                                        {kind::few_close_points, 0},
+                                                        {kind::large_residual, 0},
+                                                        {kind::conductivity_at_end, 1}}));
     EXPECT_EQ(survey::describe(r.shortfalls[0]), "2 radials; 73.186(a)(1) asks for six or more");
     EXPECT_EQ(survey::describe(r.shortfalls[1]), "12 points used; 73.186(a)(1) asks for at least 15");
-    EXPECT_EQ(survey::describe(r.shortfalls[2]), "5 points used within 3 km; 73.186(a)(1) asks for at least 7");
+    EXPECT_EQ(survey::describe(r.shortfalls[2]),
+              "5 points used within 3 km; 73.186(a)(1) asks for at least 7");
 }
 
 // One point is a point, in each count of points.
 TEST(Survey, OnePointIsSaidInTheSingular)
 {
     using kind = survey::shortfall::kind;
-    EXPECT_EQ(survey::describe({kind::few_points, 0, 1}), "1 point used; 73.186(a)(1) asks for at least 15");
+    EXPECT_EQ(survey::describe({kind::few_points, 0, 1}),
+              "1 point used; 73.186(a)(1) asks for at least 15");
     EXPECT_EQ(survey::describe({kind::few_close_points, 0, 1}),
               "1 point used within 3 km; 73.186(a)(1) asks for at least 7");
 }

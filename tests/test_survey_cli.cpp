@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -29,10 +29,12 @@ std::string six_radials(const char* unit = "km", double per_km = 1.0, int radial
     std::string text = "Bearing,Distance,Field,Radial,notes\n";
     const groundwave::ground g(1.0, 8.0, 15.0);
     for (int r = 0; r < radials; ++r)
-        for (double d : {0.2, 0.4, 0.6, 0.8, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0, 2.4, 3.0, 4.0, 5.0, 7.0, 9.0, 11.0, 15.0}) {
+        for (double d : {0.2, 0.4, 0.6, 0.8, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0, 2.4, 3.0, 4.0, 5.0, 7.0, 9.0,
+                         11.0, 15.0}) {
             char line[160];
-            std::snprintf(line, sizeof line, "%s,%.17g %s,%.17g,R%d,\n", d == 0.2 ? std::to_string(60 * r).c_str() : "",
-                          d * per_km, unit, g.field(radial_fields[r], d), r + 1);
+            std::snprintf(line, sizeof line, "%s,%.17g %s,%.17g,R%d,\n",
+                          d == 0.2 ? std::to_string(60 * r).c_str() : "", d * per_km, unit,
+                          g.field(radial_fields[r], d), r + 1);
             text += line;
         }
     return text;
@@ -67,16 +69,18 @@ TEST_F(SurveyFile, GivesEachRadialsFitAndTheEffectiveFieldInEveryFormat)
     ASSERT_EQ(csv.status, 0) << csv.err;
     const std::vector<std::string> lines = lines_of(csv.out);
     ASSERT_EQ(lines.size(), 8u);
-    EXPECT_EQ(lines[0], "radial,bearing_deg,points,excluded,conductivity_ms_m,field_1km,rms_residual_db,"
-                        "max_residual_db,field_1kw_1km,rule,a_min_field,a_field_ok,bd_min_field,bd_field_ok,"
-                        "c_min_field,c_field_ok");
+    EXPECT_EQ(lines[0],
+              "radial,bearing_deg,points,excluded,conductivity_ms_m,field_1km,rms_residual_db,"
+              "max_residual_db,field_1kw_1km,rule,a_min_field,a_field_ok,bd_min_field,bd_field_ok,"
+              "c_min_field,c_field_ok");
     const std::vector<std::string> first = cells_of(lines[1]);
     ASSERT_EQ(first.size(), 16u);
     EXPECT_EQ((std::vector<std::string>(first.begin(), first.begin() + 4)),
               (std::vector<std::string>{"R1", "0", "17", "1"}));
     EXPECT_NEAR(number(first[4]), 8.0, 8e-6);
     EXPECT_NEAR(number(first[5]), 300.0, 300e-6);
-    EXPECT_EQ((std::vector<std::string>(first.begin() + 8, first.end())), std::vector<std::string>(8, ""));
+    EXPECT_EQ((std::vector<std::string>(first.begin() + 8, first.end())),
+              std::vector<std::string>(8, ""));
     // At 4 kW: effective,,102,6,,259.2...,,,129.6...,2016,275,false,215,false,180,false
     const std::vector<std::string> cells = cells_of(lines[7]);
     ASSERT_EQ(cells.size(), 16u);
@@ -90,16 +94,19 @@ TEST_F(SurveyFile, GivesEachRadialsFitAndTheEffectiveFieldInEveryFormat)
     EXPECT_EQ(cells[9], "2016");
     EXPECT_EQ((std::vector<std::string>(cells.begin() + 10, cells.end())),
               (std::vector<std::string>{"275", "false", "215", "false", "180", "false"}));
-    EXPECT_EQ(csv.err, "varnok: " + path + ": radials R1, R2, R3, R4, R5, R6 each: 1 point left out, "
-                                           "within one wavelength (300 m)\n");
+    EXPECT_EQ(csv.err, "varnok: " + path +
+                           ": radials R1, R2, R3, R4, R5, R6 each: 1 point left out, "
+                           "within one wavelength (300 m)\n");
 
     const CliRun json = run_cli({"--survey", path, "-f", "1.0", "-F", "json", "--rule", "1991"});
     const std::vector<std::string> objects = lines_of(json.out);
     ASSERT_EQ(objects.size(), 7u);
-    EXPECT_NE(objects[0].find("{\"radial\":\"R1\",\"bearing_deg\":0,\"points\":17,\"excluded\":1,"), std::string::npos);
+    EXPECT_NE(objects[0].find("{\"radial\":\"R1\",\"bearing_deg\":0,\"points\":17,\"excluded\":1,"),
+              std::string::npos);
     EXPECT_NE(objects[0].find("\"field_1kw_1km\":null,\"rule\":null,"), std::string::npos);
-    EXPECT_NE(objects[6].find("\"rule\":\"1991\",\"a_min_field\":362,\"a_field_ok\":false,\"bd_min_field\":282,"
-                              "\"bd_field_ok\":false,\"c_min_field\":241,\"c_field_ok\":true}"),
+    EXPECT_NE(objects[6].find(
+                  "\"rule\":\"1991\",\"a_min_field\":362,\"a_field_ok\":false,\"bd_min_field\":282,"
+                  "\"bd_field_ok\":false,\"c_min_field\":241,\"c_field_ok\":true}"),
               std::string::npos);
 
     const CliRun table = run_cli({"--survey", path, "-f", "1.0"});
@@ -136,23 +143,25 @@ TEST_F(SurveyFile, ARadialTooShortToFitIsSaidAndLeftOutOfTheEffectiveField)
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[7], "R7,90,1,1,,,,,,,,,,,,");
     EXPECT_NE(lines[8].find("effective,,102,6,,259.22"), std::string::npos);
-    EXPECT_NE(r.err.find(": radial R7: 1 point left to fit, fewer than 3: not fitted and left out of the effective "
-                         "field\n"),
-              std::string::npos);
+    EXPECT_NE(
+        r.err.find(
+            ": radial R7: 1 point left to fit, fewer than 3: not fitted and left out of the effective "
+            "field\n"),
+        std::string::npos);
 }
 
 TEST_F(SurveyFile, ReportsEachBadRecordWithItsLineAndUsesTheRest)
 {
     write(six_radials() +
-          ",abc,10,R1,\n"          // 110
-          ",-1,10,R1,\n"           // 111
-          ",5,0,R1,\n"             // 112
-          ",6000km,1,R1,\n"        // 113
-          ",5 ft,10,R1,\n"         // 114
-          "90,5,10,R1,\n"          // 115: R1 was given bearing 0 on line 2
-          ",5,10,,\n"              // 116
-          ",5,10,R1,,extra\n"     // 117
-          ",5,100001,R1,\n");     // 118: no station's field near its antenna, let alone at 5 km
+          ",abc,10,R1,\n"     // 110
+          ",-1,10,R1,\n"      // 111
+          ",5,0,R1,\n"        // 112
+          ",6000km,1,R1,\n"   // 113
+          ",5 ft,10,R1,\n"    // 114
+          "90,5,10,R1,\n"     // 115: R1 was given bearing 0 on line 2
+          ",5,10,,\n"         // 116
+          ",5,10,R1,,extra\n" // 117
+          ",5,100001,R1,\n"); // 118: no station's field near its antenna, let alone at 5 km
     const CliRun r = run_cli({"--survey", path, "-f", "1.0", "-F", "csv"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(lines_of(r.out).size(), 8u);
@@ -162,7 +171,8 @@ TEST_F(SurveyFile, ReportsEachBadRecordWithItsLineAndUsesTheRest)
           at + "112: field '0': not more than 0\n", at + "113: distance '6000km': beyond 5000 km\n",
           at + "114: distance '5 ft': unknown unit 'ft' (km or mi or m)\n",
           at + "115: bearing 90, but radial R1 has bearing 0 on line 2\n", at + "116: no radial label\n",
-          at + "117: 6 cells, but the header names 5 columns\n", at + "118: field '100001': above 100000 mV/m\n"})
+          at + "117: 6 cells, but the header names 5 columns\n",
+          at + "118: field '100001': above 100000 mV/m\n"})
         EXPECT_NE(r.err.find(message), std::string::npos) << message << "\nin\n" << r.err;
 }
 
@@ -199,50 +209,86 @@ const char one_radial[] = "distance,field\n1,300\n2,140\n3,90\n";
 INSTANTIATE_TEST_SUITE_P(
     Survey, SurveyUsage,
     ::testing::Values(
-        UsageCase{"no frequency", {"--survey", "@"}, one_radial,
+        UsageCase{"no frequency",
+                  {"--survey", "@"},
+                  one_radial,
                   "--survey needs the frequency the survey was made on: -f FREQ"},
-        UsageCase{"no such file", {"--survey", "/nonexistent/survey.csv", "-f", "1"}, one_radial,
+        UsageCase{"no such file",
+                  {"--survey", "/nonexistent/survey.csv", "-f", "1"},
+                  one_radial,
                   "--survey /nonexistent/survey.csv: No such file or directory"},
-        UsageCase{"no field column", {"--survey", "@", "-f", "1"}, "distance,volts\n1,2\n",
-                  "@:1: no 'field' column in the header (it needs distance and field, and radial and bearing for "
+        UsageCase{"no field column",
+                  {"--survey", "@", "-f", "1"},
+                  "distance,volts\n1,2\n",
+                  "@:1: no 'field' column in the header (it needs distance and field, and radial and "
+                  "bearing for "
                   "several radials)"},
-        UsageCase{"a radial without a bearing", {"--survey", "@", "-f", "1"},
+        UsageCase{"a radial without a bearing",
+                  {"--survey", "@", "-f", "1"},
                   "radial,bearing,distance,field\nN,0,1,300\nN,,2,140\nE,,1,300\n",
                   "@: radial E has no bearing (a survey of several radials needs a bearing for each)"},
-        UsageCase{"no measurements", {"--survey", "@", "-f", "1"}, "distance,field\n", "@: no measurements"},
-        UsageCase{"a radial named as the effective field's row", {"--survey", "@", "-f", "1"},
+        UsageCase{
+            "no measurements", {"--survey", "@", "-f", "1"}, "distance,field\n", "@: no measurements"},
+        UsageCase{"a radial named as the effective field's row",
+                  {"--survey", "@", "-f", "1"},
                   "radial,bearing,distance,field\nN,0,1,300\nEffective,180,1,300\n",
-                  "@: radial Effective: the name of the effective field's row; name the radial otherwise (by its "
+                  "@: radial Effective: the name of the effective field's row; name the radial "
+                  "otherwise (by its "
                   "bearing, say)"},
-        UsageCase{"a range", {"--survey", "@", "-f", "0.6:1.0:0.1"}, one_radial,
+        UsageCase{"a range",
+                  {"--survey", "@", "-f", "0.6:1.0:0.1"},
+                  one_radial,
                   "--freq 0.6:1.0:0.1: a range; a survey is of one station"},
-        UsageCase{"an unknown rule", {"--survey", "@", "-f", "1", "--rule", "1983"}, one_radial,
+        UsageCase{"an unknown rule",
+                  {"--survey", "@", "-f", "1", "--rule", "1983"},
+                  one_radial,
                   "--rule 1983: not a rule: 2016 (or current, the rule in force) or 1991"},
-        UsageCase{"a ground system", {"--survey", "@", "-f", "1", "--radials", "90"}, one_radial,
+        UsageCase{"a ground system",
+                  {"--survey", "@", "-f", "1", "--radials", "90"},
+                  one_radial,
                   "--radials corrects the Figure 8 field: a survey measures the field itself"},
-        UsageCase{"a permittivity out of range", {"--survey", "@", "-f", "1", "--permittivity", "81"}, one_radial,
+        UsageCase{"a permittivity out of range",
+                  {"--survey", "@", "-f", "1", "--permittivity", "81"},
+                  one_radial,
                   "--permittivity 81: 81 is outside 1 to 80"},
-        UsageCase{"a conductivity", {"--survey", "@", "-f", "1", "--conductivity", "8"}, one_radial,
-                  "--conductivity: a survey finds the conductivity and the field at 1 km from its measurements"},
-        UsageCase{"a distance", {"--survey", "@", "-f", "1", "--distance", "10"}, one_radial,
+        UsageCase{"a conductivity",
+                  {"--survey", "@", "-f", "1", "--conductivity", "8"},
+                  one_radial,
+                  "--conductivity: a survey finds the conductivity and the field at 1 km from its "
+                  "measurements"},
+        UsageCase{"a distance",
+                  {"--survey", "@", "-f", "1", "--distance", "10"},
+                  one_radial,
                   "--distance goes with the ground wave's rows, not with --survey"},
-        UsageCase{"no height", {"--survey", "@", "-f", "1", "-H", "0m"}, one_radial,
+        UsageCase{"no height",
+                  {"--survey", "@", "-f", "1", "-H", "0m"},
+                  one_radial,
                   "--height 0m: not more than 0"},
-        UsageCase{"beside stations", {"--survey", "@", "-f", "1", "--stations", "@"}, one_radial,
+        UsageCase{"beside stations",
+                  {"--survey", "@", "-f", "1", "--stations", "@"},
+                  one_radial,
                   "--survey and --stations: one at a time"},
-        UsageCase{"another chart", {"--survey", "@", "-f", "1", "--plot", "fig8"}, one_radial,
+        UsageCase{"another chart",
+                  {"--survey", "@", "-f", "1", "--plot", "fig8"},
+                  one_radial,
                   "--plot fig8 with --survey: the survey's exhibit is --plot survey"},
-        UsageCase{"the exhibit without a survey", {"--plot", "survey", "-f", "1"}, one_radial,
+        UsageCase{"the exhibit without a survey",
+                  {"--plot", "survey", "-f", "1"},
+                  one_radial,
                   "--plot survey is for a field survey: it needs --survey FILE"}));
 
 // North is bearing 0 however it is written: 360 or -0.
 TEST_F(SurveyFile, NorthIsBearingZero)
 {
     for (const char* north : {"0", "-0", "360", "-0.0 deg"}) {
-        write(std::string("radial,bearing,distance,field\nN,") + north + ",1,300\nN,,2,140\nN,,3,90\n"
+        write(std::string("radial,bearing,distance,field\nN,") + north +
+              ",1,300\nN,,2,140\nN,,3,90\n"
               "S,180,1,300\nS,,2,140\nS,,3,90\n");
-        EXPECT_EQ(lines_of(run_cli({"--survey", path, "-f", "1", "-F", "csv"}).out).at(1).substr(0, 4), "N,0,") << north;
-        EXPECT_EQ(lines_of(run_cli({"--survey", path, "-f", "1"}).out).at(1).substr(0, 22), "N                  0.0")
+        EXPECT_EQ(lines_of(run_cli({"--survey", path, "-f", "1", "-F", "csv"}).out).at(1).substr(0, 4),
+                  "N,0,")
+            << north;
+        EXPECT_EQ(lines_of(run_cli({"--survey", path, "-f", "1"}).out).at(1).substr(0, 22),
+                  "N                  0.0")
             << north;
     }
 }
@@ -253,8 +299,9 @@ TEST_F(SurveyFile, KeepsALabelsCommasAndQuotes)
     write("radial,bearing,distance,field\n\"N, \"\"old\"\"\",0,1,300\n,,2,140\n,,3,90\n");
     const CliRun empty_label = run_cli({"--survey", path, "-f", "1", "-F", "csv"});
     EXPECT_NE(empty_label.err.find(":3: no radial label"), std::string::npos);
-    write("radial,bearing,distance,field\n\"N, \"\"old\"\"\x1b\",0,1,300\n\"N, \"\"old\"\"\x1b\",,2,140\n"
-          "\"N, \"\"old\"\"\x1b\",,3,90\n");
+    write(
+        "radial,bearing,distance,field\n\"N, \"\"old\"\"\x1b\",0,1,300\n\"N, \"\"old\"\"\x1b\",,2,140\n"
+        "\"N, \"\"old\"\"\x1b\",,3,90\n");
     const CliRun csv = run_cli({"--survey", path, "-f", "1", "-F", "csv"});
     EXPECT_EQ(lines_of(csv.out).at(1).rfind("\"N, \"\"old\"\"\x1b\",0,3,", 0), 0u) << csv.out;
     const CliRun json = run_cli({"--survey", path, "-f", "1", "-F", "json"});
@@ -278,7 +325,8 @@ TEST_F(SurveyFile, OneRadialNeedsNoBearingAndIsItsOwnEffectiveField)
     EXPECT_EQ(last[5], radial[5]);
     // One radial of three points: every shortfall of 73.186(a)(1) is said, and the run still succeeds.
     EXPECT_NE(r.err.find("1 radial; 73.186(a)(1) asks for six or more\n"), std::string::npos);
-    EXPECT_NE(r.err.find("radial 1: 3 points used; 73.186(a)(1) asks for at least 15\n"), std::string::npos);
+    EXPECT_NE(r.err.find("radial 1: 3 points used; 73.186(a)(1) asks for at least 15\n"),
+              std::string::npos);
 }
 
 } // namespace
@@ -299,7 +347,8 @@ TEST_F(SurveyFile, TheExhibitDrawsEveryRadialThePatternAndTheCaption)
 {
     write(six_radials() + "90,5,100,R7,\n,0.1,2000,R7,\n");
     setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
-    const CliRun r = run_cli({"--survey", path, "-f", "1.0", "-p", "4", "--rule", "1991", "--plot", "survey"});
+    const CliRun r =
+        run_cli({"--survey", path, "-f", "1.0", "-p", "4", "--rule", "1991", "--plot", "survey"});
     unsetenv("SOURCE_DATE_EPOCH");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string& svg = r.out;
@@ -322,7 +371,8 @@ TEST_F(SurveyFile, TheExhibitDrawsEveryRadialThePatternAndTheCaption)
     // The caption as one text, where a long file name broke it onto a second line.
     const std::string caption =
         std::regex_replace(svg, std::regex(";</text>\n<text x=\"40\\.000\" y=\"[0-9.]+\" >"), "; ");
-    EXPECT_NE(caption.find("id=\"caption\">Station " + station + ". 1.000 MHz; 4 kW during the measurements; "
+    EXPECT_NE(caption.find("id=\"caption\">Station " + station +
+                           ". 1.000 MHz; 4 kW during the measurements; "
                            "ground permittivity 15; ground-wave curves of 73.184; rule 1991.<"),
               std::string::npos);
     EXPECT_NE(svg.find("id=\"made\">Made by varnok "), std::string::npos);
@@ -340,7 +390,8 @@ TEST_F(SurveyFile, ALongLabelBreaksTheCaptionOntoASecondLine)
     const CliRun r = run_cli({"--survey", path, "-f", "1.0", "--plot", "survey", "--label", label});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string& svg = r.out;
-    const auto caption = svg.find("id=\"caption\">Station " + label + ". 1.000 MHz; 1 kW during the measurements;");
+    const auto caption =
+        svg.find("id=\"caption\">Station " + label + ". 1.000 MHz; 1 kW during the measurements;");
     ASSERT_NE(caption, std::string::npos) << svg.substr(svg.size() - 600);
     const auto first_end = svg.find("</text>", caption);
     const std::string first = svg.substr(caption + 13, first_end - caption - 13);
@@ -356,7 +407,8 @@ TEST_F(SurveyFile, TheExhibitGoesWholeToTheFileOfOutput)
 {
     write(six_radials("km", 1.0, 2));
     const std::string svg_path = path + ".svg";
-    const CliRun r = run_cli({"--survey", path, "-f", "1.0", "--plot", "survey", "--label", "KAAA", "-o", svg_path});
+    const CliRun r =
+        run_cli({"--survey", path, "-f", "1.0", "--plot", "survey", "--label", "KAAA", "-o", svg_path});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
     std::ifstream in(svg_path, std::ios::binary);
@@ -368,7 +420,8 @@ TEST_F(SurveyFile, TheExhibitGoesWholeToTheFileOfOutput)
     const CliRun to_stdout = run_cli({"--survey", path, "-f", "1.0", "--plot", "survey", "-o", "-"});
     EXPECT_EQ(to_stdout.status, 0);
     EXPECT_EQ(occurrences(to_stdout.out, "class=\"radial-panel\""), 2);
-    const CliRun bad = run_cli({"--survey", path, "-f", "1.0", "--plot", "survey", "-o", "/nonexistent/dir/x.svg"});
+    const CliRun bad =
+        run_cli({"--survey", path, "-f", "1.0", "--plot", "survey", "-o", "/nonexistent/dir/x.svg"});
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.err.find("varnok: /nonexistent/dir/x.svg: "), std::string::npos) << bad.err;
 }

@@ -16,7 +16,9 @@ TEST(SvgWriter, FormatKeepsTextOfAnyLength)
 
 TEST(SvgWriter, TextIsEscapedAndControlBytesAreReplaced)
 {
-    EXPECT_EQ(plot::svg::escaped("K<&>\"X\"\x01\t\x1f" "\xC2\xB0"), "K&lt;&amp;&gt;&quot;X&quot;???\xC2\xB0");
+    EXPECT_EQ(plot::svg::escaped("K<&>\"X\"\x01\t\x1f"
+                                 "\xC2\xB0"),
+              "K&lt;&amp;&gt;&quot;X&quot;???\xC2\xB0");
     std::ostringstream out;
     plot::svg::writer w(out, 2);
     w.text(1, 2.345, "a<b", "id=\"t\"");

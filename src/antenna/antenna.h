@@ -12,7 +12,10 @@ constexpr double degrees_per_wavelength = 360.0;
 
 // Metres in wl wavelengths at freq MHz. The height is multiplied before the division, in the
 // order the screen's metres and feet have always been rounded from.
-constexpr double wl_to_m(double wl, double freq) { return (wl * wavelength_m_factor) / (per_kilo * freq); }
+constexpr double wl_to_m(double wl, double freq)
+{
+    return (wl * wavelength_m_factor) / (per_kilo * freq);
+}
 
 // Metres in one wavelength at freq MHz.
 constexpr double wavelength_m(double freq) { return wl_to_m(1.0, freq); }

@@ -138,8 +138,11 @@ chart_reading read_chart(const chart_row& X, const chart_row& Y, const curve_rea
     for (int k = 0; k < chart_points; ++k) {
         double df = std::fabs(x - X[k]);
         if (df == 0.0)
-            return chart_reading{Y[k], Y[k], k, 0, 0, reading_end::exact_hit, false,
-                                 reading_method::table_entry, Y[k], bracket_at(X, x)};
+            return chart_reading{Y[k],  Y[k],
+                                 k,     0,
+                                 0,     reading_end::exact_hit,
+                                 false, reading_method::table_entry,
+                                 Y[k],  bracket_at(X, x)};
         if (df < ndf) { // strictly: of two equally near entries the lower one starts
             j = k;
             ndf = df;
@@ -148,8 +151,16 @@ chart_reading read_chart(const chart_row& X, const chart_row& Y, const curve_rea
         d[k] = Y[k] + tiny;
     }
 
-    chart_reading r{0.0, 0.0, j, 0, 0, reading_end::full_depth, false, reading_method::tableau,
-                    monotone_cubic(X, Y, x), bracket_at(X, x)};
+    chart_reading r{0.0,
+                    0.0,
+                    j,
+                    0,
+                    0,
+                    reading_end::full_depth,
+                    false,
+                    reading_method::tableau,
+                    monotone_cubic(X, Y, x),
+                    bracket_at(X, x)};
     run_tableau(X, x, j, c, d, r);
     if (listed(rule, X, r.bracket)) {
         r.method = reading_method::cubic;

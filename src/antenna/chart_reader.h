@@ -36,17 +36,17 @@ struct chart_reading {
     int corrections; // corrections added to the starting entry
     int levels;      // tableau levels computed, 0 to 23
     reading_end end;
-    bool guarded;    // the safety net replaced the tableau's result
+    bool guarded; // the safety net replaced the tableau's result
     reading_method method;
-    double cubic;    // the monotone cubic at the argument
-    int bracket;     // index of the bracket's lower entry (the end pair outside the table)
+    double cubic; // the monotone cubic at the argument
+    int bracket;  // index of the bracket's lower entry (the end pair outside the table)
 };
 
 // Reads the curve y_row of the table whose argument row is x_row at x, by the curve's rule.
 chart_reading read_chart(const chart_row& x_row, const chart_row& y_row, double x);
 // The same by a rule given.
-chart_reading read_chart(const chart_row& x_row, const chart_row& y_row,
-                         const curve_reading_rule& rule, double x);
+chart_reading read_chart(const chart_row& x_row, const chart_row& y_row, const curve_reading_rule& rule,
+                         double x);
 
 // The index k of the bracket x_row[k] <= x <= x_row[k + 1]; outside the table the end pair's.
 int bracket_at(const chart_row& x_row, double x);

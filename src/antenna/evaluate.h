@@ -88,8 +88,8 @@ evaluation evaluate(double freq, double height_wl, double power, rule judged_by 
 // The same for a height the caller holds in all four units, one of them perhaps as typed and
 // the others derived from it: the field is read at height.wl, the height verdicts compare
 // height.m, and the four come back as given.
-evaluation evaluate(double freq, const height_units& height, double power, rule judged_by = rule::of_1991,
-                    double ground_correction = 0.0);
+evaluation evaluate(double freq, const height_units& height, double power,
+                    rule judged_by = rule::of_1991, double ground_correction = 0.0);
 
 // The least height in wavelengths on the 0.0001 wl steps of the Figure 8 chart whose 1-kW field,
 // with the ground correction added, reaches min_field, or empty when none does.

@@ -78,10 +78,14 @@ void pwr_entry()
 const char* height_prompt(char lgth)
 {
     switch (lgth) {
-    case 'W': case 'w': return "ENTER Antenna Height in wavelengths:";
-    case 'F': case 'f': return "ENTER Antenna Height in feet:";
-    case 'M': case 'm': return "ENTER Antenna Height in meters:";
-    case 'D': case 'd': return "ENTER Antenna Height in degrees:";
+    case 'W':
+    case 'w': return "ENTER Antenna Height in wavelengths:";
+    case 'F':
+    case 'f': return "ENTER Antenna Height in feet:";
+    case 'M':
+    case 'm': return "ENTER Antenna Height in meters:";
+    case 'D':
+    case 'd': return "ENTER Antenna Height in degrees:";
     default: return nullptr;
     }
 }
@@ -90,9 +94,12 @@ const char* height_prompt(char lgth)
 antenna::height_unit unit_of(char lgth)
 {
     switch (lgth) {
-    case 'W': case 'w': return antenna::height_unit::wl;
-    case 'F': case 'f': return antenna::height_unit::ft;
-    case 'M': case 'm': return antenna::height_unit::m;
+    case 'W':
+    case 'w': return antenna::height_unit::wl;
+    case 'F':
+    case 'f': return antenna::height_unit::ft;
+    case 'M':
+    case 'm': return antenna::height_unit::m;
     default: return antenna::height_unit::deg;
     }
 }
@@ -163,20 +170,17 @@ void ant_data(int key)
         if (key == 'D' || key == 'd')
             key = console::getche();
         switch (key) {
-        case console::key::enter: case console::key::esc: case 'Q': case 'q':
-            return;
-        case 'H': case 'h':
-            ant_hght();
-            break;
-        case 'F': case 'f':
-            freq_entry();
-            break;
-        case 'P': case 'p':
-            pwr_entry();
-            break;
-        default:
-            conlib::beep();
-            break;
+        case console::key::enter:
+        case console::key::esc:
+        case 'Q':
+        case 'q': return;
+        case 'H':
+        case 'h': ant_hght(); break;
+        case 'F':
+        case 'f': freq_entry(); break;
+        case 'P':
+        case 'p': pwr_entry(); break;
+        default: conlib::beep(); break;
         }
         key = 'D'; // every later pass reads a new key
     }

@@ -19,7 +19,8 @@ namespace app {
 
 namespace {
 
-const char version_banner[] = "VARNOK " VARNOK_VERSION "  AM antenna calculator, FCC 73.190  edit 2026-12-30";
+const char version_banner[] =
+    "VARNOK " VARNOK_VERSION "  AM antenna calculator, FCC 73.190  edit 2026-12-30";
 
 const char select_prompt[] =
     "SELECT:  ENTER Antenna <D>ata, <S>ave_the_Scrn, <?/I>nformation, or <Q>uit  < >\b\b";
@@ -61,18 +62,31 @@ void show_version_banner()
 bool dispatch(char key)
 {
     switch (key) {
-    case console::key::enter: case console::key::esc: case 'Q': case 'q':
-        return !quit_confirmed();
-    case '/': case '?': case 'I': case 'i':
+    case console::key::enter:
+    case console::key::esc:
+    case 'Q':
+    case 'q': return !quit_confirmed();
+    case '/':
+    case '?':
+    case 'I':
+    case 'i':
         conlib::push_scrn();
         info_txt::info_txt();
         conlib::pop_scrn();
         break;
-    case 'D': case 'd': case 'H': case 'h': case 'F': case 'f': case 'P': case 'p':
+    case 'D':
+    case 'd':
+    case 'H':
+    case 'h':
+    case 'F':
+    case 'f':
+    case 'P':
+    case 'p':
         ant_data(key);
         antenna::calc_am();
         break;
-    case 'G': case 'g':
+    case 'G':
+    case 'g':
         conlib::push_scrn();
         plot::chart_view(plot::station{freq, ant_wl, pwr, screen_rule});
         conlib::pop_scrn();
@@ -83,15 +97,11 @@ bool dispatch(char key)
             screen_rule == antenna::rule::of_1991 ? antenna::rule::since_2016 : antenna::rule::of_1991;
         antenna::calc_am();
         break;
-    case 'S': case 's':
-        conlib::save_scrn_to_disk();
-        break;
-    case 'V': case 'v':
-        show_version_banner();
-        break;
-    default:
-        conlib::beep();
-        break;
+    case 'S':
+    case 's': conlib::save_scrn_to_disk(); break;
+    case 'V':
+    case 'v': show_version_banner(); break;
+    default: conlib::beep(); break;
     }
     return true;
 }

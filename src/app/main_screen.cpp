@@ -45,7 +45,8 @@ void draw_main_screen()
     console::printf("|    Effective Field      |");
     plain_row(12, "|   wl   |   ft   |   m    |  deg   |  mHz  |  kw   | mV/m @ 1mi | mV/m @ 1km |");
     plain_row(13, table_rule);
-    plain_row(data_row, "|        |        |        |        |       |       |            |            |");
+    plain_row(data_row,
+              "|        |        |        |        |       |       |            |            |");
     plain_row(15, table_rule);
     draw_cell_blanks();
 }

@@ -15,7 +15,8 @@ constexpr const char* table_gap = "  "; // as between the row's own columns
 
 } // namespace
 
-carried_columns::carried_columns(format f, std::vector<std::size_t> indices, std::vector<std::string> names)
+carried_columns::carried_columns(format f, std::vector<std::size_t> indices,
+                                 std::vector<std::string> names)
     : format_(f), indices_(std::move(indices)), names_(std::move(names))
 {
 }
@@ -47,8 +48,9 @@ void carried_columns::header(row_writer& writer, sink& out) const
     out.write(text + line.text);
 }
 
-void carried_columns::row(row_writer& writer, const antenna::evaluation& ev, const std::vector<std::string>& record,
-                          sink& out, const std::vector<std::optional<double>>& extra) const
+void carried_columns::row(row_writer& writer, const antenna::evaluation& ev,
+                          const std::vector<std::string>& record, sink& out,
+                          const std::vector<std::optional<double>>& extra) const
 {
     if (indices_.empty()) {
         writer.row(ev, extra);

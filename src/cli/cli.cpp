@@ -141,8 +141,10 @@ int write_sweep(const options& opts, sink& out, sink& err)
     groundwave_columns ground(opts);
     const std::int64_t stations = s.freq.count() * s.height.count() * s.power.count();
     if (ground.rows_per_station() > max_rows / stations)
-        throw usage_error(std::to_string(stations) + (stations == 1 ? " station at " : " stations at ") + std::to_string(ground.rows_per_station()) +
-                          " grounds and distances each make more than " + std::to_string(max_rows) + " rows");
+        throw usage_error(std::to_string(stations) + (stations == 1 ? " station at " : " stations at ") +
+                          std::to_string(ground.rows_per_station()) +
+                          " grounds and distances each make more than " + std::to_string(max_rows) +
+                          " rows");
     double correction_freq = 0.0, correction = 0.0; // the frequency changes slowest
     auto evaluate = [&](double freq, const antenna::height_units& height, double power) {
         if (freq != correction_freq)
@@ -188,7 +190,8 @@ int write_sweep(const options& opts, sink& out, sink& err)
 int write_plot(const options& opts, sink& out, sink& err)
 {
     const sweep s = make_sweep(opts);
-    for (auto [axis, name, text] : {std::tuple{&s.freq, "freq", opts.freq}, {&s.height, "height", opts.height},
+    for (auto [axis, name, text] : {std::tuple{&s.freq, "freq", opts.freq},
+                                    {&s.height, "height", opts.height},
                                     {&s.power, "power", opts.power}})
         if (axis->is_range())
             throw option_error(name, text, "a range; --plot draws one station");
@@ -201,39 +204,38 @@ int write_plot(const options& opts, sink& out, sink& err)
     std::ostringstream svg;
     const bool groundwave = std::strcmp(opts.plot, "groundwave") == 0;
     if (opts.field_1km && !groundwave)
-        throw option_error("field-1km", opts.field_1km,
-                           "the charts show Figure 8's field; only --plot groundwave takes a known field");
-    if (!groundwave && (opts.distance || opts.conductivity || opts.permittivity || opts.sea || opts.contour))
-        throw usage_error("--plot " + shown(opts.plot) + " draws a chart: the ground wave's options go with "
+        throw option_error(
+            "field-1km", opts.field_1km,
+            "the charts show Figure 8's field; only --plot groundwave takes a known field");
+    if (!groundwave &&
+        (opts.distance || opts.conductivity || opts.permittivity || opts.sea || opts.contour))
+        throw usage_error("--plot " + shown(opts.plot) +
+                          " draws a chart: the ground wave's options go with "
                           "--plot groundwave or the rows");
     if (groundwave)
         plot::write_groundwave_svg(
             svg,
-            groundwave_picture(opts, evaluate_station(freq, typed_height(s.height.first(), s.height.unit(), freq),
-                                                      station.pwr, j.judged_by, ground_correction_at(j, freq),
-                                                      known_field_1km(opts, s))),
+            groundwave_picture(opts,
+                               evaluate_station(freq,
+                                                typed_height(s.height.first(), s.height.unit(), freq),
+                                                station.pwr, j.judged_by, ground_correction_at(j, freq),
+                                                known_field_1km(opts, s))),
             about);
     else
-        plot::write_svg(svg, opts.plot[3] == '8' ? plot::chart::figure_8 : plot::chart::figure_7, station, about);
+        plot::write_svg(svg, opts.plot[3] == '8' ? plot::chart::figure_8 : plot::chart::figure_7,
+                        station, about);
     return write_exhibit_svg(opts.output_file, svg.str(), out, err);
 }
 
 int run_mode(const options& opts, sink& out, sink& err)
 {
     switch (opts.run) {
-    case mode::help:
-        out.write(help_text);
-        return 0;
-    case mode::version:
-        out.write("varnok " VARNOK_VERSION "\n");
-        return 0;
-    case mode::rows:
-        return write_sweep(opts, out, err);
+    case mode::help: out.write(help_text); return 0;
+    case mode::version: out.write("varnok " VARNOK_VERSION "\n"); return 0;
+    case mode::rows: return write_sweep(opts, out, err);
     case mode::stations: return write_stations(opts, read_judging(opts), out, err);
-    case mode::plot:
-        return write_plot(opts, out, err);
-    case mode::survey:
-        return run_survey(opts, out, err);
+    case mode::plot: return write_plot(opts, out, err);
+    case mode::survey: return run_survey(opts, out, err);
     }
     return 0;
 }

@@ -22,7 +22,8 @@ bool names_column(const std::string& cell, const char* name)
     return text.size() == std::strlen(name) && strcasecmp(text.c_str(), name) == 0;
 }
 
-void check_record(const csv_reader& reader, const std::vector<std::string>& record, std::size_t header_cells)
+void check_record(const csv_reader& reader, const std::vector<std::string>& record,
+                  std::size_t header_cells)
 {
     if (reader.malformed())
         throw value_error{reader.malformed()};
@@ -33,7 +34,8 @@ void check_record(const csv_reader& reader, const std::vector<std::string>& reco
 }
 
 input_file::input_file(const char* path)
-    : file(std::strcmp(path, "-") == 0 ? stdin : std::fopen(path, "rb")), owned(std::strcmp(path, "-") != 0)
+    : file(std::strcmp(path, "-") == 0 ? stdin : std::fopen(path, "rb")),
+      owned(std::strcmp(path, "-") != 0)
 {
 }
 

@@ -19,7 +19,8 @@ bool names_column(const std::string& cell, const char* name);
 
 // Throws value_error for a record the reader could not take whole (its quotes) or one with a
 // filled cell beyond the header's header_cells columns (a decimal comma, say).
-void check_record(const csv_reader& reader, const std::vector<std::string>& record, std::size_t header_cells);
+void check_record(const csv_reader& reader, const std::vector<std::string>& record,
+                  std::size_t header_cells);
 
 // An input file, or standard input for "-", closed on leaving if it was opened here.
 struct input_file {

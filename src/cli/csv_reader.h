@@ -32,8 +32,8 @@ private:
 
     std::FILE* in_;
     bool started_ = false;
-    int pending_[3];     // bytes read ahead: the first ones, to look for a byte order mark, or the
-                         // one after a carriage return
+    int pending_[3]; // bytes read ahead: the first ones, to look for a byte order mark, or the
+                     // one after a carriage return
     int pending_count_ = 0;
     int pending_next_ = 0;
     long line_ = 1;

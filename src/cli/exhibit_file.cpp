@@ -14,8 +14,8 @@ namespace cli {
 
 plot::exhibit exhibit_about(const std::string& station)
 {
-    return plot::exhibit{"varnok " VARNOK_VERSION, exhibit_date(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)),
-                         station};
+    return plot::exhibit{"varnok " VARNOK_VERSION,
+                         exhibit_date(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)), station};
 }
 
 int write_exhibit_svg(const char* output_file, const std::string& svg, sink& out, sink& err)

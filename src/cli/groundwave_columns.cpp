@@ -27,9 +27,11 @@ void read_contours(const char* text, std::vector<double>& values, std::vector<st
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = all.find(',', start);
-        std::string item = all.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        std::string item =
+            all.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         const std::size_t first = item.find_first_not_of(" \t");
-        item = first == std::string::npos ? std::string() : item.substr(first, item.find_last_not_of(" \t") - first + 1);
+        item = first == std::string::npos ? std::string()
+                                          : item.substr(first, item.find_last_not_of(" \t") - first + 1);
         const char* end = nullptr;
         const double v = item.empty() ? 0.0 : text::decimal_value(item.c_str(), &end);
         if (item.empty() || *end != '\0')
@@ -54,23 +56,28 @@ groundwave_columns::groundwave_columns(const options& opts, file_ground_columns 
     asked_ = opts.distance || opts.contour || file.distance;
     if (!asked_) {
         if (opts.conductivity || opts.permittivity || opts.sea || file.conductivity || file.permittivity)
-            throw usage_error(opts.stations ? "the conductivity, permittivity and --sea are the ground of a distance or "
-                                              "--contour: give a distance column, --distance or --contour"
-                                            : "--conductivity, --permittivity and --sea are the ground of --distance or "
-                                              "--contour: give one of those");
+            throw usage_error(
+                opts.stations
+                    ? "the conductivity, permittivity and --sea are the ground of a distance or "
+                      "--contour: give a distance column, --distance or --contour"
+                    : "--conductivity, --permittivity and --sea are the ground of --distance or "
+                      "--contour: give one of those");
         return;
     }
     if (opts.sea && (opts.conductivity || opts.permittivity))
-        throw usage_error("--sea is 5000 mS/m and permittivity 80: no --conductivity or --permittivity beside it");
+        throw usage_error(
+            "--sea is 5000 mS/m and permittivity 80: no --conductivity or --permittivity beside it");
     if (opts.sea) {
         conductivity_ = read_axis(quantity::conductivity, "5000");
         permittivity_ = groundwave::sea_permittivity;
         has_conductivity_ = true;
     } else {
         if (!opts.conductivity && !file.conductivity)
-            throw usage_error(opts.stations ? "the ground wave needs the ground's conductivity: a conductivity column, "
-                                              "--conductivity (mS/m) or --sea"
-                                            : "the ground wave needs the ground's --conductivity (mS/m), or --sea");
+            throw usage_error(
+                opts.stations
+                    ? "the ground wave needs the ground's conductivity: a conductivity column, "
+                      "--conductivity (mS/m) or --sea"
+                    : "the ground wave needs the ground's --conductivity (mS/m), or --sea");
         if (opts.conductivity) {
             conductivity_ = read_option(quantity::conductivity, "conductivity", opts.conductivity);
             has_conductivity_ = true;
@@ -114,7 +121,8 @@ void groundwave_columns::fill(double freq_mhz, double e1_mv_m, double sigma, dou
         // for one beyond the last.
         const double nearest_field = ground_->field(e1_mv_m, groundwave::min_distance_km);
         for (double v : contours_)
-            contour_km_.push_back(v > nearest_field ? std::nullopt : groundwave::contour_km(*ground_, e1_mv_m, v));
+            contour_km_.push_back(v > nearest_field ? std::nullopt
+                                                    : groundwave::contour_km(*ground_, e1_mv_m, v));
         contour_field_ = e1_mv_m;
     }
     out.push_back(sigma);
@@ -135,14 +143,16 @@ void groundwave_columns::fill(double freq_mhz, double e1_mv_m, double sigma, dou
 plot::groundwave_station groundwave_picture(const options& opts, const antenna::evaluation& ev)
 {
     if (opts.distance)
-        throw usage_error("--plot groundwave draws every distance from 1 to 5000 km: no --distance beside it");
+        throw usage_error(
+            "--plot groundwave draws every distance from 1 to 5000 km: no --distance beside it");
     options with_contour = opts;
     if (!with_contour.contour)
         with_contour.contour = "1"; // a ground is asked for; the contour itself is not drawn
     groundwave_columns ground(with_contour);
     if (ground.conductivities() > 1)
         throw option_error("conductivity", opts.conductivity, "a range; --plot draws one station");
-    plot::groundwave_station s{ev.freq_mhz, ev.field_1km, ground.conductivity_.first(), ground.permittivity_, {}};
+    plot::groundwave_station s{
+        ev.freq_mhz, ev.field_1km, ground.conductivity_.first(), ground.permittivity_, {}};
     if (opts.contour)
         s.contours_mv_m = ground.contours_;
     return s;

@@ -48,7 +48,10 @@ public:
     // The rows each station becomes: the points of --distance (1 without it), for each point of
     // --conductivity.
     std::int64_t rows_per_station() const { return asked_ ? conductivity_.count() * distances() : 1; }
-    std::int64_t conductivities() const { return asked_ && has_conductivity_ ? conductivity_.count() : 1; }
+    std::int64_t conductivities() const
+    {
+        return asked_ && has_conductivity_ ? conductivity_.count() : 1;
+    }
     std::int64_t distances() const { return distance_ ? distance_->count() : 1; }
     const std::vector<std::string>& names() const { return names_; }
 
@@ -64,8 +67,8 @@ public:
 
 private:
     friend plot::groundwave_station groundwave_picture(const options&, const antenna::evaluation&);
-    void fill(double freq_mhz, double e1_mv_m, double sigma, double eps, std::optional<double> distance_km,
-              std::vector<std::optional<double>>& out);
+    void fill(double freq_mhz, double e1_mv_m, double sigma, double eps,
+              std::optional<double> distance_km, std::vector<std::optional<double>>& out);
 
     bool asked_ = false;
     bool has_conductivity_ = false;
@@ -84,7 +87,8 @@ private:
 };
 
 template <class Row>
-void groundwave_columns::for_each_row(double freq_mhz, double e1_mv_m, const station_ground& own, Row&& row)
+void groundwave_columns::for_each_row(double freq_mhz, double e1_mv_m, const station_ground& own,
+                                      Row&& row)
 {
     if (!own.conductivity_ms_m && !has_conductivity_)
         throw value_error{"no conductivity value (a conductivity cell, or --conductivity or --sea)"};

@@ -21,7 +21,8 @@ std::optional<double> known_field_1km(const options& opts, const sweep& s)
     if (field.is_range())
         throw option_error("field-1km", opts.field_1km, "one field, not a range");
     if (s.power.is_range())
-        throw option_error("field-1km", opts.field_1km, "a field is known at one power, not a range of them");
+        throw option_error("field-1km", opts.field_1km,
+                           "a field is known at one power, not a range of them");
     return field.first();
 }
 
@@ -29,7 +30,8 @@ antenna::evaluation evaluate_station(double freq, const antenna::height_units& h
                                      antenna::rule judged_by, double ground_correction,
                                      std::optional<double> known_field)
 {
-    const antenna::evaluation chart = antenna::evaluate(freq, height, power, judged_by, ground_correction);
+    const antenna::evaluation chart =
+        antenna::evaluate(freq, height, power, judged_by, ground_correction);
     return known_field ? antenna::with_measured_field(chart, *known_field) : chart;
 }
 

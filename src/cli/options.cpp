@@ -113,16 +113,22 @@ void check_survey_options(options& opts)
     if (opts.stations)
         throw usage_error("--survey and --stations: one at a time");
     if (opts.radials || opts.radial_length || opts.over_sea)
-        throw usage_error(std::string(opts.radials ? "--radials" : opts.radial_length ? "--radial-length" : "--over-sea") +
+        throw usage_error(std::string(opts.radials         ? "--radials"
+                                      : opts.radial_length ? "--radial-length"
+                                                           : "--over-sea") +
                           " corrects the Figure 8 field: a survey measures the field itself");
     if (opts.conductivity || opts.sea || opts.field_1km)
-        throw usage_error(std::string(opts.conductivity ? "--conductivity" : opts.sea ? "--sea" : "--field-1km") +
-                          ": a survey finds the conductivity and the field at 1 km from its measurements");
+        throw usage_error(
+            std::string(opts.conductivity ? "--conductivity"
+                        : opts.sea        ? "--sea"
+                                          : "--field-1km") +
+            ": a survey finds the conductivity and the field at 1 km from its measurements");
     if (opts.distance || opts.contour)
         throw usage_error(std::string(opts.distance ? "--distance" : "--contour") +
                           " goes with the ground wave's rows, not with --survey");
     if (opts.plot && std::strcmp(opts.plot, "survey") != 0)
-        throw usage_error("--plot " + shown(opts.plot) + " with --survey: the survey's exhibit is --plot survey");
+        throw usage_error("--plot " + shown(opts.plot) +
+                          " with --survey: the survey's exhibit is --plot survey");
     if (opts.plot && opts.output_given)
         throw usage_error("--plot survey writes SVG: no --format beside it");
     if (opts.output_file && !opts.plot)
@@ -195,11 +201,13 @@ options parse_options(int argc, char** argv)
     else if (opts.stations) {
         opts.run = mode::stations;
         if (opts.freq || opts.height || opts.power || opts.field_1km)
-            throw usage_error("--stations takes the stations from its file: no --freq, --height, --power or "
-                              "--field-1km beside it");
+            throw usage_error(
+                "--stations takes the stations from its file: no --freq, --height, --power or "
+                "--field-1km beside it");
         if (opts.label)
-            throw usage_error("--label names the one station of --freq, --height and --power: a stations file "
-                              "labels its own");
+            throw usage_error(
+                "--label names the one station of --freq, --height and --power: a stations file "
+                "labels its own");
     }
     return opts;
 }

@@ -43,8 +43,8 @@ struct options {
     const char* radials = nullptr;
     const char* radial_length = nullptr;
     bool over_sea = false;
-    const char* label = nullptr;       // --label: the station's name in the report and the SVG
-    const char* survey = nullptr;       // --survey: the file of measurements, or "-"
+    const char* label = nullptr;  // --label: the station's name in the report and the SVG
+    const char* survey = nullptr; // --survey: the file of measurements, or "-"
 };
 
 // A wrong option or argument: one line naming it (the program name and "Try 'varnok --help'."

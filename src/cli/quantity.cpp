@@ -42,8 +42,10 @@ struct unit_spec {
 
 const unit_spec freq_units[] = {{"", 0, {}}, {"MHz", 0, {}}, {"kHz", 3, {}}};
 const unit_spec power_units[] = {{"", 0, {}}, {"kW", 0, {}}, {"W", 3, {}}};
-const unit_spec height_units[] = {
-    {"wl", 0, height_unit::wl}, {"m", 0, height_unit::m}, {"ft", 0, height_unit::ft}, {"deg", 0, height_unit::deg}};
+const unit_spec height_units[] = {{"wl", 0, height_unit::wl},
+                                  {"m", 0, height_unit::m},
+                                  {"ft", 0, height_unit::ft},
+                                  {"deg", 0, height_unit::deg}};
 
 const unit_spec distance_units[] = {{"", 0, {}}, {"km", 0, {}}, {"m", 3, {}}, {"mi", 0, {}, 1.609344}};
 const unit_spec conductivity_units[] = {{"", 0, {}}, {"mS/m", 0, {}}};
@@ -132,7 +134,8 @@ const unit_spec& unit_of(quantity q, const std::string& name)
         break;
     case quantity::permittivity:
         if (!(u = find_unit(no_units, name)))
-            throw value_error{"unexpected unit '" + shown(name) + "' (a relative permittivity has none)"};
+            throw value_error{"unexpected unit '" + shown(name) +
+                              "' (a relative permittivity has none)"};
         break;
     case quantity::height:
         if (name.empty())
@@ -172,17 +175,20 @@ bool rescale(std::int64_t& units, int more)
     return true;
 }
 
-void check_range(double value, const antenna::value_range& range, const char* unit, const char* range_text)
+void check_range(double value, const antenna::value_range& range, const char* unit,
+                 const char* range_text)
 {
     if (!range.holds(value))
         throw value_error{shortest(value) + (*unit ? " " : "") + unit + " is outside " + range_text};
 }
 
 // The ground-wave model's domain.
-constexpr antenna::value_range groundwave_distance_km{groundwave::min_distance_km, groundwave::max_distance_km};
+constexpr antenna::value_range groundwave_distance_km{groundwave::min_distance_km,
+                                                      groundwave::max_distance_km};
 constexpr antenna::value_range groundwave_conductivity_ms_m{groundwave::min_conductivity_ms_m,
                                                             groundwave::max_conductivity_ms_m};
-constexpr antenna::value_range groundwave_permittivity{groundwave::min_permittivity, groundwave::max_permittivity};
+constexpr antenna::value_range groundwave_permittivity{groundwave::min_permittivity,
+                                                       groundwave::max_permittivity};
 
 // A frequency without its unit that is out of range in MHz but in range as kHz (-f 700): most
 // likely meant in kHz, as the dial reads, so the message says how to write it.
@@ -243,10 +249,12 @@ axis read_axis(quantity q, const char* text)
             const double span = stop - start;
             const double steps = std::floor(span / step);
             if (!(steps <= double(max_points)))
-                throw value_error{"STEP is so small that the range has more than " + std::to_string(max_points) +
-                                  " points"};
+                throw value_error{"STEP is so small that the range has more than " +
+                                  std::to_string(max_points) + " points"};
             std::int64_t k = static_cast<std::int64_t>(steps);
-            auto within = [&](std::int64_t n) { return double(n) * step <= span && start + double(n) * step <= stop; };
+            auto within = [&](std::int64_t n) {
+                return double(n) * step <= span && start + double(n) * step <= stop;
+            };
             while (k > 0 && !within(k))
                 --k;
             while (within(k + 1))

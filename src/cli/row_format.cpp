@@ -197,7 +197,10 @@ std::string_view rule_text(antenna::rule r, format f, char (&buffer)[16])
 }
 
 // A height that no point of the chart gives.
-std::string_view missing_text(format f) { return f == format::table ? "-" : f == format::csv ? "" : "null"; }
+std::string_view missing_text(format f)
+{
+    return f == format::table ? "-" : f == format::csv ? "" : "null";
+}
 
 } // namespace
 
@@ -219,8 +222,7 @@ void row_writer::header()
             out.put(columns[i].name); // plain names: nothing to quote
         }
         break;
-    case format::json:
-        return;
+    case format::json: return;
     }
     std::string tail;
     for (const std::string& name : extra_names_)
@@ -282,11 +284,20 @@ void row_writer::row(const antenna::evaluation& ev, const std::vector<std::optio
         switch (format_) {
         case format::table:
             tail += column_gap;
-            tail.append(extra_names_[i].size() > text.size() ? extra_names_[i].size() - text.size() : 0, ' ');
+            tail.append(extra_names_[i].size() > text.size() ? extra_names_[i].size() - text.size() : 0,
+                        ' ');
             tail += text;
             break;
-        case format::csv: tail += ','; tail += text; break;
-        case format::json: tail += ",\""; tail += extra_names_[i]; tail += "\":"; tail += text; break;
+        case format::csv:
+            tail += ',';
+            tail += text;
+            break;
+        case format::json:
+            tail += ",\"";
+            tail += extra_names_[i];
+            tail += "\":";
+            tail += text;
+            break;
         }
     }
     tail += format_ == format::table ? "\n" : format_ == format::csv ? "\r\n" : "}\n";

@@ -38,8 +38,10 @@ std::size_t printable_character(std::string_view text)
     const unsigned char lead = static_cast<unsigned char>(text[0]);
     if (lead < 0x80)
         return lead >= 0x20 && lead != 0x7f ? 1 : 0;
-    const bool c1_control = lead == 0xc2 && text.size() > 1 && static_cast<unsigned char>(text[1]) < 0xa0;
-    const bool not_a_character = text.substr(0, 3) == "\xef\xbf\xbe" || text.substr(0, 3) == "\xef\xbf\xbf";
+    const bool c1_control =
+        lead == 0xc2 && text.size() > 1 && static_cast<unsigned char>(text[1]) < 0xa0;
+    const bool not_a_character =
+        text.substr(0, 3) == "\xef\xbf\xbe" || text.substr(0, 3) == "\xef\xbf\xbf";
     return c1_control || not_a_character ? 0 : utf8_length(text);
 }
 

@@ -37,7 +37,10 @@ std::string class_key(const char* name)
     return key;
 }
 
-bool starts_with(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool starts_with(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
 
 // The station's own columns: what the user gave, and the rule it is judged by.
 bool is_station_column(const std::string& name)
@@ -60,8 +63,9 @@ std::string unit_of(const std::string& name, const std::string& text)
     if (name.size() > 5 && name.compare(name.size() - 5, 5, "_ms_m") == 0)
         return "mS/m";
     const std::string last = name.substr(name.rfind('_') + 1);
-    static const char* const units[][2] = {{"mhz", "MHz"}, {"wl", "wl"}, {"m", "m"},   {"ft", "ft"}, {"deg", "deg"},
-                                           {"kw", "kW"},   {"km", "km"}, {"mi", "mi"}, {"db", "dB"}};
+    static const char* const units[][2] = {{"mhz", "MHz"}, {"wl", "wl"},   {"m", "m"},
+                                           {"ft", "ft"},   {"deg", "deg"}, {"kw", "kW"},
+                                           {"km", "km"},   {"mi", "mi"},   {"db", "dB"}};
     for (const auto& u : units)
         if (last == u[0])
             return u[1];
@@ -79,7 +83,8 @@ struct group {
 } // namespace
 
 void write_station_report(const antenna::evaluation& ev, const std::string& label, sink& out,
-                          const std::vector<std::string>& added_names, const std::vector<std::optional<double>>& added)
+                          const std::vector<std::string>& added_names,
+                          const std::vector<std::optional<double>>& added)
 {
     string_sink table;
     row_writer writer(format::table, table);

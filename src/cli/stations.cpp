@@ -17,9 +17,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
 #include <optional>
 #include <string>
+#include <strings.h>
 #include <vector>
 
 namespace cli {
@@ -40,7 +40,13 @@ struct station_column {
 
 const station_column station_columns[3] = {
     {"freq", quantity::freq, {{"freq", ""}, {"freq_mhz", "MHz"}}},
-    {"height", quantity::height, {{"height", ""}, {"height_wl", "wl"}, {"height_m", "m"}, {"height_ft", "ft"}, {"height_deg", "deg"}}},
+    {"height",
+     quantity::height,
+     {{"height", ""},
+      {"height_wl", "wl"},
+      {"height_m", "m"},
+      {"height_ft", "ft"},
+      {"height_deg", "deg"}}},
     {"power", quantity::power, {{"power", ""}, {"power_kw", "kW"}}},
 };
 
@@ -80,13 +86,15 @@ bool names_groundwave_result(const std::string& cell)
     if (names_column(name, "groundwave_db") || names_column(name, "field_at_distance"))
         return true;
     const std::string head = "contour_", tail = "_km";
-    return name.size() > head.size() + tail.size() && strncasecmp(name.c_str(), head.c_str(), head.size()) == 0 &&
+    return name.size() > head.size() + tail.size() &&
+           strncasecmp(name.c_str(), head.c_str(), head.size()) == 0 &&
            strcasecmp(name.c_str() + name.size() - tail.size(), tail.c_str()) == 0;
 }
 
 // Where a column named name stands in the header (header.size() where absent); throws
 // usage_error for a doubled one.
-std::size_t find_named_column(const std::vector<std::string>& header, const std::string& where, const char* name)
+std::size_t find_named_column(const std::vector<std::string>& header, const std::string& where,
+                              const char* name)
 {
     std::size_t at = header.size();
     for (std::size_t i = 0; i < header.size(); ++i) {
@@ -100,7 +108,8 @@ std::size_t find_named_column(const std::vector<std::string>& header, const std:
 }
 
 // Where the three columns stand in the header; throws usage_error for a missing or doubled one.
-void find_columns(const std::vector<std::string>& header, const std::string& where, found_columns (&found)[3])
+void find_columns(const std::vector<std::string>& header, const std::string& where,
+                  found_columns (&found)[3])
 {
     for (int c = 0; c < 3; ++c) {
         found[c] = found_columns{};
@@ -189,7 +198,8 @@ axis cell_value(const std::string& text, found_column at, const char* name, quan
         if (text.find('\0') != std::string::npos)
             throw value_error{"a NUL byte in the cell"};
         // Under a name with its unit the cell is a plain number in that unit.
-        const bool plain = !text.empty() && (std::isdigit(static_cast<unsigned char>(text.back())) || text.back() == '.');
+        const bool plain = !text.empty() &&
+                           (std::isdigit(static_cast<unsigned char>(text.back())) || text.back() == '.');
         if (*at.unit && !plain)
             throw value_error{std::string("a plain number in ") + at.unit + ", the unit of its column"};
         axis a = read_axis(q, (text + at.unit).c_str());
@@ -224,7 +234,8 @@ found_column find_optional_column(const std::vector<std::string>& header, const 
             continue;
         if (found.index != header.size())
             throw usage_error(where + ": two '" + column.name + "' columns in the header ('" +
-                              shown(trimmed(header[found.index])) + "' and '" + shown(trimmed(header[at])) + "')");
+                              shown(trimmed(header[found.index])) + "' and '" +
+                              shown(trimmed(header[at])) + "')");
         found = found_column{at, n.unit};
     }
     return found;
@@ -248,7 +259,8 @@ struct judging_columns {
 
 judging_columns find_judging_columns(const std::vector<std::string>& header, const std::string& where)
 {
-    return judging_columns{find_named_column(header, where, "rule"), find_named_column(header, where, "radials"),
+    return judging_columns{find_named_column(header, where, "rule"),
+                           find_named_column(header, where, "radials"),
                            find_named_column(header, where, "radial_length")};
 }
 
@@ -300,7 +312,8 @@ int write_stations(const options& opts, const judging& defaults, sink& out, sink
     }
     found_columns index[3];
     if (reader.malformed()) // its quotes would hide the columns' names
-        throw usage_error(name + ":" + std::to_string(reader.line()) + ": the header: " + reader.malformed());
+        throw usage_error(name + ":" + std::to_string(reader.line()) +
+                          ": the header: " + reader.malformed());
     find_columns(record, name + ":" + std::to_string(reader.line()), index);
     const judging_columns optional =
         find_judging_columns(record, name + ":" + std::to_string(reader.line()));
@@ -310,11 +323,13 @@ int write_stations(const options& opts, const judging& defaults, sink& out, sink
     for (int c = 0; c < 3; ++c)
         ground_at[c] = find_optional_column(record, where, ground_columns[c]);
     const found_column field_at = find_optional_column(record, where, known_field_column);
-    groundwave_columns ground(opts, file_ground_columns{ground_at[0].index < header_cells, ground_at[1].index < header_cells,
+    groundwave_columns ground(opts, file_ground_columns{ground_at[0].index < header_cells,
+                                                        ground_at[1].index < header_cells,
                                                         ground_at[2].index < header_cells});
-    carried_columns carried = columns_to_carry(f, record,
-                                               {optional.rule, optional.radials, optional.radial_length, ground_at[0].index,
-                                                ground_at[1].index, ground_at[2].index, field_at.index});
+    carried_columns carried =
+        columns_to_carry(f, record,
+                         {optional.rule, optional.radials, optional.radial_length, ground_at[0].index,
+                          ground_at[1].index, ground_at[2].index, field_at.index});
     carried.add_columns(ground.names());
 
     row_writer writer(f, out);
@@ -327,7 +342,8 @@ int write_stations(const options& opts, const judging& defaults, sink& out, sink
             const axis freq = read_cell(record, cell_to_read(record, index[0]), station_columns[0]);
             const std::optional<double> known = read_optional_cell(record, field_at, known_field_column);
             const found_column height_cell = cell_to_read(record, index[1]);
-            const bool no_height = height_cell.index >= record.size() || trimmed(record[height_cell.index]).empty();
+            const bool no_height =
+                height_cell.index >= record.size() || trimmed(record[height_cell.index]).empty();
             const axis height = known && no_height ? read_axis(quantity::height, default_height)
                                                    : read_cell(record, height_cell, station_columns[1]);
             const axis power = read_cell(record, cell_to_read(record, index[2]), station_columns[2]);
@@ -335,13 +351,15 @@ int write_stations(const options& opts, const judging& defaults, sink& out, sink
                 check_height(height, freq.first(), freq.first());
             } catch (const value_error& e) {
                 throw value_error{"height '" +
-                                  (no_height ? std::string(default_height) : shown(trimmed(record[height_cell.index]))) +
+                                  (no_height ? std::string(default_height)
+                                             : shown(trimmed(record[height_cell.index]))) +
                                   "': " + e.message};
             }
             const judging j = judging_of(record, optional, defaults);
             const antenna::evaluation ev =
                 evaluate_station(freq.first(), typed_height(height.first(), height.unit(), freq.first()),
-                                 power.first(), j.judged_by, ground_correction_at(j, freq.first()), known);
+                                 power.first(), j.judged_by, ground_correction_at(j, freq.first()),
+                                 known);
             if (!ground.asked()) {
                 carried.row(writer, ev, record, out);
                 continue;
@@ -350,12 +368,14 @@ int write_stations(const options& opts, const judging& defaults, sink& out, sink
             own.conductivity_ms_m = read_optional_cell(record, ground_at[0], ground_columns[0]);
             own.permittivity = read_optional_cell(record, ground_at[1], ground_columns[1]);
             own.distance_km = read_optional_cell(record, ground_at[2], ground_columns[2]);
-            ground.for_each_row(ev.freq_mhz, ev.field_1km, own, [&](const std::vector<std::optional<double>>& extra) {
-                carried.row(writer, ev, record, out, extra);
-                return !out.failed();
-            });
+            ground.for_each_row(ev.freq_mhz, ev.field_1km, own,
+                                [&](const std::vector<std::optional<double>>& extra) {
+                                    carried.row(writer, ev, record, out, extra);
+                                    return !out.failed();
+                                });
         } catch (const value_error& e) {
-            err.write("varnok: " + name + ":" + std::to_string(reader.line()) + ": " + printable(e.message) + "\n");
+            err.write("varnok: " + name + ":" + std::to_string(reader.line()) + ": " +
+                      printable(e.message) + "\n");
             status = 1;
         }
     }

@@ -46,9 +46,10 @@ header_columns find_columns(const std::vector<std::string>& header, const std::s
     }
     for (column c : {distance, field})
         if (found.index[c] == header.size())
-            throw usage_error(where + ": no '" + column_names[c] +
-                              "' column in the header (it needs distance and field, and radial and bearing "
-                              "for several radials)");
+            throw usage_error(
+                where + ": no '" + column_names[c] +
+                "' column in the header (it needs distance and field, and radial and bearing "
+                "for several radials)");
     return found;
 }
 
@@ -59,8 +60,8 @@ std::string cell(const std::vector<std::string>& record, std::size_t index)
 
 // A number and the unit written after it, which must be one of units (in any case; "" for
 // none); the unit's index is put in *unit.
-double number_with_unit(const std::string& text, const char* what, std::initializer_list<const char*> units,
-                        int* unit)
+double number_with_unit(const std::string& text, const char* what,
+                        std::initializer_list<const char*> units, int* unit)
 {
     if (text.empty())
         throw value_error{std::string("no ") + what + " value"};
@@ -85,7 +86,8 @@ double number_with_unit(const std::string& text, const char* what, std::initiali
     for (const char* name : units)
         if (*name)
             known += std::string(known.empty() ? "" : " or ") + name;
-    throw value_error{std::string(what) + " '" + shown(text) + "': unknown unit '" + shown(written) + "' (" + known + ")"};
+    throw value_error{std::string(what) + " '" + shown(text) + "': unknown unit '" + shown(written) +
+                      "' (" + known + ")"};
 }
 
 double read_distance_km(const std::string& text)
@@ -109,7 +111,8 @@ double read_field(const std::string& text)
     // A field no station of the charts makes near its antenna (and beyond which the fit's sums
     // of squares would overflow).
     if (value > antenna::measured_field_range_mv_m.high)
-        throw value_error{"field '" + shown(text) + "': above " + std::to_string(static_cast<long>(antenna::measured_field_range_mv_m.high)) +
+        throw value_error{"field '" + shown(text) + "': above " +
+                          std::to_string(static_cast<long>(antenna::measured_field_range_mv_m.high)) +
                           " mV/m"};
     return value;
 }
@@ -139,8 +142,9 @@ struct radials_read {
         }
         survey::radial& r = radials[i];
         if (bearing && r.bearing_deg && *bearing != *r.bearing_deg)
-            throw value_error{"bearing " + shortest(*bearing) + ", but radial " + shown(label) + " has bearing " +
-                              shortest(*r.bearing_deg) + " on line " + std::to_string(bearing_lines[i])};
+            throw value_error{"bearing " + shortest(*bearing) + ", but radial " + shown(label) +
+                              " has bearing " + shortest(*r.bearing_deg) + " on line " +
+                              std::to_string(bearing_lines[i])};
         if (bearing && !r.bearing_deg) {
             r.bearing_deg = bearing;
             bearing_lines[i] = line;
@@ -167,7 +171,8 @@ survey_file read_survey_file(const char* path, sink& err)
         throw usage_error(out.name + ": no header line (it needs the columns distance and field)");
     }
     if (reader.malformed())
-        throw usage_error(out.name + ":" + std::to_string(reader.line()) + ": the header: " + reader.malformed());
+        throw usage_error(out.name + ":" + std::to_string(reader.line()) +
+                          ": the header: " + reader.malformed());
     const header_columns columns = find_columns(record, out.name + ":" + std::to_string(reader.line()));
     const std::size_t header_cells = record.size();
 
@@ -188,7 +193,8 @@ survey_file read_survey_file(const char* path, sink& err)
                 bearing_deg = read_bearing(cell(record, columns.index[bearing]));
             read.named(label, reader.line(), bearing_deg).points.push_back({km, mv_m});
         } catch (const value_error& e) {
-            err.write("varnok: " + out.name + ":" + std::to_string(reader.line()) + ": " + printable(e.message) + "\n");
+            err.write("varnok: " + out.name + ":" + std::to_string(reader.line()) + ": " +
+                      printable(e.message) + "\n");
             out.bad_records = true;
         }
     }
@@ -196,13 +202,15 @@ survey_file read_survey_file(const char* path, sink& err)
         throw usage_error(out.name + ": " + std::strerror(reader.read_error()));
     for (const survey::radial& r : read.radials)
         if (strcasecmp(r.label.c_str(), effective_row_label) == 0)
-            throw usage_error(out.name + ": radial " + shown(r.label) + ": the name of the effective field's row; " +
+            throw usage_error(out.name + ": radial " + shown(r.label) +
+                              ": the name of the effective field's row; " +
                               "name the radial otherwise (by its bearing, say)");
     if (read.radials.size() > 1)
         for (const survey::radial& r : read.radials)
             if (!r.bearing_deg)
-                throw usage_error(out.name + ": radial " + shown(r.label) +
-                                  " has no bearing (a survey of several radials needs a bearing for each)");
+                throw usage_error(
+                    out.name + ": radial " + shown(r.label) +
+                    " has no bearing (a survey of several radials needs a bearing for each)");
     if (read.radials.empty() && !out.bad_records)
         throw usage_error(out.name + ": no measurements");
     out.radials = std::move(read.radials);

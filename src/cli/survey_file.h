@@ -14,7 +14,7 @@
 namespace cli {
 
 struct survey_file {
-    std::string name; // as messages name it: the path, or "standard input"
+    std::string name;                    // as messages name it: the path, or "standard input"
     std::vector<survey::radial> radials; // in the order they first appear
     bool bad_records = false;            // some were reported on err and skipped
 };

@@ -26,7 +26,10 @@ struct cell {
 
 cell absent() { return {}; }
 cell text(std::string t) { return cell{kind::text, 0.0, std::move(t), false, nullptr}; }
-cell number(double v, const char* table_format) { return cell{kind::number, v, {}, false, table_format}; }
+cell number(double v, const char* table_format)
+{
+    return cell{kind::number, v, {}, false, table_format};
+}
 cell count(int n) { return cell{kind::count, double(n), {}, false, nullptr}; }
 cell verdict(bool reached) { return cell{kind::verdict, 0.0, {}, reached, nullptr}; }
 
@@ -39,9 +42,9 @@ constexpr const char* whole_format = "%.0f";
 
 std::vector<std::string> column_names()
 {
-    std::vector<std::string> names = {"radial",          "bearing_deg",     "points",        "excluded",
-                                      "conductivity_ms_m", "field_1km",     "rms_residual_db", "max_residual_db",
-                                      "field_1kw_1km",   "rule"};
+    std::vector<std::string> names = {
+        "radial",    "bearing_deg",     "points",          "excluded",      "conductivity_ms_m",
+        "field_1km", "rms_residual_db", "max_residual_db", "field_1kw_1km", "rule"};
     for (const antenna::class_facts& c : antenna::station_classes) {
         names.push_back(std::string(c.key) + "_min_field");
         names.push_back(std::string(c.key) + "_field_ok");
@@ -59,7 +62,8 @@ std::string conductivity_text(double v)
 
 std::vector<cell> radial_row(const survey::radial_result& r)
 {
-    std::vector<cell> row = {text(r.label), r.bearing_deg ? number(*r.bearing_deg, bearing_format) : absent(),
+    std::vector<cell> row = {text(r.label),
+                             r.bearing_deg ? number(*r.bearing_deg, bearing_format) : absent(),
                              count(int(r.used.size())), count(r.excluded.total())};
     if (r.fitted) {
         cell sigma = number(r.fitted->conductivity_ms_m, nullptr);
@@ -81,7 +85,8 @@ std::vector<cell> effective_row(const survey::result& r, const survey_rows_conte
     for (const survey::radial_result& radial : r.radials)
         if (radial.fitted)
             used += int(radial.used.size()), excluded += radial.excluded.total();
-    std::vector<cell> row = {text(effective_row_label), absent(), count(used), count(excluded), absent()};
+    std::vector<cell> row = {text(effective_row_label), absent(), count(used), count(excluded),
+                             absent()};
     if (r.effective_field) {
         const double per_kw = *r.effective_field / std::sqrt(c.power_kw);
         row.push_back(number(*r.effective_field, field_format));

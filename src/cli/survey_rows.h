@@ -13,9 +13,9 @@
 // shortest form that reads back as the same double.
 #pragma once
 
+#include "antenna/station_classes.h"
 #include "cli/output.h"
 #include "cli/row_format.h"
-#include "antenna/station_classes.h"
 #include "survey/survey.h"
 
 namespace cli {

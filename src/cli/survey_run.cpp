@@ -62,14 +62,16 @@ std::string metres(double km)
 // Why a radial's points were left out, or "" when none were.
 std::string left_out(const survey::exclusions& x, const survey::site& s)
 {
-    const std::string wavelength = "within one wavelength (" + metres(survey::wavelength_km(s.freq_mhz)) + ")";
+    const std::string wavelength =
+        "within one wavelength (" + metres(survey::wavelength_km(s.freq_mhz)) + ")";
     if (!x.within_five_heights)
         return x.within_wavelength ? wavelength : std::string();
-    const std::string heights = "within five antenna heights (" + metres(*s.antenna_height_m * 5.0 / 1000.0) + ")";
+    const std::string heights =
+        "within five antenna heights (" + metres(*s.antenna_height_m * 5.0 / 1000.0) + ")";
     if (!x.within_wavelength)
         return heights;
-    return std::to_string(x.within_wavelength) + " " + wavelength + ", " + std::to_string(x.within_five_heights) +
-           " " + heights;
+    return std::to_string(x.within_wavelength) + " " + wavelength + ", " +
+           std::to_string(x.within_five_heights) + " " + heights;
 }
 
 // One line for each thing said of one or more radials, the radials that share it named together
@@ -90,14 +92,16 @@ void add_note(std::vector<note>& notes, const std::string& text, const std::stri
 }
 
 // The notes on standard error: which points were left out and why, then the shortfalls.
-void say_what_was_left_out(const survey::result& r, const survey::site& s, const std::string& name, sink& err)
+void say_what_was_left_out(const survey::result& r, const survey::site& s, const std::string& name,
+                           sink& err)
 {
     std::vector<note> notes;
     for (const survey::radial_result& radial : r.radials) {
         const std::string why = left_out(radial.excluded, s);
         const int total = radial.excluded.total();
         if (!why.empty())
-            add_note(notes, std::to_string(total) + (total == 1 ? " point" : " points") + " left out, " + why,
+            add_note(notes,
+                     std::to_string(total) + (total == 1 ? " point" : " points") + " left out, " + why,
                      radial.label);
     }
     for (const survey::shortfall& f : r.shortfalls) {
@@ -152,8 +156,11 @@ int run_survey(const options& opts, sink& out, sink& err)
         throw usage_error("--survey needs the frequency the survey was made on: -f FREQ");
     const double freq = single_value(quantity::freq, "freq", opts.freq);
     const double power = opts.power ? single_value(quantity::power, "power", opts.power) : 1.0;
-    const survey::site site{freq, opts.permittivity ? single_value(quantity::permittivity, "permittivity", opts.permittivity)
-                                                           : groundwave::land_permittivity, height_m(opts.height, freq)};
+    const survey::site site{freq,
+                            opts.permittivity
+                                ? single_value(quantity::permittivity, "permittivity", opts.permittivity)
+                                : groundwave::land_permittivity,
+                            height_m(opts.height, freq)};
     const antenna::rule rule = read_judging(opts).judged_by;
 
     const survey_file file = read_survey_file(opts.survey, err);

@@ -35,7 +35,8 @@ sweep make_sweep(const options& opts)
     const std::int64_t f = s.freq.count(), h = s.height.count(), p = s.power.count();
     if (f > max_rows || h > max_rows / f || p > max_rows / (f * h))
         throw usage_error(std::to_string(f) + " frequencies, " + std::to_string(h) + " heights and " +
-                          std::to_string(p) + " powers make more than " + std::to_string(max_rows) + " rows");
+                          std::to_string(p) + " powers make more than " + std::to_string(max_rows) +
+                          " rows");
     s.rows = f * h * p;
     // One station outside the chart is a mistake to name; a sweep skips what lies outside.
     if (f * h == 1) {
@@ -81,7 +82,8 @@ std::string skipped_rows_message(const sweep& s)
     const std::int64_t skipped = s.rows - s.rows_inside;
     if (skipped == 0)
         return {};
-    return (skipped == s.rows ? "all " : "") + std::to_string(skipped) + " of " + std::to_string(s.rows) +
+    return (skipped == s.rows ? "all " : "") + std::to_string(skipped) + " of " +
+           std::to_string(s.rows) +
            " rows skipped: their heights are outside 0.05 to 0.625 wl at their frequencies";
 }
 

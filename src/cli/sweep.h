@@ -20,8 +20,8 @@ constexpr const char* default_height = "0.25wl";
 
 struct sweep {
     axis freq, height, power;
-    std::int64_t rows = 0;         // every combination
-    std::int64_t rows_inside = 0;  // those whose height lies on the chart, the rows written
+    std::int64_t rows = 0;        // every combination
+    std::int64_t rows_inside = 0; // those whose height lies on the chart, the rows written
     bool single_station() const { return rows == 1; }
 };
 

@@ -17,9 +17,6 @@ void push_scrn()
     console::gettext(1, 1, console::screen_cols, console::screen_rows, scrn_buff);
 }
 
-void pop_scrn()
-{
-    console::puttext(1, 1, console::screen_cols, console::screen_rows, scrn_buff);
-}
+void pop_scrn() { console::puttext(1, 1, console::screen_cols, console::screen_rows, scrn_buff); }
 
 } // namespace conlib

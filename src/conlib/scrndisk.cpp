@@ -114,7 +114,8 @@ public:
     {
         sigset_t pending;
         const timespec at_once{0, 0};
-        if (sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) && !sigismember(&before_, SIGPIPE))
+        if (sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) &&
+            !sigismember(&before_, SIGPIPE))
             sigtimedwait(&pipe_only_, nullptr, &at_once);
         pthread_sigmask(SIG_SETMASK, &before_, nullptr);
     }

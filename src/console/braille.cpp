@@ -14,7 +14,10 @@ struct marked_cell {
 
 marked_cell marks[screen_rows][screen_cols];
 
-bool on_page(int col, int row) { return col >= 1 && col <= screen_cols && row >= 1 && row <= screen_rows; }
+bool on_page(int col, int row)
+{
+    return col >= 1 && col <= screen_cols && row >= 1 && row <= screen_rows;
+}
 
 } // namespace
 

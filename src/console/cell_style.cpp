@@ -59,14 +59,17 @@ line_glyph line_glyph_of(unsigned char code)
     case 26: return line_glyph::rarrow;
     case 27: return line_glyph::larrow;
     case 156: return line_glyph::sterling;
-    case 176: case 177: case 178: return line_glyph::ckboard;
+    case 176:
+    case 177:
+    case 178: return line_glyph::ckboard;
     case 219: return line_glyph::block;
     case 227: return line_glyph::pi;
     case 241: return line_glyph::plminus;
     case 242: return line_glyph::gequal;
     case 243: return line_glyph::lequal;
     case 248: return line_glyph::degree;
-    case 249: case 250: return line_glyph::bullet;
+    case 249:
+    case 250: return line_glyph::bullet;
     default: return line_glyph::none;
     }
 }

@@ -14,11 +14,13 @@ namespace console {
 
 // The line-drawing and symbol characters of the terminal's alternate character set (curses'
 // ACS_ names without the prefix).
+// clang-format off
 enum class line_glyph {
     none, vline, hline, ltee, rtee, ttee, btee, plus, ulcorner, urcorner, llcorner, lrcorner,
     diamond, uarrow, darrow, rarrow, larrow, sterling, ckboard, block, pi, plminus, gequal,
     lequal, degree, bullet,
 };
+// clang-format on
 
 // What the terminal can show.
 struct display_traits {

@@ -5,6 +5,7 @@
 namespace console::cp437 {
 namespace {
 
+// clang-format off
 constexpr char32_t glyphs[256] = {
     // 0x00: blank, then the PC graphics that DOS shows for the control codes
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
@@ -38,18 +39,18 @@ constexpr char32_t glyphs[256] = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 // ASCII stand-ins for the codes outside 32..126 (those are themselves).
 constexpr char low_fallback[] = " oo****.#o#*****><|!PS_|^v><L-^v";
-constexpr char high_fallback[] =
-    "CueaaaaceeeiiiAA"
-    "EaAooouuyOUcLYPf"
-    "aiounNao?--%%!<>"
-    "###|++++++|+++++"
-    "++++-++++++++=++"
-    "+++++++++++#####"
-    "aBGpSsutFTOd8fen"
-    "=+><()/~o..vn2# ";
+constexpr char high_fallback[] = "CueaaaaceeeiiiAA"
+                                 "EaAooouuyOUcLYPf"
+                                 "aiounNao?--%%!<>"
+                                 "###|++++++|+++++"
+                                 "++++-++++++++=++"
+                                 "+++++++++++#####"
+                                 "aBGpSsutFTOd8fen"
+                                 "=+><()/~o..vn2# ";
 static_assert(sizeof low_fallback == 33 && sizeof high_fallback == 129, "one stand-in per code");
 
 } // namespace

@@ -95,8 +95,8 @@ chtype acs_char(line_glyph glyph)
 
 attr_t video_attrs(const cell_style& style)
 {
-    return (style.bold ? A_BOLD : 0) | (style.blink ? A_BLINK : 0) |
-           (style.reverse ? A_REVERSE : 0) | (style.underline ? A_UNDERLINE : 0);
+    return (style.bold ? A_BOLD : 0) | (style.blink ? A_BLINK : 0) | (style.reverse ? A_REVERSE : 0) |
+           (style.underline ? A_UNDERLINE : 0);
 }
 
 void restore_active_and_abort()
@@ -385,8 +385,8 @@ void curses_terminal::draw_cell(int row, int col, scrn_char cell)
         setcchar(&wide, text, attrs, static_cast<short>(style.pair), nullptr);
         mvwadd_wch(stdscr, row, col, &wide);
     } else {
-        chtype glyph = style.kind == kind::line ? acs_char(style.line)
-                                                : static_cast<unsigned char>(style.ascii);
+        chtype glyph =
+            style.kind == kind::line ? acs_char(style.line) : static_cast<unsigned char>(style.ascii);
         mvwaddch(stdscr, row, col, glyph | attrs | COLOR_PAIR(style.pair));
     }
 }

@@ -35,10 +35,14 @@ int alt_letter(unsigned char b) { return extended_key(letter_scan[(b | 0x20) - '
 int cursor_key(unsigned char final_byte)
 {
     switch (final_byte) {
-    case 'A': case 'a': return extended_key(scan::up);
-    case 'B': case 'b': return extended_key(scan::down);
-    case 'C': case 'c': return extended_key(scan::right);
-    case 'D': case 'd': return extended_key(scan::left);
+    case 'A':
+    case 'a': return extended_key(scan::up);
+    case 'B':
+    case 'b': return extended_key(scan::down);
+    case 'C':
+    case 'c': return extended_key(scan::right);
+    case 'D':
+    case 'd': return extended_key(scan::left);
     case 'H': return extended_key(scan::home);
     case 'F': return extended_key(scan::end);
     default: return -1;
@@ -49,10 +53,12 @@ int cursor_key(unsigned char final_byte)
 int numbered_key(int number)
 {
     switch (number) {
-    case 1: case 7: return extended_key(scan::home);
+    case 1:
+    case 7: return extended_key(scan::home);
     case 2: return extended_key(scan::ins);
     case 3: return extended_key(scan::del);
-    case 4: case 8: return extended_key(scan::end);
+    case 4:
+    case 8: return extended_key(scan::end);
     case 5: return extended_key(scan::pgup);
     case 6: return extended_key(scan::pgdn);
     default: break;
@@ -111,7 +117,10 @@ void key_decoder::take(unsigned char byte)
         held_[held_length_++] = byte;
         int key = -1;
         switch (terminal_keys_.match(held_, held_length_, key)) {
-        case key_table::found::key: held_length_ = 0; push(key); return;
+        case key_table::found::key:
+            held_length_ = 0;
+            push(key);
+            return;
         case key_table::found::beginning: return;
         case key_table::found::nothing: release_held(true); return;
         }
@@ -243,8 +252,10 @@ bool key_decoder::in_utf8(unsigned char byte)
 void key_decoder::control(unsigned char byte)
 {
     switch (byte) {
-    case 10: case 13: push(key::enter); break;
-    case 8: case 0x7F: push(key::backspace); break;
+    case 10:
+    case 13: push(key::enter); break;
+    case 8:
+    case 0x7F: push(key::backspace); break;
     case 0: push(extended_key(3)); break;
     default: push(byte); break;
     }
@@ -255,10 +266,15 @@ void key_decoder::control(unsigned char byte)
 void key_decoder::character(char32_t code_point)
 {
     switch (code_point) {
-    case 0xEB: case 0xCB: push(extended_key(scan::alt_k)); return; // 'k' or 'K' | 0x80
+    case 0xEB:
+    case 0xCB: push(extended_key(scan::alt_k)); return; // 'k' or 'K' | 0x80
     case 0x9B: start_sequence(state::csi, 0); return;
     case 0x8F: start_sequence(state::ss3, 0); return;
-    case 0x90: case 0x98: case 0x9D: case 0x9E: case 0x9F: start_sequence(state::text_string, 0); return;
+    case 0x90:
+    case 0x98:
+    case 0x9D:
+    case 0x9E:
+    case 0x9F: start_sequence(state::text_string, 0); return;
     default: break;
     }
     if (code_point < 0xA0)
@@ -294,7 +310,11 @@ bool key_decoder::in_escape(unsigned char byte)
         return true;
     case '[': start_sequence(state::csi, byte); return true;
     case 'O': start_sequence(state::ss3, byte); return true;
-    case 'P': case ']': case 'X': case '^': case '_': start_sequence(state::text_string, byte); return true;
+    case 'P':
+    case ']':
+    case 'X':
+    case '^':
+    case '_': start_sequence(state::text_string, byte); return true;
     default: break;
     }
     if (is_letter(byte)) {
@@ -360,17 +380,19 @@ int key_decoder::csi_key(unsigned char final_byte) const
     int first = first_param_;
     int key = -1;
     switch (final_byte) {
-    case '~': case '$': case '^': case '@':
-        key = numbered_key(first);
-        break;
-    case 'P': case 'Q': case 'R': case 'S':
+    case '~':
+    case '$':
+    case '^':
+    case '@': key = numbered_key(first); break;
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
         // F1..F4 with a modifier (CSI 1;5P); other parameters would be a position report.
         if (first <= 1)
             key = extended_key(scan::f1 + (final_byte - 'P'));
         break;
-    default:
-        key = cursor_key(final_byte);
-        break;
+    default: key = cursor_key(final_byte); break;
     }
     return key < 0 ? meaningless : key;
 }

@@ -21,8 +21,8 @@ constexpr int backspace = 8, tab = 9, enter = 13, esc = 27;
 
 // PC scan codes of the extended keys the program knows.
 namespace scan {
-constexpr int home = 71, up = 72, pgup = 73, left = 75, right = 77, end = 79, down = 80,
-              pgdn = 81, ins = 82, del = 83, f1 = 59, f10 = 68, alt_k = 37;
+constexpr int home = 71, up = 72, pgup = 73, left = 75, right = 77, end = 79, down = 80, pgdn = 81,
+              ins = 82, del = 83, f1 = 59, f10 = 68, alt_k = 37;
 }
 
 class terminal {

@@ -44,7 +44,7 @@ key_table key_strings()
         const char* capability;
         int scan_code;
     } keys[] = {
-        {"khome", scan::home}, {"kend", scan::end},  {"kpp", scan::pgup},   {"knp", scan::pgdn},
+        {"khome", scan::home}, {"kend", scan::end},   {"kpp", scan::pgup},   {"knp", scan::pgdn},
         {"kcuu1", scan::up},   {"kcud1", scan::down}, {"kcub1", scan::left}, {"kcuf1", scan::right},
         {"kich1", scan::ins},  {"kdch1", scan::del},
     };

@@ -52,7 +52,8 @@ bool write_file_atomically(const std::string& path, const std::string& contents,
     if (path.back() == '/')
         return fail(error, path, "names a directory", 0);
     const outcome written = write_whole(path.c_str(), write_string, &contents, fifo);
-    return written.failed == stage::none || fail(error, path, failed_step(written.failed), written.error);
+    return written.failed == stage::none ||
+           fail(error, path, failed_step(written.failed), written.error);
 }
 
 } // namespace fileio

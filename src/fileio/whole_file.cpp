@@ -164,12 +164,14 @@ int open_for_writing(const char* path, fifo_without_reader fifo)
 
 } // namespace
 
-outcome write_whole(const char* path, content_writer write, const void* context, fifo_without_reader fifo)
+outcome write_whole(const char* path, content_writer write, const void* context,
+                    fifo_without_reader fifo)
 {
     const file_size_signal_ignored file_size_limit_fails_the_write;
     const int fd = open_for_writing(path, fifo);
     if (fd < 0)
-        return errno == ENOENT ? replace_file(path, nullptr, write, context) : failed_at(stage::open, errno);
+        return errno == ENOENT ? replace_file(path, nullptr, write, context)
+                               : failed_at(stage::open, errno);
     struct stat st {};
     if (fstat(fd, &st) != 0) {
         const int err = errno;

@@ -14,7 +14,7 @@ namespace {
 using cplx = std::complex<double>;
 
 constexpr double series_radius = 6.0;
-constexpr double ai_at_0 = 0.355028053887817239;        // Ai(0) = 1 / (3^(2/3) Gamma(2/3))
+constexpr double ai_at_0 = 0.355028053887817239;             // Ai(0) = 1 / (3^(2/3) Gamma(2/3))
 constexpr double minus_ai_prime_at_0 = 0.258819403792806798; // -Ai'(0) = 1 / (3^(1/3) Gamma(1/3))
 
 // |re| + |im|: a size for convergence tests, without hypot's cost.
@@ -58,12 +58,17 @@ struct coefficients {
     {
         u[0] = v[0] = 1.0;
         for (int k = 1; k < max_terms; ++k) {
-            u[k] = u[k - 1] * (6.0 * k - 5.0) * (6.0 * k - 3.0) * (6.0 * k - 1.0) / ((2.0 * k - 1.0) * 216.0 * k);
+            u[k] = u[k - 1] * (6.0 * k - 5.0) * (6.0 * k - 3.0) * (6.0 * k - 1.0) /
+                   ((2.0 * k - 1.0) * 216.0 * k);
             v[k] = -u[k] * (6.0 * k + 1.0) / (6.0 * k - 1.0);
         }
     }
 };
-const coefficients& expansion() { static const coefficients c; return c; }
+const coefficients& expansion()
+{
+    static const coefficients c;
+    return c;
+}
 
 // Sums c[k] (-1)^((k - first) / step) / zeta^k for k from first by step until the terms stop
 // falling or no longer count.
@@ -95,7 +100,8 @@ airy_pair exponential_form(cplx z)
     const cplx zeta = 2.0 / 3.0 * z * root;
     const cplx inv = reciprocal(zeta);
     const cplx e = std::exp(-zeta) / (2.0 * std::sqrt(M_PI));
-    return {e * reciprocal(root4) * asymptotic_sum(c.u, inv, 0, 1), -e * root4 * asymptotic_sum(c.v, inv, 0, 1)};
+    return {e * reciprocal(root4) * asymptotic_sum(c.u, inv, 0, 1),
+            -e * root4 * asymptotic_sum(c.v, inv, 0, 1)};
 }
 
 // |arg z| > 2 pi / 3: the two oscillating waves of Ai(-w), w = -z.
@@ -142,7 +148,8 @@ double airy_ai_zero(int s)
     if (s <= tabulated)
         return ai_zeros[s - 1];
     const double t = 3.0 * M_PI * (4.0 * s - 1.0) / 8.0, t2 = 1.0 / (t * t);
-    return -std::pow(t, 2.0 / 3.0) * (1.0 + t2 * (5.0 / 48.0 + t2 * (-5.0 / 36.0 + t2 * 77125.0 / 82944.0)));
+    return -std::pow(t, 2.0 / 3.0) *
+           (1.0 + t2 * (5.0 / 48.0 + t2 * (-5.0 / 36.0 + t2 * 77125.0 / 82944.0)));
 }
 
 double airy_ai_prime_zero(int s)
@@ -150,7 +157,8 @@ double airy_ai_prime_zero(int s)
     if (s <= tabulated)
         return ai_prime_zeros[s - 1];
     const double t = 3.0 * M_PI * (4.0 * s - 3.0) / 8.0, t2 = 1.0 / (t * t);
-    return -std::pow(t, 2.0 / 3.0) * (1.0 + t2 * (-7.0 / 48.0 + t2 * (35.0 / 288.0 - t2 * 181223.0 / 207360.0)));
+    return -std::pow(t, 2.0 / 3.0) *
+           (1.0 + t2 * (-7.0 / 48.0 + t2 * (35.0 / 288.0 - t2 * 181223.0 / 207360.0)));
 }
 
 } // namespace groundwave

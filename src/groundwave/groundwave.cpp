@@ -33,7 +33,7 @@ using cplx = std::complex<double>;
 const cplx j(0.0, 1.0);
 
 constexpr double speed_of_light_km_per_us = 0.299792458; // km per microsecond: lambda = c / f_MHz
-constexpr double vacuum_permittivity = 8.8541878128e-12;  // F/m
+constexpr double vacuum_permittivity = 8.8541878128e-12; // F/m
 
 // The join at 1 MHz (it scales as f^(-1/3), with the sphere's distance unit), and the blend's
 // half-width as a factor on distance each side of it.
@@ -64,7 +64,8 @@ ground::ground(double freq_mhz, double conductivity_ms_m, double permittivity, d
 {
     const double lambda_km = speed_of_light_km_per_us / freq_mhz;
     wavenumber_per_km_ = 2.0 * M_PI / lambda_km;
-    const double loss = (conductivity_ms_m / 1000.0) / (2.0 * M_PI * freq_mhz * 1e6 * vacuum_permittivity);
+    const double loss =
+        (conductivity_ms_m / 1000.0) / (2.0 * M_PI * freq_mhz * 1e6 * vacuum_permittivity);
     const cplx eps_complex(permittivity, -loss);
     delta_ = std::sqrt(eps_complex - 1.0) / eps_complex;
     const double nu = std::cbrt(wavenumber_per_km_ * earth_radius_km / 2.0);
@@ -77,8 +78,9 @@ ground::ground(double freq_mhz, double conductivity_ms_m, double permittivity, d
     // exp(x Im t_s), and Im t_s = -|t_s| sin(pi / 3) with |t_s| near |a_s| (10.4.94).
     const double x_start = distance_scale_ * blend_start_km();
     const double least_root = std::log(1.0 / negligible_term) / (x_start * std::sin(M_PI / 3.0));
-    const int count = std::clamp(int(std::ceil((std::pow(least_root, 1.5) * 8.0 / (3.0 * M_PI) + 1.0) / 4.0)),
-                                 1, max_roots);
+    const int count =
+        std::clamp(int(std::ceil((std::pow(least_root, 1.5) * 8.0 / (3.0 * M_PI) + 1.0) / 4.0)), 1,
+                   max_roots);
     roots_ = residue_roots(q_, count);
     const cplx q2 = q_ * q_;
     for (const cplx& t : roots_)

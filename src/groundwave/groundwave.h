@@ -68,12 +68,12 @@ public:
 
 private:
     double freq_mhz_, sigma_, eps_, radius_km_;
-    double wavenumber_per_km_;                // k = 2 pi / lambda
-    double distance_scale_;                   // (k a / 2)^(1/3) / a: km to the sphere's x
+    double wavenumber_per_km_; // k = 2 pi / lambda
+    double distance_scale_;    // (k a / 2)^(1/3) / a: km to the sphere's x
     std::complex<double> delta_, q_;
-    std::complex<double> curvature_factor_;   // 1 / (4 q^3) of Wait's correction
+    std::complex<double> curvature_factor_; // 1 / (4 q^3) of Wait's correction
     double join_km_;
-    std::vector<std::complex<double>> roots_; // enough for the blend's start
+    std::vector<std::complex<double>> roots_;        // enough for the blend's start
     std::vector<std::complex<double>> root_weights_; // 1 / (t_s - q^2)
 };
 

@@ -17,7 +17,7 @@ namespace {
 using cplx = std::complex<double>;
 
 const cplx to_airy_argument = std::polar(1.0, -2.0 * M_PI / 3.0); // t -> the argument of Ai
-const cplx root_direction = std::polar(1.0, -M_PI / 3.0);        // the ray of the roots
+const cplx root_direction = std::polar(1.0, -M_PI / 3.0);         // the ray of the roots
 
 // 1 / z without the library's guard against overflow, which the roots' moduli (1 to a few
 // hundred) never come near, at a fraction of its cost.

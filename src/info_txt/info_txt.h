@@ -30,11 +30,11 @@ inline scrn_char& video_cell(int col, int row) { return (*screen_ptr)[row - 1][c
 constexpr int max_line_starts = 2000;
 constexpr char end_marker = 3;
 
-extern const char* buf_ptr;            // start of the browsed text
-extern int line_ptr[max_line_starts];  // byte offset of the first character of each line
-extern long no_bytes;                  // offset of the end marker: the first byte that is not text
-extern int line_count;                 // the line on the first row of the text area
-extern int end;                        // index of the end line, the one the end marker begins
+extern const char* buf_ptr;           // start of the browsed text
+extern int line_ptr[max_line_starts]; // byte offset of the first character of each line
+extern long no_bytes;                 // offset of the end marker: the first byte that is not text
+extern int line_count;                // the line on the first row of the text area
+extern int end;                       // index of the end line, the one the end marker begins
 
 // Indexes the text at buf_ptr; leaves line_count at the number of line starts recorded.
 void build_line_index();

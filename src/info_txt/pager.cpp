@@ -101,19 +101,13 @@ void cmd_key()
 {
     namespace scan = console::scan;
     switch (console::getch()) {
-    case scan::home:
-        line_count = 0;
-        break;
+    case scan::home: line_count = 0; break;
     case scan::up:
         if (line_count > 0)
             --line_count;
         break;
-    case scan::pgup:
-        line_count = line_count > text_rows ? line_count - text_rows : 0;
-        break;
-    case scan::end:
-        line_count = last_top_line();
-        break;
+    case scan::pgup: line_count = line_count > text_rows ? line_count - text_rows : 0; break;
+    case scan::end: line_count = last_top_line(); break;
     case scan::down:
         if (line_count + text_rows < end + 1)
             ++line_count;
@@ -121,12 +115,8 @@ void cmd_key()
     case scan::pgdn:
         line_count = line_count + 2 * text_rows < end + 1 ? line_count + text_rows : last_top_line();
         break;
-    case scan::alt_k:
-        key_word();
-        break;
-    default:
-        conlib::beep();
-        break;
+    case scan::alt_k: key_word(); break;
+    default: conlib::beep(); break;
     }
     display_scrn();
 }

@@ -10,7 +10,7 @@
 namespace info_txt {
 namespace {
 
-constexpr unsigned mono_segment = 0xB000;  // mode 7, monochrome text
+constexpr unsigned mono_segment = 0xB000;   // mode 7, monochrome text
 constexpr unsigned colour_segment = 0xB800; // every other text mode
 constexpr int mono_mode = 7;
 constexpr int page_shift = 12; // 4096 bytes a display page

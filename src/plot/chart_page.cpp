@@ -47,7 +47,7 @@ constexpr int unit_col = side_label_col + 1;
 constexpr plot_cells frame{plot_left, plot_top, plot_cols, plot_rows};
 constexpr char mark_char = 4; // the diamond
 
-constexpr unsigned char attr_mark = 0x4F;   // bright white on red: reverse without colours
+constexpr unsigned char attr_mark = 0x4F; // bright white on red: reverse without colours
 constexpr unsigned char class_attr(int c) { return antenna::class_palette[c].pc_attr; }
 
 constexpr pen guide_pen{attr_text, '.', 1};
@@ -55,8 +55,10 @@ constexpr pen level_pen(int c) { return pen{class_attr(c), '-', 2}; }
 constexpr pen figure_8_pen{attr_title, '*', 3};
 constexpr pen class_curve_pen(int c) { return pen{class_attr(c), '*', 3}; }
 
-const char* const keys_on_figure_8 = "CHART: <Tab> <PgDn> Figure 7  <PgUp> Ground wave  <Esc> <Enter> <Q> main screen";
-const char* const keys_on_figure_7 = "CHART: <Tab> <PgDn> Ground wave  <PgUp> Figure 8  <Esc> <Enter> <Q> main screen";
+const char* const keys_on_figure_8 =
+    "CHART: <Tab> <PgDn> Figure 7  <PgUp> Ground wave  <Esc> <Enter> <Q> main screen";
+const char* const keys_on_figure_7 =
+    "CHART: <Tab> <PgDn> Ground wave  <PgUp> Figure 8  <Esc> <Enter> <Q> main screen";
 
 // The value axis: ticks from first to last by step, each with its value.
 void draw_value_ticks(const scale& ys, double first, double last, double step)
@@ -184,8 +186,8 @@ void draw_keys(const char* keys)
 
 void draw_figure_8(const station& s, const antenna::evaluation& n)
 {
-    put_text(1, title_row, "FIGURE 8  Effective field at 1 km for 1 kW (mV/m) against the antenna height",
-             attr_title);
+    put_text(1, title_row,
+             "FIGURE 8  Effective field at 1 km for 1 kW (mV/m) against the antenna height", attr_title);
     dot_canvas canvas(plot_cols, plot_rows);
     const scale xs{fig8_wl_first, fig8_wl_last, canvas.width()};
     const value_range fields = figure_8_fields(n);
@@ -231,7 +233,8 @@ void draw_figure_8(const station& s, const antenna::evaluation& n)
 
 void draw_figure_7(const station& s, const antenna::evaluation& n)
 {
-    put_text(1, title_row, "FIGURE 7  Minimum antenna height (m) against the frequency, one curve per class",
+    put_text(1, title_row,
+             "FIGURE 7  Minimum antenna height (m) against the frequency, one curve per class",
              attr_title);
     dot_canvas canvas(plot_cols, plot_rows);
     const value_range heights = figure_7_heights(n.height.m);

@@ -16,7 +16,10 @@ namespace {
 constexpr int page_count = 3;
 
 chart next(chart c) { return static_cast<chart>((static_cast<int>(c) + 1) % page_count); }
-chart previous(chart c) { return static_cast<chart>((static_cast<int>(c) + page_count - 1) % page_count); }
+chart previous(chart c)
+{
+    return static_cast<chart>((static_cast<int>(c) + page_count - 1) % page_count);
+}
 
 } // namespace
 

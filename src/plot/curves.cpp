@@ -42,7 +42,8 @@ value_range figure_8_fields(const antenna::evaluation& n)
         lowest = std::fmin(lowest, c.min_field);
     if (!std::isfinite(lowest) || lowest < 0.0)
         lowest = 0.0;
-    return value_range{std::floor(lowest / fig8_field_step) * fig8_field_step, fig8_field_last, fig8_field_step};
+    return value_range{std::floor(lowest / fig8_field_step) * fig8_field_step, fig8_field_last,
+                       fig8_field_step};
 }
 
 } // namespace plot

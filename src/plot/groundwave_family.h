@@ -27,8 +27,8 @@ std::string conductivity_label(double conductivity_ms_m);
 // What a ground-wave picture is drawn for.
 struct groundwave_station {
     double freq_mhz;
-    double field_1km_mv_m;     // the inverse-distance field at 1 km, at the station's power
-    double conductivity_ms_m;  // the station's own ground
+    double field_1km_mv_m;    // the inverse-distance field at 1 km, at the station's power
+    double conductivity_ms_m; // the station's own ground
     double permittivity;
     std::vector<double> contours_mv_m;
 };

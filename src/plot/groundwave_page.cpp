@@ -17,8 +17,8 @@
 // ground-wave model at the middle of every dot column; sea water is drawn in its own colour, the
 // land curves alternate between two so that neighbours are told apart.
 #include "plot/groundwave_plot.h"
-#include "plot/plot.h"
 #include "plot/page_cells.h"
+#include "plot/plot.h"
 #include "plot/raster.h"
 
 #include "conlib/conlib.h"
@@ -44,7 +44,7 @@ constexpr int decades = 6;
 
 constexpr plot_cells frame{plot_left, plot_top, plot_cols, plot_rows};
 
-constexpr unsigned char attr_sea = 0x0B;   // bright cyan
+constexpr unsigned char attr_sea = 0x0B; // bright cyan
 constexpr unsigned char attr_land[2] = {0x0F, 0x07};
 constexpr unsigned char attr_level = 0x0E; // yellow
 
@@ -126,7 +126,8 @@ void draw_axes(const log_axes& a)
 void draw_groundwave_page(const station& s, const antenna::evaluation& n)
 {
     char title[96];
-    std::snprintf(title, sizeof title, "GROUND WAVE  Field (mV/m) against distance (km), %.0f kHz, %.2f mV/m at 1 km",
+    std::snprintf(title, sizeof title,
+                  "GROUND WAVE  Field (mV/m) against distance (km), %.0f kHz, %.2f mV/m at 1 km",
                   s.freq * 1000.0, n.field_1km);
     put_text(1, title_row, title, attr_title);
     dot_canvas canvas(plot_cols, plot_rows);
@@ -156,8 +157,8 @@ void draw_groundwave_page(const station& s, const antenna::evaluation& n)
     family += " mS/m";
     put_text(1, family_row, family.c_str(), attr_text);
     char caption[96];
-    std::snprintf(caption, sizeof caption, "%.3f kW at %.3f MHz; sea eps 80, land eps 15; '.' inverse distance",
-                  s.pwr, s.freq);
+    std::snprintf(caption, sizeof caption,
+                  "%.3f kW at %.3f MHz; sea eps 80, land eps 15; '.' inverse distance", s.pwr, s.freq);
     put_text(1, caption_row, caption, attr_text);
     console::gotoxy(1, key_row);
     conlib::rev_printf("CHART: <Tab> <PgDn> Figure 8  <PgUp> Figure 7  <Esc> <Enter> <Q> main screen");

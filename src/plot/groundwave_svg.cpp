@@ -61,7 +61,8 @@ public:
     {
         raw("<polyline id=\"" + id + "\" fill=\"none\" " + style + " points=\"");
         for (int i = 0; i <= samples; ++i) {
-            const double d = groundwave_first_km * std::pow(groundwave_last_km / groundwave_first_km, double(i) / samples);
+            const double d = groundwave_first_km *
+                             std::pow(groundwave_last_km / groundwave_first_km, double(i) / samples);
             double e = field(d);
             const bool below = !(e > span_.low);
             if (below)
@@ -85,9 +86,10 @@ private:
 void draw_axes(document& doc)
 {
     const field_span span = doc.span();
-    doc.raw(format("<rect id=\"plot-area\" x=\"%.0f\" y=\"%.0f\" width=\"%.0f\" height=\"%.0f\" fill=\"none\" "
-                   "stroke=\"#000000\" stroke-width=\"1\"/>\n",
-                   area_left, area_top, area_width, area_height));
+    doc.raw(format(
+        "<rect id=\"plot-area\" x=\"%.0f\" y=\"%.0f\" width=\"%.0f\" height=\"%.0f\" fill=\"none\" "
+        "stroke=\"#000000\" stroke-width=\"1\"/>\n",
+        area_left, area_top, area_width, area_height));
     // Distance: 1, 2, 5 in each decade, the grid at every whole step.
     doc.raw("<g>\n");
     for (double decade = 1.0; decade <= groundwave_last_km; decade *= 10.0)
@@ -117,7 +119,8 @@ void draw_axes(document& doc)
     }
     doc.raw("</g>\n");
     doc.text(area_left + area_width / 2, area_bottom + 42, "distance (km)", "text-anchor=\"middle\"");
-    doc.upright_text(area_left - 66, area_top + area_height / 2, "field (mV/m)", "text-anchor=\"middle\"");
+    doc.upright_text(area_left - 66, area_top + area_height / 2, "field (mV/m)",
+                     "text-anchor=\"middle\"");
 }
 
 // A contour's mark: a dotted line across at its field to the crossing and down to the distance
@@ -139,13 +142,18 @@ void draw_contour(document& doc, const groundwave::ground& g, double e1, double 
                 "\" r=\"4\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"1.5\"/>\n");
         const std::string label = format("%g mV/m at %.1f km", value, *km);
         const bool left = px > area_right - 160;
-        const std::string anchor = std::string("font-weight=\"bold\" text-anchor=\"") + (left ? "end" : "start") + "\"";
+        const std::string anchor =
+            std::string("font-weight=\"bold\" text-anchor=\"") + (left ? "end" : "start") + "\"";
         const double tx = left ? px - 8 : px + 8, ty = py - 8;
-        doc.text(tx, ty, label, anchor + " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"4\" stroke-linejoin=\"round\"");
+        doc.text(
+            tx, ty, label,
+            anchor +
+                " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"4\" stroke-linejoin=\"round\"");
         doc.text(tx, ty, label, anchor);
     } else {
         doc.line(area_left, py, area_right, py, guide);
-        doc.text(area_right - 6, py - 6, format(km ? "%g mV/m nearer than 1 km" : "%g mV/m beyond 5000 km", value),
+        doc.text(area_right - 6, py - 6,
+                 format(km ? "%g mV/m nearer than 1 km" : "%g mV/m beyond 5000 km", value),
                  "font-weight=\"bold\" text-anchor=\"end\"");
     }
     doc.raw("</g>\n");
@@ -158,16 +166,20 @@ std::string conductivity_label(double conductivity_ms_m) { return format("%g", c
 bool write_groundwave_svg(std::ostream& out, const groundwave_station& s, const exhibit& about)
 {
     document doc(out, s.field_1km_mv_m);
-    const std::string title = format("Ground wave at %g kHz: field against distance", s.freq_mhz * 1000.0);
-    const std::string first = format("%g kHz, %.2f mV/m at 1 km (inverse distance); station's ground %g mS/m, "
-                                     "permittivity %g (bold).",
-                                     s.freq_mhz * 1000.0, s.field_1km_mv_m, s.conductivity_ms_m, s.permittivity);
-    const std::string second = format("Smooth earth of radius %.0f km; land curves permittivity %g, sea %g. "
-                                      "Thin lines: conductivity in mS/m; dashed: inverse distance.",
-                                      groundwave::effective_earth_radius_km, groundwave::land_permittivity,
-                                      groundwave::sea_permittivity);
+    const std::string title =
+        format("Ground wave at %g kHz: field against distance", s.freq_mhz * 1000.0);
+    const std::string first =
+        format("%g kHz, %.2f mV/m at 1 km (inverse distance); station's ground %g mS/m, "
+               "permittivity %g (bold).",
+               s.freq_mhz * 1000.0, s.field_1km_mv_m, s.conductivity_ms_m, s.permittivity);
+    const std::string second =
+        format("Smooth earth of radius %.0f km; land curves permittivity %g, sea %g. "
+               "Thin lines: conductivity in mS/m; dashed: inverse distance.",
+               groundwave::effective_earth_radius_km, groundwave::land_permittivity,
+               groundwave::sea_permittivity);
     const std::string made = exhibit_line(about);
-    doc.begin(page_width, page_height, 12, title, first + " " + second + (made.empty() ? "" : " " + made));
+    doc.begin(page_width, page_height, 12, title,
+              first + " " + second + (made.empty() ? "" : " " + made));
     draw_axes(doc);
 
     doc.raw("<g id=\"family\">\n");
@@ -199,8 +211,10 @@ bool write_groundwave_svg(std::ostream& out, const groundwave_station& s, const 
                 continue;
             taken[row].emplace_back(px - half_width, px + half_width);
             const std::string attrs = "text-anchor=\"middle\" font-size=\"10\"";
-            doc.text(px, py + 3, label,
-                     attrs + " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"3\" stroke-linejoin=\"round\"");
+            doc.text(
+                px, py + 3, label,
+                attrs +
+                    " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"3\" stroke-linejoin=\"round\"");
             doc.text(px, py + 3, label, attrs + " fill=\"#34495e\"");
             break;
         }

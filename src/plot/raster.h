@@ -27,7 +27,10 @@ struct scale {
     int dot_of(double value) const;
     // The value at the middle of a dot; the last dot's is last exactly (never a rounding past it,
     // which a chart reader would have to extrapolate).
-    double value_at(int dot) const { return dot == dots - 1 ? last : first + (last - first) * dot / (dots - 1); }
+    double value_at(int dot) const
+    {
+        return dot == dots - 1 ? last : first + (last - first) * dot / (dots - 1);
+    }
 };
 
 struct pen {
@@ -51,8 +54,8 @@ public:
 
     int cols() const { return cols_; }
     int rows() const { return rows_; }
-    int width() const { return cols_ * 2; }   // in dots
-    int height() const { return rows_ * 4; }  // in dots
+    int width() const { return cols_ * 2; }  // in dots
+    int height() const { return rows_ * 4; } // in dots
 
     // One dot; dots off the canvas are dropped.
     void dot(int x, int y, const pen& p);
@@ -77,8 +80,8 @@ public:
 private:
     struct cell {
         unsigned char dots;
-        pen owner;      // the attribute and, unless a space, the stand-in
-        pen stood_for;  // the highest-ranked pen with a stand-in; its rank is -1 while none
+        pen owner;     // the attribute and, unless a space, the stand-in
+        pen stood_for; // the highest-ranked pen with a stand-in; its rank is -1 while none
     };
     int cols_;
     int rows_;

@@ -62,10 +62,14 @@ log_axis decades(double low, double high, double unit_first, double unit_last)
 
 std::string decade_label(int decade)
 {
-    return decade < 0 ? format("%.*f", -decade, std::pow(10.0, decade)) : format("%.0f", std::pow(10.0, decade));
+    return decade < 0 ? format("%.*f", -decade, std::pow(10.0, decade))
+                      : format("%.0f", std::pow(10.0, decade));
 }
 
-std::string bearing_text(const std::optional<double>& b) { return b ? format("%g\xC2\xB0", *b) : std::string(); }
+std::string bearing_text(const std::optional<double>& b)
+{
+    return b ? format("%g\xC2\xB0", *b) : std::string();
+}
 
 // One radial's panel with its top-left corner at (left, top).
 void draw_radial(writer& w, int index, const survey::radial& measured, const survey::radial_result& r,
@@ -102,11 +106,12 @@ void draw_radial(writer& w, int index, const survey::radial& measured, const sur
         w.text(area_left - 40, top + 32,
                format("%.3g mS/m, permittivity %g", r.fitted->conductivity_ms_m, s.permittivity));
         w.text(area_left - 40, top + 47,
-               format("%.1f mV/m at 1 km; rms %.2f dB over %d points", r.fitted->field_1km, r.fitted->rms_residual_db,
-                      int(r.used.size())),
+               format("%.1f mV/m at 1 km; rms %.2f dB over %d points", r.fitted->field_1km,
+                      r.fitted->rms_residual_db, int(r.used.size())),
                "font-size=\"11\"");
     } else {
-        w.text(area_left - 40, top + 32, format("not fitted: %d point%s left", int(r.used.size()), r.used.size() == 1 ? "" : "s"));
+        w.text(area_left - 40, top + 32,
+               format("not fitted: %d point%s left", int(r.used.size()), r.used.size() == 1 ? "" : "s"));
     }
 
     for (int k = x.first_decade; k <= x.last_decade; ++k) {
@@ -125,16 +130,20 @@ void draw_radial(writer& w, int index, const survey::radial& measured, const sur
         w.text(area_left - 8, py + 4, decade_label(k), "text-anchor=\"end\" font-size=\"11\"");
         w.raw("</g>\n");
     }
-    w.raw(format("<rect class=\"plot-area\" x=\"%.3f\" y=\"%.3f\" width=\"%.0f\" height=\"%.0f\" fill=\"none\" "
-                 "stroke=\"#000000\"/>\n",
-                 area_left, area_top, area_width, area_height));
-    w.text(area_left + area_width / 2, area_bottom + 31, "distance (km)", "text-anchor=\"middle\" font-size=\"11\"");
-    w.upright_text(area_left - 44, area_top + area_height / 2, "field (mV/m)", "text-anchor=\"middle\" font-size=\"11\"");
+    w.raw(format(
+        "<rect class=\"plot-area\" x=\"%.3f\" y=\"%.3f\" width=\"%.0f\" height=\"%.0f\" fill=\"none\" "
+        "stroke=\"#000000\"/>\n",
+        area_left, area_top, area_width, area_height));
+    w.text(area_left + area_width / 2, area_bottom + 31, "distance (km)",
+           "text-anchor=\"middle\" font-size=\"11\"");
+    w.upright_text(area_left - 44, area_top + area_height / 2, "field (mV/m)",
+                   "text-anchor=\"middle\" font-size=\"11\"");
 
     // The lines are clipped to the plot area, where a curve may leave it at its ends.
     const std::string clip = format("radial-clip-%d", index);
-    w.raw(format("<clipPath id=\"%s\"><rect x=\"%.3f\" y=\"%.3f\" width=\"%.0f\" height=\"%.0f\"/></clipPath>\n",
-                 clip.c_str(), area_left, area_top, area_width, area_height));
+    w.raw(format(
+        "<clipPath id=\"%s\"><rect x=\"%.3f\" y=\"%.3f\" width=\"%.0f\" height=\"%.0f\"/></clipPath>\n",
+        clip.c_str(), area_left, area_top, area_width, area_height));
     w.raw("<g clip-path=\"url(#" + clip + ")\">\n");
     if (r.fitted) {
         std::vector<std::pair<double, double>> curve, inverse;
@@ -147,7 +156,8 @@ void draw_radial(writer& w, int index, const survey::radial& measured, const sur
         w.polyline(inverse, format("class=\"inverse-distance\" stroke=\"%s\" stroke-width=\"1\" "
                                    "stroke-dasharray=\"6 4\"",
                                    inverse_colour));
-        w.polyline(curve, format("class=\"fitted-curve\" stroke=\"%s\" stroke-width=\"1.8\"", curve_colour));
+        w.polyline(curve,
+                   format("class=\"fitted-curve\" stroke=\"%s\" stroke-width=\"1.8\"", curve_colour));
     }
     w.raw("</g>\n");
     const double least = survey::least_usable_distance_km(s);
@@ -155,9 +165,10 @@ void draw_radial(writer& w, int index, const survey::radial& measured, const sur
         if (p.distance_km < groundwave::min_distance_km)
             continue; // off the axis; counted among those left out
         const bool used = p.distance_km >= least;
-        w.circle(x(p.distance_km), y(p.field_mv_m), 2.6,
-                 used ? "class=\"measured-point\" fill=\"#000000\""
-                      : "class=\"left-out-point\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"0.8\"");
+        w.circle(
+            x(p.distance_km), y(p.field_mv_m), 2.6,
+            used ? "class=\"measured-point\" fill=\"#000000\""
+                 : "class=\"left-out-point\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"0.8\"");
     }
     w.raw("</g>\n");
 }
@@ -180,9 +191,10 @@ void draw_pattern(writer& w, const survey::result& r, double cx, double cy)
     std::vector<spoke> spokes;
     for (const survey::radial_result& radial : r.radials)
         if (radial.fitted)
-            spokes.push_back({std::fmod(radial.bearing_deg.value_or(0.0), 360.0), radial.fitted->field_1km,
-                              radial.label});
-    std::stable_sort(spokes.begin(), spokes.end(), [](const spoke& a, const spoke& b) { return a.bearing < b.bearing; });
+            spokes.push_back({std::fmod(radial.bearing_deg.value_or(0.0), 360.0),
+                              radial.fitted->field_1km, radial.label});
+    std::stable_sort(spokes.begin(), spokes.end(),
+                     [](const spoke& a, const spoke& b) { return a.bearing < b.bearing; });
     double largest = r.effective_field.value_or(0.0);
     for (const spoke& s : spokes)
         largest = std::max(largest, s.field);
@@ -207,17 +219,20 @@ void draw_pattern(writer& w, const survey::result& r, double cx, double cy)
     }
     label_bearing = std::floor(label_bearing / 30.0) * 30.0 + 15.0; // between the bearings' lines
     for (double ring = step; ring <= outer + step / 1000; ring += step) {
-        w.circle(cx, cy, ring * scale, "class=\"ring\" fill=\"none\" stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
+        w.circle(cx, cy, ring * scale,
+                 "class=\"ring\" fill=\"none\" stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
         const auto [lx, ly] = at(label_bearing, ring);
         w.text(lx, ly + 4, format("%.0f", ring),
-               "text-anchor=\"middle\" font-size=\"10\" fill=\"#555555\" stroke=\"#ffffff\" stroke-width=\"3\" "
+               "text-anchor=\"middle\" font-size=\"10\" fill=\"#555555\" stroke=\"#ffffff\" "
+               "stroke-width=\"3\" "
                "paint-order=\"stroke\"");
     }
     for (int b = 0; b < 360; b += 30) {
         const auto [x, y] = at(b, outer);
         w.line(cx, cy, x, y, "stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
         const auto [lx, ly] = at(b, outer * 1.09);
-        w.text(lx, ly + 4, format("%d\xC2\xB0", b), "text-anchor=\"middle\" font-size=\"10\" fill=\"#555555\"");
+        w.text(lx, ly + 4, format("%d\xC2\xB0", b),
+               "text-anchor=\"middle\" font-size=\"10\" fill=\"#555555\"");
     }
     // The pattern, linear in the bearing from each radial to the next and round to the first.
     std::vector<std::pair<double, double>> outline;
@@ -228,7 +243,8 @@ void draw_pattern(writer& w, const survey::result& r, double cx, double cy)
     for (std::size_t i = 0; spokes.size() > 1 && i < spokes.size(); ++i) {
         const spoke& from = spokes[i];
         const spoke& to = spokes[(i + 1) % spokes.size()];
-        const double span = i + 1 == spokes.size() ? to.bearing + 360.0 - from.bearing : to.bearing - from.bearing;
+        const double span =
+            i + 1 == spokes.size() ? to.bearing + 360.0 - from.bearing : to.bearing - from.bearing;
         const int steps = std::max(1, int(std::ceil(span)));
         for (int k = 0; k < steps; ++k) {
             const double t = double(k) / steps;
@@ -261,29 +277,38 @@ void draw_legend(writer& w, double left, double top, const survey_exhibit& e)
         w.line(left, y - 4, left + 34, y - 4, style);
         w.text(left + 42, y, name);
     };
-    entry(top, format("stroke=\"%s\" stroke-width=\"1.8\"", curve_colour), "ground-wave curve of the fitted conductivity");
-    entry(top + 18, format("stroke=\"%s\" stroke-dasharray=\"6 4\"", inverse_colour), "inverse distance, field at 1 km");
+    entry(top, format("stroke=\"%s\" stroke-width=\"1.8\"", curve_colour),
+          "ground-wave curve of the fitted conductivity");
+    entry(top + 18, format("stroke=\"%s\" stroke-dasharray=\"6 4\"", inverse_colour),
+          "inverse distance, field at 1 km");
     w.circle(left + 17, top + 32, 2.6, "fill=\"#000000\"");
     w.text(left + 42, top + 36, "measured, used in the fit");
     w.circle(left + 17, top + 50, 2.6, "fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"0.8\"");
     w.text(left + 42, top + 54,
-           format("left out: within %.0f m of the tower", survey::least_usable_distance_km(e.site) * 1000.0));
-    entry(top + 72, format("stroke=\"%s\" stroke-width=\"1.8\"", pattern_colour), "radials' fields at 1 km");
-    entry(top + 90, format("stroke=\"%s\" stroke-width=\"1.5\" stroke-dasharray=\"8 4\"", effective_colour),
+           format("left out: within %.0f m of the tower",
+                  survey::least_usable_distance_km(e.site) * 1000.0));
+    entry(top + 72, format("stroke=\"%s\" stroke-width=\"1.8\"", pattern_colour),
+          "radials' fields at 1 km");
+    entry(top + 90,
+          format("stroke=\"%s\" stroke-width=\"1.5\" stroke-dasharray=\"8 4\"", effective_colour),
           "circle of the same area: the effective field");
     double y = top + 126;
     if (r.effective_field) {
         const double per_kw = *r.effective_field / std::sqrt(e.power_kw);
-        w.text(left, y, format("Effective field %.1f mV/m at 1 km", *r.effective_field), "font-weight=\"bold\"");
-        w.text(left, y + 18, format("%.1f mV/m for 1 kW, from %d radial%s", per_kw, r.radials_in_pattern,
-                                    r.radials_in_pattern == 1 ? "" : "s"));
+        w.text(left, y, format("Effective field %.1f mV/m at 1 km", *r.effective_field),
+               "font-weight=\"bold\"");
+        w.text(left, y + 18,
+               format("%.1f mV/m for 1 kW, from %d radial%s", per_kw, r.radials_in_pattern,
+                      r.radials_in_pattern == 1 ? "" : "s"));
         y += 44;
-        w.text(left, y, format("Class minimums of the %s rule, 73.189(b)(2):", antenna::rule_name(e.rule)));
+        w.text(left, y,
+               format("Class minimums of the %s rule, 73.189(b)(2):", antenna::rule_name(e.rule)));
         for (int c = 0; c < antenna::class_count; ++c) {
             const double minimum = antenna::min_field(antenna::station_class(c), e.rule);
             w.text(left + 12, y + 18 * (c + 1),
                    format("class %s, %.0f mV/m: %s", antenna::station_classes[c].name, minimum,
-                          antenna::meets_minimum(per_kw, minimum) ? "meets by field, 73.189(b)(5)" : "below"),
+                          antenna::meets_minimum(per_kw, minimum) ? "meets by field, 73.189(b)(5)"
+                                                                  : "below"),
                    "class=\"class-verdict\"");
         }
     } else {
@@ -330,7 +355,8 @@ bool write_survey_svg(std::ostream& out, const survey_exhibit& e)
     w.begin(page_width, page_height, 13, title, caption + " " + made);
 
     for (std::size_t i = 0; i < r.radials.size(); ++i)
-        draw_radial(w, int(i), (*e.radials)[i], r.radials[i], e.site, 10 + panel_width * double(i % panels_per_row),
+        draw_radial(w, int(i), (*e.radials)[i], r.radials[i], e.site,
+                    10 + panel_width * double(i % panels_per_row),
                     panels_top + panel_height * double(i / panels_per_row));
 
     w.text(40, polar_top + 14, "Radials' fields at 1 km, linear in bearing between radials (mV/m)",

@@ -63,7 +63,8 @@ void draw_ticks(svg_writer& w, double first, double last, double step, Draw draw
 }
 
 // The light grid and the ticks of the argument axis, labelled in format, every step from first.
-void draw_x_ticks(svg_writer& w, const axis_map& x, double first, double last, double step, const char* fmt)
+void draw_x_ticks(svg_writer& w, const axis_map& x, double first, double last, double step,
+                  const char* fmt)
 {
     draw_ticks(w, first, last, step, [&](double v) {
         double px = x(v);
@@ -90,9 +91,10 @@ void draw_y_ticks(svg_writer& w, const axis_map& y, double first, double last, d
 
 void draw_frame(svg_writer& w, const std::string& x_title, const std::string& y_title)
 {
-    w.raw(format("<rect id=\"plot-area\" x=\"%.0f\" y=\"%.0f\" width=\"%.0f\" height=\"%.0f\" fill=\"none\" "
-                 "stroke=\"#000000\" stroke-width=\"1\"/>\n",
-                 area_left, area_top, area_width, area_height));
+    w.raw(format(
+        "<rect id=\"plot-area\" x=\"%.0f\" y=\"%.0f\" width=\"%.0f\" height=\"%.0f\" fill=\"none\" "
+        "stroke=\"#000000\" stroke-width=\"1\"/>\n",
+        area_left, area_top, area_width, area_height));
     if (!x_title.empty())
         w.text(area_left + area_width / 2, area_bottom + 42, x_title, "text-anchor=\"middle\"");
     w.upright_text(area_left - 58, area_top + area_height / 2, y_title, "text-anchor=\"middle\"");
@@ -135,8 +137,14 @@ std::string stroke(const char* colour, double width, const char* dashes)
 // A rectangle in user units.
 struct box {
     double left, top, right, bottom;
-    bool overlaps(const box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
-    bool within(const box& o) const { return left >= o.left && right <= o.right && top >= o.top && bottom <= o.bottom; }
+    bool overlaps(const box& o) const
+    {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+    bool within(const box& o) const
+    {
+        return left >= o.left && right <= o.right && top >= o.top && bottom <= o.bottom;
+    }
 };
 
 constexpr box plot_area{area_left, area_top, area_right, area_bottom};
@@ -166,8 +174,8 @@ void draw_station_guides(svg_writer& w, double px, double py)
 // lies inside the plot area, clear of the legend and of every curve; failing that the first
 // inside the plot area and clear of the legend, then the first on the page clear of the legend
 // and the curves. It is drawn over a white halo in any case.
-void draw_station(svg_writer& w, double px, double py, const std::string& label, const std::vector<point>& drawn,
-                  const box& legend)
+void draw_station(svg_writer& w, double px, double py, const std::string& label,
+                  const std::vector<point>& drawn, const box& legend)
 {
     w.raw("<g id=\"station\">\n");
     w.raw("<circle cx=\"" + w.coord(px) + "\" cy=\"" + w.coord(py) +
@@ -188,7 +196,7 @@ void draw_station(svg_writer& w, double px, double py, const std::string& label,
     auto fits = [&](const box& b, int test) {
         if (b.overlaps(legend))
             return false;
-        return test == 0 ? b.within(plot_area) && !hides_a_curve(drawn, b)
+        return test == 0   ? b.within(plot_area) && !hides_a_curve(drawn, b)
                : test == 1 ? b.within(plot_area)
                            : b.within(page) && !hides_a_curve(drawn, b);
     };
@@ -199,8 +207,10 @@ void draw_station(svg_writer& w, double px, double py, const std::string& label,
             if (!found && fits(label_box(c), test))
                 chosen = c, found = true;
     const double tx = chosen.left ? px - 10 : px + 10, ty = chosen.below ? py + 10 + height : py - 10;
-    const std::string anchor = std::string("font-weight=\"bold\" text-anchor=\"") + (chosen.left ? "end" : "start") + "\"";
-    w.text(tx, ty, label, anchor + " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"4\" stroke-linejoin=\"round\"");
+    const std::string anchor =
+        std::string("font-weight=\"bold\" text-anchor=\"") + (chosen.left ? "end" : "start") + "\"";
+    w.text(tx, ty, label,
+           anchor + " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"4\" stroke-linejoin=\"round\"");
     w.text(tx, ty, label, anchor);
     w.raw("</g>\n");
 }
@@ -220,7 +230,8 @@ void draw_legend_box(svg_writer& w, const box& b)
 }
 
 // One legend entry: a short line in the curve's style, then its name.
-void draw_legend_entry(svg_writer& w, double x, double y, const std::string& style, const std::string& name)
+void draw_legend_entry(svg_writer& w, double x, double y, const std::string& style,
+                       const std::string& name)
 {
     w.line(x, y - 4, x + 34, y - 4, style);
     w.text(x + 42, y, name, "");
@@ -267,17 +278,18 @@ std::string class_fill(int c)
     return std::string("fill=\"") + antenna::class_palette[c].svg_colour + "\"";
 }
 
-void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& n, const std::string& made)
+void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& n,
+                    const std::string& made)
 {
     const std::string title = "FCC 73.190 Figure 8: effective field at 1 km for 1 kW";
-    const std::string caption =
-        format("Station: %.3f wl (%.2f m at %.3f MHz), %.2f mV/m at 1 km for 1 kW (%.2f mV/m at %.3f kW).",
-               s.ant_wl, n.height.m, s.freq, n.field_1kw_1km, n.field_1km, s.pwr);
+    const std::string caption = format(
+        "Station: %.3f wl (%.2f m at %.3f MHz), %.2f mV/m at 1 km for 1 kW (%.2f mV/m at %.3f kW).",
+        s.ant_wl, n.height.m, s.freq, n.field_1kw_1km, n.field_1km, s.pwr);
     const std::string correction =
         n.ground_correction == 0.0
             ? ""
-            : format("Figure 8 reads %.2f mV/m; the ground system's correction is %.1f mV/m.", n.figure8_1kw_1km,
-                     n.ground_correction);
+            : format("Figure 8 reads %.2f mV/m; the ground system's correction is %.1f mV/m.",
+                     n.figure8_1kw_1km, n.ground_correction);
     const std::string verdicts =
         format("Field against the class minimums (%s rule): A (%.0f mV/m) %s, B/D (%.0f mV/m) %s, C "
                "(%.0f mV/m) %s.",
@@ -285,7 +297,8 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
                verdict_word(n.classes[class_a].field_ok), n.classes[class_bd].min_field,
                verdict_word(n.classes[class_bd].field_ok), n.classes[class_c].min_field,
                verdict_word(n.classes[class_c].field_ok));
-    w.begin(page_width, page_height, 13, title, caption + " " + verdicts + (made.empty() ? "" : " " + made));
+    w.begin(page_width, page_height, 13, title,
+            caption + " " + verdicts + (made.empty() ? "" : " " + made));
     const axis_map x{fig8_wl_first, fig8_wl_last, area_left, area_right};
     const value_range fields = figure_8_fields(n);
     const axis_map y{fields.first, fields.last, area_bottom, area_top};
@@ -337,17 +350,20 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
     w.end();
 }
 
-void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& n, const std::string& made)
+void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& n,
+                    const std::string& made)
 {
     const std::string title = "FCC 73.190 Figure 7: minimum antenna height";
-    const std::string caption = format("Station: %.2f m (%.3f wl) at %.3f MHz.", n.height.m, s.ant_wl, s.freq);
+    const std::string caption =
+        format("Station: %.2f m (%.3f wl) at %.3f MHz.", n.height.m, s.ant_wl, s.freq);
     const std::string verdicts =
         format("Minimum heights (%s rule): A %.1f m %s, B/D %.1f m %s, C %.1f m %s.",
                antenna::rule_name(n.judged_by), n.classes[class_a].min_height_m,
                height_word(n.classes[class_a]), n.classes[class_bd].min_height_m,
                height_word(n.classes[class_bd]), n.classes[class_c].min_height_m,
                height_word(n.classes[class_c]));
-    w.begin(page_width, page_height, 13, title, caption + " " + verdicts + (made.empty() ? "" : " " + made));
+    w.begin(page_width, page_height, 13, title,
+            caption + " " + verdicts + (made.empty() ? "" : " " + made));
     const value_range heights = figure_7_heights(n.height.m);
     const axis_map x{fig7_mhz_first, fig7_mhz_last, area_left, area_right};
     const axis_map y{heights.first, heights.last, area_bottom, area_top};
@@ -359,8 +375,8 @@ void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& 
 
     // The legend in the top right corner, above the falling curves, inside the plot area; in the
     // top left corner where it would cover the station's point (a tall tower near 1.2 MHz).
-    const std::string class_a_entry =
-        format("class A (held at %.0f m below %.2f MHz)", antenna::class_a_low_height, antenna::class_a_chart_mhz);
+    const std::string class_a_entry = format("class A (held at %.0f m below %.2f MHz)",
+                                             antenna::class_a_low_height, antenna::class_a_chart_mhz);
     box legend = legend_box(0, area_top + 6, 3, static_cast<int>(class_a_entry.size()));
     const double legend_width = legend.right;
     legend.left = area_right - 8 - legend_width, legend.right = area_right - 8;

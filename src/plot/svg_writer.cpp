@@ -20,20 +20,20 @@ std::string escaped(const std::string& s)
 
 void writer::line(double x1, double y1, double x2, double y2, const std::string& attrs)
 {
-    out_ << "<line x1=\"" << coord(x1) << "\" y1=\"" << coord(y1) << "\" x2=\"" << coord(x2) << "\" y2=\""
-         << coord(y2) << "\" " << attrs << "/>\n";
+    out_ << "<line x1=\"" << coord(x1) << "\" y1=\"" << coord(y1) << "\" x2=\"" << coord(x2)
+         << "\" y2=\"" << coord(y2) << "\" " << attrs << "/>\n";
 }
 
 void writer::text(double x, double y, const std::string& content, const std::string& attrs)
 {
-    out_ << "<text x=\"" << coord(x) << "\" y=\"" << coord(y) << "\" " << attrs << ">" << escaped(content)
-         << "</text>\n";
+    out_ << "<text x=\"" << coord(x) << "\" y=\"" << coord(y) << "\" " << attrs << ">"
+         << escaped(content) << "</text>\n";
 }
 
 void writer::circle(double x, double y, double r, const std::string& attrs)
 {
-    out_ << "<circle cx=\"" << coord(x) << "\" cy=\"" << coord(y) << "\" r=\"" << coord(r) << "\" " << attrs
-         << "/>\n";
+    out_ << "<circle cx=\"" << coord(x) << "\" cy=\"" << coord(y) << "\" r=\"" << coord(r) << "\" "
+         << attrs << "/>\n";
 }
 
 void writer::upright_text(double x, double y, const std::string& content, const std::string& attrs)
@@ -50,7 +50,8 @@ void writer::begin(double width, double height, int font_size, const std::string
                    width, height, width, height, font_size);
     out_ << "<title>" << escaped(title) << "</title>\n";
     out_ << "<desc>" << escaped(description) << "</desc>\n";
-    out_ << format("<rect x=\"0\" y=\"0\" width=\"%.0f\" height=\"%.0f\" fill=\"#ffffff\"/>\n", width, height);
+    out_ << format("<rect x=\"0\" y=\"0\" width=\"%.0f\" height=\"%.0f\" fill=\"#ffffff\"/>\n", width,
+                   height);
     text(width / 2, 34, title, "text-anchor=\"middle\" font-size=\"18\" font-weight=\"bold\"");
 }
 

@@ -57,7 +57,8 @@ public:
     void upright_text(double x, double y, const std::string& content, const std::string& attrs);
 
     // The prologue, up to and with the title drawn at the top of the page in bold.
-    void begin(double width, double height, int font_size, const std::string& title, const std::string& description);
+    void begin(double width, double height, int font_size, const std::string& title,
+               const std::string& description);
     void end() { out_ << "</svg>\n"; }
 
 private:

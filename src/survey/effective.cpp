@@ -22,8 +22,9 @@ double effective_field(std::vector<pattern_point> pattern)
         return pattern[0].field_1km;
     for (pattern_point& p : pattern)
         p.bearing_deg = std::fmod(std::fmod(p.bearing_deg, 360.0) + 360.0, 360.0);
-    std::stable_sort(pattern.begin(), pattern.end(),
-                     [](const pattern_point& a, const pattern_point& b) { return a.bearing_deg < b.bearing_deg; });
+    std::stable_sort(pattern.begin(), pattern.end(), [](const pattern_point& a, const pattern_point& b) {
+        return a.bearing_deg < b.bearing_deg;
+    });
     double area = 0.0;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const pattern_point& from = pattern[i];

@@ -94,16 +94,21 @@ fit fit_at(const radial_points& r, const groundwave::ground& g)
         sum_squares += (offset - mean) * (offset - mean);
         largest = std::max(largest, std::fabs(offset - mean));
     }
-    return fit{g.conductivity_ms_m(), std::pow(10.0, mean / 20.0), std::sqrt(sum_squares / double(n)), largest};
+    return fit{g.conductivity_ms_m(), std::pow(10.0, mean / 20.0), std::sqrt(sum_squares / double(n)),
+               largest};
 }
 
 } // namespace
 
-search_grid::search_grid(double freq_mhz, double permittivity) : freq_mhz_(freq_mhz), permittivity_(permittivity)
+search_grid::search_grid(double freq_mhz, double permittivity)
+    : freq_mhz_(freq_mhz), permittivity_(permittivity)
 {
-    const int steps = int(std::ceil(std::log10(max_conductivity_ms_m / min_conductivity_ms_m) * grid_steps_per_decade));
+    const int steps = int(
+        std::ceil(std::log10(max_conductivity_ms_m / min_conductivity_ms_m) * grid_steps_per_decade));
     for (int i = 0; i <= steps; ++i)
-        grounds_.emplace_back(freq_mhz, sigma_of(std::log10(min_conductivity_ms_m) + double(i) / grid_steps_per_decade),
+        grounds_.emplace_back(freq_mhz,
+                              sigma_of(std::log10(min_conductivity_ms_m) +
+                                       double(i) / grid_steps_per_decade),
                               permittivity);
 }
 
@@ -122,10 +127,12 @@ fit fit_points(const std::vector<point>& points, const search_grid& grid)
     // The fine search between the grid's neighbours of the best point; the grid's point itself
     // stands where the search does no better (at an end of the range, say).
     auto misfit_at = [&](double log_sigma) {
-        return sum_squares_about_mean(r, groundwave::ground(grid.freq_mhz(), sigma_of(log_sigma), grid.permittivity()));
+        return sum_squares_about_mean(r, groundwave::ground(grid.freq_mhz(), sigma_of(log_sigma),
+                                                            grid.permittivity()));
     };
-    const line_minimum fine = least_of(misfit_at, grid.log_sigma(std::max(best - 1, 0)),
-                                       grid.log_sigma(std::min(best + 1, grid.size() - 1)), fine_tolerance_decades);
+    const line_minimum fine =
+        least_of(misfit_at, grid.log_sigma(std::max(best - 1, 0)),
+                 grid.log_sigma(std::min(best + 1, grid.size() - 1)), fine_tolerance_decades);
     if (!(fine.value < best_misfit))
         return fit_at(r, grid.at(best));
     return fit_at(r, groundwave::ground(grid.freq_mhz(), sigma_of(fine.x), grid.permittivity()));

@@ -78,7 +78,8 @@ double wavelength_km(double freq_mhz) { return antenna::wavelength_m(freq_mhz) /
 
 double least_usable_distance_km(const site& s)
 {
-    return std::max(wavelength_km(s.freq_mhz), s.antenna_height_m ? 5.0 * *s.antenna_height_m / 1000.0 : 0.0);
+    return std::max(wavelength_km(s.freq_mhz),
+                    s.antenna_height_m ? 5.0 * *s.antenna_height_m / 1000.0 : 0.0);
 }
 
 std::string describe(const shortfall& s)
@@ -86,10 +87,11 @@ std::string describe(const shortfall& s)
     using kind = shortfall::kind;
     switch (s.what) {
     case kind::few_radials:
-        return format("%.0f radial%s; 73.186(a)(1) asks for six or more", s.value, s.value == 1 ? "" : "s");
+        return format("%.0f radial%s; 73.186(a)(1) asks for six or more", s.value,
+                      s.value == 1 ? "" : "s");
     case kind::few_points:
-        return format("%.0f point%s used; 73.186(a)(1) asks for at least %d", s.value, s.value == 1 ? "" : "s",
-                      wanted_points);
+        return format("%.0f point%s used; 73.186(a)(1) asks for at least %d", s.value,
+                      s.value == 1 ? "" : "s", wanted_points);
     case kind::few_close_points:
         return format("%.0f point%s used within %.0f km; 73.186(a)(1) asks for at least %d", s.value,
                       s.value == 1 ? "" : "s", close_km, wanted_close_points);
@@ -97,11 +99,12 @@ std::string describe(const shortfall& s)
         return format("a residual of %.2f dB, over %.0f dB: the points do not follow one curve", s.value,
                       largest_fair_residual_db);
     case kind::conductivity_at_end:
-        return format("the conductivity fits at %g mS/m, the end of the search range (%g to %g mS/m)", s.value,
-                      min_conductivity_ms_m, max_conductivity_ms_m);
+        return format("the conductivity fits at %g mS/m, the end of the search range (%g to %g mS/m)",
+                      s.value, min_conductivity_ms_m, max_conductivity_ms_m);
     case kind::not_fitted:
-        return format("%.0f point%s left to fit, fewer than %d: not fitted and left out of the effective field",
-                      s.value, s.value == 1 ? "" : "s", min_points_to_fit);
+        return format(
+            "%.0f point%s left to fit, fewer than %d: not fitted and left out of the effective field",
+            s.value, s.value == 1 ? "" : "s", min_points_to_fit);
     }
     return {};
 }
@@ -123,7 +126,8 @@ result analyse(const std::vector<radial>& radials, const site& s)
         out.radials.push_back(std::move(rr));
     }
     if (int(radials.size()) < wanted_radials)
-        out.shortfalls.insert(out.shortfalls.begin(), {shortfall::kind::few_radials, -1, double(radials.size())});
+        out.shortfalls.insert(out.shortfalls.begin(),
+                              {shortfall::kind::few_radials, -1, double(radials.size())});
     out.radials_in_pattern = int(pattern.size());
     if (!pattern.empty())
         out.effective_field = effective_field(pattern);

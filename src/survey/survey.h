@@ -32,7 +32,7 @@ struct radial {
 struct site {
     double freq_mhz;
     double permittivity = groundwave::land_permittivity;
-    std::optional<double> antenna_height_m;    // a single tower's height, for the five-heights rule
+    std::optional<double> antenna_height_m; // a single tower's height, for the five-heights rule
 };
 
 // The conductivity search's range, mS/m: the Commission's curves from the poorest land to sea
@@ -42,8 +42,8 @@ constexpr double min_conductivity_ms_m = 0.1, max_conductivity_ms_m = 5000.0;
 // Points too close to the tower: within one wavelength (the induction field) or within five
 // times a single tower's height (the antenna's own size), 73.186(a)(1).
 struct exclusions {
-    int within_wavelength = 0;    // closer than one wavelength
-    int within_five_heights = 0;  // not within one wavelength, but closer than five heights
+    int within_wavelength = 0;   // closer than one wavelength
+    int within_five_heights = 0; // not within one wavelength, but closer than five heights
     int total() const { return within_wavelength + within_five_heights; }
 };
 
@@ -110,12 +110,12 @@ struct radial_result {
 // Where a survey falls short of 73.186(a)(1), or a radial of it could not be used.
 struct shortfall {
     enum class kind {
-        few_radials,       // fewer than six radials in the survey: value is how many
-        few_points,        // fewer than 15 points used on the radial: value
-        few_close_points,  // fewer than 7 points used within 3 km: value
-        large_residual,    // the largest residual over 2 dB: value in dB
+        few_radials,         // fewer than six radials in the survey: value is how many
+        few_points,          // fewer than 15 points used on the radial: value
+        few_close_points,    // fewer than 7 points used within 3 km: value
+        large_residual,      // the largest residual over 2 dB: value in dB
         conductivity_at_end, // the fitted conductivity at an end of the search range: value
-        not_fitted,        // fewer than min_points_to_fit points left: value
+        not_fitted,          // fewer than min_points_to_fit points left: value
     };
     kind what;
     int radial; // index into the radials, or -1 for the survey as a whole

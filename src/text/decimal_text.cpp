@@ -22,12 +22,12 @@ const char* skip_digits(const char* p)
 
 // The parts of the decimal number found at the start of a text.
 struct decimal_form {
-    const char* int_begin;  // the integer digits, possibly none
+    const char* int_begin; // the integer digits, possibly none
     const char* int_end;
     const char* frac_begin; // the digits after the point, possibly none
     const char* frac_end;
-    long exponent;          // saturated: its size only matters as far as it decides the range
-    const char* end;        // one past the last character of the number
+    long exponent;   // saturated: its size only matters as far as it decides the range
+    const char* end; // one past the last character of the number
 };
 
 // Reads the exponent digits from p; saturates far beyond any double's range.

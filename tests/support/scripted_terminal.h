@@ -24,7 +24,7 @@ public:
 
     // Keys: plain codes, or console::extended_key(scan) for extended keys.
     void keys(std::initializer_list<int> codes);
-    void type(const std::string& text);   // each character as a key
+    void type(const std::string& text); // each character as a key
     // Keys typed together with the key before them: already waiting when that key is read.
     void typed_ahead(std::initializer_list<int> codes);
 
