@@ -142,7 +142,7 @@ TEST(StationReport, NewColumnsFindTheirGroupAndUnitByTheirNames)
                              "a_ok", "bd_field_height_m", "c_field_ok"},
                             {"1.000", "75.00", "1.000", "2016", "305.70", "-12.5", "40.0", "7.12",
                              "498.7", ">", "-", "<"},
-                            {"A", "B/D", "C"}, "");
+                            "");
     EXPECT_EQ(report, "station\n"
                       "  freq_mhz            1.000 MHz\n"
                       "  height_m            75.00 m\n"

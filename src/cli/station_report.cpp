@@ -2,11 +2,11 @@
 // their groups in the table's order, then laid out in three columns: name, value, unit.
 #include "cli/station_report.h"
 
+#include "antenna/station_classes.h"
 #include "cli/row_format.h"
 #include "cli/shown_text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <sstream>
 #include <vector>
 
@@ -25,16 +25,6 @@ std::vector<std::string> words_of(const std::string& line)
     for (std::string w; in >> w;)
         words.push_back(w);
     return words;
-}
-
-// A class's key in its columns' names: its name in lower case without its slash (B/D: bd).
-std::string class_key(const char* name)
-{
-    std::string key;
-    for (const char* p = name; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p)))
-            key += static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
-    return key;
 }
 
 bool starts_with(const std::string& text, const std::string& prefix)
@@ -94,20 +84,17 @@ void write_station_report(const antenna::evaluation& ev, const std::string& labe
     const std::size_t header_end = table.text.find('\n');
     const std::vector<std::string> names = words_of(table.text.substr(0, header_end));
     const std::vector<std::string> texts = words_of(table.text.substr(header_end + 1));
-    std::vector<std::string> class_names;
-    for (const antenna::class_evaluation& c : ev.classes)
-        class_names.push_back(c.name);
-    out.write(lay_out_report(names, texts, class_names, label));
+    out.write(lay_out_report(names, texts, label));
 }
 
 std::string lay_out_report(const std::vector<std::string>& names, const std::vector<std::string>& texts,
-                           const std::vector<std::string>& class_names, const std::string& label)
+                           const std::string& label)
 {
     std::vector<group> groups{{"station", {}}, {"field", {}}};
     std::vector<std::string> keys;
-    for (const std::string& name : class_names) {
-        groups.push_back(group{"class " + name, {}});
-        keys.push_back(class_key(name.c_str()) + "_");
+    for (const antenna::class_facts& c : antenna::station_classes) {
+        groups.push_back(group{std::string("class ") + c.name, {}});
+        keys.push_back(std::string(c.key) + "_");
     }
 
     for (std::size_t i = 0; i < names.size() && i < texts.size(); ++i) {

@@ -23,9 +23,9 @@ void write_station_report(const antenna::evaluation& ev, const std::string& labe
                           const std::vector<std::string>& added_names = {},
                           const std::vector<std::optional<double>>& added = {});
 
-// The report of a row given as its columns' names and table texts, the classes by their names
-// ("A", "B/D", "C"), the label first where there is one.
+// The report of a row given as its columns' names and table texts, grouped by the station
+// classes' column keys, the label first where there is one.
 std::string lay_out_report(const std::vector<std::string>& names, const std::vector<std::string>& texts,
-                           const std::vector<std::string>& class_names, const std::string& label);
+                           const std::string& label);
 
 } // namespace cli
