@@ -70,6 +70,29 @@ TEST(Conventions, OutsideTextIsShownEscapedAndCut)
     EXPECT_EQ(cli::printable(sixty + "\x1b" + sixty), sixty + "\\x1B" + sixty);
 }
 
+struct ColumnsCase {
+    const char* what;
+    std::string text;
+    std::size_t columns;
+    std::string shown;
+};
+
+// Text cut to a number of columns keeps whole characters (a combining accent with its letter)
+// and whole escapes, and its length note whole.
+TEST(Conventions, OutsideTextIsCutToColumnsBetweenCharacters)
+{
+    const std::string accented = "e\xcc\x81"; // e and U+0301, one column
+    const ColumnsCase cases[] = {
+        {"fits", "KAAA \x1b", 9, "KAAA \\x1B"},
+        {"a column short", "KAAA \x1b", 8, "... (6 characters)"},
+        {"accents stay on their letters", "ab" + accented + accented + std::string(20, 'c'), 22,
+         "ab" + accented + "... (26 characters)"},
+        {"no room but for the note", std::string(40, 'x'), 5, "... (40 characters)"},
+    };
+    for (const ColumnsCase& c : cases)
+        EXPECT_EQ(cli::shown_in_columns(c.text, c.columns), c.shown) << c.what;
+}
+
 struct MessageCase {
     std::vector<std::string> args;
     std::string message;
