@@ -156,12 +156,11 @@ class CreationWatch:
 
 
 def survey_of_3000_radials():
-    """A survey whose exhibit runs to some 10 MB and is quickly made: three radials to fit, and
-    2997 of too few points beyond one wavelength to be fitted, each still drawn with its points."""
+    """A survey whose exhibit runs to some 6 MB and is quickly made: three radials to fit, and
+    2997 of two points, too few to be fitted, each still drawn."""
     lines = ["radial,bearing,distance,field"]
     for n in range(3000):
-        fitted = n % 1000 == 0
-        distances = (1, 2, 3, 5) if fitted else (0.05, 0.1, 0.12, 0.15, 0.17, 0.2, 0.22, 0.25, 0.27, 1, 2)
+        distances = (1, 2, 3, 5) if n % 1000 == 0 else (1, 2)
         for i, d in enumerate(distances):
             lines.append("R%d,%s,%g,%.2f" % (n, "%.2f" % (n * 0.12) if i == 0 else "", d, 300 / d))
     return "\n".join(lines) + "\n"
