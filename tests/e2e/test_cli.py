@@ -52,7 +52,7 @@ def test_the_readme_quick_start_shows_what_the_program_writes(program):
         readme = f.read()
     start = re.match(r"# varnok\n\n## Quick start\n\n(.*?)\n## ", readme, re.S)
     check(start, "the README does not open with its quick start")
-    blocks = [block for block in re.findall(r"((?:^    .*\n)+)", start.group(1), re.M)]
+    blocks = re.findall(r"((?:^    .*\n)+)", start.group(1), re.M)
     check_equal(len(blocks), 2, "code blocks of the quick start (the commands, the report)")
     commands = [line[4:].split("#")[0].strip() for line in blocks[0].splitlines()]
     with open(os.path.join(SOURCE, "Makefile")) as f:
