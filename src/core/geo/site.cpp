@@ -2,6 +2,8 @@
 // writing them back.
 #include "geo/site.h"
 
+#include "text/shortest_number.h"
+
 #include <charconv>
 #include <cinttypes>
 #include <cmath>
@@ -167,12 +169,6 @@ std::optional<double> read_half(std::string_view text, const axis& a, std::strin
     return sign * degrees + 0.0; // + 0.0: a south or west zero is zero, not -0
 }
 
-std::string shortest(double value)
-{
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
-
 std::string dms_half(double degrees, const axis& a)
 {
     const auto hundredths = static_cast<std::int64_t>(std::llround(std::fabs(degrees) * 360000.0));
@@ -209,7 +205,7 @@ site_reading read_site(std::string_view text)
     return reading;
 }
 
-std::string decimal_text(site s) { return shortest(s.lat_deg) + "," + shortest(s.lon_deg); }
+std::string decimal_text(site s) { return text::shortest(s.lat_deg) + "," + text::shortest(s.lon_deg); }
 
 std::string dms_text(site s)
 {
