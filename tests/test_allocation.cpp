@@ -126,9 +126,9 @@ TEST(Allocation, ACoChannelPairOverlapsByItsLens)
     EXPECT_LT(j.overlap_km2, pi * r1 * r1);
 }
 
-// A directional contour pulled in toward the other site but with lobes 15 degrees either side
-// that reach into the other's: on the line between the sites there is room to spare, yet the
-// polygons overlap.
+// A directional contour pulled in toward the other site but with lobes 15 degrees either side,
+// one of which reaches into the other's: on the line between the sites there is room to spare,
+// yet the polygons overlap.
 TEST(Allocation, ADirectionalContourOverlapsOffTheLine)
 {
     const geo::site proposed_site{33.0, -97.0};
@@ -139,9 +139,15 @@ TEST(Allocation, ADirectionalContourOverlapsOffTheLine)
         distances.push_back(off < 8.0 ? 50.0 : off <= 25.0 ? 190.0 : 40.0);
     }
     const geo::contour_polygon proposed(proposed_site, geo::every_degree(), distances);
-    const geo::contour_polygon other(other_site, geo::every_degree(), 60.0);
+    // The other station reaches 60 km west and north-west, toward the proposed one, 30 km
+    // elsewhere: its distance is taken along its own azimuth toward the proposed site.
+    std::vector<double> other_distances;
+    for (double az : geo::every_degree())
+        other_distances.push_back(az >= 250.0 || az <= 10.0 ? 60.0 : 30.0);
+    const geo::contour_polygon other(other_site, geo::every_degree(), other_distances);
     const allocation::pair_judgement j = allocation::judge(proposed, other);
     EXPECT_NEAR(j.proposed_contour_km, 50.0, 1e-6);
+    EXPECT_NEAR(j.other_contour_km, 60.0, 1e-6);
     EXPECT_NEAR(j.margin_km, 90.0, 1e-3);
     EXPECT_TRUE(j.overlap);
     EXPECT_GT(j.overlap_km2, 100.0);
