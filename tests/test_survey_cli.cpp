@@ -381,6 +381,23 @@ TEST_F(SurveyFile, TheExhibitDrawsEveryRadialThePatternAndTheCaption)
     EXPECT_EQ(svg.find("inf"), std::string::npos);
 }
 
+// With -H 80m a point at 0.4 km, five heights exactly, is used: in the rows and in the exhibit,
+// which draw it alike; one at 0.399 km is left out in both.
+TEST_F(SurveyFile, APointAtFiveHeightsIsUsed)
+{
+    write("distance,field\n0.399,1000\n0.4,900\n0.5,500\n1,300\n2,140\n3,90\n");
+    const CliRun rows = run_cli({"--survey", path, "-f", "1", "-H", "80m", "-F", "csv"});
+    ASSERT_EQ(rows.status, 0) << rows.err;
+    EXPECT_EQ(lines_of(rows.out).at(1).substr(0, 7), "1,,5,1,");
+    EXPECT_NE(rows.err.find("radial 1: 1 point left out, within five antenna heights (400 m)\n"),
+              std::string::npos)
+        << rows.err;
+    const CliRun svg = run_cli({"--survey", path, "-f", "1", "-H", "80m", "--plot", "survey"});
+    ASSERT_EQ(svg.status, 0) << svg.err;
+    EXPECT_EQ(occurrences(svg.out, "class=\"measured-point\""), 5);
+    EXPECT_EQ(occurrences(svg.out, "class=\"left-out-point\""), 1);
+}
+
 // A long station label made the caption run off the page's right edge: it is broken after a
 // "; " onto a second line, and the line of who made it moves down under it.
 TEST_F(SurveyFile, ALongLabelBreaksTheCaptionOntoASecondLine)

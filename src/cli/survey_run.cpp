@@ -67,7 +67,7 @@ std::string left_out(const survey::exclusions& x, const survey::site& s)
     if (!x.within_five_heights)
         return x.within_wavelength ? wavelength : std::string();
     const std::string heights =
-        "within five antenna heights (" + metres(*s.antenna_height_m * 5.0 / 1000.0) + ")";
+        "within five antenna heights (" + metres(survey::five_heights_km(s)) + ")";
     if (!x.within_wavelength)
         return heights;
     return std::to_string(x.within_wavelength) + " " + wavelength + ", " +
