@@ -16,6 +16,7 @@
 #include <cstring>
 #include <optional>
 #include <strings.h>
+#include <unordered_map>
 
 namespace cli {
 namespace {
@@ -126,17 +127,19 @@ double read_bearing(const std::string& text)
     return value == 360.0 || value == 0.0 ? 0.0 : value; // 360 and -0 are north, written 0
 }
 
-// The radials as they are read, with the line each bearing was first given on.
+// The radials as they are read, with the line each bearing was first given on. A radial is found
+// by its label through an index, so that reading stays linear in the radials however many there
+// are (a survey may give each radial's points apart, or one point to a radial).
 struct radials_read {
     std::vector<survey::radial> radials;
     std::vector<long> bearing_lines;
+    std::unordered_map<std::string, std::size_t> by_label;
 
     survey::radial& named(const std::string& label, long line, std::optional<double> bearing)
     {
-        std::size_t i = 0;
-        while (i < radials.size() && radials[i].label != label)
-            ++i;
-        if (i == radials.size()) {
+        const auto [at, added] = by_label.emplace(label, radials.size());
+        const std::size_t i = at->second;
+        if (added) {
             radials.push_back({label, std::nullopt, {}});
             bearing_lines.push_back(0);
         }
