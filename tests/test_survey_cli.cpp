@@ -227,6 +227,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--survey", "@", "-f", "1"},
                   "radial,bearing,distance,field\nN,0,1,300\nN,,2,140\nE,,1,300\n",
                   "@: radial E has no bearing (a survey of several radials needs a bearing for each)"},
+        // The effective field would depend on the file's order: refused, naming both.
+        UsageCase{"two radials on one bearing",
+                  {"--survey", "@", "-f", "1"},
+                  "radial,bearing,distance,field\nA,10,1,300\nA,,2,140\nS,180,1,300\n"
+                  "B,,2,150\nB,10.0,1,310\n",
+                  "@:6: radial B has bearing 10, as radial A has on line 2: a pattern takes one "
+                  "field at a bearing; join the two radials or correct a bearing"},
+        UsageCase{"north as 0 and as 360",
+                  {"--survey", "@", "-f", "1"},
+                  "radial,bearing,distance,field\nN,360,1,300\nS,180,1,300\nM,0 deg,1,290\n",
+                  "@:4: radial M has bearing 0 (north, 0 or 360), as radial N has on line 2: a "
+                  "pattern takes one field at a bearing; join the two radials or correct a bearing"},
         UsageCase{
             "no measurements", {"--survey", "@", "-f", "1"}, "distance,field\n", "@: no measurements"},
         UsageCase{"a radial named as the effective field's row",

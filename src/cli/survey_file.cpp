@@ -156,6 +156,30 @@ struct radials_read {
     }
 };
 
+// Two radials on one bearing give the pattern two fields where it takes one, and the effective
+// field would depend on which came first in the file: refused, naming both (north is one bearing,
+// written 0 or 360).
+void refuse_shared_bearings(const radials_read& read, const std::string& name)
+{
+    std::unordered_map<double, std::size_t> by_bearing;
+    for (std::size_t i = 0; i < read.radials.size(); ++i) {
+        const survey::radial& r = read.radials[i];
+        if (!r.bearing_deg)
+            continue;
+        const auto [at, added] = by_bearing.emplace(*r.bearing_deg, i);
+        if (added)
+            continue;
+        const std::size_t first = at->second;
+        throw usage_error(name + ":" + std::to_string(read.bearing_lines[i]) + ": radial " +
+                          shown(r.label) + " has bearing " + shortest(*r.bearing_deg) +
+                          (*r.bearing_deg == 0.0 ? " (north, 0 or 360)" : "") + ", as radial " +
+                          shown(read.radials[first].label) + " has on line " +
+                          std::to_string(read.bearing_lines[first]) +
+                          ": a pattern takes one field at a bearing; join the two radials or "
+                          "correct a bearing");
+    }
+}
+
 } // namespace
 
 survey_file read_survey_file(const char* path, sink& err)
@@ -214,6 +238,7 @@ survey_file read_survey_file(const char* path, sink& err)
                 throw usage_error(
                     out.name + ": radial " + shown(r.label) +
                     " has no bearing (a survey of several radials needs a bearing for each)");
+    refuse_shared_bearings(read, out.name);
     if (read.radials.empty() && !out.bad_records)
         throw usage_error(out.name + ": no measurements");
     out.radials = std::move(read.radials);
