@@ -500,6 +500,28 @@ TEST_F(StationsFile, EachStationIsJudgedByItsOwnColumns)
                            survey);
 }
 
+// A record past the reader's bound (no line end, NUL bytes, a quote not closed) ends the reading
+// with a message naming the line it began on; the stations before it have their rows. In the
+// header it is a usage error.
+TEST_F(StationsFile, ARecordWithoutEndStopsAtItsLine)
+{
+    const std::string too_long =
+        ": a record longer than 1 MiB, not read further (a file without line ends, or a quote not "
+        "closed?)\n";
+    write("call,freq,height,power\nA,1.0,0.25wl,1\nB,\"1.0\n" + std::string(2 << 20, 'x'));
+    const CliRun quote = run_cli({"--stations", path, "-F", "csv"});
+    EXPECT_EQ(quote.status, 1);
+    ASSERT_EQ(lines_of(quote.out).size(), 2u);
+    EXPECT_EQ(lines_of(quote.out)[1].substr(0, 2), "A,");
+    EXPECT_EQ(quote.err, "varnok: " + path + ":3" + too_long);
+
+    write(std::string(2 << 20, '\0'));
+    const CliRun zeros = run_cli({"--stations", path});
+    EXPECT_EQ(zeros.status, 2);
+    EXPECT_EQ(zeros.out, "");
+    EXPECT_EQ(zeros.err, "varnok: " + path + ":1" + too_long + "Try 'varnok --help'.\n");
+}
+
 TEST(CommandLine, HelpShowsTheUsageTheExamplesAndTheColumns)
 {
     const CliRun run = run_cli({"--help"});

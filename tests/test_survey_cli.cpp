@@ -410,6 +410,25 @@ TEST_F(SurveyFile, APointAtFiveHeightsIsUsed)
     EXPECT_EQ(occurrences(svg.out, "class=\"left-out-point\""), 1);
 }
 
+// A record past the reader's bound ends the reading with a usage error naming the line it began
+// on, in the header or after it.
+TEST_F(SurveyFile, ARecordWithoutEndIsAUsageErrorAtItsLine)
+{
+    const std::string too_long =
+        ": a record longer than 1 MiB, not read further (a file without line ends, or a quote not "
+        "closed?)\nTry 'varnok --help'.\n";
+    const std::string endless(2 << 20, '\0');
+    for (const auto& [text, line] : {std::pair<std::string, int>{endless, 1},
+                                     {"distance,field\n1,300\n2," + endless, 3},
+                                     {"distance,field,note\n1,300,\"open\n" + endless, 2}}) {
+        write(text);
+        const CliRun r = run_cli({"--survey", path, "-f", "1"});
+        EXPECT_EQ(r.status, 2) << line;
+        EXPECT_EQ(r.out, "") << line;
+        EXPECT_EQ(r.err, "varnok: " + path + ":" + std::to_string(line) + too_long);
+    }
+}
+
 // A long station label made the caption run off the page's right edge: it is broken after a
 // "; " onto a second line, and the line of who made it moves down under it.
 TEST_F(SurveyFile, ALongLabelBreaksTheCaptionOntoASecondLine)

@@ -195,6 +195,9 @@ survey_file read_survey_file(const char* path, sink& err)
     if (!reader.next(record)) {
         if (reader.read_error())
             throw usage_error("--survey " + shown(path) + ": " + std::strerror(reader.read_error()));
+        if (reader.too_long())
+            throw usage_error(out.name + ":" + std::to_string(reader.line()) + ": " +
+                              csv_reader::too_long_message());
         throw usage_error(out.name + ": no header line (it needs the columns distance and field)");
     }
     if (reader.malformed())
@@ -227,6 +230,9 @@ survey_file read_survey_file(const char* path, sink& err)
     }
     if (reader.read_error())
         throw usage_error(out.name + ": " + std::strerror(reader.read_error()));
+    if (reader.too_long())
+        throw usage_error(out.name + ":" + std::to_string(reader.line()) + ": " +
+                          csv_reader::too_long_message());
     for (const survey::radial& r : read.radials)
         if (strcasecmp(r.label.c_str(), effective_row_label) == 0)
             throw usage_error(out.name + ": radial " + shown(r.label) +
