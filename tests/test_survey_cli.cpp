@@ -1,12 +1,15 @@
 // The survey on the command line: a file made from the model read back as rows in the three
 // formats, the units of its distances, the power and the rule, a radial too short to fit, the bad
 // records reported by their lines, and the usage errors.
+#include "cli/survey_file.h"
 #include "groundwave/groundwave.h"
 #include "support/cli_run.h"
 #include "support/temp_file.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -427,6 +430,44 @@ TEST_F(SurveyFile, ARecordWithoutEndIsAUsageErrorAtItsLine)
         EXPECT_EQ(r.out, "") << line;
         EXPECT_EQ(r.err, "varnok: " + path + ":" + std::to_string(line) + too_long);
     }
+}
+
+// The least of a few timings of reading the survey file at path, in seconds: the least, so that
+// a moment the machine spends elsewhere does not count.
+double least_reading_time(const std::string& path, std::size_t radials_expected)
+{
+    double least = 1e300;
+    for (int k = 0; k < 2; ++k) {
+        cli::string_sink err;
+        const auto start = std::chrono::steady_clock::now();
+        const cli::survey_file read = cli::read_survey_file(path.c_str(), err);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(err.text, "");
+        EXPECT_EQ(read.radials.size(), radials_expected);
+        least = std::min(least, took.count());
+    }
+    return least;
+}
+
+// A survey of one point a radial reads in time linear in its radials. Each record used to search
+// the radials read so far for its label: 100,000 radials took half a minute. Timed against the
+// same number of points on one radial, which parses about as many bytes and makes one radial,
+// so that the machine's speed and load fall out: the ratio was some 100 for 30,000 radials, and
+// is under 2 (the radials' own allocations), with or without the sanitizers.
+TEST(SurveyReading, IsLinearInTheRadials)
+{
+    constexpr int points = 30000;
+    std::string many = "radial,bearing,distance,field\n", one = many;
+    for (int i = 0; i < points; ++i) {
+        const std::string bearing = std::to_string(i * (360.0 / points));
+        many += "R" + std::to_string(i) + "," + bearing + ",1,300\n";
+        one += "R0," + std::to_string(0.0) + ",1,300\n";
+    }
+    const temp_file many_file(many), one_file(one);
+    const double each_its_radial = least_reading_time(many_file.path(), points);
+    const double all_on_one = least_reading_time(one_file.path(), 1);
+    EXPECT_LT(each_its_radial, 5.0 * all_on_one)
+        << each_its_radial << " s for " << points << " radials, " << all_on_one << " s for one";
 }
 
 // A long station label made the caption run off the page's right edge: it is broken after a
