@@ -97,9 +97,14 @@ TEST_F(SurveyFile, GivesEachRadialsFitAndTheEffectiveFieldInEveryFormat)
     EXPECT_EQ(cells[9], "2016");
     EXPECT_EQ((std::vector<std::string>(cells.begin() + 10, cells.end())),
               (std::vector<std::string>{"275", "false", "215", "false", "180", "false"}));
-    EXPECT_EQ(csv.err, "varnok: " + path +
-                           ": radials R1, R2, R3, R4, R5, R6 each: 1 point left out, "
-                           "within one wavelength (300 m)\n");
+    // Without -H the five heights are not looked for, and the user is told so.
+    const std::string said = "varnok: " + path + ": ";
+    EXPECT_EQ(csv.err, said +
+                           "no antenna height (-H HEIGHT): points within five antenna heights were "
+                           "not left out, only those within one wavelength\n" +
+                           said +
+                           "radials R1, R2, R3, R4, R5, R6 each: 1 point left out, within one "
+                           "wavelength (300 m)\n");
 
     const CliRun json = run_cli({"--survey", path, "-f", "1.0", "-F", "json", "--rule", "1991"});
     const std::vector<std::string> objects = lines_of(json.out);
@@ -407,6 +412,7 @@ TEST_F(SurveyFile, APointAtFiveHeightsIsUsed)
     EXPECT_NE(rows.err.find("radial 1: 1 point left out, within five antenna heights (400 m)\n"),
               std::string::npos)
         << rows.err;
+    EXPECT_EQ(rows.err.find("no antenna height"), std::string::npos) << rows.err;
     const CliRun svg = run_cli({"--survey", path, "-f", "1", "-H", "80m", "--plot", "survey"});
     ASSERT_EQ(svg.status, 0) << svg.err;
     EXPECT_EQ(occurrences(svg.out, "class=\"measured-point\""), 5);
