@@ -145,7 +145,8 @@ struct result {
 };
 
 // The whole survey: exclusions, one fit per radial, the effective field and the shortfalls.
-// Every distance must lie within the ground-wave model's, every field be positive.
+// Every distance must lie within the ground-wave model's, every field be positive, and no two
+// radials share a bearing (the pattern takes one field at a bearing; the readers refuse two).
 result analyse(const std::vector<radial>& radials, const site& s);
 
 } // namespace survey
