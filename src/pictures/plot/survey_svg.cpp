@@ -160,11 +160,10 @@ void draw_radial(writer& w, int index, const survey::radial& measured, const sur
                    format("class=\"fitted-curve\" stroke=\"%s\" stroke-width=\"1.8\"", curve_colour));
     }
     w.raw("</g>\n");
-    const double least = survey::least_usable_distance_km(s);
     for (const survey::point& p : measured.points) {
         if (p.distance_km < groundwave::min_distance_km)
             continue; // off the axis; counted among those left out
-        const bool used = p.distance_km >= least;
+        const bool used = survey::exclusion_of(p.distance_km, s) == survey::exclusion::none;
         w.circle(
             x(p.distance_km), y(p.field_mv_m), 2.6,
             used ? "class=\"measured-point\" fill=\"#000000\""
