@@ -10,7 +10,7 @@
 // pi, |z| from 0.5 to 100), reached just outside |z| = 6, where the expansions take over; 7.5e-10
 // at the same radius next to the expansions' switch at |arg z| = 2 pi / 3; and 3.6e-8 on the
 // positive side just inside |z| = 6, where the series' terms cancel down to a small Ai (no root
-// lies there). Inside |z| = 5 off the positive side, and far out, it is about 1e-13.
+// lies there). Inside |z| = 5 off the positive side, and from |z| = 12 out, it is below 2e-13.
 #pragma once
 
 #include <complex>
