@@ -316,23 +316,6 @@ void draw_legend(writer& w, double left, double top, const survey_exhibit& e)
     w.raw("</g>\n");
 }
 
-// The caption's first line, the longest run that fits ending at a "; " or, failing that, a
-// space; the rest, if any, goes on the second line.
-std::pair<std::string, std::string> caption_lines(const std::string& caption)
-{
-    if (caption.size() <= caption_line_chars)
-        return {caption, ""};
-    std::size_t cut = caption.rfind("; ", caption_line_chars - 1);
-    std::size_t skip = 2;
-    if (cut == std::string::npos || cut == 0) {
-        cut = caption.rfind(' ', caption_line_chars);
-        skip = 1;
-    }
-    if (cut == std::string::npos || cut == 0)
-        cut = caption_line_chars, skip = 0;
-    return {caption.substr(0, cut + (skip == 2 ? 1 : 0)), caption.substr(cut + skip)};
-}
-
 } // namespace
 
 bool write_survey_svg(std::ostream& out, const survey_exhibit& e)
@@ -363,7 +346,7 @@ bool write_survey_svg(std::ostream& out, const survey_exhibit& e)
     draw_pattern(w, r, 250, polar_top + 30 + polar_height / 2 - 10);
     draw_legend(w, 520, polar_top + 60, e);
 
-    const auto [first, rest] = caption_lines(caption);
+    const auto [first, rest] = svg::caption_lines(caption, caption_line_chars);
     w.text(40, page_height - caption_height + 40, first, "id=\"caption\"");
     if (!rest.empty())
         w.text(40, page_height - caption_height + 60, rest, "");
