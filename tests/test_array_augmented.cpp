@@ -2,6 +2,7 @@
 // augmentations are applied in, spans across north and overlapping spans, the RMS's closed form
 // against a fine integration, and the augmentations refused.
 #include "array/augmentation.h"
+#include "array/figures.h"
 #include "array/sizing.h"
 #include "array/tabulation.h"
 
@@ -96,6 +97,27 @@ TEST(RuleAugmentedExample, RmsIsAFineIntegrationOfTheField)
         EXPECT_NEAR(cut.rms(), std::sqrt(sum / n), 1e-6) << el;
         EXPECT_GT(cut.rms(), cut.standard().rms());
     }
+}
+
+// A report row's figures at an elevation: the rule's at the horizon, and above it Q scaled by
+// g(theta) and every RMS that elevation's.
+TEST(RuleAugmentedExample, FiguresOfAnElevation)
+{
+    const array::augmentation_result r = array::augment(rule_example(), rule_augmentations);
+    ASSERT_TRUE(r.pattern);
+    const array::elevation_figures horizon = array::figures_at(*r.pattern, 0.0);
+    EXPECT_EQ(shown(horizon.k, 1), "323.6");
+    EXPECT_EQ(shown(horizon.q, 2), "22.36");
+    EXPECT_EQ(shown(horizon.rms_theoretical, 2), "685.00");
+    EXPECT_EQ(shown(horizon.rms_standard, 2), "719.63");
+    ASSERT_TRUE(horizon.rms_augmented);
+    EXPECT_GT(*horizon.rms_augmented, horizon.rms_standard);
+    EXPECT_FALSE(array::figures_at(r.pattern->standard(), 0.0).rms_augmented);
+    const array::elevation_figures at_30 = array::figures_at(*r.pattern, 30.0);
+    EXPECT_DOUBLE_EQ(at_30.q, horizon.q * r.pattern->standard().g()(30.0));
+    EXPECT_DOUBLE_EQ(at_30.rms_theoretical, r.pattern->standard().theoretical().rms(30.0));
+    EXPECT_DOUBLE_EQ(*at_30.rms_augmented, r.pattern->rms(30.0));
+    EXPECT_DOUBLE_EQ(at_30.e_rss, horizon.e_rss);
 }
 
 struct SpanCase {
