@@ -244,7 +244,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "tower 1: the spacing"},
         ArrayFaultCase{"nothing_radiates",
                        {{"", 0, 0, 0, 0, array::typical(90)}, {"", 0, 0, 90, 0, array::typical(90)}},
-                       "every tower's field ratio is 0"}),
+                       "every tower's field ratio is 0"},
+        ArrayFaultCase{"opposite_phases_at_one_place",
+                       {{"", 1, 0, 0, 0, array::typical(90)}, {"", 1, 180, 0, 0, array::typical(120)}},
+                       "the towers' fields cancel in the horizontal plane"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 } // namespace

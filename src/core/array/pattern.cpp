@@ -39,6 +39,9 @@ double widest_spacing(const std::vector<tower>& towers)
 constexpr double half_wave_floor_squared = 0.0625, half_wave_g_divisor = 1.030776;
 constexpr double half_wave_deg = 180.0;
 
+// A horizontal RMS below this share of the RSS is the rounding of a pattern that cancels.
+constexpr double cancelled_share = 1e-9;
+
 // The rule's Q: a fraction of the RSS, or a floor that grows with the power.
 constexpr double q_fraction_of_rss = 0.025, q_per_root_kw = 10.0;
 
@@ -75,6 +78,12 @@ std::optional<std::string> fault(const std::vector<tower>& towers)
     }
     if (!radiates)
         return std::string("every tower's field ratio is 0");
+    // Towers that stand together in opposite phase cancel: no k gives such a pattern an RMS.
+    double sum_of_squares = 0.0;
+    for (const tower& t : towers)
+        sum_of_squares += t.field_ratio * t.field_ratio;
+    if (!(theoretical_pattern(towers, 1.0).rms(0.0) > cancelled_share * std::sqrt(sum_of_squares)))
+        return std::string("the towers' fields cancel in the horizontal plane");
     return std::nullopt;
 }
 
