@@ -72,6 +72,27 @@ const char* option_name(int code)
     return "?";
 }
 
+// The pictures --plot draws, in the order its messages name them.
+const char* const plot_kinds[] = {"fig8", "fig7", "groundwave", "survey"};
+
+bool is_plot_kind(const char* name)
+{
+    for (const char* kind : plot_kinds)
+        if (std::strcmp(name, kind) == 0)
+            return true;
+    return false;
+}
+
+// The message for a --plot that names none of them: every kind, the survey's too.
+usage_error not_a_plot_kind(const char* name)
+{
+    std::string kinds;
+    const std::size_t count = sizeof plot_kinds / sizeof plot_kinds[0];
+    for (std::size_t i = 0; i < count; ++i)
+        kinds += (i == 0 ? "" : i + 1 == count ? " or " : ", ") + std::string(plot_kinds[i]);
+    return usage_error("--plot " + shown(name) + ": not " + kinds);
+}
+
 format format_named(const char* name)
 {
     if (std::strcmp(name, "table") == 0)
@@ -183,15 +204,14 @@ options parse_options(int argc, char** argv)
         opts.run = mode::help;
     else if (version)
         opts.run = mode::version;
+    else if (opts.plot && !is_plot_kind(opts.plot))
+        throw not_a_plot_kind(opts.plot);
     else if (opts.survey)
         check_survey_options(opts);
     else if (opts.plot && std::strcmp(opts.plot, "survey") == 0)
         throw usage_error("--plot survey is for a field survey: it needs --survey FILE");
     else if (opts.plot) {
         opts.run = mode::plot;
-        if (std::strcmp(opts.plot, "fig8") != 0 && std::strcmp(opts.plot, "fig7") != 0 &&
-            std::strcmp(opts.plot, "groundwave") != 0)
-            throw usage_error("--plot " + shown(opts.plot) + ": not fig8, fig7 or groundwave");
         if (opts.stations || opts.output_given)
             throw usage_error("--plot draws one station as SVG: no --stations or --format beside it");
         if (opts.output_file && !*opts.output_file)

@@ -25,4 +25,10 @@ std::string printable(std::string_view text);
 // The text, escaped and cut at max_shown characters.
 std::string shown(std::string_view text);
 
+// The text, escaped, in at most columns display columns of a UTF-8 terminal (a wide character
+// takes two, a combining mark none, an escaped byte four): where it does not fit it is cut
+// between characters, never inside one or inside an escape, so that the length note
+// "... (N characters)" fits whole after it.
+std::string shown_in_columns(std::string_view text, std::size_t columns);
+
 } // namespace cli
