@@ -228,7 +228,7 @@ double draw_figures(writer& w, const page& pg, const array::standard_cut& standa
 }
 
 // The fields under a tenth of the maximum, on a scale that shows them.
-void draw_small_fields(writer& w, const page& pg, const sampled& s, double title_y)
+void draw_small_fields(writer& w, const sampled& s, double title_y)
 {
     const double threshold = small_field_share * s.largest;
     const double least = *std::min_element(s.field.begin(), s.field.end());
@@ -257,7 +257,6 @@ void draw_small_fields(writer& w, const page& pg, const sampled& s, double title
         const auto [lx, ly] = p.at(b, scale.outer * 1.12);
         w.text(lx, ly + 4, degrees_text(b), "text-anchor=\"middle\" font-size=\"9\" fill=\"#333333\"");
     }
-    (void)pg;
     w.raw("</g>\n");
 }
 
@@ -445,7 +444,7 @@ bool write_page(std::ostream& out, const page& pg)
     draw_legend(w, pg.augmented != nullptr, chart_cy + chart_radius + 52);
 
     draw_figures(w, pg, standard, 90);
-    draw_small_fields(w, pg, s, 262);
+    draw_small_fields(w, s, 262);
     draw_sketch(w, pg.standard.theoretical().towers());
     draw_tables(w, pg, table_top);
     if (!made.empty())
