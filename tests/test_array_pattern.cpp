@@ -42,7 +42,7 @@ array::standard_pattern rule_example()
 }
 
 // 73.150(c): the three-tower array of a theoretical RMS of 685 mV/m at 5 kW.
-TEST(RuleExample, FiguresToTheRulesLastDigit)
+TEST(ThreeTowerExample, FiguresToTheRulesLastDigit)
 {
     const array::standard_pattern p = rule_example();
     EXPECT_EQ(shown(p.theoretical().k(), 1), "323.6");
@@ -54,7 +54,7 @@ TEST(RuleExample, FiguresToTheRulesLastDigit)
     EXPECT_LT(0.025 * p.theoretical().e_rss(), p.q_at_horizon());
 }
 
-TEST(RuleExample, TheoreticalAndStandardTablesToTheRulesLastDigit)
+TEST(ThreeTowerExample, TheoreticalAndStandardTablesToTheRulesLastDigit)
 {
     const array::standard_pattern p = rule_example();
     const array::tabulation theoretical =
@@ -71,7 +71,7 @@ TEST(RuleExample, TheoreticalAndStandardTablesToTheRulesLastDigit)
 
 // A cut of the pattern gives the same field as asking the pattern point by point, and the
 // standard pattern is 1.05 times the root sum square of the theoretical field and Q(theta).
-TEST(RuleExample, CutsAgreeWithPointsAndQScalesByG)
+TEST(ThreeTowerExample, CutsAgreeWithPointsAndQScalesByG)
 {
     const array::standard_pattern p = rule_example();
     for (double el : {0.0, 12.5, 45.0, 85.0}) {
