@@ -137,7 +137,7 @@ void draw_axes(document& doc)
 constexpr box plot_area{area_left, area_top, area_right, area_bottom};
 
 // The owners of marks: the family's curves by their index in the family, the station's own
-// curve (where its ground is none of the family's), and each contour's guides.
+// bold curve, and each contour's guides.
 constexpr int station_curve_marks = 100, first_contour_marks = 200;
 
 // How near a mark may come to a label: the reach of its halo; to a curve's name, half a unit.
@@ -259,7 +259,7 @@ void draw_contour(document& doc, const contour_mark& c, int index)
 // may find no room and is left out.
 placed_label place_conductivity_label(page_marks& marks, const document& doc,
                                       const groundwave::ground& g, double e1, double sigma, int index,
-                                      const std::vector<int>& family)
+                                      bool under_the_bold, std::vector<int> family)
 {
     const double low = doc.span().low;
     const double rows[] = {low * 1e3, low * 1e2, low * 1e1};
@@ -275,8 +275,11 @@ placed_label place_conductivity_label(page_marks& marks, const document& doc,
         if (km && *km >= groundwave_first_km)
             spots.push_back({doc.x()(*km), doc.y()(field) + 3, text_anchor::middle});
     }
+    std::vector<int> own{index};
+    if (under_the_bold)
+        own.push_back(station_curve_marks), family.push_back(station_curve_marks);
     placed_label label{conductivity_label(sigma), {}};
-    label.spot = marks.first_clear(label.text, conductivity_style, spots, plot_area, {index});
+    label.spot = marks.first_clear(label.text, conductivity_style, spots, plot_area, own);
     if (!label.spot)
         label.spot = marks.first_clear(label.text, conductivity_style, spots, plot_area, family);
     if (label.spot)
@@ -295,31 +298,42 @@ void draw_conductivity_label(document& doc, const placed_label& label)
     doc.text(label.spot->x, label.spot->baseline, label.text, attrs + " fill=\"#34495e\"");
 }
 
+// Values listed in words: "5", "5 and 0.5", "5, 1 and 0.5".
+std::string listed(const std::vector<std::string>& values)
+{
+    std::string list;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == values.size() ? " and " : ", ") + values[i];
+    return list;
+}
+
 // What the picture leaves out, for the caption: contours off the field axis, and labels that
 // found no room; empty when it leaves out nothing.
 std::string left_out(const document& doc, const std::vector<contour_mark>& contours,
                      const std::vector<placed_label>& conductivities)
 {
-    std::vector<std::string> items;
-    const field_span span = doc.span();
-    for (const contour_mark& c : contours) {
+    std::vector<std::string> off_axis, unlabelled, unnamed;
+    for (const contour_mark& c : contours)
         if (!c.on_field_axis)
-            items.push_back(c.value >= span.high
-                                ? format("the %g mV/m contour, above the field axis (%g mV/m at most)",
-                                         c.value, span.high)
-                                : format("the %g mV/m contour, below the field axis (%g mV/m at least)",
-                                         c.value, span.low));
+            off_axis.push_back(format("%g", c.value));
         else if (!c.label.spot)
-            items.push_back("the label " + c.label.text + ", for want of room");
-    }
-    std::string unlabelled;
-    int n = 0;
+            unlabelled.push_back(c.label.text);
     for (const placed_label& l : conductivities)
         if (!l.spot)
-            unlabelled += (n++ ? ", " : "") + l.text;
-    if (n)
-        items.push_back(format("the label%s of the %s mS/m curve%s, for want of room", n > 1 ? "s" : "",
-                               unlabelled.c_str(), n > 1 ? "s" : ""));
+            unnamed.push_back(l.text);
+    std::vector<std::string> items;
+    const field_span span = doc.span();
+    if (!off_axis.empty())
+        items.push_back(format("the %s mV/m contour%s, off the field axis (%g to %g mV/m)",
+                               listed(off_axis).c_str(), off_axis.size() > 1 ? "s" : "", span.low,
+                               span.high));
+    if (!unlabelled.empty())
+        items.push_back(format("the label%s %s, for want of room", unlabelled.size() > 1 ? "s" : "",
+                               listed(unlabelled).c_str()));
+    if (!unnamed.empty())
+        items.push_back(format("the name%s of the %s mS/m curve%s, for want of room",
+                               unnamed.size() > 1 ? "s" : "", listed(unnamed).c_str(),
+                               unnamed.size() > 1 ? "s" : ""));
     std::string note;
     for (const std::string& item : items)
         note += (note.empty() ? "Not drawn: " : "; ") + item;
@@ -372,7 +386,7 @@ bool write_groundwave_svg(std::ostream& out, const groundwave_station& s, const 
         std::vector<std::pair<double, double>> points;
     };
     std::vector<family_curve> family;
-    int own_index = station_curve_marks;
+    int own_index = -1; // the family's curve under the bold one, if any
     for (double sigma : groundwave_family_ms_m) {
         const double eps = family_permittivity(sigma);
         family.push_back({sigma, groundwave::ground(s.freq_mhz, sigma, eps), {}});
@@ -380,13 +394,13 @@ bool write_groundwave_svg(std::ostream& out, const groundwave_station& s, const 
         const int index = int(family.size()) - 1;
         marks.add_polyline(family.back().points, index);
         if (sigma == s.conductivity_ms_m && eps == s.permittivity)
-            own_index = index; // the bold curve lies on this one: its label is the bold curve's too
+            own_index = index; // the bold curve lies on this one: its name is the bold curve's too
     }
     const auto inverse = doc.curve_points([&](double d) { return e1 / d; });
     marks.add_polyline(inverse);
     const groundwave::ground own(s.freq_mhz, s.conductivity_ms_m, s.permittivity);
     const auto own_points = doc.curve_points([&](double d) { return own.field(e1, d); });
-    marks.add_polyline(own_points, own_index);
+    marks.add_polyline(own_points, station_curve_marks);
 
     std::vector<contour_mark> contours;
     for (double value : s.contours_mv_m)
@@ -403,7 +417,7 @@ bool write_groundwave_svg(std::ostream& out, const groundwave_station& s, const 
     std::vector<placed_label> conductivities;
     for (std::size_t i = 0; i < family.size(); ++i)
         conductivities.push_back(place_conductivity_label(marks, doc, family[i].g, e1, family[i].sigma,
-                                                          int(i), family_marks));
+                                                          int(i), int(i) == own_index, family_marks));
 
     const std::string title =
         format("Ground wave at %g kHz: field against distance", s.freq_mhz * 1000.0);
