@@ -160,9 +160,11 @@ TEST(ExhibitLabels, TheCurvesNamesLieOverEveryLineButTheFamilys)
             if (s.of.attr("id") == "station-ground")
                 bold_order = s.of.order;
         ASSERT_GE(bold_order, 0) << c.name;
+        int names = 0;
         for (const auto& t : d.texts) {
-            if (!t.of.in_group("conductivity-labels"))
+            if (t.of.attr("font-size") != "10") // the curves' names, the picture's only small text
                 continue;
+            ++names;
             const bool owns_the_bold = own_in_family && t.content == own;
             const auto family_or_own = [&](const element& e) {
                 return e.in_group("family") || (owns_the_bold && e.attr("id") == "station-ground");
@@ -172,6 +174,7 @@ TEST(ExhibitLabels, TheCurvesNamesLieOverEveryLineButTheFamilys)
             EXPECT_GT(t.of.order, bold_order)
                 << c.name << ": '" << t.content << "' under the bold curve";
         }
+        EXPECT_GT(names, 0) << c.name;
         if (own_in_family) {
             EXPECT_FALSE(svg_geometry::texts_reading(d, own).empty())
                 << c.name << ": its own ground named";
