@@ -1,0 +1,43 @@
+// The antenna's height in its four units: wavelengths, metres, feet and electrical degrees, and
+// the one conversion of an entered height.
+#pragma once
+
+namespace antenna {
+
+// One wavelength at freq MHz is wavelength_m_factor / (per_kilo * freq) metres: 299.7 m / freq.
+constexpr double wavelength_m_factor = 299700.0;
+constexpr double per_kilo = 1000.0;
+constexpr double metres_per_foot = 0.30481;
+constexpr double degrees_per_wavelength = 360.0;
+
+// Metres in wl wavelengths at freq MHz. The height is multiplied before the division, in the
+// order the screen's metres and feet have always been rounded from.
+constexpr double wl_to_m(double wl, double freq)
+{
+    return (wl * wavelength_m_factor) / (per_kilo * freq);
+}
+
+// Metres in one wavelength at freq MHz.
+constexpr double wavelength_m(double freq) { return wl_to_m(1.0, freq); }
+
+// The inverse: wavelengths in m metres at freq MHz. With the same factors, an entered height
+// comes back in its own unit as it was typed.
+constexpr double m_to_wl(double m, double freq) { return m / wavelength_m(freq); }
+
+// The units a height is entered in.
+enum class height_unit { wl, m, ft, deg };
+
+// Wavelengths in a height of value in unit at freq MHz, the one conversion of an entered height
+// (feet become metres first). A face that reads a height decides what a sign means before it.
+constexpr double height_wl(double value, height_unit unit, double freq)
+{
+    switch (unit) {
+    case height_unit::m: return m_to_wl(value, freq);
+    case height_unit::ft: return m_to_wl(value * metres_per_foot, freq);
+    case height_unit::deg: return value / degrees_per_wavelength;
+    case height_unit::wl: break;
+    }
+    return value;
+}
+
+} // namespace antenna
