@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <regex>
 #include <sstream>
 
 namespace svg_geometry {
@@ -28,12 +27,18 @@ std::string unescaped(std::string s)
     return s;
 }
 
+// A tag's attributes, each name="value".
 std::map<std::string, std::string> attributes_of(const std::string& tag)
 {
-    static const std::regex attribute("([A-Za-z_:][-A-Za-z0-9_:.]*)=\"([^\"]*)\"");
     std::map<std::string, std::string> attrs;
-    for (std::sregex_iterator it(tag.begin(), tag.end(), attribute), end; it != end; ++it)
-        attrs[(*it)[1]] = (*it)[2];
+    for (std::size_t eq = tag.find("=\""); eq != std::string::npos; eq = tag.find("=\"", eq + 1)) {
+        const std::size_t name = tag.find_last_of(" \t\n", eq) + 1;
+        const std::size_t end = tag.find('"', eq + 2);
+        if (end == std::string::npos)
+            break;
+        attrs[tag.substr(name, eq - name)] = tag.substr(eq + 2, end - eq - 2);
+        eq = end;
+    }
     return attrs;
 }
 

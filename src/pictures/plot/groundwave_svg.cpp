@@ -257,9 +257,22 @@ void draw_contour(document& doc, const contour_mark& c, int index)
 // line, guide or label comes near; failing that, the first that only the family's other thin
 // curves pass near. Where the curves bunch (the poorer grounds, the higher frequencies) a label
 // may find no room and is left out.
+// Where a curve drawn through points (falling, y growing along it) crosses the level y, if
+// it does: between two of its points, in a straight line as it is drawn.
+std::optional<double> crossing_x(const std::vector<std::pair<double, double>>& points, double y)
+{
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const auto [x0, y0] = points[i - 1];
+        const auto [x1, y1] = points[i];
+        if (y0 <= y && y <= y1)
+            return y1 == y0 ? x0 : x0 + (y - y0) / (y1 - y0) * (x1 - x0);
+    }
+    return std::nullopt;
+}
+
 placed_label place_conductivity_label(page_marks& marks, const document& doc,
-                                      const groundwave::ground& g, double e1, double sigma, int index,
-                                      bool under_the_bold, std::vector<int> family)
+                                      const std::vector<std::pair<double, double>>& curve, double sigma,
+                                      int index, bool under_the_bold, std::vector<int> family)
 {
     const double low = doc.span().low;
     const double rows[] = {low * 1e3, low * 1e2, low * 1e1};
@@ -271,9 +284,9 @@ placed_label place_conductivity_label(page_marks& marks, const document& doc,
             fields.push_back(low * std::pow(10.0, eighths / 8.0));
     std::vector<text_spot> spots;
     for (double field : fields) {
-        const auto km = groundwave::contour_km(g, e1, field);
-        if (km && *km >= groundwave_first_km)
-            spots.push_back({doc.x()(*km), doc.y()(field) + 3, text_anchor::middle});
+        const double py = doc.y()(field);
+        if (const auto px = crossing_x(curve, py))
+            spots.push_back({*px, py + 3, text_anchor::middle});
     }
     std::vector<int> own{index};
     if (under_the_bold)
@@ -416,7 +429,7 @@ bool write_groundwave_svg(std::ostream& out, const groundwave_station& s, const 
         family_marks.push_back(int(i));
     std::vector<placed_label> conductivities;
     for (std::size_t i = 0; i < family.size(); ++i)
-        conductivities.push_back(place_conductivity_label(marks, doc, family[i].g, e1, family[i].sigma,
+        conductivities.push_back(place_conductivity_label(marks, doc, family[i].points, family[i].sigma,
                                                           int(i), int(i) == own_index, family_marks));
 
     const std::string title =
