@@ -136,9 +136,9 @@ void draw_axes(document& doc)
 
 constexpr box plot_area{area_left, area_top, area_right, area_bottom};
 
-// The owners of marks: the family's curves by their index in the family, the station's own
-// bold curve, and each contour's guides.
-constexpr int station_curve_marks = 100, first_contour_marks = 200;
+// The owners of marks: the family's curves by their index in the family, and the station's own
+// bold curve.
+constexpr int station_curve_marks = 100;
 
 // How near a mark may come to a label: the reach of its halo; to a curve's name, half a unit.
 constexpr double label_clearance = 2, conductivity_clearance = 0.5;
@@ -183,15 +183,15 @@ contour_mark lay_out_contour(const document& doc, const groundwave::ground& g, d
     return c;
 }
 
-void add_contour_marks(page_marks& marks, const contour_mark& c, int owner)
+void add_contour_marks(page_marks& marks, const contour_mark& c)
 {
     if (!c.on_field_axis)
         return;
     const point p = c.crossing;
-    marks.add_line({area_left, p.y}, p, owner);
+    marks.add_line({area_left, p.y}, p);
     if (c.crosses()) {
-        marks.add_line(p, {p.x, area_bottom}, owner);
-        marks.add_box(box{p.x - 5, p.y - 5, p.x + 5, p.y + 5}, owner);
+        marks.add_line(p, {p.x, area_bottom});
+        marks.add_box(box{p.x - 5, p.y - 5, p.x + 5, p.y + 5});
     }
 }
 
@@ -251,12 +251,6 @@ void draw_contour(document& doc, const contour_mark& c, int index)
     doc.raw("</g>\n");
 }
 
-// A family curve's label, set on its own curve where it crosses one of three fields low in the
-// plot, taken in turn down the family so that neighbouring curves' labels fall on different
-// rows, else where it crosses a field between or above them: the first of these that no other
-// line, guide or label comes near; failing that, the first that only the family's other thin
-// curves pass near. Where the curves bunch (the poorer grounds, the higher frequencies) a label
-// may find no room and is left out.
 // Where a curve drawn through points (falling, y growing along it) crosses the level y, if
 // it does: between two of its points, in a straight line as it is drawn.
 std::optional<double> crossing_x(const std::vector<std::pair<double, double>>& points, double y)
@@ -270,6 +264,12 @@ std::optional<double> crossing_x(const std::vector<std::pair<double, double>>& p
     return std::nullopt;
 }
 
+// A family curve's label, set on its own curve where it crosses one of three fields low in the
+// plot, taken in turn down the family so that neighbouring curves' labels fall on different
+// rows, else where it crosses a field between or above them: the first of these that no other
+// line, guide or label comes near; failing that, the first that only the family's other thin
+// curves pass near. Where the curves bunch (the poorer grounds, the higher frequencies) a label
+// may find no room and is left out.
 placed_label place_conductivity_label(page_marks& marks, const document& doc,
                                       const std::vector<std::pair<double, double>>& curve, double sigma,
                                       int index, bool under_the_bold, std::vector<int> family)
@@ -371,9 +371,8 @@ std::vector<std::string> caption_lines(const std::string& note, const text_style
         if (cut == std::string::npos || cut == 0)
             break;
         lines.push_back(rest.substr(0, cut));
-        rest = rest.substr(rest.find_first_not_of(' ', cut) == std::string::npos
-                               ? rest.size()
-                               : rest.find_first_not_of(' ', cut));
+        const std::size_t next = rest.find_first_not_of(' ', cut);
+        rest = next == std::string::npos ? std::string() : rest.substr(next);
     }
     if (!rest.empty())
         lines.push_back(rest);
@@ -395,15 +394,14 @@ bool write_groundwave_svg(std::ostream& out, const groundwave_station& s, const 
     marks.add_frame(plot_area);
     struct family_curve {
         double sigma;
-        groundwave::ground g;
         std::vector<std::pair<double, double>> points;
     };
     std::vector<family_curve> family;
     int own_index = -1; // the family's curve under the bold one, if any
     for (double sigma : groundwave_family_ms_m) {
         const double eps = family_permittivity(sigma);
-        family.push_back({sigma, groundwave::ground(s.freq_mhz, sigma, eps), {}});
-        family.back().points = doc.curve_points([&](double d) { return family.back().g.field(e1, d); });
+        const groundwave::ground g(s.freq_mhz, sigma, eps);
+        family.push_back({sigma, doc.curve_points([&](double d) { return g.field(e1, d); })});
         const int index = int(family.size()) - 1;
         marks.add_polyline(family.back().points, index);
         if (sigma == s.conductivity_ms_m && eps == s.permittivity)
@@ -418,8 +416,8 @@ bool write_groundwave_svg(std::ostream& out, const groundwave_station& s, const 
     std::vector<contour_mark> contours;
     for (double value : s.contours_mv_m)
         contours.push_back(lay_out_contour(doc, own, e1, value));
-    for (std::size_t i = 0; i < contours.size(); ++i)
-        add_contour_marks(marks, contours[i], first_contour_marks + int(i));
+    for (const contour_mark& c : contours)
+        add_contour_marks(marks, c);
     for (contour_mark& c : contours)
         place_contour_label(marks, c);
     // A curve's name is set on its own curve, among others: it may come nearer to them.
