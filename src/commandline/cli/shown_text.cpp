@@ -9,29 +9,6 @@
 
 namespace cli {
 
-std::size_t utf8_length(std::string_view text)
-{
-    if (text.empty())
-        return 0;
-    const unsigned char lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80)
-        return 1;
-    const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 ? 2 : 0;
-    if (lead > 0xf4 || length == 0 || text.size() < length)
-        return 0;
-    char32_t code = lead & (0x7f >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const unsigned char next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xc0) != 0x80)
-            return 0;
-        code = code << 6 | (next & 0x3f);
-    }
-    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < least[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
-        return 0; // an overlong form or a surrogate
-    return length;
-}
-
 namespace {
 
 // The length of the UTF-8 character at the start of text that a terminal shows as it is, or 0

@@ -17,7 +17,6 @@ namespace antenna {
 namespace {
 
 constexpr double reference_kw = 1.0; // Figure 8 is drawn for one kilowatt
-constexpr double km_per_mile = 1.609344;
 
 // The search steps through the chart in whole ten-thousandths, counted as integers, so each
 // height is the double nearest its decimal value.

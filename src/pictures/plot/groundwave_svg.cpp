@@ -144,6 +144,8 @@ constexpr int station_curve_marks = 100;
 constexpr double label_clearance = 2, conductivity_clearance = 0.5;
 
 const text_style callout_style{12, true}, conductivity_style{10};
+// The characters a caption line holds across the page at 12 units, generously.
+constexpr std::size_t note_line_chars = 110;
 const std::string guide_style = "stroke=\"#000000\" stroke-width=\"0.8\" stroke-dasharray=\"2 3\"";
 
 // A label and where it goes; no spot where no place was clear of the marks.
@@ -353,29 +355,15 @@ std::string left_out(const document& doc, const std::vector<contour_mark>& conto
     return note.empty() ? note : note + ".";
 }
 
-// The note broken into lines that fit the caption's width, after a "; " where it can be,
-// else after a space.
-std::vector<std::string> caption_lines(const std::string& note, const text_style& style, double width)
+// The note in lines of at most note_line_chars, each broken after a "; " where it can be.
+std::vector<std::string> note_lines(const std::string& note)
 {
     std::vector<std::string> lines;
-    std::string rest = note;
-    while (!rest.empty() && text_width(rest, style) > width) {
-        std::size_t cut = std::string::npos;
-        for (std::size_t at = rest.find("; "); at != std::string::npos; at = rest.find("; ", at + 1))
-            if (text_width(rest.substr(0, at + 1), style) <= width)
-                cut = at + 1;
-        if (cut == std::string::npos)
-            for (std::size_t at = rest.find(' '); at != std::string::npos; at = rest.find(' ', at + 1))
-                if (text_width(rest.substr(0, at), style) <= width)
-                    cut = at;
-        if (cut == std::string::npos || cut == 0)
-            break;
-        lines.push_back(rest.substr(0, cut));
-        const std::size_t next = rest.find_first_not_of(' ', cut);
-        rest = next == std::string::npos ? std::string() : rest.substr(next);
+    for (std::string rest = note; !rest.empty();) {
+        auto [line, more] = svg::caption_lines(rest, note_line_chars);
+        lines.push_back(line);
+        rest = more;
     }
-    if (!rest.empty())
-        lines.push_back(rest);
     return lines;
 }
 
@@ -442,8 +430,7 @@ bool write_groundwave_svg(std::ostream& out, const groundwave_station& s, const 
                groundwave::effective_earth_radius_km, groundwave::land_permittivity,
                groundwave::sea_permittivity);
     const std::string note = left_out(doc, contours, conductivities);
-    const std::vector<std::string> notes =
-        caption_lines(note, text_style{12}, page_width - area_left - 8);
+    const std::vector<std::string> notes = note_lines(note);
     const std::string made = exhibit_line(about);
     const double height = page_height + 18.0 * double(notes.size());
     doc.begin(page_width, height, 12, title,
