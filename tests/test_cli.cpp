@@ -40,7 +40,7 @@ class Values : public ::testing::TestWithParam<AxisCase> {};
 TEST_P(Values, ReadAsTheirDecimalText)
 {
     const AxisCase& c = GetParam();
-    const cli::axis a = cli::read_axis(c.q, c.text);
+    const cli::value_list a = cli::read_values(c.q, c.text);
     EXPECT_EQ(a.count(), c.count);
     EXPECT_EQ(a.first(), text::decimal_value(c.first));
     EXPECT_EQ(a.last(), text::decimal_value(c.last));
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Values, EveryPointOfAFineSweepIsItsDecimalValue)
 {
-    const cli::axis a = cli::read_axis(quantity::freq, "0.54:1.70:0.00001");
+    const cli::value_list a = cli::read_values(quantity::freq, "0.54:1.70:0.00001");
     for (std::int64_t i = 0; i < a.count(); i += 997) {
         char text[32];
         std::snprintf(text, sizeof text, "0.%05lld", static_cast<long long>(54000 + i));
@@ -105,7 +105,7 @@ TEST_P(BadValues, AreRefusedWithTheReason)
 {
     const BadValue& c = GetParam();
     try {
-        cli::axis a = cli::read_axis(c.q, c.text);
+        cli::value_list a = cli::read_values(c.q, c.text);
         if (c.q == quantity::height)
             cli::check_height(a, 1.0, 1.0);
         FAIL() << "accepted " << c.text;
@@ -154,20 +154,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Values, HeightLimitsAreTheScreensAtEachFrequency)
 {
     for (const char* text : {"15m", "187m", "49.2ft", "225deg", "18deg"})
-        EXPECT_NO_THROW(cli::check_height(cli::read_axis(quantity::height, text), 1.0, 1.0)) << text;
+        EXPECT_NO_THROW(cli::check_height(cli::read_values(quantity::height, text), 1.0, 1.0)) << text;
     // 150 m is 0.5 wl at 1 MHz but 0.85 wl at 1.7 MHz: a sweep up to 1.7 MHz refuses it.
-    const cli::axis h = cli::read_axis(quantity::height, "150m");
+    const cli::value_list h = cli::read_values(quantity::height, "150m");
     EXPECT_NO_THROW(cli::check_height(h, 0.54, 1.0));
     EXPECT_THROW(cli::check_height(h, 0.54, 1.7), cli::value_error);
 }
 
 cli::options station_options(const char* freq, const char* height, const char* power)
 {
-    cli::options opts;
-    opts.freq = freq;
-    opts.height = height;
-    opts.power = power;
-    return opts;
+    std::vector<std::string> args = {"varnok"};
+    for (auto [option, text] : {std::pair{"-f", freq}, {"-H", height}, {"-p", power}})
+        if (text)
+            args.insert(args.end(), {option, text});
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return cli::parse_options(static_cast<int>(args.size()), argv.data());
 }
 
 TEST(Sweep, CountsRowsBeforeAnyAndRefusesMoreThanAHundredMillion)

@@ -135,10 +135,9 @@ const char help_text[] =
 int write_sweep(const options& opts, sink& out, sink& err)
 {
     const sweep s = make_sweep(opts);
-    const std::optional<double> known = known_field_1km(opts, s);
-    const judging j = read_judging(opts);
+    const judging& j = opts.judged;
     check_ground(j, s.freq.first(), s.freq.last());
-    groundwave_columns ground(opts);
+    groundwave_columns ground(opts.ground);
     const std::int64_t stations = s.freq.count() * s.height.count() * s.power.count();
     if (ground.rows_per_station() > max_rows / stations)
         throw usage_error(std::to_string(stations) + (stations == 1 ? " station at " : " stations at ") +
@@ -149,7 +148,7 @@ int write_sweep(const options& opts, sink& out, sink& err)
     auto evaluate = [&](double freq, const antenna::height_units& height, double power) {
         if (freq != correction_freq)
             correction = ground_correction_at(j, freq), correction_freq = freq;
-        return evaluate_station(freq, height, power, j.judged_by, correction, known);
+        return evaluate_station(freq, height, power, j.judged_by, correction, opts.field_1km);
     };
     std::vector<std::optional<double>> extra;
     if (s.single_station() && ground.rows_per_station() == 1 && opts.output == format::table) {
@@ -157,7 +156,7 @@ int write_sweep(const options& opts, sink& out, sink& err)
             const antenna::evaluation ev = evaluate(freq, height, power);
             if (ground.asked())
                 ground.values(freq, ev.field_1km, 0, 0, extra);
-            write_station_report(ev, opts.label ? opts.label : "", out, ground.names(), extra);
+            write_station_report(ev, opts.label.value_or(""), out, ground.names(), extra);
             return false;
         });
         return 0;
@@ -190,40 +189,27 @@ int write_sweep(const options& opts, sink& out, sink& err)
 int write_plot(const options& opts, sink& out, sink& err)
 {
     const sweep s = make_sweep(opts);
-    for (auto [axis, name, text] : {std::tuple{&s.freq, "freq", opts.freq},
-                                    {&s.height, "height", opts.height},
-                                    {&s.power, "power", opts.power}})
-        if (axis->is_range())
-            throw option_error(name, text, "a range; --plot draws one station");
-    const judging j = read_judging(opts);
+    for (auto [values, name] : {std::pair{&s.freq, "freq"}, {&s.height, "height"}, {&s.power, "power"}})
+        if (values->is_range())
+            throw option_error(name, values->text(), "a range; --plot draws one station");
+    const judging& j = opts.judged;
     const double freq = s.freq.first();
     check_ground(j, freq, freq);
     const plot::station station{freq, height_wl(s.height.first(), s.height.unit(), freq),
                                 s.power.first(), j.judged_by, ground_correction_at(j, freq)};
-    const plot::exhibit about = exhibit_about(opts.label ? shown(opts.label) : std::string());
+    const plot::exhibit about = exhibit_about(opts.label ? shown(*opts.label) : std::string());
     std::ostringstream svg;
-    const bool groundwave = std::strcmp(opts.plot, "groundwave") == 0;
-    if (opts.field_1km && !groundwave)
-        throw option_error(
-            "field-1km", opts.field_1km,
-            "the charts show Figure 8's field; only --plot groundwave takes a known field");
-    if (!groundwave &&
-        (opts.distance || opts.conductivity || opts.permittivity || opts.sea || opts.contour))
-        throw usage_error("--plot " + shown(opts.plot) +
-                          " draws a chart: the ground wave's options go with "
-                          "--plot groundwave or the rows");
-    if (groundwave)
-        plot::write_groundwave_svg(
-            svg,
-            groundwave_picture(opts,
-                               evaluate_station(freq,
-                                                typed_height(s.height.first(), s.height.unit(), freq),
-                                                station.pwr, j.judged_by, ground_correction_at(j, freq),
-                                                known_field_1km(opts, s))),
-            about);
-    else
-        plot::write_svg(svg, opts.plot[3] == '8' ? plot::chart::figure_8 : plot::chart::figure_7,
+    const bool groundwave = *opts.plot == picture::groundwave;
+    if (groundwave) {
+        const antenna::evaluation ev =
+            evaluate_station(freq, typed_height(s.height.first(), s.height.unit(), freq), station.pwr,
+                             j.judged_by, ground_correction_at(j, freq), opts.field_1km);
+        plot::write_groundwave_svg(svg, groundwave_picture(opts.ground, ev), about);
+    } else {
+        plot::write_svg(svg,
+                        *opts.plot == picture::figure_8 ? plot::chart::figure_8 : plot::chart::figure_7,
                         station, about);
+    }
     return write_exhibit_svg(opts.output_file, svg.str(), out, err);
 }
 
@@ -233,7 +219,7 @@ int run_mode(const options& opts, sink& out, sink& err)
     case mode::help: out.write(help_text); return 0;
     case mode::version: out.write("varnok " VARNOK_VERSION "\n"); return 0;
     case mode::rows: return write_sweep(opts, out, err);
-    case mode::stations: return write_stations(opts, read_judging(opts), out, err);
+    case mode::stations: return write_stations(opts, out, err);
     case mode::plot: return write_plot(opts, out, err);
     case mode::survey: return run_survey(opts, out, err);
     }

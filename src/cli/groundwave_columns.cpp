@@ -2,7 +2,6 @@
 #include "cli/groundwave_columns.h"
 
 #include "cli/shown_text.h"
-#include "text/decimal_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,98 +10,52 @@
 namespace cli {
 namespace {
 
-axis read_option(quantity q, const char* name, const char* text)
+// A ground-wave column asked for without the ground's conductivity.
+usage_error no_conductivity(bool for_stations_file)
 {
-    try {
-        return read_axis(q, text);
-    } catch (const value_error& e) {
-        throw option_error(name, text, e.message);
-    }
-}
-
-// The values of --contour V[,V...] in mV/m, each as typed for its column's name.
-void read_contours(const char* text, std::vector<double>& values, std::vector<std::string>& names)
-{
-    const std::string all = text;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = all.find(',', start);
-        std::string item =
-            all.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        const std::size_t first = item.find_first_not_of(" \t");
-        item = first == std::string::npos ? std::string()
-                                          : item.substr(first, item.find_last_not_of(" \t") - first + 1);
-        const char* end = nullptr;
-        const double v = item.empty() ? 0.0 : text::decimal_value(item.c_str(), &end);
-        if (item.empty() || *end != '\0')
-            throw option_error("contour", text, "'" + shown(item) + "' is not a field in mV/m");
-        if (!(v > 0.0) || !std::isfinite(v))
-            throw option_error("contour", text, shown(item) + " mV/m: a contour is a field above 0");
-        // Two columns of one name would be two keys of one JSON object, and the same contour twice.
-        if (std::find(values.begin(), values.end(), v) != values.end())
-            throw option_error("contour", text, shown(item) + " mV/m twice: each contour once");
-        values.push_back(v);
-        names.push_back("contour_" + item + "_km");
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
+    return usage_error(for_stations_file
+                           ? "the ground wave needs the ground's conductivity: a conductivity column, "
+                             "--conductivity (mS/m) or --sea"
+                           : "the ground wave needs the ground's --conductivity (mS/m), or --sea");
 }
 
 } // namespace
 
-groundwave_columns::groundwave_columns(const options& opts, file_ground_columns file)
+groundwave_columns::groundwave_columns(const ground_options& g, bool for_stations_file,
+                                       file_ground_columns file)
 {
-    asked_ = opts.distance || opts.contour || file.distance;
+    asked_ = g.distance || !g.contours.empty() || file.distance;
     if (!asked_) {
-        if (opts.conductivity || opts.permittivity || opts.sea || file.conductivity || file.permittivity)
+        if (g.conductivity || g.permittivity || g.sea || file.conductivity || file.permittivity)
             throw usage_error(
-                opts.stations
+                for_stations_file
                     ? "the conductivity, permittivity and --sea are the ground of a distance or "
                       "--contour: give a distance column, --distance or --contour"
                     : "--conductivity, --permittivity and --sea are the ground of --distance or "
                       "--contour: give one of those");
         return;
     }
-    if (opts.sea && (opts.conductivity || opts.permittivity))
-        throw usage_error(
-            "--sea is 5000 mS/m and permittivity 80: no --conductivity or --permittivity beside it");
-    if (opts.sea) {
-        conductivity_ = read_axis(quantity::conductivity, "5000");
-        permittivity_ = groundwave::sea_permittivity;
-        has_conductivity_ = true;
-    } else {
-        if (!opts.conductivity && !file.conductivity)
-            throw usage_error(
-                opts.stations
-                    ? "the ground wave needs the ground's conductivity: a conductivity column, "
-                      "--conductivity (mS/m) or --sea"
-                    : "the ground wave needs the ground's --conductivity (mS/m), or --sea");
-        if (opts.conductivity) {
-            conductivity_ = read_option(quantity::conductivity, "conductivity", opts.conductivity);
-            has_conductivity_ = true;
-        }
-        if (opts.permittivity) {
-            const axis eps = read_option(quantity::permittivity, "permittivity", opts.permittivity);
-            if (eps.is_range())
-                throw option_error("permittivity", opts.permittivity, "one value, not a range");
-            permittivity_ = eps.first();
-        }
-    }
+    sea_ = g.sea;
+    if (!g.sea && !g.conductivity && !file.conductivity)
+        throw no_conductivity(for_stations_file);
+    conductivity_ = g.conductivity;
+    permittivity_ =
+        g.sea ? groundwave::sea_permittivity : g.permittivity.value_or(groundwave::land_permittivity);
     names_ = {"conductivity_ms_m", "permittivity"};
-    if (opts.distance)
-        distance_ = read_option(quantity::distance, "distance", opts.distance);
-    has_distance_column_ = opts.distance || file.distance;
+    distance_ = g.distance;
+    has_distance_column_ = g.distance || file.distance;
     if (has_distance_column_)
         names_.insert(names_.end(), {"distance_km", "groundwave_db", "field_at_distance"});
-    if (opts.contour)
-        read_contours(opts.contour, contours_, names_);
+    for (const contour_value& c : g.contours) {
+        contours_.push_back(c.mv_m);
+        names_.push_back("contour_" + c.typed + "_km");
+    }
 }
 
 void groundwave_columns::values(double freq_mhz, double e1_mv_m, std::int64_t c, std::int64_t d,
                                 std::vector<std::optional<double>>& out)
 {
-    fill(freq_mhz, e1_mv_m, conductivity_.at(c), permittivity_,
+    fill(freq_mhz, e1_mv_m, conductivity_at(c), permittivity_,
          distance_ ? std::optional<double>(distance_->at(d)) : std::nullopt, out);
 }
 
@@ -140,21 +93,23 @@ void groundwave_columns::fill(double freq_mhz, double e1_mv_m, double sigma, dou
     out.insert(out.end(), contour_km_.begin(), contour_km_.end());
 }
 
-plot::groundwave_station groundwave_picture(const options& opts, const antenna::evaluation& ev)
+plot::groundwave_station groundwave_picture(const ground_options& g, const antenna::evaluation& ev)
 {
-    if (opts.distance)
+    if (g.distance)
         throw usage_error(
             "--plot groundwave draws every distance from 1 to 5000 km: no --distance beside it");
-    options with_contour = opts;
-    if (!with_contour.contour)
-        with_contour.contour = "1"; // a ground is asked for; the contour itself is not drawn
-    groundwave_columns ground(with_contour);
-    if (ground.conductivities() > 1)
-        throw option_error("conductivity", opts.conductivity, "a range; --plot draws one station");
-    plot::groundwave_station s{
-        ev.freq_mhz, ev.field_1km, ground.conductivity_.first(), ground.permittivity_, {}};
-    if (opts.contour)
-        s.contours_mv_m = ground.contours_;
+    if (!g.sea && !g.conductivity)
+        throw no_conductivity(false);
+    if (g.conductivity && g.conductivity->is_range())
+        throw option_error("conductivity", g.conductivity->text(), "a range; --plot draws one station");
+    plot::groundwave_station s{ev.freq_mhz,
+                               ev.field_1km,
+                               g.sea ? groundwave::sea_conductivity_ms_m : g.conductivity->first(),
+                               g.sea ? groundwave::sea_permittivity
+                                     : g.permittivity.value_or(groundwave::land_permittivity),
+                               {}};
+    for (const contour_value& c : g.contours)
+        s.contours_mv_m.push_back(c.mv_m);
     return s;
 }
 

@@ -40,18 +40,18 @@ struct file_ground_columns {
 
 class groundwave_columns {
 public:
-    // Reads the options; throws usage_error naming a bad value, or a ground-wave column asked
-    // for without a conductivity (from the options or, for a stations file, its column).
-    explicit groundwave_columns(const options& opts, file_ground_columns file = {});
+    // The columns the ground options ask for, with those a stations file's columns add (for
+    // a stations file, for_stations_file); throws usage_error for a ground asked without a
+    // distance or contour, or a ground-wave column without a conductivity (from the options or
+    // the file's column).
+    explicit groundwave_columns(const ground_options& g, bool for_stations_file = false,
+                                file_ground_columns file = {});
 
     bool asked() const { return asked_; }
     // The rows each station becomes: the points of --distance (1 without it), for each point of
     // --conductivity.
-    std::int64_t rows_per_station() const { return asked_ ? conductivity_.count() * distances() : 1; }
-    std::int64_t conductivities() const
-    {
-        return asked_ && has_conductivity_ ? conductivity_.count() : 1;
-    }
+    std::int64_t rows_per_station() const { return asked_ ? conductivities() * distances() : 1; }
+    std::int64_t conductivities() const { return conductivity_ ? conductivity_->count() : 1; }
     std::int64_t distances() const { return distance_ ? distance_->count() : 1; }
     const std::vector<std::string>& names() const { return names_; }
 
@@ -66,16 +66,19 @@ public:
     void for_each_row(double freq_mhz, double e1_mv_m, const station_ground& own, Row&& row);
 
 private:
-    friend plot::groundwave_station groundwave_picture(const options&, const antenna::evaluation&);
+    double conductivity_at(std::int64_t c) const
+    {
+        return sea_ ? groundwave::sea_conductivity_ms_m : conductivity_->at(c);
+    }
     void fill(double freq_mhz, double e1_mv_m, double sigma, double eps,
               std::optional<double> distance_km, std::vector<std::optional<double>>& out);
 
     bool asked_ = false;
-    bool has_conductivity_ = false;
+    bool sea_ = false;
     bool has_distance_column_ = false;
-    axis conductivity_;
+    std::optional<value_list> conductivity_;
     double permittivity_ = groundwave::land_permittivity;
-    std::optional<axis> distance_;
+    std::optional<value_list> distance_;
     std::vector<double> contours_;
     std::vector<std::string> names_;
     // The ground of the last row's frequency and conductivity, kept for the next distance, and
@@ -90,16 +93,16 @@ template <class Row>
 void groundwave_columns::for_each_row(double freq_mhz, double e1_mv_m, const station_ground& own,
                                       Row&& row)
 {
-    if (!own.conductivity_ms_m && !has_conductivity_)
+    if (!own.conductivity_ms_m && !sea_ && !conductivity_)
         throw value_error{"no conductivity value (a conductivity cell, or --conductivity or --sea)"};
     if (has_distance_column_ && !own.distance_km && !distance_)
         throw value_error{"no distance value (a distance cell, or --distance)"};
     const double eps = own.permittivity.value_or(permittivity_);
-    const std::int64_t cs = own.conductivity_ms_m ? 1 : conductivity_.count();
+    const std::int64_t cs = own.conductivity_ms_m ? 1 : conductivities();
     const std::int64_t ds = own.distance_km || !distance_ ? 1 : distance_->count();
     for (std::int64_t c = 0; c < cs; ++c)
         for (std::int64_t d = 0; d < ds; ++d) {
-            const double sigma = own.conductivity_ms_m ? *own.conductivity_ms_m : conductivity_.at(c);
+            const double sigma = own.conductivity_ms_m ? *own.conductivity_ms_m : conductivity_at(c);
             std::optional<double> km = own.distance_km;
             if (!km && distance_)
                 km = distance_->at(d);
@@ -111,7 +114,7 @@ void groundwave_columns::for_each_row(double freq_mhz, double e1_mv_m, const sta
 
 // The picture of --plot groundwave for a station of field e1 mV/m at 1 km: its ground from
 // --conductivity and --permittivity or --sea (one value each), its contours from --contour;
-// throws usage_error for a missing ground or a range.
-plot::groundwave_station groundwave_picture(const options& opts, const antenna::evaluation& ev);
+// throws usage_error for a missing ground, a distance or a range.
+plot::groundwave_station groundwave_picture(const ground_options& g, const antenna::evaluation& ev);
 
 } // namespace cli

@@ -192,7 +192,7 @@ constexpr antenna::value_range groundwave_permittivity{groundwave::min_permittiv
 
 // A frequency without its unit that is out of range in MHz but in range as kHz (-f 700): most
 // likely meant in kHz, as the dial reads, so the message says how to write it.
-void suggest_kilohertz(value_error& e, const axis& a, const std::string& unit, const char* text)
+void suggest_kilohertz(value_error& e, const value_list& a, const std::string& unit, const char* text)
 {
     const double first = a.first() / 1000.0, last = a.last() / 1000.0;
     if (!unit.empty() || !antenna::freq_range_mhz.holds(first) || !antenna::freq_range_mhz.holds(last))
@@ -205,18 +205,19 @@ void suggest_kilohertz(value_error& e, const axis& a, const std::string& unit, c
 
 } // namespace
 
-double axis::at(std::int64_t i) const
+double value_list::at(std::int64_t i) const
 {
     if (exact_)
         return double(first_units_ + i * step_units_) / divisor_ * factor_;
     return (first_ + double(i) * step_) / divisor_ * factor_;
 }
 
-axis read_axis(quantity q, const char* text)
+value_list read_values(quantity q, const char* text)
 {
     const written_value v = split(text);
     const unit_spec& unit = unit_of(q, v.unit);
-    axis a;
+    value_list a;
+    a.text_ = text;
     a.unit_ = unit.height;
     a.factor_ = unit.factor;
     a.divisor_ = power_of_ten(unit.shift);
@@ -321,7 +322,7 @@ namespace {
 
 } // namespace
 
-void check_height(const axis& heights, double low_freq, double high_freq)
+void check_height(const value_list& heights, double low_freq, double high_freq)
 {
     // The wavelengths grow with the height and with the frequency: the lowest point at the
     // lowest frequency and the highest at the highest are the ends.

@@ -29,9 +29,10 @@ struct value_error {
     std::string message;
 };
 
-// The points of a value or a range, in MHz for a frequency, kW for a power, km for a distance,
-// mS/m for a conductivity, and for a height in the unit it was given in.
-class axis {
+// The values of an option or a cell: one value or the points of a range, in MHz for a
+// frequency, kW for a power, km for a distance, mS/m for a conductivity, and for a height in the
+// unit it was given in; with the text they were read from, for messages.
+class value_list {
 public:
     std::int64_t count() const { return count_; }
     double at(std::int64_t i) const;
@@ -39,9 +40,11 @@ public:
     double last() const { return at(count_ - 1); }
     bool is_range() const { return range_; }
     height_unit unit() const { return unit_; }
+    const std::string& text() const { return text_; }
 
 private:
-    friend axis read_axis(quantity, const char*);
+    friend value_list read_values(quantity, const char*);
+    std::string text_;
     bool range_ = false;
     height_unit unit_ = height_unit::wl;
     std::int64_t count_ = 1;
@@ -57,7 +60,7 @@ private:
 // Reads text as a value or range of q. Frequencies and powers are checked against the screen's
 // ranges; heights are checked by check_height, since metres and feet depend on the frequency.
 // Throws value_error.
-axis read_axis(quantity q, const char* text);
+value_list read_values(quantity q, const char* text);
 
 // Wavelengths of a height given in unit at freq MHz, as the screen's height entry converts it.
 using antenna::height_wl;
@@ -67,6 +70,6 @@ using antenna::typed_height;
 
 // Checks that every point of heights lies within the height range at every frequency from
 // low_freq to high_freq MHz; throws value_error naming the first point that does not.
-void check_height(const axis& heights, double low_freq, double high_freq);
+void check_height(const value_list& heights, double low_freq, double high_freq);
 
 } // namespace cli

@@ -192,7 +192,7 @@ std::string cell_text_at(const std::vector<std::string>& record, std::size_t ind
 
 // A cell that holds text as a single value of quantity q (a plain number in at.unit where its
 // column's name gives one); throws value_error naming the column.
-axis cell_value(const std::string& text, found_column at, const char* name, quantity q)
+value_list cell_value(const std::string& text, found_column at, const char* name, quantity q)
 {
     try {
         if (text.find('\0') != std::string::npos)
@@ -202,7 +202,7 @@ axis cell_value(const std::string& text, found_column at, const char* name, quan
                            (std::isdigit(static_cast<unsigned char>(text.back())) || text.back() == '.');
         if (*at.unit && !plain)
             throw value_error{std::string("a plain number in ") + at.unit + ", the unit of its column"};
-        axis a = read_axis(q, (text + at.unit).c_str());
+        value_list a = read_values(q, (text + at.unit).c_str());
         if (a.is_range())
             throw value_error{"one station per line, not a range"};
         return a;
@@ -212,7 +212,8 @@ axis cell_value(const std::string& text, found_column at, const char* name, quan
 }
 
 // One cell of a station as a single value of its column's quantity.
-axis read_cell(const std::vector<std::string>& record, found_column at, const station_column& column)
+value_list read_cell(const std::vector<std::string>& record, found_column at,
+                     const station_column& column)
 {
     const std::string text = cell_text_at(record, at.index);
     if (text.empty())
@@ -284,8 +285,7 @@ judging judging_of(const std::vector<std::string>& record, const judging_columns
     };
     read(at.rule, "rule", read_rule, j.judged_by);
     const bool radials = read(at.radials, "radials", read_radials, j.radials);
-    if (read(at.radial_length, "radial_length", read_radial_length, j.radial_length))
-        j.radial_length_text = cell(at.radial_length);
+    read(at.radial_length, "radial_length", read_radial_length, j.radial_length);
     if (j.over_sea && (radials || !cell(at.radial_length).empty()))
         throw value_error{"radials given, but --over-sea uses Figure 8 as it stands"};
     return j;
@@ -293,9 +293,10 @@ judging judging_of(const std::vector<std::string>& record, const judging_columns
 
 } // namespace
 
-int write_stations(const options& opts, const judging& defaults, sink& out, sink& err)
+int write_stations(const options& opts, sink& out, sink& err)
 {
-    const char* path = opts.stations;
+    const char* path = opts.stations->c_str();
+    const judging& defaults = opts.judged;
     const format f = opts.output;
     const input_file in(path);
     const bool standard_input = in.is_standard_input();
@@ -323,9 +324,10 @@ int write_stations(const options& opts, const judging& defaults, sink& out, sink
     for (int c = 0; c < 3; ++c)
         ground_at[c] = find_optional_column(record, where, ground_columns[c]);
     const found_column field_at = find_optional_column(record, where, known_field_column);
-    groundwave_columns ground(opts, file_ground_columns{ground_at[0].index < header_cells,
-                                                        ground_at[1].index < header_cells,
-                                                        ground_at[2].index < header_cells});
+    groundwave_columns ground(opts.ground, true,
+                              file_ground_columns{ground_at[0].index < header_cells,
+                                                  ground_at[1].index < header_cells,
+                                                  ground_at[2].index < header_cells});
     carried_columns carried =
         columns_to_carry(f, record,
                          {optional.rule, optional.radials, optional.radial_length, ground_at[0].index,
@@ -339,14 +341,17 @@ int write_stations(const options& opts, const judging& defaults, sink& out, sink
     while (!out.failed() && reader.next(record)) {
         try {
             check_record(reader, record, header_cells);
-            const axis freq = read_cell(record, cell_to_read(record, index[0]), station_columns[0]);
+            const value_list freq =
+                read_cell(record, cell_to_read(record, index[0]), station_columns[0]);
             const std::optional<double> known = read_optional_cell(record, field_at, known_field_column);
             const found_column height_cell = cell_to_read(record, index[1]);
             const bool no_height =
                 height_cell.index >= record.size() || trimmed(record[height_cell.index]).empty();
-            const axis height = known && no_height ? read_axis(quantity::height, default_height)
-                                                   : read_cell(record, height_cell, station_columns[1]);
-            const axis power = read_cell(record, cell_to_read(record, index[2]), station_columns[2]);
+            const value_list height = known && no_height
+                                          ? read_values(quantity::height, default_height)
+                                          : read_cell(record, height_cell, station_columns[1]);
+            const value_list power =
+                read_cell(record, cell_to_read(record, index[2]), station_columns[2]);
             try {
                 check_height(height, freq.first(), freq.first());
             } catch (const value_error& e) {

@@ -15,23 +15,18 @@ namespace {
 constexpr const char* default_freq = "1.0";
 constexpr const char* default_power = "1.0";
 
-axis read_option(quantity q, const char* name, const char* text)
+value_list given_or(const std::optional<value_list>& given, quantity q, const char* start_up)
 {
-    try {
-        return read_axis(q, text);
-    } catch (const value_error& e) {
-        throw usage_error(std::string("--") + name + " " + shown(text) + ": " + e.message);
-    }
+    return given ? *given : read_values(q, start_up);
 }
 
 } // namespace
 
 sweep make_sweep(const options& opts)
 {
-    const char* height_text = opts.height ? opts.height : default_height;
-    sweep s{read_option(quantity::freq, "freq", opts.freq ? opts.freq : default_freq),
-            read_option(quantity::height, "height", height_text),
-            read_option(quantity::power, "power", opts.power ? opts.power : default_power)};
+    sweep s{given_or(opts.freq, quantity::freq, default_freq),
+            given_or(opts.height, quantity::height, default_height),
+            given_or(opts.power, quantity::power, default_power)};
     const std::int64_t f = s.freq.count(), h = s.height.count(), p = s.power.count();
     if (f > max_rows || h > max_rows / f || p > max_rows / (f * h))
         throw usage_error(std::to_string(f) + " frequencies, " + std::to_string(h) + " heights and " +
@@ -43,7 +38,7 @@ sweep make_sweep(const options& opts)
         try {
             check_height(s.height, s.freq.first(), s.freq.last());
         } catch (const value_error& e) {
-            throw usage_error("--height " + shown(height_text) + ": " + e.message);
+            throw option_error("height", s.height.text(), e.message);
         }
     }
     for (std::int64_t i = 0; i < f; ++i) {
@@ -57,7 +52,7 @@ sweep make_sweep(const options& opts)
 
 height_span heights_inside(const sweep& s, double freq)
 {
-    const axis& heights = s.height;
+    const value_list& heights = s.height;
     auto wl_at = [&](std::int64_t i) { return height_wl(heights.at(i), heights.unit(), freq); };
     // The first index whose height is not below the range, then the first above it.
     auto first_where = [&](auto above) {

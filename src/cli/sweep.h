@@ -19,7 +19,7 @@ constexpr std::int64_t max_rows = 100'000'000;
 constexpr const char* default_height = "0.25wl";
 
 struct sweep {
-    axis freq, height, power;
+    value_list freq, height, power;
     std::int64_t rows = 0;        // every combination
     std::int64_t rows_inside = 0; // those whose height lies on the chart, the rows written
     bool single_station() const { return rows == 1; }
@@ -32,9 +32,9 @@ struct height_span {
 };
 height_span heights_inside(const sweep& s, double freq);
 
-// Reads the three options, with the screen's start-up values (1.0 MHz, 0.25 wl, 1.0 kW) for
-// those omitted; throws usage_error for a bad value, a single station whose height is outside
-// the chart, a sweep with no row inside it, or more than max_rows rows.
+// The stations of the three options, with the screen's start-up values (1.0 MHz, 0.25 wl,
+// 1.0 kW) for those omitted; throws usage_error for a single station whose height is outside the
+// chart, a sweep with no row inside it, or more than max_rows rows.
 sweep make_sweep(const options& opts);
 
 // What a sweep that crossed the chart's edge skipped, for standard error: empty when nothing.
