@@ -7,6 +7,7 @@
 // also counts the operator new calls it makes, which must be none.
 #include "antenna/antenna.h"
 #include "antenna/chart_reader.h"
+#include "app/evaluation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -139,13 +140,13 @@ void print_ratios(const std::vector<ratio_reporter::result>& results)
 
 int main(int argc, char** argv)
 {
-    auto fig8 = [](double wl) { return antenna::figure_8(wl); };
+    auto fig8 = [](double wl) { return app::figure_8(wl); };
     auto fig8_core = [](double wl) { return antenna::read_figure_8(wl).value; };
-    auto fig7_a = [](double mhz) { return antenna::figure_7(mhz, 3); };
+    auto fig7_a = [](double mhz) { return app::figure_7(mhz, 3); };
     auto fig7_a_core = [](double mhz) { return antenna::read_figure_7(mhz, 3).value; };
-    auto fig7_bd = [](double mhz) { return antenna::figure_7(mhz, 2); };
+    auto fig7_bd = [](double mhz) { return app::figure_7(mhz, 2); };
     auto fig7_bd_core = [](double mhz) { return antenna::read_figure_7(mhz, 2).value; };
-    auto fig7_c = [](double mhz) { return antenna::figure_7(mhz, 1); };
+    auto fig7_c = [](double mhz) { return app::figure_7(mhz, 1); };
     auto fig7_c_core = [](double mhz) { return antenna::read_figure_7(mhz, 1).value; };
 
     // Next to a pole the tableau runs all 23 levels; in a listed bracket the cubic is evaluated

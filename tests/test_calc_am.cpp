@@ -1,6 +1,7 @@
 // The evaluation as the user sees it after start-up: the two field cells, the class box cell by
 // cell with its verdicts and heights, and the progress messages of the readings it made.
 #include "antenna/antenna.h"
+#include "app/evaluation.h"
 #include "app/station.h"
 #include "support/command_line_log.h"
 #include "support/program_text.h"
@@ -147,7 +148,7 @@ TEST(EvaluationState, KeepsThe1kmFieldAndLeavesTheClassCMessage)
     EXPECT_DOUBLE_EQ(app::ant_m, 74.925);
 
     // Run again outside the command loop: nothing clears the last progress message.
-    antenna::calc_am();
+    app::calc_am();
     EXPECT_EQ(row_text(25), padded(fig7_message('C')));
     EXPECT_EQ(row_text(22).substr(0, 9), "+ FIELD >");
     EXPECT_EQ(console::wherex(), 1);

@@ -1,5 +1,6 @@
 // Height conversion: the four height cells from the height in wavelengths and the frequency.
 #include "antenna/antenna.h"
+#include "app/evaluation.h"
 #include "app/station.h"
 #include "support/scripted_terminal.h"
 
@@ -26,7 +27,7 @@ TEST_P(CalcWlTest, ShowsTheFourUnitsInTheirCells)
     console::printf("|        |        |        |        |");
     app::ant_wl = c.wl;
     app::freq = c.mhz;
-    antenna::calc_wl();
+    app::calc_wl();
     EXPECT_EQ(row_text(14).substr(0, 37), c.cells);
 }
 
@@ -48,7 +49,7 @@ TEST(CalcWl, KeepsFullPrecisionAndTheCellAttributes)
     console::textattr(112);
     console::cprintf("      ");
     console::textattr(7);
-    antenna::calc_wl();
+    app::calc_wl();
     EXPECT_DOUBLE_EQ(app::ant_m, 74.925);
     EXPECT_NEAR(app::ant_ft, 245.8089, 1e-4);
     EXPECT_EQ(app::ant_deg, 90.0);

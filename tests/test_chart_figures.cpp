@@ -2,6 +2,7 @@
 // cleared of the prompt before it, alone and in normal video, handed to the terminal before the
 // reading's work, exact hits included, with nothing above the data row touched and no bell.
 #include "antenna/antenna.h"
+#include "app/evaluation.h"
 #include "app/station.h"
 #include "support/command_line_log.h"
 #include "support/program_text.h"
@@ -52,7 +53,7 @@ protected:
     {
         app::ant_wl = wl;
         app::freq = mhz;
-        antenna::calc_am();
+        app::calc_am();
         std::vector<std::string> messages;
         for (std::size_t i = 0; i < log.shown.size(); ++i) {
             const std::string& line = log.shown[i];

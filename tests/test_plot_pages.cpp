@@ -11,10 +11,10 @@
 #include "antenna/chart_reader.h"
 #include "antenna/evaluate.h"
 #include "app/station.h"
+#include "chart_view/chart_view.h"
 #include "console/braille.h"
 #include "console/cp437.h"
 #include "groundwave/groundwave.h"
-#include "plot/plot.h"
 
 #include <gtest/gtest.h>
 

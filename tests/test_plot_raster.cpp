@@ -3,8 +3,8 @@
 // braille cell (its stand-in, marked with its dots).
 #include "support/scripted_terminal.h"
 
+#include "chart_view/raster.h"
 #include "console/braille.h"
-#include "plot/raster.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // Esc, Enter and Q (either case) leave, and any other key rings once, an extended key included
 // (its second code is read with it). Keys are read through the console, so resizes, signals and
 // the small-terminal notice are the terminal's business here as everywhere else.
-#include "plot/plot.h"
+#include "chart_view/chart_view.h"
 
 #include "conlib/conlib.h"
 #include "console/braille.h"

@@ -3,6 +3,7 @@
 #include "app/app.h"
 
 #include "antenna/antenna.h"
+#include "app/evaluation.h"
 #include "app/ant_data.h"
 #include "app/data_row.h"
 #include "app/main_screen.h"
@@ -10,7 +11,7 @@
 #include "conlib/conlib.h"
 #include "console/console.h"
 #include "info_txt/info_txt.h"
-#include "plot/plot.h"
+#include "chart_view/chart_view.h"
 #include "version.h"
 
 #include <cctype>
@@ -35,10 +36,10 @@ void start_up()
     conlib::beep();
     console::clrscr();
     draw_main_screen();
-    antenna::calc_wl();
+    app::calc_wl();
     write_cell(data_cell::freq, freq);
     write_cell(data_cell::pwr, pwr);
-    antenna::calc_am();
+    app::calc_am();
 }
 
 // Asks whether to quit; true when the answer is yes.
@@ -83,7 +84,7 @@ bool dispatch(char key)
     case 'P':
     case 'p':
         ant_data(key);
-        antenna::calc_am();
+        app::calc_am();
         break;
     case 'G':
     case 'g':
@@ -95,7 +96,7 @@ bool dispatch(char key)
     case 'r':
         screen_rule =
             screen_rule == antenna::rule::of_1991 ? antenna::rule::since_2016 : antenna::rule::of_1991;
-        antenna::calc_am();
+        app::calc_am();
         break;
     case 'S':
     case 's': conlib::save_scrn_to_disk(); break;

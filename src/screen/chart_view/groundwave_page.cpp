@@ -17,9 +17,9 @@
 // ground-wave model at the middle of every dot column; sea water is drawn in its own colour, the
 // land curves alternate between two so that neighbours are told apart.
 #include "plot/groundwave_plot.h"
-#include "plot/page_cells.h"
-#include "plot/plot.h"
-#include "plot/raster.h"
+#include "chart_view/page_cells.h"
+#include "chart_view/chart_view.h"
+#include "chart_view/raster.h"
 
 #include "conlib/conlib.h"
 #include "console/console.h"

@@ -2,14 +2,15 @@
 // a cleared command line, then reads its chart. The message stays until other output replaces
 // it, so the last reading's message is what the user sees when the evaluation ends. Each message
 // is handed to the terminal at once, as a PC screen would show it, before the reading's work.
-#include "antenna/antenna.h"
+#include "app/evaluation.h"
 
 #include "antenna/chart_reader.h"
 #include "antenna/station_classes.h"
 #include "conlib/conlib.h"
 #include "console/console.h"
 
-namespace antenna {
+namespace app {
+using namespace antenna;
 
 // The message names the chart; the field is read at the station height.
 void show_figure_8_message()
@@ -40,4 +41,4 @@ double figure_7(double freq, int class_number)
     return read_figure_7(freq, class_number).value;
 }
 
-} // namespace antenna
+} // namespace app

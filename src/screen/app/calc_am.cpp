@@ -7,14 +7,15 @@
 // always shown it, names the rule in force when that is the one. Every box line is 80 characters
 // and fills its row, so the next one starts in column 1 of the next row; the readers keep the
 // heights on the Figure 7 curves (45.0 to 179.0 m), which always fit the five-character cell.
-#include "antenna/antenna.h"
+#include "app/evaluation.h"
 
 #include "antenna/evaluate.h"
 #include "app/data_row.h"
 #include "app/station.h"
 #include "console/console.h"
 
-namespace antenna {
+namespace app {
+using namespace antenna;
 namespace {
 
 // An edge of 80 plus signs fills its row and leaves the cursor in column 1 of the next.
@@ -81,4 +82,4 @@ void calc_am()
     draw_box_edge();
 }
 
-} // namespace antenna
+} // namespace app

@@ -3,7 +3,7 @@
 // tick values under the argument axis. Columns and rows are 1-based, as on the screen.
 #pragma once
 
-#include "plot/raster.h"
+#include "chart_view/raster.h"
 
 namespace plot {
 

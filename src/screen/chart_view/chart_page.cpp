@@ -15,12 +15,12 @@
 // stay joined. The station's point is a mark cell
 // (a diamond in white on red: reverse video where there are no colours) at the cell of its dot,
 // with dotted guides from it to the two axes.
-#include "plot/plot.h"
+#include "chart_view/chart_view.h"
 
 #include "plot/groundwave_plot.h"
 
-#include "plot/page_cells.h"
-#include "plot/raster.h"
+#include "chart_view/page_cells.h"
+#include "chart_view/raster.h"
 
 #include "conlib/conlib.h"
 #include "console/braille.h"

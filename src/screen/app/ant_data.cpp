@@ -7,6 +7,7 @@
 #include "app/ant_data.h"
 
 #include "antenna/antenna.h"
+#include "app/evaluation.h"
 #include "antenna/evaluate.h"
 #include "app/data_row.h"
 #include "app/station.h"
@@ -64,7 +65,7 @@ void freq_entry()
 {
     freq = checked_entry("ENTER FREQ <0.54 to 1.70 mHz> :", data_cell::freq, antenna::freq_range_mhz);
     write_cell(data_cell::freq, freq);
-    antenna::calc_wl(); // the electrical height stays, the physical height follows the frequency
+    app::calc_wl(); // the electrical height stays, the physical height follows the frequency
 }
 
 // The power entry: a value out of range or none at all puts back 1.0 kW.
@@ -158,7 +159,7 @@ void ant_hght()
         console::printf("%s", range_message);
         console::delay(range_message_ms);
     }
-    antenna::calc_wl();
+    app::calc_wl();
 }
 
 // The selection loop: F, H and P from the main prompt act at once, D asks first.

@@ -1,5 +1,5 @@
 // The dot canvas: dots set with pens, lines by Bresenham's walk, cells written into the page.
-#include "plot/raster.h"
+#include "chart_view/raster.h"
 
 #include "console/braille.h"
 #include "console/console.h"

@@ -1,5 +1,5 @@
 // Text, axis lines and tick values written into the page of cells for the chart view.
-#include "plot/page_cells.h"
+#include "chart_view/page_cells.h"
 
 #include "console/console.h"
 
