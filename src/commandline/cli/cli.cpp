@@ -29,7 +29,9 @@
 namespace cli {
 namespace {
 
-const char help_text[] =
+// The help, its units and ranges written @KEY.units@, @KEY.base@ and @KEY.range@ for those of the
+// quantity KEY in the table of quantities.
+const char help_template[] =
     "usage: varnok                  the screen program, on an 80x25 terminal\n"
     "       varnok [-f FREQ] [-H HEIGHT] [-p POWER] [JUDGING] [-F FORMAT]\n"
     "              [--label TEXT]\n"
@@ -48,10 +50,10 @@ const char help_text[] =
     "options, varnok writes one row per station to standard output; one station\n"
     "in the table format is a report of one quantity a line.\n"
     "\n"
-    "  -f, --freq FREQ      MHz, or with MHz or kHz; 0.54 to 1.70 MHz (default 1.0)\n"
-    "  -H, --height HEIGHT  with its unit wl, m, ft or deg; 0.05 to 0.625 wl\n"
+    "  -f, --freq FREQ      @freq.base@, or with @freq.units@; @freq.range@ (default 1.0)\n"
+    "  -H, --height HEIGHT  with its unit @height.units@; @height.range@\n"
     "                       (default 0.25wl)\n"
-    "  -p, --power POWER    kW, or with kW or W; 0.01 to 50.0 kW (default 1.0)\n"
+    "  -p, --power POWER    @power.base@, or with @power.units@; @power.range@ (default 1.0)\n"
     "      --stations FILE  the stations of a CSV file (- for standard input)\n"
     "                       whose header names the columns freq, height, power\n"
     "                       (or freq_mhz, height_wl/_m/_ft/_deg, power_kw), and\n"
@@ -67,7 +69,8 @@ const char help_text[] =
     "      --label TEXT     the station's name, in the report and the chart\n"
     "      --survey FILE    fit a field survey (47 CFR 73.186) to the ground-wave\n"
     "                       curves: a CSV (- for standard input) with the columns\n"
-    "                       distance (km, or with km, mi or m) and field (mV/m),\n"
+    "                       distance (@distance.base@, or with @distance.units@) and field "
+    "(@field.base@),\n"
     "                       and radial and bearing (degrees) for several radials;\n"
     "                       -p is the power of the measurements, -H the tower's\n"
     "                       height (points within five heights are left out);\n"
@@ -79,17 +82,17 @@ const char help_text[] =
     "      --rule RULE      2016 (or current: the minimums in force since 18 Feb\n"
     "                       2016, the default) or 1991 (those the screen starts with)\n"
     "      --radials N      radials of the ground system (default 120; 90 at least)\n"
-    "      --radial-length L  their average length with its unit wl, m, ft or deg\n"
-    "                       (default 0.25wl; 0.1501 wl at least)\n"
+    "      --radial-length L  their average length with its unit @radial_length.units@\n"
+    "                       (default 0.25wl; @radial_length.range@)\n"
     "      --over-sea       over salt water: Figure 8 as it stands, no correction\n"
     "  Fewer or shorter radials take the FCC staff's corrections off the Figure 8\n"
     "  field; a system outside their table needs a field survey (73.189(b)(5)).\n"
     "\n"
     "GROUND: the ground wave over a smooth earth of 8493 km radius\n"
-    "      --distance D     km, or with km, mi or m; 0.1 to 5000 km\n"
-    "      --conductivity S the ground's conductivity, 0.1 to 5000 mS/m (needed\n"
+    "      --distance D     @distance.base@, or with @distance.units@; @distance.range@\n"
+    "      --conductivity S the ground's conductivity, @conductivity.range@ (needed\n"
     "                       for any ground-wave column, or --sea)\n"
-    "      --permittivity E the ground's relative permittivity, 1 to 80 (default 15)\n"
+    "      --permittivity E the ground's relative permittivity, @permittivity.range@ (default 15)\n"
     "      --sea            sea water: 5000 mS/m, permittivity 80\n"
     "      --contour V,...  the distance at which the field first falls to V mV/m\n"
     "      --field-1km F    the station's field at 1 km in mV/m for its power, as a\n"
@@ -99,7 +102,7 @@ const char help_text[] =
     "FREQ, HEIGHT, POWER, S and D may each be a range START:STOP:STEP, the unit\n"
     "once at the end; the rows are every combination, frequency slowest, then\n"
     "height, power, conductivity and distance. Combinations whose height is off the\n"
-    "chart (outside 0.05 to 0.625 wl at their frequency) are skipped and counted on\n"
+    "chart (outside @height.range@ at their frequency) are skipped and counted on\n"
     "standard error.\n"
     "\n"
     "Examples:\n"
@@ -120,7 +123,7 @@ const char help_text[] =
     "{class}_field_height_m (the least height whose 1-kW field reaches the minimum);\n"
     "with the ground wave, conductivity_ms_m, permittivity, distance_km,\n"
     "groundwave_db (20 log10 of the attenuation), field_at_distance (mV/m) and\n"
-    "contour_V_km for each V (empty, null or - outside 0.1 to 5000 km). A\n"
+    "contour_V_km for each V (empty, null or - outside @distance.range@). A\n"
     "stations file may carry conductivity, permittivity, distance and field_1km\n"
     "columns.\n"
     "A survey's: radial, bearing_deg, points, excluded, conductivity_ms_m,\n"
@@ -131,6 +134,22 @@ const char help_text[] =
     "Exit status: 0; 1 if a station or measurement of the file was bad, no radial\n"
     "could be fitted, or the output failed; 2 for a usage error (or a sweep with no\n"
     "row on the chart).\n";
+
+// The help with the table's units and ranges in place.
+std::string help_text()
+{
+    std::string text = help_template;
+    for (units::quantity q : units::all_quantities) {
+        const units::quantity_facts& facts = units::facts_of(q);
+        const std::string key = std::string("@") + facts.key + ".";
+        for (auto [field, value] : {std::pair{"units@", units::units_text(q)},
+                                    {"base@", std::string(facts.base_unit)},
+                                    {"range@", std::string(facts.range_text)}})
+            for (std::size_t at; (at = text.find(key + field)) != std::string::npos;)
+                text.replace(at, key.size() + std::strlen(field), value);
+    }
+    return text;
+}
 
 int write_sweep(const options& opts, sink& out, sink& err)
 {
@@ -216,7 +235,7 @@ int write_plot(const options& opts, sink& out, sink& err)
 int run_mode(const options& opts, sink& out, sink& err)
 {
     switch (opts.run) {
-    case mode::help: out.write(help_text); return 0;
+    case mode::help: out.write(help_text()); return 0;
     case mode::version: out.write("varnok " VARNOK_VERSION "\n"); return 0;
     case mode::rows: return write_sweep(opts, out, err);
     case mode::stations: return write_stations(opts, out, err);

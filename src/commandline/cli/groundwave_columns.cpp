@@ -96,8 +96,9 @@ void groundwave_columns::fill(double freq_mhz, double e1_mv_m, double sigma, dou
 plot::groundwave_station groundwave_picture(const ground_options& g, const antenna::evaluation& ev)
 {
     if (g.distance)
-        throw usage_error(
-            "--plot groundwave draws every distance from 1 to 5000 km: no --distance beside it");
+        throw usage_error("--plot groundwave draws every distance from " +
+                          shortest(plot::groundwave_first_km) + " to " +
+                          shortest(plot::groundwave_last_km) + " km: no --distance beside it");
     if (!g.sea && !g.conductivity)
         throw no_conductivity(false);
     if (g.conductivity && g.conductivity->is_range())

@@ -73,7 +73,7 @@ int read_radials(const char* text)
 
 value_list read_radial_length(const char* text)
 {
-    const value_list a = read_values(quantity::height, text);
+    const value_list a = read_values(quantity::height, text); // written as a height is
     if (a.is_range())
         throw value_error{"one length, not a range"};
     return a;

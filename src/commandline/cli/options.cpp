@@ -4,6 +4,7 @@
 #include "cli/options.h"
 
 #include "cli/shown_text.h"
+#include "groundwave/groundwave.h"
 #include "text/decimal_text.h"
 
 #include <algorithm>
@@ -43,9 +44,20 @@ auto read_option(const char* name, const char* text, Read read)
     }
 }
 
-auto values_of(quantity q)
+// The quantity of an option of the table above.
+quantity quantity_of(const char* option)
 {
-    return [q](const char* text) { return read_values(q, text); };
+    for (const quantity_option& o : quantity_options)
+        if (std::strcmp(o.name, option) == 0)
+            return o.q;
+    throw std::logic_error(std::string("--") + option + " is no quantity");
+}
+
+// The values of a quantity's option, in its list of values.
+value_list read_quantity(const char* option, const char* text)
+{
+    return read_option(option, text,
+                       [q = quantity_of(option)](const char* t) { return read_values(q, t); });
 }
 
 // Long-only options take values above the character codes.
@@ -257,29 +269,28 @@ std::vector<contour_value> read_contours(const char* text)
     return contours;
 }
 
-// One value of an option that never takes a range.
-auto single_value(quantity q, const char* why)
+// The one value of an option that never takes a range.
+double read_single(const char* option, const char* text, const char* why)
 {
-    return [q, why](const char* text) {
-        const value_list v = read_values(q, text);
+    return read_option(option, text, [q = quantity_of(option), why](const char* t) {
+        const value_list v = read_values(q, t);
         if (v.is_range())
             throw value_error{why};
         return v.first();
-    };
+    });
 }
 
 // The station's options and the known field.
 void read_station(const option_texts& t, options& opts)
 {
     if (t.freq)
-        opts.freq = read_option("freq", t.freq, values_of(quantity::freq));
+        opts.freq = read_quantity("freq", t.freq);
     if (t.height)
-        opts.height = read_option("height", t.height, values_of(quantity::height));
+        opts.height = read_quantity("height", t.height);
     if (t.power)
-        opts.power = read_option("power", t.power, values_of(quantity::power));
+        opts.power = read_quantity("power", t.power);
     if (t.field_1km) {
-        opts.field_1km = read_option("field-1km", t.field_1km,
-                                     single_value(quantity::field, "one field, not a range"));
+        opts.field_1km = read_single("field-1km", t.field_1km, "one field, not a range");
         if (opts.power && opts.power->is_range())
             throw option_error("field-1km", t.field_1km,
                                "a field is known at one power, not a range of them");
@@ -308,18 +319,17 @@ void read_ground(const option_texts& t, options& opts)
     ground_options& g = opts.ground;
     g.sea = t.sea;
     if (t.sea && (t.conductivity || t.permittivity))
-        throw usage_error(
-            "--sea is 5000 mS/m and permittivity 80: no --conductivity or --permittivity beside it");
+        throw usage_error("--sea is " + shortest(groundwave::sea_conductivity_ms_m) +
+                          " mS/m and permittivity " + shortest(groundwave::sea_permittivity) +
+                          ": no --conductivity or --permittivity beside it");
     if (t.conductivity)
-        g.conductivity = read_option("conductivity", t.conductivity, values_of(quantity::conductivity));
+        g.conductivity = read_quantity("conductivity", t.conductivity);
     if (t.permittivity)
-        g.permittivity =
-            read_option("permittivity", t.permittivity,
-                        single_value(quantity::permittivity, opts.run == mode::survey
-                                                                 ? "a range; a survey is of one station"
-                                                                 : "one value, not a range"));
+        g.permittivity = read_single("permittivity", t.permittivity,
+                                     opts.run == mode::survey ? "a range; a survey is of one station"
+                                                              : "one value, not a range");
     if (t.distance)
-        g.distance = read_option("distance", t.distance, values_of(quantity::distance));
+        g.distance = read_quantity("distance", t.distance);
     if (t.contour)
         g.contours = read_option("contour", t.contour, read_contours);
 }

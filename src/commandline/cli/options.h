@@ -64,6 +64,24 @@ struct options {
     std::optional<std::string> survey; // --survey: the file of measurements, or "-"
 };
 
+// The options whose values are quantities of the table (units/quantities.h), each with its
+// quantity: the units they take, their ranges and their messages are the table's.
+struct quantity_option {
+    const char* name;
+    quantity q;
+};
+constexpr quantity_option quantity_options[] = {
+    {"freq", quantity::freq},
+    {"height", quantity::height},
+    {"power", quantity::power},
+    {"radial-length", quantity::radial_length},
+    {"distance", quantity::distance},
+    {"conductivity", quantity::conductivity},
+    {"permittivity", quantity::permittivity},
+    {"contour", quantity::contour},
+    {"field-1km", quantity::field},
+};
+
 // Reads argv; throws usage_error naming the first option or value at fault.
 options parse_options(int argc, char** argv);
 

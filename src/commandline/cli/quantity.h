@@ -2,10 +2,11 @@
 //
 //   NUMBER[UNIT]  or  START:STOP:STEP[UNIT]      (the unit once, at the end; blanks before it)
 //
-// A frequency is in MHz, or with MHz or kHz; a power in kW, or with kW or W; a height needs its
-// unit: wl, m, ft or deg. A distance is in km, or with km, mi or m; a conductivity in mS/m (or
-// with mS/m); a relative permittivity has no unit; a field at 1 km is in mV/m (or with mV/m). Units are taken in any case. Numbers are read by the screen's decimal
-// reader, so they always use a point and "inf", "nan" and hexadecimal forms are no numbers.
+// The units each quantity takes, and its range, are those of the table of quantities
+// (units/quantities.h): a frequency in MHz, or with MHz or kHz; a height with its unit, wl, m,
+// ft or deg; a distance in km, or with km, mi or m; and so on. Units are taken in any case.
+// Numbers are read by the screen's decimal reader, so they always use a point and "inf", "nan"
+// and hexadecimal forms are no numbers.
 //
 // A range's points are START, START + STEP, ... up to the last one not beyond STOP. They are
 // counted, never added up: where the three numbers have few enough decimal places for their
@@ -15,14 +16,15 @@
 
 #include "antenna/antenna.h"
 #include "antenna/evaluate.h"
+#include "units/quantities.h"
 
 #include <cstdint>
 #include <string>
 
 namespace cli {
 
-enum class quantity { freq, height, power, distance, conductivity, permittivity, field };
 using antenna::height_unit;
+using units::quantity;
 
 // A value that cannot be used; the message says why, without naming where the text came from.
 struct value_error {
@@ -41,10 +43,13 @@ public:
     bool is_range() const { return range_; }
     height_unit unit() const { return unit_; }
     const std::string& text() const { return text_; }
+    // Whether it was written without a unit.
+    bool plain_number() const { return plain_; }
 
 private:
-    friend value_list read_values(quantity, const char*);
+    friend value_list read_unranged_values(quantity, const char*);
     std::string text_;
+    bool plain_ = false;
     bool range_ = false;
     height_unit unit_ = height_unit::wl;
     std::int64_t count_ = 1;
@@ -61,6 +66,10 @@ private:
 // ranges; heights are checked by check_height, since metres and feet depend on the frequency.
 // Throws value_error.
 value_list read_values(quantity q, const char* text);
+
+// The same without the check against the range, for a reader whose ranges are its own (a
+// survey's points, nearer and weaker than any option takes).
+value_list read_unranged_values(quantity q, const char* text);
 
 // Wavelengths of a height given in unit at freq MHz, as the screen's height entry converts it.
 using antenna::height_wl;
