@@ -3,7 +3,7 @@
 
 #include "antenna/evaluate.h"
 #include "cli/exhibit_file.h"
-#include "cli/groundwave_columns.h"
+#include "cli/groundwave_rows.h"
 #include "cli/judging.h"
 #include "cli/known_field.h"
 #include "cli/options.h"
@@ -156,7 +156,9 @@ int write_sweep(const options& opts, sink& out, sink& err)
     const sweep s = make_sweep(opts);
     const judging& j = opts.judged;
     check_ground(j, s.freq.first(), s.freq.last());
-    groundwave_columns ground(opts.ground);
+    groundwave_rows ground(opts.ground);
+    std::vector<column> columns = station_columns();
+    columns.insert(columns.end(), ground.columns().begin(), ground.columns().end());
     const std::int64_t stations = s.freq.count() * s.height.count() * s.power.count();
     if (ground.rows_per_station() > max_rows / stations)
         throw usage_error(std::to_string(stations) + (stations == 1 ? " station at " : " stations at ") +
@@ -169,30 +171,30 @@ int write_sweep(const options& opts, sink& out, sink& err)
             correction = ground_correction_at(j, freq), correction_freq = freq;
         return evaluate_station(freq, height, power, j.judged_by, correction, opts.field_1km);
     };
-    std::vector<std::optional<double>> extra;
     if (s.single_station() && ground.rows_per_station() == 1 && opts.output == format::table) {
         for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
             const antenna::evaluation ev = evaluate(freq, height, power);
-            if (ground.asked())
-                ground.values(freq, ev.field_1km, 0, 0, extra);
-            write_station_report(ev, opts.label.value_or(""), out, ground.names(), extra);
+            row_sources row{&ev, nullptr, &j};
+            if (ground.wanted())
+                row.ground = &ground.row_values(freq, ev.field_1km, 0, 0);
+            write_station_report(columns, row, opts.label.value_or(""), out);
             return false;
         });
         return 0;
     }
-    row_writer writer(opts.output, out);
-    writer.add_columns(ground.names());
+    row_writer writer(opts.output, out, columns);
     writer.header();
     for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
         const antenna::evaluation ev = evaluate(freq, height, power);
-        if (!ground.asked()) {
-            writer.row(ev);
+        row_sources row{&ev, nullptr, &j};
+        if (!ground.wanted()) {
+            writer.row(row);
             return !out.failed();
         }
         for (std::int64_t c = 0; c < ground.conductivities(); ++c)
             for (std::int64_t d = 0; d < ground.distances(); ++d) {
-                ground.values(freq, ev.field_1km, c, d, extra);
-                writer.row(ev, extra);
+                row.ground = &ground.row_values(freq, ev.field_1km, c, d);
+                writer.row(row);
                 if (out.failed())
                     return false;
             }

@@ -5,7 +5,7 @@
 // --rule, --radials and --radial-length. Each station is evaluated and written as it is
 // read; a bad record is reported with the file's name and its line, and the others still go out.
 // Columns conductivity, permittivity and distance, where present, give a station its ground and
-// distance for the ground wave (cli/groundwave_columns.h); a field_1km column a station's known
+// distance for the ground wave (cli/groundwave_rows.h); a field_1km column a station's known
 // field at 1 km for its power (cli/known_field.h), with which its height may be left empty.
 #pragma once
 

@@ -18,19 +18,19 @@
 namespace cli {
 namespace {
 
-enum column { distance, field, radial, bearing, column_count };
-const char* const column_names[column_count] = {"distance", "field", "radial", "bearing"};
+enum file_column { distance, field, radial, bearing, file_column_count };
+const char* const column_names[file_column_count] = {"distance", "field", "radial", "bearing"};
 
 // Where each column stands in the header, or header.size() for an optional one not there.
 struct header_columns {
-    std::size_t index[column_count];
-    bool has(column c, std::size_t cells) const { return index[c] < cells; }
+    std::size_t index[file_column_count];
+    bool has(file_column c, std::size_t cells) const { return index[c] < cells; }
 };
 
 header_columns find_columns(const std::vector<std::string>& header, const std::string& where)
 {
     header_columns found;
-    for (int c = 0; c < column_count; ++c) {
+    for (int c = 0; c < file_column_count; ++c) {
         found.index[c] = header.size();
         for (std::size_t i = 0; i < header.size(); ++i) {
             if (!names_column(header[i], column_names[c]))
@@ -40,7 +40,7 @@ header_columns find_columns(const std::vector<std::string>& header, const std::s
             found.index[c] = i;
         }
     }
-    for (column c : {distance, field})
+    for (file_column c : {distance, field})
         if (found.index[c] == header.size())
             throw usage_error(
                 where + ": no '" + column_names[c] +
@@ -49,7 +49,7 @@ header_columns find_columns(const std::vector<std::string>& header, const std::s
     return found;
 }
 
-std::string cell(const std::vector<std::string>& record, std::size_t index)
+std::string cell_at(const std::vector<std::string>& record, std::size_t index)
 {
     return index < record.size() ? trimmed(record[index]) : std::string();
 }
@@ -170,17 +170,17 @@ survey_file read_survey_file(const char* path, sink& err)
     while (reader.next(record)) {
         try {
             check_record(reader, record, header_cells);
-            const double km = read_distance_km(cell(record, columns.index[distance]));
-            const double mv_m = read_field(cell(record, columns.index[field]));
+            const double km = read_distance_km(cell_at(record, columns.index[distance]));
+            const double mv_m = read_field(cell_at(record, columns.index[field]));
             std::string label = "1";
             if (columns.has(radial, header_cells)) {
-                label = cell(record, columns.index[radial]);
+                label = cell_at(record, columns.index[radial]);
                 if (label.empty())
                     throw value_error{"no radial label"};
             }
             std::optional<double> bearing_deg;
-            if (columns.has(bearing, header_cells) && !cell(record, columns.index[bearing]).empty())
-                bearing_deg = read_bearing(cell(record, columns.index[bearing]));
+            if (columns.has(bearing, header_cells) && !cell_at(record, columns.index[bearing]).empty())
+                bearing_deg = read_bearing(cell_at(record, columns.index[bearing]));
             read.named(label, reader.line(), bearing_deg).points.push_back({km, mv_m});
         } catch (const value_error& e) {
             err.write("varnok: " + out.name + ":" + std::to_string(reader.line()) + ": " +

@@ -162,7 +162,7 @@ int run_survey(const options& opts, sink& out, sink& err)
     }
     if (opts.plot)
         return std::max(status, write_exhibit(opts, file, result, site, power, rule, out, err));
-    write_survey_rows(result, survey_rows_context{power, rule}, opts.output, out);
+    write_survey_rows(result, survey_rows_context{power, rule}, opts.output, survey_columns(), out);
     return status;
 }
 

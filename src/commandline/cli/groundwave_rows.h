@@ -1,6 +1,6 @@
-// The ground-wave columns of the command line's rows: what --distance, --conductivity,
-// --permittivity, --sea and --contour ask for, read once, and the values they add to each row
-// after the evaluation's own columns:
+// The ground-wave part of the command line's rows: what --distance, --conductivity,
+// --permittivity, --sea and --contour ask for, and the values they add to each row after the
+// evaluation's own columns:
 //
 //   conductivity_ms_m, permittivity            when a ground-wave column is asked for
 //   distance_km, groundwave_db, field_at_distance   with --distance (distance after power)
@@ -16,6 +16,7 @@
 #pragma once
 
 #include "antenna/evaluate.h"
+#include "cli/columns.h"
 #include "cli/options.h"
 #include "cli/quantity.h"
 #include "groundwave/groundwave.h"
@@ -38,27 +39,27 @@ struct file_ground_columns {
     bool conductivity = false, permittivity = false, distance = false;
 };
 
-class groundwave_columns {
+class groundwave_rows {
 public:
     // The columns the ground options ask for, with those a stations file's columns add (for
     // a stations file, for_stations_file); throws usage_error for a ground asked without a
     // distance or contour, or a ground-wave column without a conductivity (from the options or
     // the file's column).
-    explicit groundwave_columns(const ground_options& g, bool for_stations_file = false,
-                                file_ground_columns file = {});
+    explicit groundwave_rows(const ground_options& g, bool for_stations_file = false,
+                             file_ground_columns file = {});
 
-    bool asked() const { return asked_; }
+    // Whether the rows have ground-wave columns.
+    bool wanted() const { return wanted_; }
     // The rows each station becomes: the points of --distance (1 without it), for each point of
     // --conductivity.
-    std::int64_t rows_per_station() const { return asked_ ? conductivities() * distances() : 1; }
+    std::int64_t rows_per_station() const { return wanted_ ? conductivities() * distances() : 1; }
     std::int64_t conductivities() const { return conductivity_ ? conductivity_->count() : 1; }
     std::int64_t distances() const { return distance_ ? distance_->count() : 1; }
-    const std::vector<std::string>& names() const { return names_; }
+    const std::vector<column>& columns() const { return columns_; }
 
     // The values of the row of station field e1 mV/m at 1 km at freq MHz, for the conductivity
     // point c and distance point d; a contour beyond the model's reach is empty.
-    void values(double freq_mhz, double e1_mv_m, std::int64_t c, std::int64_t d,
-                std::vector<std::optional<double>>& out);
+    const groundwave_values& row_values(double freq_mhz, double e1_mv_m, std::int64_t c, std::int64_t d);
     // The same for a station of a stations file with its own cells, one row for each of the
     // options' points its cells leave open; throws value_error for a station without a
     // conductivity or distance that its row needs.
@@ -70,28 +71,27 @@ private:
     {
         return sea_ ? groundwave::sea_conductivity_ms_m : conductivity_->at(c);
     }
-    void fill(double freq_mhz, double e1_mv_m, double sigma, double eps,
-              std::optional<double> distance_km, std::vector<std::optional<double>>& out);
+    const groundwave_values& compute(double freq_mhz, double e1_mv_m, double sigma, double eps,
+                                     std::optional<double> distance_km);
 
-    bool asked_ = false;
+    bool wanted_ = false;
     bool sea_ = false;
     bool has_distance_column_ = false;
     std::optional<value_list> conductivity_;
     double permittivity_ = groundwave::land_permittivity;
     std::optional<value_list> distance_;
     std::vector<double> contours_;
-    std::vector<std::string> names_;
+    std::vector<column> columns_;
     // The ground of the last row's frequency and conductivity, kept for the next distance, and
     // its contours for the last field.
     std::unique_ptr<groundwave::ground> ground_;
     double contour_field_ = 0.0;
     std::vector<std::optional<double>> contour_km_;
-    std::vector<std::optional<double>> row_;
+    groundwave_values row_;
 };
 
 template <class Row>
-void groundwave_columns::for_each_row(double freq_mhz, double e1_mv_m, const station_ground& own,
-                                      Row&& row)
+void groundwave_rows::for_each_row(double freq_mhz, double e1_mv_m, const station_ground& own, Row&& row)
 {
     if (!own.conductivity_ms_m && !sea_ && !conductivity_)
         throw value_error{"no conductivity value (a conductivity cell, or --conductivity or --sea)"};
@@ -106,8 +106,7 @@ void groundwave_columns::for_each_row(double freq_mhz, double e1_mv_m, const sta
             std::optional<double> km = own.distance_km;
             if (!km && distance_)
                 km = distance_->at(d);
-            fill(freq_mhz, e1_mv_m, sigma, eps, has_distance_column_ ? km : std::nullopt, row_);
-            if (!row(row_))
+            if (!row(compute(freq_mhz, e1_mv_m, sigma, eps, has_distance_column_ ? km : std::nullopt)))
                 return;
         }
 }

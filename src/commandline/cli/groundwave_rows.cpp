@@ -1,5 +1,5 @@
 // Reading the ground-wave options and filling their columns.
-#include "cli/groundwave_columns.h"
+#include "cli/groundwave_rows.h"
 
 #include "cli/shown_text.h"
 
@@ -21,11 +21,10 @@ usage_error no_conductivity(bool for_stations_file)
 
 } // namespace
 
-groundwave_columns::groundwave_columns(const ground_options& g, bool for_stations_file,
-                                       file_ground_columns file)
+groundwave_rows::groundwave_rows(const ground_options& g, bool for_stations_file, file_ground_columns file)
 {
-    asked_ = g.distance || !g.contours.empty() || file.distance;
-    if (!asked_) {
+    wanted_ = g.distance || !g.contours.empty() || file.distance;
+    if (!wanted_) {
         if (g.conductivity || g.permittivity || g.sea || file.conductivity || file.permittivity)
             throw usage_error(
                 for_stations_file
@@ -41,28 +40,26 @@ groundwave_columns::groundwave_columns(const ground_options& g, bool for_station
     conductivity_ = g.conductivity;
     permittivity_ =
         g.sea ? groundwave::sea_permittivity : g.permittivity.value_or(groundwave::land_permittivity);
-    names_ = {"conductivity_ms_m", "permittivity"};
     distance_ = g.distance;
     has_distance_column_ = g.distance || file.distance;
-    if (has_distance_column_)
-        names_.insert(names_.end(), {"distance_km", "groundwave_db", "field_at_distance"});
+    std::vector<std::string> typed;
     for (const contour_value& c : g.contours) {
         contours_.push_back(c.mv_m);
-        names_.push_back("contour_" + c.typed + "_km");
+        typed.push_back(c.typed);
     }
+    columns_ = groundwave_columns_of(has_distance_column_, typed);
 }
 
-void groundwave_columns::values(double freq_mhz, double e1_mv_m, std::int64_t c, std::int64_t d,
-                                std::vector<std::optional<double>>& out)
+const groundwave_values& groundwave_rows::row_values(double freq_mhz, double e1_mv_m, std::int64_t c,
+                                                     std::int64_t d)
 {
-    fill(freq_mhz, e1_mv_m, conductivity_at(c), permittivity_,
-         distance_ ? std::optional<double>(distance_->at(d)) : std::nullopt, out);
+    return compute(freq_mhz, e1_mv_m, conductivity_at(c), permittivity_,
+                   distance_ ? std::optional<double>(distance_->at(d)) : std::nullopt);
 }
 
-void groundwave_columns::fill(double freq_mhz, double e1_mv_m, double sigma, double eps,
-                              std::optional<double> distance_km, std::vector<std::optional<double>>& out)
+const groundwave_values& groundwave_rows::compute(double freq_mhz, double e1_mv_m, double sigma, double eps,
+                                                  std::optional<double> distance_km)
 {
-    out.clear();
     if (!ground_ || ground_->freq_mhz() != freq_mhz || ground_->conductivity_ms_m() != sigma ||
         ground_->permittivity() != eps) {
         ground_ = std::make_unique<groundwave::ground>(freq_mhz, sigma, eps);
@@ -78,19 +75,17 @@ void groundwave_columns::fill(double freq_mhz, double e1_mv_m, double sigma, dou
                                                     : groundwave::contour_km(*ground_, e1_mv_m, v));
         contour_field_ = e1_mv_m;
     }
-    out.push_back(sigma);
-    out.push_back(eps);
-    if (has_distance_column_) {
-        if (distance_km) {
-            const double a = ground_->attenuation(*distance_km);
-            out.push_back(*distance_km);
-            out.push_back(20.0 * std::log10(a));
-            out.push_back(e1_mv_m * a / *distance_km);
-        } else {
-            out.insert(out.end(), 3, std::nullopt);
-        }
+    row_.conductivity_ms_m = sigma;
+    row_.permittivity = eps;
+    row_.distance_km = row_.groundwave_db = row_.field_at_distance = std::nullopt;
+    if (has_distance_column_ && distance_km) {
+        const double a = ground_->attenuation(*distance_km);
+        row_.distance_km = *distance_km;
+        row_.groundwave_db = 20.0 * std::log10(a);
+        row_.field_at_distance = e1_mv_m * a / *distance_km;
     }
-    out.insert(out.end(), contour_km_.begin(), contour_km_.end());
+    row_.contour_km = contour_km_;
+    return row_;
 }
 
 plot::groundwave_station groundwave_picture(const ground_options& g, const antenna::evaluation& ev)
