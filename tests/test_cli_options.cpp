@@ -101,6 +101,9 @@ std::string summary(const cli::options& o)
         s << "; distance " << values(*g.distance);
     for (const cli::contour_value& c : g.contours)
         s << "; contour " << c.mv_m << " as " << c.typed;
+    if (o.columns)
+        for (const std::string& name : o.columns->names)
+            s << "; column " << name;
     return s.str();
 }
 
@@ -152,6 +155,9 @@ INSTANTIATE_TEST_SUITE_P(Argv, OptionsRead, ::testing::Values(
            "plot; plot groundwave; conductivity 8; permittivity 4", nullptr},
     Parsed{"survey", {"--survey", "s.csv", "-f", "1.0", "-H", "80m", "--plot", "survey"},
            "survey; freq 1; height 80 m; survey s.csv; plot survey", nullptr},
+    Parsed{"columns_trimmed_in_their_order", {"--columns", "rule, freq_mhz"}, "rows; column rule; column freq_mhz", nullptr},
+    Parsed{"columns_with_a_survey_chart", {"--survey", "s.csv", "--plot", "survey", "--columns", "radial"}, nullptr,
+           "--columns chooses the rows' columns: --plot survey writes SVG"},
     Parsed{"help_before_a_bad_value", {"-f", "9", "--help"}, "help", nullptr},
     Parsed{"version", {"-V"}, "version", nullptr},
     Parsed{"freq_outside", {"-f", "0.4"}, nullptr, "--freq 0.4: 0.4 MHz is outside 0.54 to 1.70 MHz"},

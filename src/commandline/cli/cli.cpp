@@ -67,6 +67,7 @@ const char help_template[] =
     "  -o, --output FILE    write the chart to FILE, replaced whole (- for standard\n"
     "                       output; a FIFO waits for its reader)\n"
     "      --label TEXT     the station's name, in the report and the chart\n"
+    "      --columns NAME,...  only these columns (see Columns), in this order\n"
     "      --survey FILE    fit a field survey (47 CFR 73.186) to the ground-wave\n"
     "                       curves: a CSV (- for standard input) with the columns\n"
     "                       distance (@distance.base@, or with @distance.units@) and field "
@@ -159,6 +160,8 @@ int write_sweep(const options& opts, sink& out, sink& err)
     groundwave_rows ground(opts.ground);
     std::vector<column> columns = station_columns();
     columns.insert(columns.end(), ground.columns().begin(), ground.columns().end());
+    if (opts.columns)
+        columns = chosen_columns(columns, opts.columns->names, opts.columns->text);
     const std::int64_t stations = s.freq.count() * s.height.count() * s.power.count();
     if (ground.rows_per_station() > max_rows / stations)
         throw usage_error(std::to_string(stations) + (stations == 1 ? " station at " : " stations at ") +

@@ -215,7 +215,8 @@ const column_spec* station_column_named(std::string_view name)
     return nullptr;
 }
 
-std::vector<column> chosen_columns(const std::vector<column>& all, const std::vector<std::string>& names)
+std::vector<column> chosen_columns(const std::vector<column>& all, const std::vector<std::string>& names,
+                                   const std::string& option_text)
 {
     std::vector<column> chosen;
     for (const std::string& name : names) {
@@ -224,7 +225,7 @@ std::vector<column> chosen_columns(const std::vector<column>& all, const std::ve
             if (c.name == name)
                 found = &c;
         if (!found)
-            throw usage_error("--columns: no column '" + shown(name) + "' in these rows");
+            throw option_error("columns", option_text, "no column '" + shown(name) + "' in these rows");
         chosen.push_back(*found);
     }
     return chosen;

@@ -144,10 +144,10 @@ const std::vector<column>& survey_columns();
 // any family but carried; nullptr where none is. A contour's name holds any field.
 const column_spec* station_column_named(std::string_view name);
 
-// The columns of names (--columns), in their order, out of those of a run; throws usage_error
-// naming one the run does not have.
-std::vector<column> chosen_columns(const std::vector<column>& all,
-                                   const std::vector<std::string>& names);
+// The columns of names (--columns, its text given for the message), in their order, out of
+// those of a run; throws usage_error naming one the run does not have.
+std::vector<column> chosen_columns(const std::vector<column>& all, const std::vector<std::string>& names,
+                                   const std::string& option_text);
 
 // The text of a number as the table writes it: in the column's precision, without the blanks of
 // its format's width.

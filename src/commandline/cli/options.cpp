@@ -29,7 +29,7 @@ struct option_texts {
     const char *distance = nullptr, *conductivity = nullptr, *permittivity = nullptr;
     const char *contour = nullptr, *field_1km = nullptr;
     const char *rule = nullptr, *radials = nullptr, *radial_length = nullptr;
-    const char *label = nullptr, *survey = nullptr;
+    const char *label = nullptr, *survey = nullptr, *columns = nullptr;
     bool sea = false, over_sea = false, help = false, version = false;
 };
 
@@ -78,6 +78,7 @@ enum : int {
     opt_over_sea,
     opt_label,
     opt_survey,
+    opt_columns,
 };
 
 const char short_options[] = ":f:H:p:F:o:hV"; // the leading ':' reports a missing value as ':'
@@ -104,6 +105,7 @@ const struct option long_options[] = {
     {"over-sea", no_argument, nullptr, opt_over_sea},
     {"label", required_argument, nullptr, opt_label},
     {"survey", required_argument, nullptr, opt_survey},
+    {"columns", required_argument, nullptr, opt_columns},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -174,6 +176,8 @@ void check_survey_options(const option_texts& t, bool output_given)
                           " with --survey: the survey's exhibit is --plot survey");
     if (t.plot && output_given)
         throw usage_error("--plot survey writes SVG: no --format beside it");
+    if (t.plot && t.columns)
+        throw usage_error("--columns chooses the rows' columns: --plot survey writes SVG");
     if (t.output_file && !t.plot)
         throw usage_error("--output writes the chart of --plot: it needs --plot");
     if (t.output_file && !*t.output_file)
@@ -209,6 +213,8 @@ mode mode_of(const option_texts& t, bool output_given)
         const picture p = picture_named(t.plot);
         if (t.stations || output_given)
             throw usage_error("--plot draws one station as SVG: no --stations or --format beside it");
+        if (t.columns)
+            throw usage_error("--columns chooses the rows' columns: --plot draws one station as SVG");
         if (t.output_file && !*t.output_file)
             throw usage_error("--output '': no file name");
         if (p != picture::groundwave && t.field_1km)
@@ -267,6 +273,28 @@ std::vector<contour_value> read_contours(const char* text)
         start = comma + 1;
     }
     return contours;
+}
+
+// The names of --columns NAME[,NAME...], each once.
+std::vector<std::string> read_column_names(const char* text)
+{
+    std::vector<std::string> names;
+    const std::string all = text;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = all.find(',', start);
+        std::string name =
+            all.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        name.erase(0, name.find_first_not_of(" \t"));
+        name.erase(name.find_last_not_of(" \t") + 1);
+        if (name.empty())
+            throw value_error{"an empty name: NAME,NAME..."};
+        if (std::find(names.begin(), names.end(), name) != names.end())
+            throw value_error{"'" + shown(name) + "' twice: each column once"};
+        names.push_back(name);
+        if (comma == std::string::npos)
+            return names;
+        start = comma + 1;
+    }
 }
 
 // The one value of an option that never takes a range.
@@ -370,6 +398,7 @@ options parse_options(int argc, char** argv)
         case opt_over_sea: t.over_sea = true; break;
         case opt_label: t.label = optarg; break;
         case opt_survey: t.survey = optarg; break;
+        case opt_columns: t.columns = optarg; break;
         case ':': throw usage_error(std::string("option '--") + option_name(optopt) + "' needs a value");
         default: throw not_an_option(argv, optopt);
         }
@@ -386,6 +415,8 @@ options parse_options(int argc, char** argv)
     opts.output_file = text(t.output_file);
     opts.label = text(t.label);
     opts.survey = text(t.survey);
+    if (t.columns)
+        opts.columns = column_choice{read_option("columns", t.columns, read_column_names), t.columns};
     read_station(t, opts);
     read_judging(t, opts);
     read_ground(t, opts);

@@ -48,6 +48,12 @@ struct ground_options {
     bool any() const { return conductivity || permittivity || sea || distance || !contours.empty(); }
 };
 
+// The columns of --columns, by name, in the order given, with the option's text for messages.
+struct column_choice {
+    std::vector<std::string> names;
+    std::string text;
+};
+
 struct options {
     mode run = mode::rows;
     // The station options as given, empty where omitted; for --plot and --survey one value each.
@@ -58,10 +64,11 @@ struct options {
     std::optional<picture> plot;
     std::optional<std::string> output_file; // -o: where --plot writes; "-" or omitted: standard output
     ground_options ground;
-    std::optional<double> field_1km;   // a known field at 1 km for the power, instead of Figure 8's
-    judging judged;                    // --rule and the ground system, their defaults where omitted
-    std::optional<std::string> label;  // --label: the station's name in the report and the SVG
-    std::optional<std::string> survey; // --survey: the file of measurements, or "-"
+    std::optional<double> field_1km;      // a known field at 1 km for the power, instead of Figure 8's
+    judging judged;                       // --rule and the ground system, their defaults where omitted
+    std::optional<std::string> label;     // --label: the station's name in the report and the SVG
+    std::optional<std::string> survey;    // --survey: the file of measurements, or "-"
+    std::optional<column_choice> columns; // --columns: only these, in this order
 };
 
 // The options whose values are quantities of the table (units/quantities.h), each with its

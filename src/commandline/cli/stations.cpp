@@ -324,6 +324,8 @@ int write_stations(const options& opts, sink& out, sink& err)
                           ground_at[1].index, ground_at[2].index, field_at.index});
     columns.insert(columns.end(), station_columns().begin(), station_columns().end());
     columns.insert(columns.end(), ground.columns().begin(), ground.columns().end());
+    if (opts.columns)
+        columns = chosen_columns(columns, opts.columns->names, opts.columns->text);
 
     row_writer writer(f, out, columns);
     writer.header();

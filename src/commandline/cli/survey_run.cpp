@@ -151,6 +151,9 @@ int run_survey(const options& opts, sink& out, sink& err)
     const survey::site site{freq, opts.ground.permittivity.value_or(groundwave::land_permittivity),
                             height_m(opts.height, freq)};
     const antenna::rule rule = opts.judged.judged_by;
+    const std::vector<column> columns =
+        opts.columns ? chosen_columns(survey_columns(), opts.columns->names, opts.columns->text)
+                     : survey_columns();
 
     const survey_file file = read_survey_file(opts.survey->c_str(), err);
     const survey::result result = survey::analyse(file.radials, site);
@@ -162,7 +165,7 @@ int run_survey(const options& opts, sink& out, sink& err)
     }
     if (opts.plot)
         return std::max(status, write_exhibit(opts, file, result, site, power, rule, out, err));
-    write_survey_rows(result, survey_rows_context{power, rule}, opts.output, survey_columns(), out);
+    write_survey_rows(result, survey_rows_context{power, rule}, opts.output, columns, out);
     return status;
 }
 
