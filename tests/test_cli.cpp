@@ -600,9 +600,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "--radial-length 0.2: a height needs its unit: wl, m, ft or deg"},
         UsageCase{{"--radial-length", "0.2:0.3:0.01wl"},
                   "--radial-length 0.2:0.3:0.01wl: one length, not a range"},
-        // 45 m is 0.1501 wl at 1.0007 MHz: too short at the sweep's low end.
-        UsageCase{{"-f", "0.9:1.7:0.1", "--radial-length", "45m"},
-                  "--radial-length 45m: radials of 45m at 0.9 MHz (0.13514 wl) are shorter than the "
+        // 45 m is 0.1501 wl at 0.99967 MHz: too short over the whole sweep, named at its high end
+        // (a sweep that reaches 1 MHz skips the frequencies below, as EdgeSweeps shows).
+        UsageCase{{"-f", "0.9:0.95:0.05", "--radial-length", "45m"},
+                  "--radial-length 45m: radials of 45m at 0.95 MHz (0.14264 wl) are shorter than the "
                   "staff's corrections reach (0.1501 wl); a field survey (73.189(b)(5)) is the way to "
                   "show such a ground system"},
         UsageCase{{"--over-sea", "--radials", "100"},

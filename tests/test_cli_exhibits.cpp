@@ -76,6 +76,67 @@ TEST(EdgeSweep, ASweepWithNoRowInsideIsAUsageError)
               "frequencies\nTry 'varnok --help'.\n");
 }
 
+struct SkippedRows {
+    const char* name;
+    std::vector<std::string> args;
+    std::size_t rows; // written
+    const char* err;
+};
+
+void PrintTo(const SkippedRows& c, std::ostream* os) { *os << c.name; }
+
+class EdgeSweeps : public ::testing::TestWithParam<SkippedRows> {};
+
+// What a sweep skips is counted in rows, each of a station's ground-wave rows one, whatever
+// skips it: a height off the chart, or radials (in metres) too short at the lower frequencies,
+// which a frequency sweep skips as it skips heights instead of refusing the whole sweep.
+TEST_P(EdgeSweeps, AreCountedInRows)
+{
+    const SkippedRows& c = GetParam();
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"-F", "csv"});
+    const CliRun run = run_cli(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(lines_of(run.out).size(), 1 + c.rows);
+    EXPECT_EQ(run.err, c.err);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Skips, EdgeSweeps, ::testing::Values(
+    // 60 stations of 9 ground-wave rows each; 23 stations off the chart are 207 rows.
+    SkippedRows{"heights_off_the_chart_at_nine_rows_a_station",
+                {"-H", "30:300:30m", "-f", "0.54:1.7:0.2", "--conductivity", "1:5:2", "--distance", "10:30:10"},
+                333, "varnok: 207 of 540 rows skipped: their heights are outside 0.05 to 0.625 wl at their "
+                     "frequencies\n"},
+    // 50 m is 0.1501 wl from 0.8997 MHz up: 0.54 and 0.83 MHz have no correction.
+    SkippedRows{"radials_too_short_below_a_frequency", {"-f", "0.54:1.7:0.29", "--radial-length", "50m"}, 3,
+                "varnok: 2 of 5 rows skipped: radials of 50m are shorter than the staff's corrections reach "
+                "(0.1501 wl) below 1.12 MHz\n"},
+    SkippedRows{"radials_too_short_at_each_of_a_stations_rows",
+                {"-f", "0.54:1.7:0.29", "--radial-length", "50m", "--sea", "--distance", "1:2:1"}, 6,
+                "varnok: 4 of 10 rows skipped: radials of 50m are shorter than the staff's corrections reach "
+                "(0.1501 wl) below 1.12 MHz\n"},
+    // Each row is skipped once, for its height where both would skip it.
+    SkippedRows{"heights_and_radials", {"-f", "0.54:1.7:0.29", "-H", "30:300:90m", "--radial-length", "50m"}, 5,
+                "varnok: 8 of 20 rows skipped: their heights are outside 0.05 to 0.625 wl at their frequencies\n"
+                "varnok: 7 of 20 rows skipped: radials of 50m are shorter than the staff's corrections reach "
+                "(0.1501 wl) below 1.12 MHz\n"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+// clang-format on
+
+// Radials too short at every frequency of a sweep leave no row: the ground system is the mistake,
+// named where it comes nearest, at the highest frequency.
+TEST(EdgeSweep, RadialsTooShortEverywhereAreAUsageError)
+{
+    const CliRun run = run_cli({"-f", "0.54:0.8:0.1", "--radial-length", "50m"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "varnok: --radial-length 50m: radials of 50m at 0.74 MHz (0.12346 wl) are shorter than "
+              "the staff's corrections reach (0.1501 wl); a field survey (73.189(b)(5)) is the way to "
+              "show such a ground system\nTry 'varnok --help'.\n");
+}
+
 TEST(EdgeSweep, ASweepInsideTheChartSaysNothing)
 {
     const CliRun run = run_cli({"-H", "30:100:10m", "-f", "0.54:1.7:0.01", "-F", "csv"});

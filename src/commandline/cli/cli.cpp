@@ -103,8 +103,9 @@ const char help_template[] =
     "FREQ, HEIGHT, POWER, S and D may each be a range START:STOP:STEP, the unit\n"
     "once at the end; the rows are every combination, frequency slowest, then\n"
     "height, power, conductivity and distance. Combinations whose height is off the\n"
-    "chart (outside @height.range@ at their frequency) are skipped and counted on\n"
-    "standard error.\n"
+    "chart (outside @height.range@ at their frequency), and those whose radials,\n"
+    "given in m or ft, are too short there for the staff's corrections, are\n"
+    "skipped and counted on standard error.\n"
     "\n"
     "Examples:\n"
     "  varnok --freq 1.0 --height 75m          one station; power defaults to 1 kW\n"
@@ -154,10 +155,10 @@ std::string help_text()
 
 int write_sweep(const options& opts, sink& out, sink& err)
 {
-    const sweep s = make_sweep(opts);
-    const judging& j = opts.judged;
-    check_ground(j, s.freq.first(), s.freq.last());
     groundwave_rows ground(opts.ground);
+    sweep s = make_sweep(opts, ground.rows_per_station());
+    const judging& j = opts.judged;
+    skip_short_radials(s, j);
     std::vector<column> columns = station_columns();
     columns.insert(columns.end(), ground.columns().begin(), ground.columns().end());
     if (opts.columns)
@@ -203,9 +204,9 @@ int write_sweep(const options& opts, sink& out, sink& err)
             }
         return true;
     });
-    const std::string skipped = skipped_rows_message(s);
+    const std::string skipped = skipped_rows_message(s, j);
     if (!skipped.empty() && !out.failed())
-        err.write("varnok: " + skipped + "\n");
+        err.write(skipped);
     return 0;
 }
 

@@ -90,6 +90,11 @@ void check_judging(const judging& j)
         check_ground(j, antenna::freq_range_mhz.high, antenna::freq_range_mhz.high);
 }
 
+antenna::ground_fault ground_fault_at(const judging& j, double freq)
+{
+    return antenna::fault_of(ground_at(j, freq));
+}
+
 double ground_correction_at(const judging& j, double freq)
 {
     const std::string fault = fault_message(j, freq);

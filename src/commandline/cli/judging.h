@@ -36,6 +36,9 @@ value_list read_radial_length(const char* text);
 // option at fault.
 void check_judging(const judging& j);
 
+// Why the ground system has no correction at freq MHz, or ground_fault::none.
+antenna::ground_fault ground_fault_at(const judging& j, double freq);
+
 // The ground correction at freq MHz; throws value_error saying why a ground system has none.
 double ground_correction_at(const judging& j, double freq);
 
