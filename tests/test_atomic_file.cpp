@@ -1,10 +1,14 @@
 // The writer of a file named by the user: a new file or a replaced one whole, the errors it
 // names, a failure part way that leaves the old file, and what is not a regular file.
 #include "fileio/atomic_file.h"
+#include "fileio/signals.h"
+#include "fileio/whole_file.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -15,6 +19,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -163,4 +168,107 @@ TEST(AtomicFile, ADeviceIsWrittenDirectlyAndALinkStaysALink)
     EXPECT_EQ(contents_of(file), "by the link");
     EXPECT_EQ(contents_of(dir.path + "/new.svg"), "a new file");
     EXPECT_EQ(dir.names(), "chart.svg dangling.svg fifo link.svg new.svg ");
+}
+
+namespace {
+
+// What a program has for a signal when a write begins.
+enum class before_the_write {
+    default_action,
+    noting_handler, // the screen program's: notes it and acts at its next wait
+    ending_handler, // ends the program by it at once (the screen's second signal)
+    ignored,        // as nohup leaves SIGHUP
+};
+
+struct SignalDuringWriteCase {
+    const char* what;
+    int sig;
+    before_the_write action;
+    bool ends; // the program ends by the signal; else the write goes on and the file is whole
+};
+
+volatile sig_atomic_t noted_signal = 0;
+extern "C" void note_signal(int sig) { noted_signal = sig; }
+extern "C" void end_by_it(int sig) { fileio::end_by_signal(sig); }
+
+const std::string half_the_contents(100000, 'x');
+
+// Writes half the contents, raises the signal of context, then writes the other half.
+bool write_raising_half_way(std::FILE* out, const void* context)
+{
+    const int sig = *static_cast<const int*>(context);
+    const auto write_half = [out] {
+        return std::fwrite(half_the_contents.data(), 1, half_the_contents.size(), out) ==
+               half_the_contents.size();
+    };
+    if (!write_half() || std::fflush(out) != 0)
+        return false;
+    raise(sig);
+    return write_half();
+}
+
+void set_handler(int sig, void (*handler)(int))
+{
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(sig, &action, nullptr);
+}
+
+// The write of path in a child process with sig raised half way; the child's wait status. The
+// child exits 0 where the write succeeded, the handler (if any) saw the signal and the signal's
+// action after the write is the one it had before.
+int status_of_interrupted_write(const std::string& path, int sig, before_the_write action)
+{
+    const pid_t child = fork();
+    if (child != 0) {
+        int status = -1;
+        waitpid(child, &status, 0);
+        return status;
+    }
+    const struct rlimit no_core {
+    };
+    setrlimit(RLIMIT_CORE, &no_core);
+    void (*const handlers[])(int) = {SIG_DFL, note_signal, end_by_it, SIG_IGN};
+    void (*const handler)(int) = handlers[static_cast<int>(action)];
+    set_handler(sig, handler);
+    const fileio::outcome written = fileio::write_whole(path.c_str(), write_raising_half_way, &sig);
+    struct sigaction after {};
+    sigaction(sig, nullptr, &after);
+    const bool seen = action != before_the_write::noting_handler || noted_signal == sig;
+    _exit(written.failed == fileio::stage::none && seen && after.sa_handler == handler ? 0 : 1);
+}
+
+} // namespace
+
+// A signal that ends the program part way through a write removes the new file on the way out
+// (the old one stays as it was); a handler of the program's own, or an ignored signal, is left
+// as it was, and the write then finishes whole.
+TEST(AtomicFile, ASignalThatEndsTheProgramMidWriteLeavesNoTemporaryFile)
+{
+    const SignalDuringWriteCase cases[] = {
+        {"SIGINT at its default action", SIGINT, before_the_write::default_action, true},
+        {"SIGTERM at its default action", SIGTERM, before_the_write::default_action, true},
+        {"SIGHUP at its default action", SIGHUP, before_the_write::default_action, true},
+        {"a realtime signal at its default action", SIGRTMIN + 1, before_the_write::default_action,
+         true},
+        {"a handler that ends the program by SIGTERM", SIGTERM, before_the_write::ending_handler, true},
+        {"a handler that notes SIGTERM", SIGTERM, before_the_write::noting_handler, false},
+        {"SIGHUP ignored", SIGHUP, before_the_write::ignored, false},
+    };
+    for (const SignalDuringWriteCase& c : cases) {
+        scratch_dir dir;
+        const std::string path = dir.path + "/chart.svg";
+        std::string error;
+        ASSERT_TRUE(fileio::write_file_atomically(path, "old", error));
+        const int status = status_of_interrupted_write(path, c.sig, c.action);
+        if (c.ends) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.sig) << c.what << ": " << status;
+            EXPECT_EQ(contents_of(path), "old") << c.what;
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.what << ": " << status;
+            EXPECT_EQ(contents_of(path), half_the_contents + half_the_contents) << c.what;
+        }
+        EXPECT_EQ(dir.names(), "chart.svg ") << c.what;
+    }
 }

@@ -479,16 +479,20 @@ TEST_F(StationsFile, EachStationIsJudgedByItsOwnColumns)
           "1.0,0.25wl,1,2015,,\n"          // 4
           "1.0,0.25wl,1,,89,\n"            // 5
           "1.0,0.25wl,1,current,120,45m\n" // 6: 0.15015 wl at 1 MHz
-          "1.0,0.25wl,1,,,40m\n");         // 7: 0.13347 wl
+          "1.0,0.25wl,1,,,40m\n"           // 7: 0.13347 wl
+          "1.0,0.25wl,1,,,75.636deg\n"     // 8: 0.2101 wl, a band's first value
+          "1.0,0.25wl,1,,,44.98497m\n");   // 9: 0.1501 wl, the shortest length
     const CliRun run = run_cli({"--stations", path, "--rule", "1991"});
     EXPECT_EQ(run.status, 1);
-    ASSERT_EQ(lines_of(run.out).size(), 4u) << run.out;
+    ASSERT_EQ(lines_of(run.out).size(), 6u) << run.out;
     EXPECT_EQ(table_row(run.out, 1).at("rule"), "1991");
     EXPECT_EQ(table_row(run.out, 1).at("ground_correction"), "0.0");
     EXPECT_EQ(table_row(run.out, 2).at("rule"), "1991");
     EXPECT_EQ(table_row(run.out, 2).at("ground_correction"), "-25.8");
     EXPECT_EQ(table_row(run.out, 3).at("rule"), "2016");
     EXPECT_EQ(table_row(run.out, 3).at("ground_correction"), "-29.0");
+    EXPECT_EQ(table_row(run.out, 4).at("ground_correction"), "-9.7");
+    EXPECT_EQ(table_row(run.out, 5).at("ground_correction"), "-29.0");
     const std::string p = "varnok: " + path + ":";
     const std::string survey =
         "; a field survey (73.189(b)(5)) is the way to show such a ground system\n";
@@ -498,6 +502,28 @@ TEST_F(StationsFile, EachStationIsJudgedByItsOwnColumns)
                            "7: radials of 40m at 1 MHz (0.13347 wl) are shorter than the staff's "
                            "corrections reach (0.1501 wl)" +
                            survey);
+}
+
+// A record past the reader's bound (no line end, NUL bytes, a quote not closed) ends the reading
+// with a message naming the line it began on; the stations before it have their rows. In the
+// header it is a usage error.
+TEST_F(StationsFile, ARecordWithoutEndStopsAtItsLine)
+{
+    const std::string too_long =
+        ": a record longer than 1 MiB, not read further (a file without line ends, or a quote not "
+        "closed?)\n";
+    write("call,freq,height,power\nA,1.0,0.25wl,1\nB,\"1.0\n" + std::string(2 << 20, 'x'));
+    const CliRun quote = run_cli({"--stations", path, "-F", "csv"});
+    EXPECT_EQ(quote.status, 1);
+    ASSERT_EQ(lines_of(quote.out).size(), 2u);
+    EXPECT_EQ(lines_of(quote.out)[1].substr(0, 2), "A,");
+    EXPECT_EQ(quote.err, "varnok: " + path + ":3" + too_long);
+
+    write(std::string(2 << 20, '\0'));
+    const CliRun zeros = run_cli({"--stations", path});
+    EXPECT_EQ(zeros.status, 2);
+    EXPECT_EQ(zeros.out, "");
+    EXPECT_EQ(zeros.err, "varnok: " + path + ":1" + too_long + "Try 'varnok --help'.\n");
 }
 
 TEST(CommandLine, HelpShowsTheUsageTheExamplesAndTheColumns)
@@ -596,6 +622,12 @@ INSTANTIATE_TEST_SUITE_P(
             {"--radial-length", "0.15009wl"},
             "--radial-length 0.15009wl: radials of 0.15009 wl are shorter than the staff's corrections "
             "reach (0.1501 wl); a field survey (73.189(b)(5)) is the way to show such a ground system"},
+        // A length short of the shortest by less than five digits show is given with the digits
+        // that tell it short.
+        UsageCase{{"--radial-length", "44.9849m"},
+                  "--radial-length 44.9849m: radials of 44.9849m at 1 MHz (0.1500998 wl) are shorter "
+                  "than the staff's corrections reach (0.1501 wl); a field survey (73.189(b)(5)) is "
+                  "the way to show such a ground system"},
         UsageCase{{"--radial-length", "0.2"},
                   "--radial-length 0.2: a height needs its unit: wl, m, ft or deg"},
         UsageCase{{"--radial-length", "0.2:0.3:0.01wl"},

@@ -70,6 +70,29 @@ TEST(Conventions, OutsideTextIsShownEscapedAndCut)
     EXPECT_EQ(cli::printable(sixty + "\x1b" + sixty), sixty + "\\x1B" + sixty);
 }
 
+struct ColumnsCase {
+    const char* what;
+    std::string text;
+    std::size_t columns;
+    std::string shown;
+};
+
+// Text cut to a number of columns keeps whole characters (a combining accent with its letter)
+// and whole escapes, and its length note whole.
+TEST(Conventions, OutsideTextIsCutToColumnsBetweenCharacters)
+{
+    const std::string accented = "e\xcc\x81"; // e and U+0301, one column
+    const ColumnsCase cases[] = {
+        {"fits", "KAAA \x1b", 9, "KAAA \\x1B"},
+        {"a column short", "KAAA \x1b", 8, "... (6 characters)"},
+        {"accents stay on their letters", "ab" + accented + accented + std::string(20, 'c'), 22,
+         "ab" + accented + "... (26 characters)"},
+        {"no room but for the note", std::string(40, 'x'), 5, "... (40 characters)"},
+    };
+    for (const ColumnsCase& c : cases)
+        EXPECT_EQ(cli::shown_in_columns(c.text, c.columns), c.shown) << c.what;
+}
+
 struct MessageCase {
     std::vector<std::string> args;
     std::string message;
@@ -86,7 +109,7 @@ TEST(Conventions, MessagesNeverCopyControlsOrFloodTheLine)
         {{"--format", "\x9b"
                       "0m"},
          "--format \\x9B0m: not table, csv or json"},
-        {{"--plot", "fig\r9"}, "--plot fig\\x0D9: not fig8, fig7 or groundwave"},
+        {{"--plot", "fig\r9"}, "--plot fig\\x0D9: not fig8, fig7, groundwave or survey"},
         {{"\x1b[2J"}, "unexpected argument '\\x1B[2J'"},
         {{"--\x1b[2J"}, "unknown option '--\\x1B[2J'"},
         {{"-\x1b"}, "unknown option '-\\x1B'"},
@@ -135,12 +158,32 @@ TEST(Conventions, MessagesOfTheJudgingGroundAndSurveyOptionsShowTheirValuesSafel
          "--permittivity " + std::string(60, 'z') + "... (205 characters): not a number"},
         {{"-f", "1", "--survey", survey, "--height", raw}, "--height " + esc + ": not a number"},
         {{"-f", "1", "--plot", "fig8\x1b", "--survey", survey},
-         "--plot fig8\\x1B with --survey: the survey's exhibit is --plot survey"},
+         "--plot fig8\\x1B: not fig8, fig7, groundwave or survey"},
     };
     for (const MessageCase& c : cases) {
         const CliRun run = run_cli(c.args);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, "varnok: " + c.message + "\nTry 'varnok --help'.\n") << c.args[2];
+    }
+}
+
+// A --plot that names no picture is answered with every kind there is, the survey's too, with a
+// survey or without; a picture that does not go with the run keeps its own message.
+TEST(Conventions, APlotNamingNoPictureIsAnsweredWithEveryKind)
+{
+    const temp_file file("radial,bearing,distance,field\nN,0,1,300\nN,,2,140\nN,,3,90\n");
+    const std::string every_kind = ": not fig8, fig7, groundwave or survey";
+    const MessageCase cases[] = {
+        {{"--plot", "gw"}, "--plot gw" + every_kind},
+        {{"--plot", "gw", "--survey", file.path(), "-f", "1"}, "--plot gw" + every_kind},
+        {{"--plot", "Survey", "--survey", file.path(), "-f", "1"}, "--plot Survey" + every_kind},
+        {{"--plot", "fig7", "--survey", file.path(), "-f", "1"},
+         "--plot fig7 with --survey: the survey's exhibit is --plot survey"},
+    };
+    for (const MessageCase& c : cases) {
+        const CliRun run = run_cli(c.args);
+        EXPECT_EQ(run.status, 2) << c.args[1];
+        EXPECT_EQ(run.err, "varnok: " + c.message + "\nTry 'varnok --help'.\n") << c.args[1];
     }
 }
 

@@ -236,6 +236,42 @@ TEST(StationReport, ALongLabelFitsAndOtherFormatsStayRows)
     EXPECT_EQ(run_cli({"-F", "csv", "--label", "KAAA"}).out, run_cli({"-F", "csv"}).out);
 }
 
+struct LabelCase {
+    const char* what;
+    std::string label, first_line;
+};
+
+std::string repeated(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+// A label too long for its line is cut between characters, by the columns a terminal gives them
+// (a CJK character takes two), and ends in its whole length note; the line stays valid UTF-8.
+TEST(StationReport, ALongLabelIsCutBetweenCharactersWithItsLengthNoteWhole)
+{
+    const std::string e_acute = "\xc3\xa9", east = "\xe6\x9d\xb1"; // U+00E9, U+6771
+    const LabelCase cases[] = {
+        {"as long as the line", std::string(73, 'K'), "label  " + std::string(73, 'K')},
+        {"one column over", std::string(74, 'K'),
+         "label  " + std::string(54, 'K') + "... (74 characters)"},
+        {"two-byte characters after an odd byte", "K" + repeated(e_acute, 100),
+         "label  K" + repeated(e_acute, 52) + "... (101 characters)"},
+        {"wide characters, an odd room", repeated(east, 100),
+         "label  " + repeated(east, 26) + "... (100 characters)"},
+        {"an escape where the cut falls", std::string(52, 'K') + "\x1b" + std::string(30, 'K'),
+         "label  " + std::string(52, 'K') + "... (83 characters)"},
+    };
+    for (const LabelCase& c : cases) {
+        const CliRun run = run_cli({"--label", c.label});
+        ASSERT_EQ(run.status, 0) << c.what << run.err;
+        EXPECT_EQ(lines_of(run.out).at(0), c.first_line) << c.what;
+    }
+}
+
 // SOURCE_DATE_EPOCH for the length of a test.
 class SourceDateEpoch {
 public:

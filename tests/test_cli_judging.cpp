@@ -71,6 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
         // salt water no correction at all.
         JudgingCase{"length_in_metres", {"--radial-length", "57.3m"}, "2016", "305.70", "-16.1", "289.60",
                     {{"275", ">", "<", ">"}, {"215", ">", ">", ">"}, {"180", ">", ">", ">"}}},
+        // A band's first value typed in degrees or metres is in that band, as in wavelengths:
+        // 64.836 deg and 53.97597 m are 0.1801 wl at 1 MHz (-19.3, not the -22.5 below it), and
+        // 44.98497 m the shortest length the table reaches (0.1501 wl, -29.0).
+        JudgingCase{"band_start_in_degrees", {"--radial-length", "64.836deg"}, "2016", "305.70", "-19.3", "286.40",
+                    {{"275", ">", "<", ">"}, {"215", ">", ">", ">"}, {"180", ">", ">", ">"}}},
+        JudgingCase{"band_start_in_metres", {"--radial-length", "53.97597m"}, "2016", "305.70", "-19.3", "286.40",
+                    {{"275", ">", "<", ">"}, {"215", ">", ">", ">"}, {"180", ">", ">", ">"}}},
+        JudgingCase{"shortest_length_in_metres", {"--radial-length", "44.98497m"}, "2016", "305.70", "-29.0",
+                    "276.70", {{"275", ">", "<", ">"}, {"215", ">", ">", ">"}, {"180", ">", ">", ">"}}},
         JudgingCase{"over_sea", {"--over-sea"}, "2016", "305.70", "0.0", "305.70",
                     {{"275", ">", "<", ">"}, {"215", ">", ">", ">"}, {"180", ">", ">", ">"}}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });

@@ -1,11 +1,18 @@
-// The staff's ground-system corrections: every row of their table at its first value and just
-// below it, the edges of the radial count, their sum in the staff's own example, the systems the
-// table does not reach, and what the correction does to a station's numbers.
+// The staff's ground-system corrections: every row of their table at its first value (in every
+// unit a length is typed in) and just below it, the edges of the radial count, their sum in the
+// staff's own example, the systems the table does not reach, and what the correction does to a
+// station's numbers.
 #include "antenna/antenna.h"
 #include "antenna/evaluate.h"
 #include "antenna/ground_system.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -26,6 +33,16 @@ struct CorrectionCase {
 void PrintTo(const CorrectionCase& c, std::ostream* os)
 {
     *os << c.radials << " radials of " << c.length_wl << " wl";
+}
+
+// "120_radials_of_0_2401_wl": the case's ground system, in the characters a test's name may hold.
+std::string case_name(const CorrectionCase& c)
+{
+    std::ostringstream name;
+    name << c.radials << "_radials_of_" << c.length_wl << "_wl";
+    std::string text = name.str();
+    std::replace(text.begin(), text.end(), '.', '_');
+    return text;
 }
 
 class GroundCorrection : public ::testing::TestWithParam<CorrectionCase> {};
@@ -56,7 +73,49 @@ INSTANTIATE_TEST_SUITE_P(
                       CorrectionCase{90, 0.25, -9.7}, CorrectionCase{119, 0.2301, -12.9},
                       // The staff's example: 90 radials averaging 0.192 wl.
                       CorrectionCase{90, 0.192, -25.8}, CorrectionCase{90, 0.1501, -38.7}),
-    [](const auto& param_info) { return "case_" + std::to_string(param_info.index); });
+    [](const auto& param_info) { return case_name(param_info.param); });
+
+// The first value of every band of the staff's table, with the band's correction for 120 radials.
+struct band_start {
+    double from_wl;
+    double correction;
+};
+constexpr band_start band_starts[] = {
+    {0.2401, 0.0},   {0.2301, -3.2},  {0.2201, -6.4},  {0.2101, -9.7},  {0.2001, -12.9},
+    {0.1901, -16.1}, {0.1801, -19.3}, {0.1701, -22.5}, {0.1601, -25.7}, {0.1501, -29.0},
+};
+
+// A band's first value as a user types it in another unit: the decimal of its length in that
+// unit, to ten digits, read back (64.836 degrees, 53.97597 m at 1 MHz).
+double typed(double wl, antenna::height_unit unit, double freq)
+{
+    double value = wl * antenna::degrees_per_wavelength;
+    if (unit == antenna::height_unit::m || unit == antenna::height_unit::ft)
+        value = antenna::wl_to_m(wl, freq) /
+                (unit == antenna::height_unit::ft ? antenna::metres_per_foot : 1.0);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return std::strtod(text, nullptr);
+}
+
+// Degrees, metres and feet reach the table through wavelengths, a few units in the last place off
+// the band's first value; they belong to the band the same length in wavelengths does, the
+// shortest length included.
+TEST(GroundCorrection, ABandsFirstValueInAnyUnitIsInThatBand)
+{
+    using unit = antenna::height_unit;
+    for (const band_start& band : band_starts)
+        for (unit u : {unit::deg, unit::m, unit::ft})
+            for (double freq : {0.54, 1.0, 1.3, 1.7}) {
+                const double length = typed(band.from_wl, u, freq);
+                const antenna::ground_system g = ground(120, antenna::height_wl(length, u, freq));
+                const char* name = u == unit::deg ? "deg" : u == unit::m ? "m" : "ft";
+                EXPECT_EQ(antenna::fault_of(g), antenna::ground_fault::none)
+                    << length << ' ' << name << " at " << freq << " MHz";
+                EXPECT_EQ(antenna::ground_correction(g), band.correction)
+                    << length << ' ' << name << " at " << freq << " MHz";
+            }
+}
 
 TEST(GroundFault, TheTableEndsAtNinetyRadialsAndAtShortRadials)
 {

@@ -211,7 +211,8 @@ TEST(Groundwave, ContourBeyondTheDomainIsEmptyAndOneAboveTheNearestFieldIsTheNea
 }
 
 // The quick starts land on the same roots as tracing each from q = 0, and each solves
-// w'(t) = q w(t).
+// w'(t) = q w(t) as airy() computes it. That the roots are the true ones, with a true Ai, is
+// checked against independent 40-digit roots in test_airy_reference.cpp.
 TEST(Groundwave, ResidueRootsSolveTheirEquationInModeOrder)
 {
     const std::complex<double> to_airy = std::polar(1.0, -2.0 * M_PI / 3.0);

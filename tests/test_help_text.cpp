@@ -2,6 +2,7 @@
 // search, what the rule's provisions say, and the properties that the keyword and line-number
 // search rely on. That every row is 80 printable characters and that the end marker follows
 // them is checked when help_text.cpp compiles; the line index over it is tested with the index.
+#include "antenna/station_classes.h"
 #include "info_txt/help_text.h"
 #include "info_txt/info_txt.h"
 
@@ -111,7 +112,11 @@ TEST(HelpTextContent, MinimumFieldsStandInBothRules)
     };
     std::string heights_rule = section(19, 88);
     std::string figure_8_rule = section(95, 107);
-    for (const char* field : {"362 mV/m", "282 mV/m", "241 mV/m"}) {
+    // The 1991 rule's minimum fields, as the class table holds them.
+    for (int k = 0; k < antenna::class_count; ++k) {
+        const auto c = static_cast<antenna::station_class>(k);
+        const std::string field =
+            std::to_string(static_cast<int>(antenna::min_field(c, antenna::rule::of_1991))) + " mV/m";
         EXPECT_NE(heights_rule.find(field), std::string::npos) << field;
         EXPECT_NE(figure_8_rule.find(field), std::string::npos) << field;
     }

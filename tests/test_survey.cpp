@@ -2,6 +2,7 @@
 // field at 1 km, measured at the distances 73.186(a)(1) asks for, with a seeded noise in dB. Then
 // the effective field of patterns integrated by hand, the points left out near the tower, and the
 // shortfalls the survey is told of.
+#include "antenna/antenna.h"
 #include "groundwave/groundwave.h"
 #include "survey/line_minimum.h"
 #include "survey/survey.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
 
 namespace {
@@ -191,6 +193,56 @@ TEST(Survey, LeavesOutPointsWithinAWavelengthAndFiveHeights)
     EXPECT_DOUBLE_EQ(r.radials[0].used.front().distance_km, 0.6);
     EXPECT_DOUBLE_EQ(survey::least_usable_distance_km(survey::site{1.0, 15.0, 100.0}), 0.5);
 }
+
+// A tower's height as the command line reads it: typed in metres, through wavelengths and back
+// (60 m at 1 MHz comes back 60.00000000000001 m).
+double typed_height_m(double metres, double freq)
+{
+    return antenna::wl_to_m(antenna::height_wl(metres, antenna::height_unit::m, freq), freq);
+}
+
+struct ExclusionCase {
+    const char* name;
+    double freq_mhz;
+    std::optional<double> height_m;
+    double distance_km;
+    survey::exclusion expected;
+};
+
+void PrintTo(const ExclusionCase& c, std::ostream* os) { *os << c.name; }
+
+class Exclusion : public ::testing::TestWithParam<ExclusionCase> {};
+
+// The rule leaves out points closer than a wavelength or five heights; a point at either is kept.
+TEST_P(Exclusion, LeavesOutOnlyPointsCloserThanTheRuleSays)
+{
+    const ExclusionCase& c = GetParam();
+    const survey::site site{c.freq_mhz, 15.0, c.height_m};
+    EXPECT_EQ(survey::exclusion_of(c.distance_km, site), c.expected);
+    const survey::result r = survey::analyse({{"N", 0.0, {{c.distance_km, 300.0}}}}, site);
+    EXPECT_EQ(r.radials[0].used.size(), c.expected == survey::exclusion::none ? 1u : 0u);
+}
+
+using survey::exclusion;
+INSTANTIATE_TEST_SUITE_P(
+    TheRulesDistances, Exclusion,
+    ::testing::Values(
+        ExclusionCase{"at_five_heights_of_60m_at_1MHz", 1.0, typed_height_m(60, 1.0), 0.3,
+                      exclusion::none},
+        ExclusionCase{"at_five_heights_of_60m_at_1_7MHz", 1.7, typed_height_m(60, 1.7), 0.3,
+                      exclusion::none},
+        ExclusionCase{"at_five_heights_of_80m_at_1MHz", 1.0, typed_height_m(80, 1.0), 0.4,
+                      exclusion::none},
+        ExclusionCase{"a_metre_inside_five_heights", 1.0, typed_height_m(80, 1.0), 0.399,
+                      exclusion::within_five_heights},
+        ExclusionCase{"at_one_wavelength_at_1MHz", 1.0, std::nullopt, 0.2997, exclusion::none},
+        ExclusionCase{"at_one_wavelength_at_0_54MHz", 0.54, std::nullopt, 0.555, exclusion::none},
+        ExclusionCase{"a_tenth_of_a_metre_inside_a_wavelength", 1.0, std::nullopt, 0.2996,
+                      exclusion::within_wavelength},
+        ExclusionCase{"within_both", 1.0, typed_height_m(100, 1.0), 0.2, exclusion::within_wavelength},
+        ExclusionCase{"no_height_leaves_out_none_beyond_a_wavelength", 1.0, std::nullopt, 0.3,
+                      exclusion::none}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(Survey, ARadialOfTwoPointsIsNotFittedAndLeftOutOfThePattern)
 {

@@ -1,12 +1,15 @@
 // The survey on the command line: a file made from the model read back as rows in the three
 // formats, the units of its distances, the power and the rule, a radial too short to fit, the bad
 // records reported by their lines, and the usage errors.
+#include "cli/survey_file.h"
 #include "groundwave/groundwave.h"
 #include "support/cli_run.h"
 #include "support/temp_file.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -94,9 +97,14 @@ TEST_F(SurveyFile, GivesEachRadialsFitAndTheEffectiveFieldInEveryFormat)
     EXPECT_EQ(cells[9], "2016");
     EXPECT_EQ((std::vector<std::string>(cells.begin() + 10, cells.end())),
               (std::vector<std::string>{"275", "false", "215", "false", "180", "false"}));
-    EXPECT_EQ(csv.err, "varnok: " + path +
-                           ": radials R1, R2, R3, R4, R5, R6 each: 1 point left out, "
-                           "within one wavelength (300 m)\n");
+    // Without -H the five heights are not looked for, and the user is told so.
+    const std::string said = "varnok: " + path + ": ";
+    EXPECT_EQ(csv.err, said +
+                           "no antenna height (-H HEIGHT): points within five antenna heights were "
+                           "not left out, only those within one wavelength\n" +
+                           said +
+                           "radials R1, R2, R3, R4, R5, R6 each: 1 point left out, within one "
+                           "wavelength (300 m)\n");
 
     const CliRun json = run_cli({"--survey", path, "-f", "1.0", "-F", "json", "--rule", "1991"});
     const std::vector<std::string> objects = lines_of(json.out);
@@ -227,6 +235,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--survey", "@", "-f", "1"},
                   "radial,bearing,distance,field\nN,0,1,300\nN,,2,140\nE,,1,300\n",
                   "@: radial E has no bearing (a survey of several radials needs a bearing for each)"},
+        // The effective field would depend on the file's order: refused, naming both.
+        UsageCase{"two radials on one bearing",
+                  {"--survey", "@", "-f", "1"},
+                  "radial,bearing,distance,field\nA,10,1,300\nA,,2,140\nS,180,1,300\n"
+                  "B,,2,150\nB,10.0,1,310\n",
+                  "@:6: radial B has bearing 10, as radial A has on line 2: a pattern takes one "
+                  "field at a bearing; join the two radials or correct a bearing"},
+        UsageCase{"north as 0 and as 360",
+                  {"--survey", "@", "-f", "1"},
+                  "radial,bearing,distance,field\nN,360,1,300\nS,180,1,300\nM,0 deg,1,290\n",
+                  "@:4: radial M has bearing 0 (north, 0 or 360), as radial N has on line 2: a "
+                  "pattern takes one field at a bearing; join the two radials or correct a bearing"},
         UsageCase{
             "no measurements", {"--survey", "@", "-f", "1"}, "distance,field\n", "@: no measurements"},
         UsageCase{"a radial named as the effective field's row",
@@ -379,6 +399,81 @@ TEST_F(SurveyFile, TheExhibitDrawsEveryRadialThePatternAndTheCaption)
     EXPECT_NE(svg.find(" on 2023-11-14.</text>"), std::string::npos);
     EXPECT_EQ(svg.find("nan"), std::string::npos);
     EXPECT_EQ(svg.find("inf"), std::string::npos);
+}
+
+// With -H 80m a point at 0.4 km, five heights exactly, is used: in the rows and in the exhibit,
+// which draw it alike; one at 0.399 km is left out in both.
+TEST_F(SurveyFile, APointAtFiveHeightsIsUsed)
+{
+    write("distance,field\n0.399,1000\n0.4,900\n0.5,500\n1,300\n2,140\n3,90\n");
+    const CliRun rows = run_cli({"--survey", path, "-f", "1", "-H", "80m", "-F", "csv"});
+    ASSERT_EQ(rows.status, 0) << rows.err;
+    EXPECT_EQ(lines_of(rows.out).at(1).substr(0, 7), "1,,5,1,");
+    EXPECT_NE(rows.err.find("radial 1: 1 point left out, within five antenna heights (400 m)\n"),
+              std::string::npos)
+        << rows.err;
+    EXPECT_EQ(rows.err.find("no antenna height"), std::string::npos) << rows.err;
+    const CliRun svg = run_cli({"--survey", path, "-f", "1", "-H", "80m", "--plot", "survey"});
+    ASSERT_EQ(svg.status, 0) << svg.err;
+    EXPECT_EQ(occurrences(svg.out, "class=\"measured-point\""), 5);
+    EXPECT_EQ(occurrences(svg.out, "class=\"left-out-point\""), 1);
+}
+
+// A record past the reader's bound ends the reading with a usage error naming the line it began
+// on, in the header or after it.
+TEST_F(SurveyFile, ARecordWithoutEndIsAUsageErrorAtItsLine)
+{
+    const std::string too_long =
+        ": a record longer than 1 MiB, not read further (a file without line ends, or a quote not "
+        "closed?)\nTry 'varnok --help'.\n";
+    const std::string endless(2 << 20, '\0');
+    for (const auto& [text, line] : {std::pair<std::string, int>{endless, 1},
+                                     {"distance,field\n1,300\n2," + endless, 3},
+                                     {"distance,field,note\n1,300,\"open\n" + endless, 2}}) {
+        write(text);
+        const CliRun r = run_cli({"--survey", path, "-f", "1"});
+        EXPECT_EQ(r.status, 2) << line;
+        EXPECT_EQ(r.out, "") << line;
+        EXPECT_EQ(r.err, "varnok: " + path + ":" + std::to_string(line) + too_long);
+    }
+}
+
+// The least of a few timings of reading the survey file at path, in seconds: the least, so that
+// a moment the machine spends elsewhere does not count.
+double least_reading_time(const std::string& path, std::size_t radials_expected)
+{
+    double least = 1e300;
+    for (int k = 0; k < 2; ++k) {
+        cli::string_sink err;
+        const auto start = std::chrono::steady_clock::now();
+        const cli::survey_file read = cli::read_survey_file(path.c_str(), err);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(err.text, "");
+        EXPECT_EQ(read.radials.size(), radials_expected);
+        least = std::min(least, took.count());
+    }
+    return least;
+}
+
+// A survey of one point a radial reads in time linear in its radials. Each record used to search
+// the radials read so far for its label: 100,000 radials took half a minute. Timed against the
+// same number of points on one radial, which parses about as many bytes and makes one radial,
+// so that the machine's speed and load fall out: the ratio was some 100 for 30,000 radials, and
+// is under 2 (the radials' own allocations), with or without the sanitizers.
+TEST(SurveyReading, IsLinearInTheRadials)
+{
+    constexpr int points = 30000;
+    std::string many = "radial,bearing,distance,field\n", one = many;
+    for (int i = 0; i < points; ++i) {
+        const std::string bearing = std::to_string(i * (360.0 / points));
+        many += "R" + std::to_string(i) + "," + bearing + ",1,300\n";
+        one += "R0," + std::to_string(0.0) + ",1,300\n";
+    }
+    const temp_file many_file(many), one_file(one);
+    const double each_its_radial = least_reading_time(many_file.path(), points);
+    const double all_on_one = least_reading_time(one_file.path(), 1);
+    EXPECT_LT(each_its_radial, 5.0 * all_on_one)
+        << each_its_radial << " s for " << points << " radials, " << all_on_one << " s for one";
 }
 
 // A long station label made the caption run off the page's right edge: it is broken after a

@@ -369,6 +369,12 @@ def at_prompt(program, **options):
     return s
 
 
+def process_state(pid):
+    """The state letter of a process in /proc: R running, S sleeping, T stopped..."""
+    with open("/proc/%d/stat" % pid) as f:
+        return f.read().rsplit(")", 1)[1].split()[0]
+
+
 def check_restored(s, expected_status, what="the run"):
     """After a run under NOTE_MODES: its status, and the terminal as the program found it."""
     check_equal(s.read("status").strip(), str(expected_status), "status after " + what)

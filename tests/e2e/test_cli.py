@@ -5,6 +5,8 @@ import csv
 import io
 import json
 import os
+import re
+import shlex
 import subprocess
 import sys
 import time
@@ -38,6 +40,30 @@ def run(program, *args, stdin=None, env=None):
                           stdin=None if stdin is not None else subprocess.DEVNULL, capture_output=True,
                           env=variables, start_new_session=True, timeout=60)
     return subprocess.CompletedProcess(done.args, done.returncode, done.stdout.decode(), done.stderr.decode())
+
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def test_the_readme_quick_start_shows_what_the_program_writes(program):
+    """The README opens with its quick start: make leaves the program where it says, and the
+    one-station report it shows is the one the program writes, byte for byte."""
+    with open(os.path.join(SOURCE, "README.md")) as f:
+        readme = f.read()
+    start = re.match(r"# varnok\n\n## Quick start\n\n(.*?)\n## ", readme, re.S)
+    check(start, "the README does not open with its quick start")
+    blocks = re.findall(r"((?:^    .*\n)+)", start.group(1), re.M)
+    check_equal(len(blocks), 2, "code blocks of the quick start (the commands, the report)")
+    commands = [line[4:].split("#")[0].strip() for line in blocks[0].splitlines()]
+    with open(os.path.join(SOURCE, "Makefile")) as f:
+        check(re.search(r"^BUILD \?= build$", f.read(), re.M) and "build/varnok" in commands,
+              "make leaves the program at build/varnok: %r" % commands)
+    run_it = [c for c in commands if c.startswith("varnok ")]
+    check_equal(len(run_it), 1, "the quick start's command line")
+    done = run(program, *shlex.split(run_it[0])[1:])
+    check_equal((done.returncode, done.stderr), (0, ""), "status and messages of " + run_it[0])
+    check_equal(done.stdout, "".join(line[4:] + "\n" for line in blocks[1].splitlines()),
+                "the report of " + run_it[0])
 
 
 def test_csv_reads_back_with_the_csv_module(program):

@@ -1,7 +1,9 @@
 """The command line's output streams as a shell user meets them: --plot -o - on standard output,
 -o naming a FIFO that waits for its reader as the shell's > does (and Ctrl-C ends the wait),
-rows written one by one when standard output is a terminal, and a file size limit on standard
-output reported as an error instead of a death by SIGXFSZ."""
+rows written one by one when standard output is a terminal, a file size limit on standard
+output reported as an error instead of a death by SIGXFSZ, and a signal while an exhibit is
+written that leaves no part of it behind."""
+import ctypes
 import os
 import resource
 import select
@@ -125,6 +127,79 @@ def test_a_file_size_limit_on_standard_output_is_an_error(program):
         check_equal((done.returncode, done.stderr), (1, b"varnok: standard output: File too large\n"),
                     "status and message at the limit")
         check_equal(os.path.getsize(path), 4096, "written up to the limit")
+
+
+IN_CREATE = 0x100
+
+
+class CreationWatch:
+    """Names created in a directory, from the moment the watch is made, as inotify reports them."""
+
+    def __init__(self, directory):
+        libc = ctypes.CDLL(None, use_errno=True)
+        self.fd = libc.inotify_init1(os.O_CLOEXEC)
+        check(self.fd >= 0, "inotify_init1: %s" % os.strerror(ctypes.get_errno()))
+        check(libc.inotify_add_watch(self.fd, directory.encode(), IN_CREATE) >= 0,
+              "inotify_add_watch: %s" % os.strerror(ctypes.get_errno()))
+
+    def next_name(self, timeout):
+        """The next name created, or None after timeout seconds."""
+        ready, _, _ = select.select([self.fd], [], [], timeout)
+        if not ready:
+            return None
+        event = os.read(self.fd, 4096)
+        length = int.from_bytes(event[12:16], sys.byteorder)  # wd, mask, cookie, len, name
+        return event[16:16 + length].rstrip(b"\0").decode()
+
+    def close(self):
+        os.close(self.fd)
+
+
+def survey_of_3000_radials():
+    """A survey whose exhibit runs to some 6 MB and is quickly made: three radials to fit, and
+    2997 of two points, too few to be fitted, each still drawn."""
+    lines = ["radial,bearing,distance,field"]
+    for n in range(3000):
+        distances = (1, 2, 3, 5) if n % 1000 == 0 else (1, 2)
+        for i, d in enumerate(distances):
+            lines.append("R%d,%s,%g,%.2f" % (n, "%.2f" % (n * 0.12) if i == 0 else "", d, 300 / d))
+    return "\n".join(lines) + "\n"
+
+
+def test_a_signal_while_an_exhibit_is_written_leaves_nothing_behind(program):
+    """The exhibit goes to a hidden file beside -o's, renamed over it once whole; SIGINT, SIGTERM
+    or SIGHUP between the two ends the program by that signal with neither file there. The signal
+    is sent the moment the hidden file is made; where the write was already done by then, the run
+    is made again."""
+    with tempfile.TemporaryDirectory() as d:
+        survey = os.path.join(d, "survey.csv")
+        with open(survey, "w") as f:
+            f.write(survey_of_3000_radials())
+        exhibits = os.path.join(d, "exhibits")
+        os.mkdir(exhibits)
+        out = os.path.join(exhibits, "out.svg")
+        for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            name = signal.Signals(sig).name
+            for attempt in range(5):
+                watch = CreationWatch(exhibits)
+                try:
+                    started = subprocess.Popen([program, "--survey", survey, "-f", "1", "-H", "80m", "--plot",
+                                                "survey", "-o", out], stdout=subprocess.DEVNULL,
+                                               stderr=subprocess.DEVNULL, env=FIXED_DATE)
+                    created = watch.next_name(timeout=120)
+                    started.send_signal(sig)
+                    started.wait(timeout=60)
+                finally:
+                    watch.close()
+                check(created and created.startswith(".out.svg."), "%s: the hidden file made: %r" % (name, created))
+                if started.returncode == -sig and not os.path.exists(out):
+                    break  # the signal came mid-write
+                check(os.path.exists(out), "%s after the write: ended %d, the exhibit in place" % (
+                    name, started.returncode))
+                os.unlink(out)
+            else:
+                raise AssertionError("%s never came before the write was done, in 5 runs" % name)
+            check_equal(os.listdir(exhibits), [], "what %s mid-write left (attempt %d)" % (name, attempt + 1))
 
 
 if __name__ == "__main__":

@@ -10,7 +10,8 @@ import termios
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (SELECT, Session, at_prompt, check, check_equal, run_tests)  # noqa: E402
+from harness import (SELECT, Session, at_prompt, check, check_equal, process_state,  # noqa: E402
+                     run_tests)
 
 # A wrapper that notes the terminal modes around the run and how the program ended, as Python's
 # subprocess reports it: the exit status, or minus the signal that ended the program. No core
@@ -34,11 +35,6 @@ def ended_and_restored(s, expected, what):
     check_equal(s.read("status").strip(), str(expected), "how %s ended" % what)
     check_equal(s.read("modes.after"), s.read("modes.before"), "terminal modes after " + what)
     check_equal(s.pane("#{alternate_on}"), "0", "alternate screen after " + what)
-
-
-def process_state(pid):
-    with open("/proc/%d/stat" % pid) as f:
-        return f.read().rsplit(")", 1)[1].split()[0]
 
 
 def test_each_ending_signal_restores_the_terminal_and_ends_the_program_by_it(program):

@@ -3,13 +3,14 @@ characters shown and typed beyond ASCII, the signals that end or stop the progra
 leaves the terminal as it found it), an idle program using no processor time, and the entry
 point's arguments and refusals."""
 import os
+import signal
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import (NOTE_MODES, SELECT, Session, at_prompt, check, check_equal,  # noqa: E402
-                     check_restored, run_tests)
+                     check_restored, process_state, run_tests)
 from pty_session import PtySession  # noqa: E402
 
 QUIT = "DO YOU REALLY WANT TO QUIT <Y>es or <N>o? < >"
@@ -121,13 +122,21 @@ def test_ctrl_z_gives_the_terminal_back_and_fg_redraws(program):
         s.wait_for_text("done 0")
 
 
+# The program under a shell, as a user's shell runs it: tmux continues a pane's own process the
+# moment it stops, and the program would then redraw at once, racing the wipe below.
+UNDER_A_SHELL = "{program}; exit $?"
+
+
 def test_stop_and_continue_from_outside_redraws(program):
-    with at_prompt(program) as s:
+    with at_prompt(program, wrapper=UNDER_A_SHELL) as s:
         pid = s.program_pid()
-        os.kill(pid, 19)  # SIGSTOP: no warning to the program
+        os.kill(pid, signal.SIGSTOP)  # no warning to the program
+        s._wait(lambda: process_state(pid) == "T", "the program to stop")
+        s.settle()  # whatever it sent before the stop has reached the screen
         s.reset_terminal()  # the screen is wiped under the stopped program
         s._wait(lambda: not any(line.strip() for line in s.lines()), "the screen to be wiped")
-        os.kill(pid, 18)  # SIGCONT
+        check_equal(process_state(pid), "T", "the program's state with the screen wiped")
+        os.kill(pid, signal.SIGCONT)
         s.wait_for_text(SELECT, row=25)
         check(s.row(1).startswith("VARNOK - AM broadcast"), "page drawn again: %r" % s.row(1))
         s.type("x")

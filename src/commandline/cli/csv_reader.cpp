@@ -43,9 +43,14 @@ void csv_reader::put_back(int c)
     pending_next_ = 0;
 }
 
-// A line ends in LF, CRLF or, as in files of old Macintosh programs, a lone CR.
+// A line ends in LF, CRLF or, as in files of old Macintosh programs, a lone CR. Past the
+// longest record the input ends, for every loop of the record's reading.
 int csv_reader::get()
 {
+    if (too_long_ || ++record_bytes_ > max_record_bytes) {
+        too_long_ = true;
+        return EOF;
+    }
     int c = get_byte();
     if (c == '\r') {
         int after = get_byte();
@@ -100,6 +105,7 @@ bool csv_reader::next(std::vector<std::string>& fields)
     for (;;) {
         fields.clear();
         malformed_ = nullptr;
+        record_bytes_ = 0;
         int c = get();
         if (c == EOF)
             return false;
@@ -128,10 +134,20 @@ bool csv_reader::next(std::vector<std::string>& fields)
             fields.emplace_back();
             c = get();
         }
+        if (too_long_) {
+            fields.clear();
+            return false;
+        }
         drop_cr(fields.back());
         if (!blank_record(fields) || malformed_)
             return true;
     }
+}
+
+std::string csv_reader::too_long_message()
+{
+    return "a record longer than " + std::to_string(max_record_bytes >> 20) +
+           " MiB, not read further (a file without line ends, or a quote not closed?)";
 }
 
 } // namespace cli

@@ -1,9 +1,12 @@
 // Records of a CSV file (RFC 4180) read one at a time: fields separated by commas, records ended
 // by LF or CRLF, a field in double quotes may hold commas, line ends and doubled quotes. Blank
 // lines and lines that begin with '#' are skipped; a UTF-8 byte order mark at the start (as
-// spreadsheets write it) is dropped. Nothing is kept but the record being read.
+// spreadsheets write it) is dropped. Nothing is kept but the record being read, and a record is
+// bounded: one longer than max_record_bytes (a file without line ends, such as /dev/zero, or a
+// quote never closed) stops the reading there, before it fills the memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -23,6 +26,15 @@ public:
     // The errno of a read error, 0 while none.
     int read_error() const { return read_error_; }
 
+    // The longest record read, line ends and quotes counted; far longer than any record of a
+    // stations file or a survey, and little to hold.
+    static constexpr std::size_t max_record_bytes = std::size_t(1) << 20;
+    // Whether the reading stopped at a record longer than max_record_bytes, which began on line();
+    // next() then returns false, as at the end of the input.
+    bool too_long() const { return too_long_; }
+    // What a reader says of such a record.
+    static std::string too_long_message();
+
 private:
     int get();
     int get_byte();
@@ -38,6 +50,8 @@ private:
     int pending_next_ = 0;
     long line_ = 1;
     long record_line_ = 0;
+    std::size_t record_bytes_ = 0;
+    bool too_long_ = false;
     const char* malformed_ = nullptr;
     int read_error_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "cli/usage_error.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace cli {
@@ -14,6 +15,19 @@ namespace {
 
 constexpr const char* survey_advice =
     "; a field survey (73.189(b)(5)) is the way to show such a ground system";
+
+// A length short of the table, in wavelengths, with the digits it takes to read below the shortest
+// length: five, or more where five would round it up to the shortest (0.150099 wl is 0.1501 to
+// five digits).
+std::string short_length_wl(double wl)
+{
+    char text[40];
+    for (int digits = 5;; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g wl", digits, wl);
+        if (digits == 17 || !(std::strtod(text, nullptr) >= antenna::shortest_radials_wl))
+            return text;
+    }
+}
 
 antenna::ground_system ground_at(const judging& j, double freq)
 {
@@ -37,12 +51,13 @@ std::string fault_message(const judging& j, double freq)
         break;
     case antenna::ground_fault::radials_too_short: {
         const height_unit unit = j.radial_length.unit();
-        char length[64];
+        char length[80];
         if (unit == height_unit::m || unit == height_unit::ft)
-            std::snprintf(length, sizeof length, "%s at %.5g MHz (%.5g wl)",
-                          shown(j.radial_length.text()).c_str(), freq, g.radial_length_wl);
+            std::snprintf(length, sizeof length, "%s at %.5g MHz (%s)",
+                          shown(j.radial_length.text()).c_str(), freq,
+                          short_length_wl(g.radial_length_wl).c_str());
         else
-            std::snprintf(length, sizeof length, "%.5g wl", g.radial_length_wl);
+            std::snprintf(length, sizeof length, "%s", short_length_wl(g.radial_length_wl).c_str());
         std::snprintf(text, sizeof text,
                       "radials of %s are shorter than the staff's corrections reach (%.4f wl)", length,
                       antenna::shortest_radials_wl);

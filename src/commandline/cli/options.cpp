@@ -118,6 +118,27 @@ const char* option_name(int code)
     return "?";
 }
 
+// The pictures --plot draws, in the order its messages name them.
+const char* const plot_kinds[] = {"fig8", "fig7", "groundwave", "survey"};
+
+bool is_plot_kind(const char* name)
+{
+    for (const char* kind : plot_kinds)
+        if (std::strcmp(name, kind) == 0)
+            return true;
+    return false;
+}
+
+// The message for a --plot that names none of them: every kind, the survey's too.
+usage_error not_a_plot_kind(const char* name)
+{
+    std::string kinds;
+    const std::size_t count = sizeof plot_kinds / sizeof plot_kinds[0];
+    for (std::size_t i = 0; i < count; ++i)
+        kinds += (i == 0 ? "" : i + 1 == count ? " or " : ", ") + std::string(plot_kinds[i]);
+    return usage_error("--plot " + shown(name) + ": not " + kinds);
+}
+
 format format_named(const char* name)
 {
     if (std::strcmp(name, "table") == 0)
@@ -193,7 +214,7 @@ picture picture_named(const char* name)
         return picture::figure_7;
     if (std::strcmp(name, "groundwave") == 0)
         return picture::groundwave;
-    throw usage_error("--plot " + shown(name) + ": not fig8, fig7 or groundwave");
+    throw not_a_plot_kind(name);
 }
 
 // The run the options ask for, and what may not stand beside it.
@@ -203,6 +224,8 @@ mode mode_of(const option_texts& t, bool output_given)
         return mode::help;
     if (t.version)
         return mode::version;
+    if (t.plot && !is_plot_kind(t.plot))
+        throw not_a_plot_kind(t.plot);
     if (t.survey) {
         check_survey_options(t, output_given);
         return mode::survey;

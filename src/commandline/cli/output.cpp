@@ -1,8 +1,7 @@
-// The sinks, and the shortest round-trip form of a number.
+// The sinks.
 #include "cli/output.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <unistd.h>
 
@@ -49,14 +48,6 @@ bool fd_sink::flush()
         write_through(buffer_, used_);
     used_ = 0;
     return error_ == 0;
-}
-
-char* put_shortest(char* p, double value) { return std::to_chars(p, p + 32, value).ptr; }
-
-std::string shortest(double value)
-{
-    char text[32];
-    return std::string(text, put_shortest(text, value));
 }
 
 } // namespace cli

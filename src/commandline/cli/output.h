@@ -3,6 +3,8 @@
 // rows stop at once and the failure can be reported; tests and the benchmark use sinks in memory.
 #pragma once
 
+#include "text/shortest_number.h"
+
 #include <cstddef>
 #include <string>
 
@@ -64,7 +66,7 @@ public:
 
 // The shortest decimal text that reads back as the same double (std::to_chars), written at p,
 // which has room for 32 characters; returns the end of the text.
-char* put_shortest(char* p, double value);
-std::string shortest(double value);
+using text::put_shortest;
+using text::shortest;
 
 } // namespace cli

@@ -1,32 +1,13 @@
 // Escaping and cutting outside text for messages, one character (or undecodable byte) at a time.
 #include "cli/shown_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
-namespace cli {
+#include <locale.h>
+#include <wchar.h>
 
-std::size_t utf8_length(std::string_view text)
-{
-    if (text.empty())
-        return 0;
-    const unsigned char lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80)
-        return 1;
-    const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 ? 2 : 0;
-    if (lead > 0xf4 || length == 0 || text.size() < length)
-        return 0;
-    char32_t code = lead & (0x7f >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const unsigned char next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xc0) != 0x80)
-            return 0;
-        code = code << 6 | (next & 0x3f);
-    }
-    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < least[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
-        return 0; // an overlong form or a surrogate
-    return length;
-}
+namespace cli {
 
 namespace {
 
@@ -45,26 +26,65 @@ std::size_t printable_character(std::string_view text)
     return c1_control || not_a_character ? 0 : utf8_length(text);
 }
 
+// Appends the character at the start of text, or its first byte escaped; returns the bytes used.
+std::size_t append_one(std::string_view text, std::string& out)
+{
+    const std::size_t length = printable_character(text);
+    if (length > 0) {
+        out.append(text.data(), length);
+        return length;
+    }
+    char code[5];
+    std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned char>(text[0]));
+    out += code;
+    return 1;
+}
+
 // Appends the text's characters, escaped, up to limit characters; returns how many it has.
 std::size_t escape(std::string_view text, std::size_t limit, std::string& out)
 {
     std::size_t count = 0;
-    while (!text.empty()) {
-        std::size_t length = printable_character(text);
-        if (count < limit) {
-            if (length > 0) {
-                out.append(text.data(), length);
-            } else {
-                char code[5];
-                std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned char>(text[0]));
-                out += code;
-            }
-        }
-        text.remove_prefix(length > 0 ? length : 1);
-        ++count;
-    }
+    for (; !text.empty(); ++count)
+        text.remove_prefix(count < limit ? append_one(text, out)
+                                         : std::max<std::size_t>(printable_character(text), 1));
     return count;
 }
+
+// The code point of the well-formed UTF-8 character of length bytes at the start of text.
+char32_t code_point(std::string_view text, std::size_t length)
+{
+    char32_t code = static_cast<unsigned char>(text[0]) & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i)
+        code = code << 6 | (static_cast<unsigned char>(text[i]) & 0x3f);
+    return code;
+}
+
+// The columns a UTF-8 terminal gives a printable character beyond ASCII, by the C library's
+// tables for UTF-8 (the program's own locale may not be one); one where they are not to be had.
+std::size_t terminal_columns(char32_t code)
+{
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    if (utf8 == locale_t{})
+        return 1;
+    const locale_t before = uselocale(utf8);
+    const int width = wcwidth(static_cast<wchar_t>(code));
+    uselocale(before);
+    return width < 0 ? 1 : static_cast<std::size_t>(width);
+}
+
+// The display columns of shown text (printable characters and escapes only).
+std::size_t display_columns(std::string_view shown_text)
+{
+    std::size_t columns = 0;
+    while (!shown_text.empty()) {
+        const std::size_t length = std::max<std::size_t>(utf8_length(shown_text), 1);
+        columns += length == 1 ? 1 : terminal_columns(code_point(shown_text, length));
+        shown_text.remove_prefix(length);
+    }
+    return columns;
+}
+
+std::string length_note(std::size_t count) { return "... (" + std::to_string(count) + " characters)"; }
 
 } // namespace
 
@@ -80,8 +100,29 @@ std::string shown(std::string_view text)
     std::string out;
     const std::size_t count = escape(text, max_shown, out);
     if (count > max_shown)
-        out += "... (" + std::to_string(count) + " characters)";
+        out += length_note(count);
     return out;
+}
+
+std::string shown_in_columns(std::string_view text, std::size_t columns)
+{
+    std::string whole;
+    const std::size_t count = escape(text, std::string_view::npos, whole);
+    if (display_columns(whole) <= columns)
+        return whole;
+    const std::string note = length_note(count);
+    const std::size_t room = columns > note.size() ? columns - note.size() : 0;
+    std::string out;
+    for (std::size_t used = 0; !text.empty();) {
+        std::string one;
+        const std::size_t length = append_one(text, one);
+        used += display_columns(one);
+        if (used > room)
+            break;
+        out += one;
+        text.remove_prefix(length);
+    }
+    return out + note;
 }
 
 } // namespace cli

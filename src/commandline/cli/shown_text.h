@@ -7,6 +7,8 @@
 // "... (N characters)", N being the whole text's length.
 #pragma once
 
+#include "text/encoded_text.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,14 +17,20 @@ namespace cli {
 
 constexpr std::size_t max_shown = 60;
 
-// The length of the well-formed UTF-8 character at the start of text (no overlong form, no
-// surrogate), or 0 where its first byte starts none.
-std::size_t utf8_length(std::string_view text);
+// The length of the well-formed UTF-8 character at the start of text, or 0 where its first byte
+// starts none.
+using text::utf8_length;
 
 // The text, escaped, whole.
 std::string printable(std::string_view text);
 
 // The text, escaped and cut at max_shown characters.
 std::string shown(std::string_view text);
+
+// The text, escaped, in at most columns display columns of a UTF-8 terminal (a wide character
+// takes two, a combining mark none, an escaped byte four): where it does not fit it is cut
+// between characters, never inside one or inside an escape, so that the length note
+// "... (N characters)" fits whole after it.
+std::string shown_in_columns(std::string_view text, std::size_t columns);
 
 } // namespace cli

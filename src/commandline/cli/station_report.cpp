@@ -64,11 +64,8 @@ std::string laid_out(const std::vector<group>& groups, const std::string& label)
     std::string report;
     const std::string indent = "  ", gap = "  ";
     if (!label.empty()) {
-        const std::size_t room = report_width - std::string("label").size() - gap.size();
-        std::string shown_label = shown(label);
-        if (shown_label.size() > room)
-            shown_label = shown_label.substr(0, room - 3) + "...";
-        report += "label" + gap + shown_label + "\n";
+        const std::string title = "label" + gap;
+        report += title + shown_in_columns(label, report_width - title.size()) + "\n";
     }
     for (const group& g : groups) {
         if (g.lines.empty())

@@ -299,6 +299,9 @@ int write_stations(const options& opts, sink& out, sink& err)
     if (!reader.next(record)) {
         if (reader.read_error())
             throw usage_error("--stations " + shown(path) + ": " + std::strerror(reader.read_error()));
+        if (reader.too_long())
+            throw usage_error(name + ":" + std::to_string(reader.line()) + ": " +
+                              csv_reader::too_long_message());
         throw usage_error(name + ": no header line (it needs the columns freq, height and power)");
     }
     if (reader.malformed()) // its quotes would hide the columns' names
@@ -378,6 +381,11 @@ int write_stations(const options& opts, sink& out, sink& err)
     }
     if (reader.read_error()) {
         err.write("varnok: " + name + ": " + std::strerror(reader.read_error()) + "\n");
+        status = 1;
+    }
+    if (reader.too_long()) {
+        err.write("varnok: " + name + ":" + std::to_string(reader.line()) + ": " +
+                  csv_reader::too_long_message() + "\n");
         status = 1;
     }
     return status;

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <optional>
 #include <strings.h>
+#include <unordered_map>
 
 namespace cli {
 namespace {
@@ -116,17 +117,19 @@ double read_bearing(const std::string& text)
     return value == bearing.range.high || value == 0.0 ? 0.0 : value; // 360 and -0 are north, 0
 }
 
-// The radials as they are read, with the line each bearing was first given on.
+// The radials as they are read, with the line each bearing was first given on. A radial is found
+// by its label through an index, so that reading stays linear in the radials however many there
+// are (a survey may give each radial's points apart, or one point to a radial).
 struct radials_read {
     std::vector<survey::radial> radials;
     std::vector<long> bearing_lines;
+    std::unordered_map<std::string, std::size_t> by_label;
 
     survey::radial& named(const std::string& label, long line, std::optional<double> bearing)
     {
-        std::size_t i = 0;
-        while (i < radials.size() && radials[i].label != label)
-            ++i;
-        if (i == radials.size()) {
+        const auto [at, added] = by_label.emplace(label, radials.size());
+        const std::size_t i = at->second;
+        if (added) {
             radials.push_back({label, std::nullopt, {}});
             bearing_lines.push_back(0);
         }
@@ -143,6 +146,30 @@ struct radials_read {
     }
 };
 
+// Two radials on one bearing give the pattern two fields where it takes one, and the effective
+// field would depend on which came first in the file: refused, naming both (north is one bearing,
+// written 0 or 360).
+void refuse_shared_bearings(const radials_read& read, const std::string& name)
+{
+    std::unordered_map<double, std::size_t> by_bearing;
+    for (std::size_t i = 0; i < read.radials.size(); ++i) {
+        const survey::radial& r = read.radials[i];
+        if (!r.bearing_deg)
+            continue;
+        const auto [at, added] = by_bearing.emplace(*r.bearing_deg, i);
+        if (added)
+            continue;
+        const std::size_t first = at->second;
+        throw usage_error(name + ":" + std::to_string(read.bearing_lines[i]) + ": radial " +
+                          shown(r.label) + " has bearing " + shortest(*r.bearing_deg) +
+                          (*r.bearing_deg == 0.0 ? " (north, 0 or 360)" : "") + ", as radial " +
+                          shown(read.radials[first].label) + " has on line " +
+                          std::to_string(read.bearing_lines[first]) +
+                          ": a pattern takes one field at a bearing; join the two radials or "
+                          "correct a bearing");
+    }
+}
+
 } // namespace
 
 survey_file read_survey_file(const char* path, sink& err)
@@ -158,6 +185,9 @@ survey_file read_survey_file(const char* path, sink& err)
     if (!reader.next(record)) {
         if (reader.read_error())
             throw usage_error("--survey " + shown(path) + ": " + std::strerror(reader.read_error()));
+        if (reader.too_long())
+            throw usage_error(out.name + ":" + std::to_string(reader.line()) + ": " +
+                              csv_reader::too_long_message());
         throw usage_error(out.name + ": no header line (it needs the columns distance and field)");
     }
     if (reader.malformed())
@@ -190,6 +220,9 @@ survey_file read_survey_file(const char* path, sink& err)
     }
     if (reader.read_error())
         throw usage_error(out.name + ": " + std::strerror(reader.read_error()));
+    if (reader.too_long())
+        throw usage_error(out.name + ":" + std::to_string(reader.line()) + ": " +
+                          csv_reader::too_long_message());
     for (const survey::radial& r : read.radials)
         if (strcasecmp(r.label.c_str(), effective_row_label) == 0)
             throw usage_error(out.name + ": radial " + shown(r.label) +
@@ -201,6 +234,7 @@ survey_file read_survey_file(const char* path, sink& err)
                 throw usage_error(
                     out.name + ": radial " + shown(r.label) +
                     " has no bearing (a survey of several radials needs a bearing for each)");
+    refuse_shared_bearings(read, out.name);
     if (read.radials.empty() && !out.bad_records)
         throw usage_error(out.name + ": no measurements");
     out.radials = std::move(read.radials);

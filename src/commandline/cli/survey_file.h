@@ -20,7 +20,8 @@ struct survey_file {
 };
 
 // Reads path ("-": standard input). Throws usage_error when the file cannot be opened or read,
-// its header lacks distance or field, or a survey of several radials lacks a radial's bearing.
+// its header lacks distance or field, a survey of several radials lacks a radial's bearing, or
+// two radials share a bearing.
 survey_file read_survey_file(const char* path, sink& err);
 
 } // namespace cli

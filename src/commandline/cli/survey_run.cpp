@@ -59,7 +59,7 @@ std::string left_out(const survey::exclusions& x, const survey::site& s)
     if (!x.within_five_heights)
         return x.within_wavelength ? wavelength : std::string();
     const std::string heights =
-        "within five antenna heights (" + metres(*s.antenna_height_m * 5.0 / 1000.0) + ")";
+        "within five antenna heights (" + metres(survey::five_heights_km(s)) + ")";
     if (!x.within_wavelength)
         return heights;
     return std::to_string(x.within_wavelength) + " " + wavelength + ", " +
@@ -83,10 +83,15 @@ void add_note(std::vector<note>& notes, const std::string& text, const std::stri
     notes.push_back({text, {label}});
 }
 
-// The notes on standard error: which points were left out and why, then the shortfalls.
+// The notes on standard error: that the five heights were not looked for when no height was given,
+// which points were left out and why, then the shortfalls.
 void say_what_was_left_out(const survey::result& r, const survey::site& s, const std::string& name,
                            sink& err)
 {
+    if (!s.antenna_height_m)
+        err.write("varnok: " + name +
+                  ": no antenna height (-H HEIGHT): points within five antenna heights were not "
+                  "left out, only those within one wavelength\n");
     std::vector<note> notes;
     for (const survey::radial_result& radial : r.radials) {
         const std::string why = left_out(radial.excluded, s);

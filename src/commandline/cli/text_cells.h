@@ -2,6 +2,8 @@
 // same for the stations' carried cells and the survey's labels.
 #pragma once
 
+#include "text/encoded_text.h"
+
 #include <string>
 
 namespace cli {
@@ -13,6 +15,6 @@ std::string csv_cell(const std::string& cell);
 // A JSON string of the text: quotes, backslashes and controls escaped. JSON is UTF-8, so a byte
 // that starts no well-formed character (a file written in Latin-1, as older spreadsheets do) is
 // taken as the Latin-1 character it stands for there.
-std::string json_string(const std::string& text);
+using text::json_string;
 
 } // namespace cli

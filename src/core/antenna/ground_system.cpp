@@ -1,7 +1,14 @@
 // The staff's corrections as one table, longest radials first. They are published to the tenth
 // of a mV/m and kept in whole tenths, so that their sum is the double nearest the sum's decimal
 // value (-9.7 + -3.2 is -12.9, where adding the doubles gives -12.899999999999999).
+//
+// A length typed in degrees, metres or feet reaches the table through wavelengths and comes out a
+// few units in the last place off the band's first value it was meant to be (64.836 degrees is
+// 0.18009999999999998 wl): a length at a first value, within the rounding of the conversions,
+// belongs to that band, as a height at a class minimum meets it.
 #include "antenna/ground_system.h"
+
+#include "antenna/minimum.h"
 
 namespace antenna {
 namespace {
@@ -31,7 +38,7 @@ ground_fault fault_of(const ground_system& g)
         return ground_fault::none;
     if (g.radials < fewest_radials)
         return ground_fault::too_few_radials;
-    if (!(g.radial_length_wl >= shortest_radials_wl))
+    if (!meets_minimum(g.radial_length_wl, shortest_radials_wl))
         return ground_fault::radials_too_short;
     return ground_fault::none;
 }
@@ -42,7 +49,7 @@ double ground_correction(const ground_system& g)
         return 0.0;
     const int radials_tenths = g.radials < full_radials ? fewer_radials_tenths : 0;
     for (const length_band& band : length_bands)
-        if (g.radial_length_wl >= band.from_wl)
+        if (meets_minimum(g.radial_length_wl, band.from_wl))
             return (radials_tenths + band.tenths) / tenths_per_mv;
     return 0.0; // not reached: a length below the last band is a fault
 }

@@ -2,7 +2,8 @@
 // it. A height typed in metres or feet reaches the comparison through wavelengths and back, and
 // comes out a few units in the last place off what was typed (45 m at 1.3 MHz becomes
 // 44.99999999999999 m); two values that differ by no more than such rounding are equal here.
-// Every verdict, on the screen, on the command line and in the charts, asks this one function.
+// Every verdict, on the screen, on the command line and in the charts, asks this one function, and
+// so do the ground system's bands of radial length and the survey's least usable distance.
 #pragma once
 
 #include <cmath>

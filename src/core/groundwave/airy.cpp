@@ -1,7 +1,8 @@
 // Ai and Ai' from the Maclaurin series inside |z| < 6 and from the asymptotic expansions outside
-// it: at |z| = 6 the series loses about four digits to cancellation and the expansions' least
-// term is below 1e-8 of the sum, so both keep the roots' Newton steps well under the model's
-// needs. The zeros are the published values for the first ten and the asymptotic formulas of
+// it: at |z| = 6 the series loses about four digits to cancellation (eight on the positive axis,
+// where Ai is small against its terms) and the expansions' least term is below 1e-9 of the sum,
+// so both keep the roots' Newton steps well under the model's needs (the errors measured are in
+// airy.h). The zeros are the published values for the first ten and the asymptotic formulas of
 // Abramowitz and Stegun 10.4.94-10.4.95 beyond, which are good to 1e-9 there.
 #include "groundwave/airy.h"
 
@@ -112,7 +113,11 @@ airy_pair oscillating_form(cplx z)
     const cplx root = std::sqrt(w), root4 = std::sqrt(root);
     const cplx zeta = 2.0 / 3.0 * w * root;
     const cplx inv = reciprocal(zeta);
-    const cplx wave = std::exp(cplx(0.0, 1.0) * (zeta + M_PI / 4.0)), back = reciprocal(wave);
+    const cplx phase = cplx(0.0, 1.0) * (zeta + M_PI / 4.0);
+    const cplx wave = std::exp(phase);
+    // Far off the negative axis one wave is below 1e-150 and its square, in the reciprocal,
+    // would underflow to an infinite other wave: that one is taken from its own exponential.
+    const cplx back = l1(wave) > 1e-150 ? reciprocal(wave) : std::exp(-phase);
     const cplx s = (wave - back) * cplx(0.0, -0.5), co = 0.5 * (wave + back);
     const cplx p = asymptotic_sum(c.u, inv, 0, 2), q = asymptotic_sum(c.u, inv, 1, 2);
     const cplx r = asymptotic_sum(c.v, inv, 0, 2), t = asymptotic_sum(c.v, inv, 1, 2);

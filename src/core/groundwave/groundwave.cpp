@@ -145,14 +145,20 @@ double ground::field(double e1_mv_m, double distance_km) const
 
 std::optional<double> contour_km(const ground& g, double e1_mv_m, double value_mv_m)
 {
+    return distance_of_field(g, e1_mv_m, value_mv_m, min_distance_km, max_distance_km);
+}
+
+std::optional<double> distance_of_field(const ground& g, double e1_mv_m, double value_mv_m,
+                                        double from_km, double to_km)
+{
     // The field falls with distance; the root of ln E(d) - ln V is bracketed in ln d and found
     // by regula falsi with the Illinois modification, which converges in a dozen fields.
-    double lo = std::log(min_distance_km), hi = std::log(max_distance_km);
+    double lo = std::log(from_km), hi = std::log(to_km);
     const double target = std::log(value_mv_m);
     auto excess = [&](double u) { return std::log(g.field(e1_mv_m, std::exp(u))) - target; };
     double f_lo = excess(lo);
     if (f_lo <= 0.0)
-        return min_distance_km;
+        return from_km;
     double f_hi = excess(hi);
     if (f_hi > 0.0)
         return std::nullopt;

@@ -87,4 +87,12 @@ private:
 // or above the field at min_distance_km gives min_distance_km.
 std::optional<double> contour_km(const ground& g, double e1_mv_m, double value_mv_m);
 
+// The distance in km, between from_km and to_km, at which the field first falls to value mV/m;
+// empty when it is still above it at to_km, from_km when it is already at or below it there.
+// contour_km over the model's distances. A mixed path also asks for distances nearer than the
+// model's nearest (an equivalent distance just past a boundary), where the flat-earth
+// attenuation holds and goes to 1 at the station.
+std::optional<double> distance_of_field(const ground& g, double e1_mv_m, double value_mv_m,
+                                        double from_km, double to_km);
+
 } // namespace groundwave

@@ -3,6 +3,7 @@
 #include "survey/survey.h"
 
 #include "antenna/antenna.h"
+#include "antenna/minimum.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,16 +29,13 @@ bool at_end_of_range(double sigma)
 
 radial_result take_usable_points(const radial& r, const site& s)
 {
-    const double wavelength = wavelength_km(s.freq_mhz);
-    const double five_heights = s.antenna_height_m ? 5.0 * *s.antenna_height_m / 1000.0 : 0.0;
     radial_result out{r.label, r.bearing_deg, int(r.points.size()), {}, {}, {}};
     for (const point& p : r.points) {
-        if (p.distance_km < wavelength)
-            ++out.excluded.within_wavelength;
-        else if (p.distance_km < five_heights)
-            ++out.excluded.within_five_heights;
-        else
-            out.used.push_back(p);
+        switch (exclusion_of(p.distance_km, s)) {
+        case exclusion::within_wavelength: ++out.excluded.within_wavelength; break;
+        case exclusion::within_five_heights: ++out.excluded.within_five_heights; break;
+        case exclusion::none: out.used.push_back(p); break;
+        }
     }
     return out;
 }
@@ -76,10 +74,23 @@ std::string format(const char* fmt, Args... args)
 // The program's wavelength, that of its height conversions.
 double wavelength_km(double freq_mhz) { return antenna::wavelength_m(freq_mhz) / 1000.0; }
 
+double five_heights_km(const site& s)
+{
+    return s.antenna_height_m ? 5.0 * *s.antenna_height_m / 1000.0 : 0.0;
+}
+
 double least_usable_distance_km(const site& s)
 {
-    return std::max(wavelength_km(s.freq_mhz),
-                    s.antenna_height_m ? 5.0 * *s.antenna_height_m / 1000.0 : 0.0);
+    return std::max(wavelength_km(s.freq_mhz), five_heights_km(s));
+}
+
+exclusion exclusion_of(double distance_km, const site& s)
+{
+    if (!antenna::meets_minimum(distance_km, wavelength_km(s.freq_mhz)))
+        return exclusion::within_wavelength;
+    if (!antenna::meets_minimum(distance_km, five_heights_km(s)))
+        return exclusion::within_five_heights;
+    return exclusion::none;
 }
 
 std::string describe(const shortfall& s)

@@ -48,10 +48,20 @@ struct exclusions {
     int total() const { return within_wavelength + within_five_heights; }
 };
 
+// Why a point at distance_km from the tower is left out, or none. The rule leaves out points
+// closer than one wavelength or five heights: a point at either distance is kept, and so is one
+// short of it by no more than the rounding of the unit conversions (a tower of 60 m typed in
+// metres, a point at 0.3 km). Every part of the program that tells used points from left-out ones
+// asks this function.
+enum class exclusion { none, within_wavelength, within_five_heights };
+exclusion exclusion_of(double distance_km, const site& s);
+
 // The closest distance a point may have and still be used, in km.
 double least_usable_distance_km(const site& s);
 // One wavelength at freq_mhz, in km, as the program converts heights.
 double wavelength_km(double freq_mhz);
+// Five times the site's antenna height, in km; 0 when the height is not given.
+double five_heights_km(const site& s);
 
 struct fit {
     double conductivity_ms_m;
@@ -136,7 +146,8 @@ struct result {
 };
 
 // The whole survey: exclusions, one fit per radial, the effective field and the shortfalls.
-// Every distance must lie within the ground-wave model's, every field be positive.
+// Every distance must lie within the ground-wave model's, every field be positive, and no two
+// radials share a bearing (the pattern takes one field at a bearing; the readers refuse two).
 result analyse(const std::vector<radial>& radials, const site& s);
 
 } // namespace survey

@@ -2,6 +2,8 @@
 // sigprocmask only, so that a handler may call them.
 #include "fileio/signals.h"
 
+#include "fileio/unfinished_file.h"
+
 #include <cstring>
 
 #include <unistd.h>
@@ -45,6 +47,7 @@ void raise_by_default(int sig)
 
 void end_by_signal(int sig)
 {
+    remove_unfinished_file();
     raise_by_default(sig);
     _exit(128 + sig);
 }

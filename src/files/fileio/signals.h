@@ -12,6 +12,11 @@
 
 namespace fileio {
 
+// The signals whose default action ends the program and that may come from outside at any time.
+// The realtime signals, SIGRTMIN to SIGRTMAX, end it too; their range is known only at run time.
+inline constexpr int ending_signals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGPIPE, SIGALRM,
+                                         SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF};
+
 // SIGXFSZ ignored while it lives: a write past the file size limit then fails with EFBIG. The
 // action before is put back at the end.
 class file_size_signal_ignored {
@@ -35,7 +40,8 @@ void default_file_size_signal();
 void raise_by_default(int sig);
 
 // Ends the program by sig with its default action; by exit status 128 + sig where that does not
-// end it.
+// end it. A file being written under its temporary name (fileio/unfinished_file.h) is removed
+// first.
 [[noreturn]] void end_by_signal(int sig);
 
 } // namespace fileio

@@ -4,6 +4,7 @@
 #include "fileio/whole_file.h"
 
 #include "fileio/signals.h"
+#include "fileio/unfinished_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -88,10 +89,10 @@ int follow_links(const char* path, char (&resolved)[PATH_MAX])
     }
 }
 
-// Creates a new file beside target (same directory, so the rename stays within one file system)
-// under a hidden name of its own, ".name.XXXXXX", that nothing already there has. Returns the
-// descriptor and the name in temp, or -1 with errno set.
-int create_beside(const char* target, char (&temp)[PATH_MAX])
+// The name a new file beside target is made under (same directory, so that the rename stays
+// within one file system): hidden, ".name.XXXXXX", the X's for mkstemp to fill in. False with
+// errno set where target names no file or the name would be too long.
+bool name_beside(const char* target, char (&temp)[PATH_MAX])
 {
     const char* slash = std::strrchr(target, '/');
     const size_t dir_len = slash ? static_cast<size_t>(slash - target) + 1 : 0;
@@ -100,7 +101,7 @@ int create_beside(const char* target, char (&temp)[PATH_MAX])
     const size_t keep = base_len < room ? base_len : room;
     if (base_len == 0 || dir_len + 1 + keep + temp_suffix_len >= sizeof temp) {
         errno = base_len == 0 ? EISDIR : ENAMETOOLONG; // a path ending in a slash names no file
-        return -1;
+        return false;
     }
     char* name = temp;
     std::memcpy(name, target, dir_len);
@@ -108,7 +109,7 @@ int create_beside(const char* target, char (&temp)[PATH_MAX])
     *name++ = '.';
     std::memcpy(name, target + dir_len, keep);
     std::memcpy(name + keep, temp_suffix, temp_suffix_len + 1);
-    return mkstemp(temp);
+    return true;
 }
 
 // The mode a newly created file gets: read and write for all, less the umask.
@@ -120,27 +121,30 @@ mode_t new_file_mode()
 }
 
 // Writes the contents to a new file beside the file path names and renames it over that file.
-// A file already there (old) passes on its permission bits; a new one gets the usual ones.
+// A file already there (old) passes on its permission bits; a new one gets the usual ones. Until
+// the rename the new file is unfinished: a failure, or a signal that ends the program, removes it.
 outcome replace_file(const char* path, const struct stat* old, content_writer write, const void* context)
 {
     char target[PATH_MAX], temp[PATH_MAX];
     if (const int err = follow_links(path, target))
         return failed_at(stage::follow_link, err);
-    const int fd = create_beside(target, temp);
-    if (fd < 0)
+    if (!name_beside(target, temp))
+        return failed_at(stage::create_beside, errno);
+    unfinished_file file(temp);
+    if (file.fd() < 0)
         return failed_at(stage::create_beside, errno);
     int err = 0;
-    if (fchmod(fd, old ? (old->st_mode & 0777) : new_file_mode()) != 0) {
+    if (fchmod(file.fd(), old ? (old->st_mode & 0777) : new_file_mode()) != 0) {
         err = errno;
-        close(fd);
+        close(file.fd());
     } else {
-        err = write_and_close(fd, write, context, true);
+        err = write_and_close(file.fd(), write, context, true);
     }
-    if (err == 0 && std::rename(temp, target) == 0)
-        return failed_at(stage::none, 0);
-    const outcome result = err ? failed_at(stage::write, err) : failed_at(stage::replace, errno);
-    unlink(temp);
-    return result;
+    if (err != 0)
+        return failed_at(stage::write, err);
+    if (const int rename_err = file.rename_over(target))
+        return failed_at(stage::replace, rename_err);
+    return failed_at(stage::none, 0);
 }
 
 // Opens path for writing without waiting, or, for a FIFO that no one reads yet and a caller that

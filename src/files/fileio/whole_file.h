@@ -4,8 +4,9 @@
 // file it points to is the one replaced), is never written in place: the contents go to a new
 // file beside it under a hidden name of its own, which takes the old file's permission bits (a
 // new file gets what creating it gives), and that file is renamed over the target only once
-// every byte, the flush, the sync and the close have succeeded. On a failure the new file is
-// removed and the old one is left as it was. Whatever else opens for writing (a terminal, a
+// every byte, the flush, the sync and the close have succeeded. On a failure, or a signal that
+// ends the program before the rename (fileio/unfinished_file.h), the new file is removed and the
+// old one is left as it was. Whatever else opens for writing (a terminal, a
 // printer, /dev/full, a FIFO with a reader) is a device and is written directly: renaming over
 // it would put a regular file in its place. The open waits for nothing unless asked: a FIFO
 // without a reader then fails at once. A write past the file size limit fails as a write; it never ends the program.

@@ -160,11 +160,10 @@ void draw_radial(writer& w, int index, const survey::radial& measured, const sur
                    format("class=\"fitted-curve\" stroke=\"%s\" stroke-width=\"1.8\"", curve_colour));
     }
     w.raw("</g>\n");
-    const double least = survey::least_usable_distance_km(s);
     for (const survey::point& p : measured.points) {
         if (p.distance_km < groundwave::min_distance_km)
             continue; // off the axis; counted among those left out
-        const bool used = p.distance_km >= least;
+        const bool used = survey::exclusion_of(p.distance_km, s) == survey::exclusion::none;
         w.circle(
             x(p.distance_km), y(p.field_mv_m), 2.6,
             used ? "class=\"measured-point\" fill=\"#000000\""
@@ -317,23 +316,6 @@ void draw_legend(writer& w, double left, double top, const survey_exhibit& e)
     w.raw("</g>\n");
 }
 
-// The caption's first line, the longest run that fits ending at a "; " or, failing that, a
-// space; the rest, if any, goes on the second line.
-std::pair<std::string, std::string> caption_lines(const std::string& caption)
-{
-    if (caption.size() <= caption_line_chars)
-        return {caption, ""};
-    std::size_t cut = caption.rfind("; ", caption_line_chars - 1);
-    std::size_t skip = 2;
-    if (cut == std::string::npos || cut == 0) {
-        cut = caption.rfind(' ', caption_line_chars);
-        skip = 1;
-    }
-    if (cut == std::string::npos || cut == 0)
-        cut = caption_line_chars, skip = 0;
-    return {caption.substr(0, cut + (skip == 2 ? 1 : 0)), caption.substr(cut + skip)};
-}
-
 } // namespace
 
 bool write_survey_svg(std::ostream& out, const survey_exhibit& e)
@@ -364,7 +346,7 @@ bool write_survey_svg(std::ostream& out, const survey_exhibit& e)
     draw_pattern(w, r, 250, polar_top + 30 + polar_height / 2 - 10);
     draw_legend(w, 520, polar_top + 60, e);
 
-    const auto [first, rest] = caption_lines(caption);
+    const auto [first, rest] = svg::caption_lines(caption, caption_line_chars);
     w.text(40, page_height - caption_height + 40, first, "id=\"caption\"");
     if (!rest.empty())
         w.text(40, page_height - caption_height + 60, rest, "");

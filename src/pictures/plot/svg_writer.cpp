@@ -18,6 +18,21 @@ std::string escaped(const std::string& s)
     return e;
 }
 
+std::pair<std::string, std::string> caption_lines(const std::string& caption, std::size_t line_chars)
+{
+    if (caption.size() <= line_chars)
+        return {caption, ""};
+    std::size_t cut = caption.rfind("; ", line_chars - 1);
+    std::size_t skip = 2;
+    if (cut == std::string::npos || cut == 0) {
+        cut = caption.rfind(' ', line_chars);
+        skip = 1;
+    }
+    if (cut == std::string::npos || cut == 0)
+        cut = line_chars, skip = 0;
+    return {caption.substr(0, cut + (skip == 2 ? 1 : 0)), caption.substr(cut + skip)};
+}
+
 void writer::line(double x1, double y1, double x2, double y2, const std::string& attrs)
 {
     out_ << "<line x1=\"" << coord(x1) << "\" y1=\"" << coord(y1) << "\" x2=\"" << coord(x2)

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace plot::svg {
 
@@ -29,6 +30,10 @@ std::string format(const char* fmt, Args... args)
 // Text for XML content or an attribute: the markup characters as entities, and a control byte,
 // which XML cannot hold at all (a label read from a file may), as '?'.
 std::string escaped(const std::string& s);
+
+// A caption in two lines where it is longer than line_chars: the first the longest run that
+// fits ending at a "; " or, failing that, a space; the rest, if any, the second.
+std::pair<std::string, std::string> caption_lines(const std::string& caption, std::size_t line_chars);
 
 class writer {
 public:

@@ -29,9 +29,8 @@ int reset_fd = -1; // the terminal opened anew, never blocking; -1: standard out
 char reset_bytes[256];
 volatile sig_atomic_t reset_length = 0;
 
-// Signals whose default action ends the program and that can wait for the backend.
-const int ending_signals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGPIPE, SIGALRM,
-                              SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF};
+// Signals whose default action ends the program can wait for the backend (fileio::ending_signals).
+using fileio::ending_signals;
 // Faults: the program cannot go on, the handler restores at once.
 const int fault_signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS};
 // What the backend acts on besides.

@@ -1,0 +1,195 @@
+#include "coverage/path_field.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace coverage {
+
+namespace {
+
+// How near the station an equivalent distance is looked for. Just past a boundary from sea onto
+// the poorest ground the field can stand above what that ground gives at the model's nearest
+// distance; the flat-earth attenuation, which holds there, goes to 1 at the station.
+constexpr double nearest_equivalent_km = 1e-6;
+
+// Millington's contour is looked for between samples this far apart, as a factor on distance:
+// the field's recovery past a boundary spans kilometres, far more than a step.
+constexpr double millington_sample_factor = 1.05;
+
+// ln |A(x)|, the attenuation in nepers, 0 at the station itself.
+double log_attenuation(const groundwave::ground& g, double x_km)
+{
+    return x_km > 0.0 ? std::log(g.attenuation(x_km)) : 0.0;
+}
+
+// The root of f in ln d between lo and hi (f(lo) > 0 >= f(hi)), by regula falsi with the
+// Illinois modification, as the homogeneous contour is found.
+template <typename F>
+double falling_root(F f, double lo, double f_lo, double hi, double f_hi)
+{
+    int side = 0;
+    for (int i = 0; i < 100; ++i) {
+        const double u = (lo * f_hi - hi * f_lo) / (f_hi - f_lo);
+        const double value = f(u);
+        if (value > 0.0) {
+            lo = u, f_lo = value;
+            if (side == 1)
+                f_hi *= 0.5;
+            side = 1;
+        } else {
+            hi = u, f_hi = value;
+            if (side == -1)
+                f_lo *= 0.5;
+            side = -1;
+        }
+        if (std::abs(value) < 1e-7 || hi - lo < 1e-10)
+            break;
+    }
+    return f_lo < -f_hi ? lo : hi;
+}
+
+} // namespace
+
+path_field::path_field(const path& p, double freq_mhz, ground_cache& grounds, mixed_path_method method)
+    : method_(method)
+{
+    double start = 0.0;
+    for (const segment& s : p.segments) {
+        const groundwave::ground& g = grounds.at(freq_mhz, s.conductivity_ms_m, s.permittivity);
+        stretches_.push_back(stretch{&g, start, start + s.length_km, std::nullopt});
+        start += s.length_km;
+    }
+    if (method_ != mixed_path_method::equivalent_distance)
+        return;
+    // Each ground's curve is entered where it gives the field the last one reached at the
+    // boundary; the field of a station of 1 mV/m at 1 km stands for any, since the fields
+    // scale alike.
+    stretches_[0].equivalent_start_km = 0.0;
+    for (std::size_t i = 1; i < stretches_.size(); ++i) {
+        const stretch& before = stretches_[i - 1];
+        if (!before.equivalent_start_km)
+            break;
+        const double x = *before.equivalent_start_km + (before.end_km - before.start_km);
+        if (x > groundwave::max_distance_km)
+            break;
+        const double reached = before.ground->field(1.0, x);
+        stretches_[i].equivalent_start_km =
+            groundwave::distance_of_field(*stretches_[i].ground, 1.0, reached, nearest_equivalent_km,
+                                          groundwave::max_distance_km);
+    }
+}
+
+std::size_t path_field::stretch_at(double distance_km) const
+{
+    std::size_t i = 0;
+    while (i + 1 < stretches_.size() && distance_km >= stretches_[i].end_km)
+        ++i;
+    return i;
+}
+
+std::optional<double> path_field::field(double e1_mv_m, double distance_km) const
+{
+    if (!(distance_km >= groundwave::min_distance_km && distance_km <= groundwave::max_distance_km))
+        return std::nullopt;
+    if (method_ == mixed_path_method::millington)
+        return millington_field(e1_mv_m, distance_km);
+    return equivalent_field(e1_mv_m, distance_km);
+}
+
+std::optional<double> path_field::equivalent_field(double e1_mv_m, double distance_km) const
+{
+    const stretch& s = stretches_[stretch_at(distance_km)];
+    if (!s.equivalent_start_km)
+        return std::nullopt;
+    const double x = *s.equivalent_start_km + (distance_km - s.start_km);
+    if (x > groundwave::max_distance_km)
+        return std::nullopt;
+    return s.ground->field(e1_mv_m, x);
+}
+
+double path_field::millington_field(double e1_mv_m, double distance_km) const
+{
+    const std::size_t m = stretch_at(distance_km);
+    if (m == 0)
+        return stretches_[0].ground->field(e1_mv_m, distance_km);
+    // From the transmitter: each boundary trades one ground's curve for the next's at the
+    // boundary's distance; from the receiver the same, the distances taken from its end.
+    double forward = 0.0, reverse = 0.0;
+    for (std::size_t k = 0; k < m; ++k) {
+        const double b = stretches_[k + 1].start_km;
+        forward +=
+            log_attenuation(*stretches_[k].ground, b) - log_attenuation(*stretches_[k + 1].ground, b);
+    }
+    forward += log_attenuation(*stretches_[m].ground, distance_km);
+    for (std::size_t k = m; k >= 1; --k) {
+        const double x = distance_km - stretches_[k].start_km;
+        reverse +=
+            log_attenuation(*stretches_[k].ground, x) - log_attenuation(*stretches_[k - 1].ground, x);
+    }
+    reverse += log_attenuation(*stretches_[0].ground, distance_km);
+    return e1_mv_m / distance_km * std::exp(0.5 * (forward + reverse));
+}
+
+std::optional<double> path_field::contour_km(double e1_mv_m, double value_mv_m) const
+{
+    if (method_ == mixed_path_method::millington)
+        return millington_contour(e1_mv_m, value_mv_m);
+    return equivalent_contour(e1_mv_m, value_mv_m);
+}
+
+std::optional<double> path_field::equivalent_contour(double e1_mv_m, double value_mv_m) const
+{
+    // The field falls along the path, so the contour lies on the first ground whose stretch
+    // ends below the value, at the distance its curve gives, less the distance the station was
+    // moved by.
+    for (std::size_t i = 0; i < stretches_.size(); ++i) {
+        const stretch& s = stretches_[i];
+        if (!s.equivalent_start_km)
+            return std::nullopt;
+        const double x0 = *s.equivalent_start_km;
+        const double from = i == 0 ? groundwave::min_distance_km : x0;
+        const double reach = std::min(s.end_km, groundwave::max_distance_km);
+        const double to = std::min(x0 + (reach - s.start_km), groundwave::max_distance_km);
+        if (const auto x = groundwave::distance_of_field(*s.ground, e1_mv_m, value_mv_m, from, to))
+            return i == 0 ? *x : s.start_km + (*x - x0);
+        if (reach >= groundwave::max_distance_km || to >= groundwave::max_distance_km)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> path_field::millington_contour(double e1_mv_m, double value_mv_m) const
+{
+    const stretch& first = stretches_[0];
+    const double first_reach = std::min(first.end_km, groundwave::max_distance_km);
+    if (const auto x = groundwave::distance_of_field(*first.ground, e1_mv_m, value_mv_m,
+                                                     groundwave::min_distance_km, first_reach))
+        return x;
+    if (first_reach >= groundwave::max_distance_km)
+        return std::nullopt;
+    const double target = std::log(value_mv_m);
+    auto excess = [&](double u) { return std::log(millington_field(e1_mv_m, std::exp(u))) - target; };
+    // Past the first ground the field may rise again: the first sample at or below the value
+    // brackets the first fall with the sample before it.
+    double u_last = std::log(first_reach), f_last = excess(u_last);
+    for (std::size_t i = 1; i < stretches_.size(); ++i) {
+        const double end = std::min(stretches_[i].end_km, groundwave::max_distance_km);
+        const double u_end = std::log(end);
+        const double step = std::log(millington_sample_factor);
+        const int samples = std::max(1, int(std::ceil((u_end - u_last) / step)));
+        const double u_start = u_last, width = (u_end - u_start) / samples;
+        for (int k = 1; k <= samples; ++k) {
+            const double u = k == samples ? u_end : u_start + k * width;
+            const double f = excess(u);
+            if (f <= 0.0)
+                return std::exp(falling_root(excess, u_last, f_last, u, f));
+            u_last = u, f_last = f;
+        }
+        if (end >= groundwave::max_distance_km)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace coverage
