@@ -71,7 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
         AxisCase{quantity::height, "0.25WL", 1, "0.25", "0.25"},
         AxisCase{quantity::height, "30:120:7.5m", 13, "30", "120"},
         AxisCase{quantity::height, "246.5 Ft", 1, "246.5", "246.5"},
-        AxisCase{quantity::height, "18:225:0.1deg", 2071, "18", "225"}),
+        AxisCase{quantity::height, "18:225:0.1deg", 2071, "18", "225"},
+        // Lists, the unit once at their end, blanks after their commas.
+        AxisCase{quantity::distance, "10,50,100,200", 4, "10", "200"},
+        AxisCase{quantity::distance, "1, 5", 2, "1", "5"},
+        AxisCase{quantity::distance, "500,1500, 36110m", 3, "0.5", "36.11"},
+        AxisCase{quantity::freq, "540,600.5,1700 kHz", 3, "0.54", "1.7"},
+        AxisCase{quantity::height, "0.1, 0.2,0.3wl", 3, "0.1", "0.3"}),
     [](const auto& param_info) {
         std::string name;
         for (const char* p = param_info.param.text; *p; ++p)
@@ -132,7 +138,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{quantity::freq, "540kHz:1700:10kHz",
                  "a range is START:STOP:STEP with the unit once, at its end"},
         BadValue{quantity::freq, "1GHz", "unknown unit 'GHz' (MHz or kHz)"},
-        BadValue{quantity::freq, "1,5", "numbers are written with a decimal point, not a comma"},
+        BadValue{quantity::freq, "1,5",
+                 "numbers are written with a decimal point, not a comma (the list of two is '1, 5')"},
+        BadValue{quantity::distance, "36,11km",
+                 "numbers are written with a decimal point, not a comma (the list of two is '36, 11')"},
+        BadValue{quantity::distance, "100,50,200", "a list runs upward, each value once (50 after 100)"},
+        BadValue{quantity::distance, "10, 10", "a list runs upward, each value once (10 after 10)"},
+        BadValue{quantity::distance, "10,,20",
+                 "a list is VALUE,VALUE,... with the unit once, at its end"},
+        BadValue{quantity::distance, "10km,20km",
+                 "a list is VALUE,VALUE,... with the unit once, at its end"},
+        BadValue{quantity::distance, "1:5:1,10", "a range or a list, not both"},
+        BadValue{quantity::distance, "10, 6000", "6000 km is outside 0.1 to 5000 km"},
         BadValue{quantity::freq, "nan", "not a number"}, BadValue{quantity::freq, "inf", "not a number"},
         BadValue{quantity::freq, "0x1", "unknown unit 'x1' (MHz or kHz)"},
         BadValue{quantity::freq, "", "not a number"},
@@ -172,6 +189,22 @@ cli::options station_options(const char* freq, const char* height, const char* p
         argv.push_back(a.data());
     argv.push_back(nullptr);
     return cli::parse_options(static_cast<int>(args.size()), argv.data());
+}
+
+// A list is taken wherever a range is: its values in every combination, frequency slowest.
+TEST(Sweep, ListsGiveTheirValuesInEveryCombination)
+{
+    const CliRun run = run_cli({"-f", "540, 1000kHz", "-H", "30, 60m", "--conductivity", "2, 8",
+                                "--distance", "10,50,100,200", "--columns",
+                                "freq_mhz,height_m,conductivity_ms_m,distance_km", "-F", "csv"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = lines_of(run.out);
+    ASSERT_EQ(lines.size(), 1 + 2 * 2 * 2 * 4u);
+    EXPECT_EQ(lines[1], "0.54,30,2,10");
+    EXPECT_EQ(lines[4], "0.54,30,2,200");
+    EXPECT_EQ(lines[5], "0.54,30,8,10");
+    EXPECT_EQ(lines[9], "0.54,60,2,10");
+    EXPECT_EQ(lines[32], "1,60,8,200");
 }
 
 TEST(Sweep, CountsRowsBeforeAnyAndRefusesMoreThanAHundredMillion)

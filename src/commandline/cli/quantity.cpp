@@ -9,6 +9,7 @@
 #include "text/decimal_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -33,19 +34,69 @@ double power_of_ten(int n)
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-// The numbers of a text and the unit written after them.
+// The numbers of a text and the unit written after them: one value, a range's three, or a
+// list's values.
 struct written_value {
     double numbers[3];
     int count = 0;
+    std::vector<double> list;
     std::string unit;
 };
+
+bool only_digits(const char* first, const char* last)
+{
+    if (first == last)
+        return false;
+    for (const char* c = first; c != last; ++c)
+        if (!std::isdigit(static_cast<unsigned char>(*c)))
+            return false;
+    return true;
+}
+
+const char* skip_blanks(const char* p)
+{
+    while (is_blank(*p))
+        ++p;
+    return p;
+}
+
+// The values of a list after its first, from the comma at p; p is left after the last value.
+void read_list(written_value& v, const char* first_start, const char*& p)
+{
+    const char* first_end = p;
+    v.list.push_back(v.numbers[0]);
+    const char* second_start = nullptr;
+    const char* second_end = nullptr;
+    for (;;) {
+        const char* item = skip_blanks(p + 1); // past the comma
+        const char* end;
+        const double number = text::decimal_value(item, &end);
+        if (end == item)
+            throw value_error{"a list is VALUE,VALUE,... with the unit once, at its end"};
+        if (!std::isfinite(number))
+            throw value_error{"a number too large"};
+        if (v.list.size() == 1)
+            second_start = item, second_end = end;
+        v.list.push_back(number);
+        p = end;
+        const char* next = skip_blanks(p);
+        if (*next != ',')
+            break;
+        p = next;
+    }
+    // 1,5 is most likely a decimal comma, not the list of 1 and 5, which is written 1, 5.
+    if (v.list.size() == 2 && first_end + 1 == second_start && only_digits(first_start, first_end) &&
+        only_digits(second_start, second_end))
+        throw value_error{"numbers are written with a decimal point, not a comma (the list of two is '" +
+                          std::string(first_start, first_end) + ", " +
+                          std::string(second_start, second_end) + "')"};
+}
 
 written_value split(const char* text)
 {
     written_value v;
-    const char* p = text;
-    while (is_blank(*p))
-        ++p;
+    const char* p = skip_blanks(text);
+    const char* first_start = p;
     for (;;) {
         const char* end;
         double number = text::decimal_value(p, &end);
@@ -59,12 +110,19 @@ written_value split(const char* text)
             break;
         ++p;
     }
-    while (is_blank(*p))
-        ++p;
+    if (*skip_blanks(p) == ',') {
+        if (v.count > 1)
+            throw value_error{"a range or a list, not both"};
+        p = skip_blanks(p);
+        read_list(v, first_start, p);
+    }
+    p = skip_blanks(p);
     const char* unit_end = p;
     while (*unit_end && !is_blank(*unit_end) && *unit_end != ':')
         ++unit_end;
     v.unit.assign(p, unit_end);
+    if (v.unit.find(',') != std::string::npos && v.unit[0] != ',')
+        throw value_error{"a list is VALUE,VALUE,... with the unit once, at its end"};
     for (const char* q = unit_end; *q; ++q) {
         if (*q == ':')
             throw value_error{"a range is START:STOP:STEP with the unit once, at its end"};
@@ -143,10 +201,23 @@ void suggest_kilohertz(value_error& e, const value_list& a, const char* text)
     e.message += "; for kHz write " + shown(written + "kHz");
 }
 
+// One written number in the quantity's base unit: a decimal shift made exactly where the
+// number's digits allow, as for a single value.
+double in_base_unit(double number, const units::unit& unit)
+{
+    std::int64_t whole;
+    int places;
+    if (unit.shift > 0 && exact_decimal(number, whole, places))
+        return double(whole) / power_of_ten(places + unit.shift) * unit.factor;
+    return number / power_of_ten(unit.shift) * unit.factor;
+}
+
 } // namespace
 
 double value_list::at(std::int64_t i) const
 {
+    if (!listed_.empty())
+        return listed_[std::size_t(i)];
     if (exact_)
         return double(first_units_ + i * step_units_) / divisor_ * factor_;
     return (first_ + double(i) * step_) / divisor_ * factor_;
@@ -163,6 +234,18 @@ value_list read_unranged_values(quantity q, const char* text)
     a.factor_ = unit.factor;
     a.divisor_ = power_of_ten(unit.shift);
     a.first_ = v.numbers[0];
+    if (!v.list.empty()) {
+        // A list runs upward, as a range does, so that its ends are its first and last values.
+        for (std::size_t i = 1; i < v.list.size(); ++i)
+            if (!(v.list[i] > v.list[i - 1]))
+                throw value_error{"a list runs upward, each value once (" + shortest(v.list[i]) +
+                                  " after " + shortest(v.list[i - 1]) + ")"};
+        a.range_ = true;
+        a.count_ = std::int64_t(v.list.size());
+        for (double number : v.list)
+            a.listed_.push_back(in_base_unit(number, unit));
+        return a;
+    }
     if (v.count == 3) {
         const double start = v.numbers[0], stop = v.numbers[1], step = v.numbers[2];
         if (!(step > 0.0))

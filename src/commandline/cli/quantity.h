@@ -1,6 +1,10 @@
 // Values with units, and ranges, as the options and the stations file take them:
 //
-//   NUMBER[UNIT]  or  START:STOP:STEP[UNIT]      (the unit once, at the end; blanks before it)
+//   NUMBER[UNIT]  or  START:STOP:STEP[UNIT]  or  NUMBER,NUMBER,...[UNIT]
+//
+// (the unit once, at the end; blanks before it, and after a list's commas). A list runs upward,
+// each value once. Two whole numbers with a comma between them and no blank (1,5) are taken for
+// a decimal comma, and refused with the advice to write the list as 1, 5.
 //
 // The units each quantity takes, and its range, are those of the table of quantities
 // (units/quantities.h): a frequency in MHz, or with MHz or kHz; a height with its unit, wl, m,
@@ -20,6 +24,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace cli {
 
@@ -31,7 +36,7 @@ struct value_error {
     std::string message;
 };
 
-// The values of an option or a cell: one value or the points of a range, in MHz for a
+// The values of an option or a cell: one value, the points of a range, or a list, in MHz for a
 // frequency, kW for a power, km for a distance, mS/m for a conductivity, and for a height in the
 // unit it was given in; with the text they were read from, for messages.
 class value_list {
@@ -40,6 +45,7 @@ public:
     double at(std::int64_t i) const;
     double first() const { return at(0); }
     double last() const { return at(count_ - 1); }
+    // Whether it was written as a range or a list (even of one point), not as one value.
     bool is_range() const { return range_; }
     height_unit unit() const { return unit_; }
     const std::string& text() const { return text_; }
@@ -60,6 +66,8 @@ private:
     double factor_ = 1.0; // miles to km; 1 for every decimal unit
     // Otherwise: (first_ + i * step_) / divisor_.
     double first_ = 0.0, step_ = 0.0;
+    // A list's values, in the base unit; empty for a value or a range.
+    std::vector<double> listed_;
 };
 
 // Reads text as a value or range of q. Frequencies and powers are checked against the screen's
