@@ -269,7 +269,8 @@ TEST(Formats, CsvNumbersReadBackExactly)
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(run.out.find('\n'), run.out.find("\r\n") + 1); // CRLF line ends
         const std::vector<std::string> names = csv_fields(lines[0]), f = csv_fields(lines[1]);
-        ASSERT_EQ(names.size(), std::size_t(cli::column_count));
+        // A ground system given is named in three more columns at the end.
+        ASSERT_EQ(names.size(), std::size_t(cli::column_count) + (c.judging.size() > 2 ? 3 : 0));
         ASSERT_EQ(f.size(), names.size());
         std::map<std::string, std::string> cell;
         for (std::size_t i = 0; i < names.size(); ++i)

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -440,8 +440,49 @@ TEST_F(ExhibitStations, TheJudgingColumnsAreReadNotCarried)
     const std::vector<std::string> lines = lines_of(csv.out);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(head(lines[0], "call,freq_mhz,"), "call,freq_mhz,");
-    EXPECT_EQ(lines[0].find("radials"), std::string::npos);
+    // Not carried: the ground system is written once, as varnok's own, after the evaluation's.
+    EXPECT_EQ(lines[0].find("radials"), lines[0].rfind("radials"));
+    EXPECT_EQ(lines[0].substr(lines[0].find("radials")), "radials,radial_length,over_sea");
     EXPECT_EQ(table_row(run_cli({"--stations", path}).out, 1).at("ground_correction"), "-25.8");
+}
+
+// varnok's CSV reads back as the same rows: the ground system each row was judged by is written
+// into it (radials and radial_length, or over_sea) and read back, where a file gave ground
+// systems or the options did; a row without them would read back over the default 120 radials.
+TEST_F(ExhibitStations, AGroundSystemReadsBackAsTheSameRows)
+{
+    write("call,freq,height,power,radials,radial_length,over_sea\n"
+          "WAAA,1.0,0.25wl,1,90,0.2wl,\n"
+          "WBBB,1.0,0.25wl,1,90,0.192wl,\n"
+          "WCCC,0.8,70m,1,,60m,\n"
+          "WSEA,1.2,0.3wl,1,,,true\n"
+          "WDDD,1.0,0.25wl,1,,,\n");
+    const CliRun first = run_cli({"--stations", path, "-F", "csv"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::vector<std::string> rows = lines_of(first.out);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_NE(rows[2].find(",-25.8,"), std::string::npos) << rows[2]; // 90 radials of 0.192 wl
+    EXPECT_EQ(rows[2].substr(rows[2].size() - std::strlen(",90,0.192wl,false")), ",90,0.192wl,false");
+    EXPECT_EQ(rows[4].substr(rows[4].size() - std::strlen(",,,true")), ",,,true");
+    write(first.out);
+    EXPECT_EQ(run_cli({"--stations", path, "-F", "csv"}).out, first.out);
+
+    // A sweep's rows name the ground system of its options, and read back without them.
+    const CliRun sweep =
+        run_cli({"-f", "0.9:1.7:0.4", "--radials", "100", "--radial-length", "50m", "-F", "csv"});
+    ASSERT_EQ(sweep.status, 0) << sweep.err;
+    write(sweep.out);
+    EXPECT_EQ(run_cli({"--stations", path, "-F", "csv"}).out, sweep.out);
+}
+
+TEST_F(ExhibitStations, AnOverSeaCellIsTrueOrFalseAndTakesNoRadials)
+{
+    write("call,freq,height,power,radials,over_sea\nWBAD,1.0,0.25wl,1,,maybe\nWTWO,1.0,0.25wl,1,90,"
+          "TRUE\n");
+    const CliRun run = run_cli({"--stations", path, "-F", "csv"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "varnok: " + path + ":2: over_sea 'maybe': not true or false\nvarnok: " + path +
+                           ":3: radials given, but over sea Figure 8 is used as it stands\n");
 }
 
 } // namespace

@@ -20,8 +20,9 @@ namespace {
 std::vector<cli::column> every_column()
 {
     std::vector<cli::column> all = cli::station_columns();
-    const std::vector<cli::column> groundwave = cli::groundwave_columns_of(true, {"0.5"});
-    all.insert(all.end(), groundwave.begin(), groundwave.end());
+    for (const std::vector<cli::column>& more :
+         {cli::groundwave_columns_of(true, {"0.5"}), cli::ground_system_columns()})
+        all.insert(all.end(), more.begin(), more.end());
     return all;
 }
 

@@ -57,8 +57,8 @@ const char help_template[] =
     "      --stations FILE  the stations of a CSV file (- for standard input)\n"
     "                       whose header names the columns freq, height, power\n"
     "                       (or freq_mhz, height_wl/_m/_ft/_deg, power_kw), and\n"
-    "                       may name rule, radials, radial_length; its other\n"
-    "                       columns go before varnok's in every row\n"
+    "                       may name rule, radials, radial_length, over_sea; its\n"
+    "                       other columns go before varnok's in every row\n"
     "  -F, --format FORMAT  table (the default), csv, or json (one object a line)\n"
     "      --plot CHART     fig8 or fig7: that figure with the station on it, or\n"
     "                       groundwave: its field against distance over the FCC's\n"
@@ -126,9 +126,10 @@ const char help_template[] =
     "{class}_field_height_m (the least height whose 1-kW field reaches the minimum);\n"
     "with the ground wave, conductivity_ms_m, permittivity, distance_km,\n"
     "groundwave_db (20 log10 of the attenuation), field_at_distance (mV/m) and\n"
-    "contour_V_km for each V (empty, null or - outside @distance.range@). A\n"
-    "stations file may carry conductivity, permittivity, distance and field_1km\n"
-    "columns.\n"
+    "contour_V_km for each V (empty, null or - outside @distance.range@); with a\n"
+    "ground system given, radials, radial_length and over_sea, so that the rows\n"
+    "read back the same. A stations file may carry conductivity, permittivity,\n"
+    "distance and field_1km columns.\n"
     "A survey's: radial, bearing_deg, points, excluded, conductivity_ms_m,\n"
     "field_1km, rms_residual_db, max_residual_db, one row per radial, then a row\n"
     "'effective' with also field_1kw_1km, rule, {class}_min_field, {class}_field_ok;\n"
@@ -162,6 +163,10 @@ int write_sweep(const options& opts, sink& out, sink& err)
     skip_short_radials(s, j);
     std::vector<column> columns = station_columns();
     columns.insert(columns.end(), ground.columns().begin(), ground.columns().end());
+    if (opts.ground_system_given) {
+        const std::vector<column> system = ground_system_columns();
+        columns.insert(columns.end(), system.begin(), system.end());
+    }
     if (opts.columns)
         columns = chosen_columns(columns, opts.columns->names, opts.columns->text);
     const std::int64_t stations = s.freq.count() * s.height.count() * s.power.count();

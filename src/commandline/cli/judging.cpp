@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <strings.h>
 
 namespace cli {
 namespace {
@@ -84,6 +85,15 @@ int read_radials(const char* text)
         digits.find_first_not_of("0123456789") != std::string::npos)
         throw value_error{"not a whole number of radials"};
     return std::stoi(digits);
+}
+
+bool read_over_sea(const char* text)
+{
+    if (strcasecmp(text, "true") == 0)
+        return true;
+    if (strcasecmp(text, "false") == 0)
+        return false;
+    throw value_error{"not true or false"};
 }
 
 value_list read_radial_length(const char* text)

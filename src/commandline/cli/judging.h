@@ -28,6 +28,9 @@ antenna::rule read_rule(const char* text);
 // correction's to judge).
 int read_radials(const char* text);
 
+// Whether over sea, as the rows write it: true or false, in any case. Throws value_error.
+bool read_over_sea(const char* text);
+
 // A radial length: one value with its unit, wl, m, ft or deg. Throws value_error.
 value_list read_radial_length(const char* text);
 

@@ -359,6 +359,7 @@ void read_judging(const option_texts& t, options& opts)
     if (t.radial_length)
         j.radial_length = read_option("radial-length", t.radial_length, read_radial_length);
     j.over_sea = t.over_sea;
+    opts.ground_system_given = t.radials || t.radial_length || t.over_sea;
     if (j.over_sea && (t.radials || t.radial_length))
         throw usage_error(
             "--over-sea uses Figure 8 as it stands: no --radials or --radial-length beside it");

@@ -66,6 +66,7 @@ struct options {
     ground_options ground;
     std::optional<double> field_1km;      // a known field at 1 km for the power, instead of Figure 8's
     judging judged;                       // --rule and the ground system, their defaults where omitted
+    bool ground_system_given = false;     // --radials, --radial-length or --over-sea: the rows name it
     std::optional<std::string> label;     // --label: the station's name in the report and the SVG
     std::optional<std::string> survey;    // --survey: the file of measurements, or "-"
     std::optional<column_choice> columns; // --columns: only these, in this order

@@ -14,8 +14,9 @@ constexpr const char* column_gap = "  ";
 
 bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// Text from outside reads from the left; numbers and verdicts line up on the right.
-bool left_aligned(const column& c) { return c.spec->kind == cell_kind::text; }
+// A file's text reads from the left; varnok's own numbers, verdicts and words line up on the
+// right.
+bool left_aligned(const column& c) { return c.spec->family == column_family::carried; }
 
 // A column's name as the header writes it.
 std::string header_name(const column& c, format f)

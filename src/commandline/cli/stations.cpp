@@ -245,14 +245,20 @@ const station_input& known_field_input()
 // Where the optional columns stand in the header (header.size() where absent): the rule and the
 // ground system of each station, in place of the command line's.
 struct judging_columns {
-    std::size_t rule, radials, radial_length;
+    std::size_t rule, radials, radial_length, over_sea;
+    // Whether the file gives its stations' ground systems, which its rows then name.
+    bool name_ground_systems(std::size_t header_cells) const
+    {
+        return radials < header_cells || radial_length < header_cells || over_sea < header_cells;
+    }
 };
 
 judging_columns find_judging_columns(const std::vector<std::string>& header, const std::string& where)
 {
     return judging_columns{find_named_column(header, where, "rule"),
                            find_named_column(header, where, "radials"),
-                           find_named_column(header, where, "radial_length")};
+                           find_named_column(header, where, "radial_length"),
+                           find_named_column(header, where, "over_sea")};
 }
 
 // A station's judging: the command line's, with each optional cell that holds a value in its
@@ -276,8 +282,10 @@ judging judging_of(const std::vector<std::string>& record, const judging_columns
     read(at.rule, "rule", read_rule, j.judged_by);
     const bool radials = read(at.radials, "radials", read_radials, j.radials);
     read(at.radial_length, "radial_length", read_radial_length, j.radial_length);
+    const bool over_sea_cell = read(at.over_sea, "over_sea", read_over_sea, j.over_sea);
     if (j.over_sea && (radials || !cell(at.radial_length).empty()))
-        throw value_error{"radials given, but --over-sea uses Figure 8 as it stands"};
+        throw value_error{over_sea_cell ? "radials given, but over sea Figure 8 is used as it stands"
+                                        : "radials given, but --over-sea uses Figure 8 as it stands"};
     return j;
 }
 
@@ -323,10 +331,14 @@ int write_stations(const options& opts, sink& out, sink& err)
                                                ground_at[2].index < header_cells});
     std::vector<column> columns =
         columns_to_carry(record,
-                         {optional.rule, optional.radials, optional.radial_length, ground_at[0].index,
-                          ground_at[1].index, ground_at[2].index, field_at.index});
+                         {optional.rule, optional.radials, optional.radial_length, optional.over_sea,
+                          ground_at[0].index, ground_at[1].index, ground_at[2].index, field_at.index});
     columns.insert(columns.end(), station_columns().begin(), station_columns().end());
     columns.insert(columns.end(), ground.columns().begin(), ground.columns().end());
+    if (opts.ground_system_given || optional.name_ground_systems(header_cells)) {
+        const std::vector<column> system = ground_system_columns();
+        columns.insert(columns.end(), system.begin(), system.end());
+    }
     if (opts.columns)
         columns = chosen_columns(columns, opts.columns->names, opts.columns->text);
 
