@@ -475,6 +475,43 @@ TEST_F(ExhibitStations, AGroundSystemReadsBackAsTheSameRows)
     EXPECT_EQ(run_cli({"--stations", path, "-F", "csv"}).out, sweep.out);
 }
 
+struct DoubledColumn {
+    const char* name;
+    const char* header;
+    const char* message; // after "varnok: FILE:1: "
+};
+
+void PrintTo(const DoubledColumn& c, std::ostream* os) { *os << c.name; }
+
+class DoubledColumns : public ExhibitStations, public ::testing::WithParamInterface<DoubledColumn> {};
+
+// A column named twice is a usage error naming it, before any row: its two cells would be two
+// keys of one JSON object, or two values of one station of which one was quietly dropped.
+TEST_P(DoubledColumns, AreAUsageErrorNamingTheColumn)
+{
+    const DoubledColumn& c = GetParam();
+    write(std::string(c.header) + "\nA,B,1.0,0.25wl,1\n");
+    const CliRun run = run_cli({"--stations", path, "-F", "json"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "varnok: " + path + ":1: " + c.message + "\nTry 'varnok --help'.\n");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Header, DoubledColumns, ::testing::Values(
+    DoubledColumn{"a_carried_column", "call,call,freq,height,power", "two 'call' columns in the header"},
+    DoubledColumn{"a_carried_column_in_another_case", "Call, call ,freq,height,power",
+                  "two 'call' columns in the header"},
+    DoubledColumn{"freq_beside_freq_mhz", "call,note,freq,height,power,freq_mhz",
+                  "two 'freq' columns in the header ('freq' and 'freq_mhz')"},
+    DoubledColumn{"height_beside_height_m", "call,note,freq,height,power,height_m",
+                  "two 'height' columns in the header ('height' and 'height_m')"},
+    DoubledColumn{"power_beside_power_kw", "call,note,freq,height,power,power_kw",
+                  "two 'power' columns in the header ('power' and 'power_kw')"},
+    DoubledColumn{"freq_twice", "call,freq,freq,height,power", "two 'freq' columns in the header"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+// clang-format on
+
 TEST_F(ExhibitStations, AnOverSeaCellIsTrueOrFalseAndTakesNoRadials)
 {
     write("call,freq,height,power,radials,over_sea\nWBAD,1.0,0.25wl,1,,maybe\nWTWO,1.0,0.25wl,1,90,"

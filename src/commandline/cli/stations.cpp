@@ -116,9 +116,17 @@ found_columns find_columns(const std::vector<std::string>& header, const std::st
     found_columns found;
     for (std::size_t n = 0; n < input.names.size(); ++n) {
         const std::size_t at = find_named_column(header, where, input.names[n]);
+        if (at == header.size())
+            continue;
+        // Its own name beside one of varnok's: two values of one station, neither to be dropped
+        // quietly. varnok's several (the height in four units) are one value, as given and
+        // converted.
         const bool own_name_found = !found.at.empty() && !*found.at[0].unit;
-        if (at != header.size() && !own_name_found)
-            found.at.push_back(found_column{at, input.units[n]});
+        if (own_name_found)
+            throw usage_error(where + ": two '" + input.name + "' columns in the header ('" +
+                              shown(trimmed(header[found.at[0].index])) + "' and '" +
+                              shown(trimmed(header[at])) + "')");
+        found.at.push_back(found_column{at, input.units[n]});
     }
     if (found.at.empty())
         throw usage_error(where + ": no '" + input.name +
@@ -143,8 +151,8 @@ found_column cell_to_read(const std::vector<std::string>& record, const found_co
 
 // The header's other columns, carried into the rows: every named column but the stations'
 // inputs and those varnok writes itself (a CSV of varnok's read back gets its numbers anew,
-// once).
-std::vector<column> columns_to_carry(const std::vector<std::string>& header,
+// once); throws usage_error for a name given twice.
+std::vector<column> columns_to_carry(const std::vector<std::string>& header, const std::string& where,
                                      const std::vector<std::size_t>& read_too)
 {
     std::vector<column> carried;
@@ -155,8 +163,13 @@ std::vector<column> columns_to_carry(const std::vector<std::string>& header,
             for (const std::string& n : input->names)
                 used = used || names_column(name, n.c_str());
         used = used || station_column_named(name);
-        if (!used)
-            carried.push_back(carried_column(int(i), name));
+        if (used)
+            continue;
+        // Two columns of one name would be two keys of one JSON object, the first one lost.
+        for (const column& c : carried)
+            if (names_column(c.name, name.c_str()))
+                throw usage_error(where + ": two '" + shown(name) + "' columns in the header");
+        carried.push_back(carried_column(int(i), name));
     }
     return carried;
 }
@@ -330,7 +343,7 @@ int write_stations(const options& opts, sink& out, sink& err)
                                                ground_at[1].index < header_cells,
                                                ground_at[2].index < header_cells});
     std::vector<column> columns =
-        columns_to_carry(record,
+        columns_to_carry(record, where,
                          {optional.rule, optional.radials, optional.radial_length, optional.over_sea,
                           ground_at[0].index, ground_at[1].index, ground_at[2].index, field_at.index});
     columns.insert(columns.end(), station_columns().begin(), station_columns().end());
