@@ -475,6 +475,24 @@ TEST_F(ExhibitStations, AGroundSystemReadsBackAsTheSameRows)
     EXPECT_EQ(run_cli({"--stations", path, "-F", "csv"}).out, sweep.out);
 }
 
+// A file's cell or label with a control in it (ESC ] 0 ; ... BEL retitles a terminal): CSV to a
+// terminal shows it as the table does; to a file or a pipe its bytes stay, as data.
+TEST_F(ExhibitStations, CsvToATerminalShowsControlsEscaped)
+{
+    write("call,\"n\x1bote\",freq,height,power\n\"\x1b]0;pwned\x07W\tA,A\",x,1.0,0.25wl,1\n");
+    const std::vector<std::string> args = {"--stations", path,        "-F",
+                                           "csv",        "--columns", "call,n\x1bote,freq_mhz"};
+    EXPECT_EQ(run_cli_on_terminal(args).out,
+              "call,n\\x1Bote,freq_mhz\r\n\"\\x1B]0;pwned\\x07W\\x09A,A\",x,1\r\n");
+    EXPECT_EQ(run_cli(args).out, "call,n\x1bote,freq_mhz\r\n\"\x1b]0;pwned\x07W\tA,A\",x,1\r\n");
+    // A survey's labels alike.
+    write("radial,bearing,distance,field\nR\x1b[2J,0,1,280\nR\x1b[2J,,2,130\nR\x1b[2J,,4,60\n");
+    const std::vector<std::string> survey = {"--survey", path,  "-f",        "1.0",
+                                             "-F",       "csv", "--columns", "radial"};
+    EXPECT_EQ(run_cli_on_terminal(survey).out, "radial\r\nR\\x1B[2J\r\neffective\r\n");
+    EXPECT_EQ(run_cli(survey).out, "radial\r\nR\x1b[2J\r\neffective\r\n");
+}
+
 struct DoubledColumn {
     const char* name;
     const char* header;

@@ -19,11 +19,11 @@ bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; 
 bool left_aligned(const column& c) { return c.spec->family == column_family::carried; }
 
 // A column's name as the header writes it.
-std::string header_name(const column& c, format f)
+std::string header_name(const column& c, format f, bool terminal)
 {
     switch (f) {
     case format::table: return printable(c.name);
-    case format::csv: return csv_cell(c.name);
+    case format::csv: return csv_cell(terminal ? printable(c.name) : c.name);
     case format::json: return json_string(c.name);
     }
     return c.name;
@@ -32,10 +32,11 @@ std::string header_name(const column& c, format f)
 } // namespace
 
 row_writer::row_writer(format f, sink& out, std::vector<column> columns)
-    : format_(f), out_(out), columns_(std::move(columns)), last_(columns_.size())
+    : format_(f), out_(out), columns_(std::move(columns)), last_(columns_.size()),
+      terminal_(out.is_terminal())
 {
     for (const column& c : columns_) {
-        names_.push_back(header_name(c, format_));
+        names_.push_back(header_name(c, format_, terminal_));
         widths_.push_back(printable(c.name).size());
     }
 }

@@ -23,11 +23,10 @@ enum class format { table, csv, json };
 
 class row_writer {
 public:
-    // Rows of the given columns; the evaluation's own by default.
+    // Rows of the given columns; the evaluation's own by default. To a terminal, CSV shows the
+    // controls of a file's cells and labels as the table does (\xNN), so that none acts on it;
+    // to a file or a pipe their bytes stay as they are.
     row_writer(format f, sink& out, std::vector<column> columns = station_columns());
-    // Text cells to a terminal: a file's cells and labels written so that no control in them
-    // acts on it (CSV; the table always shows them so).
-    void to_terminal(bool terminal) { terminal_ = terminal; }
 
     const std::vector<column>& columns() const { return columns_; }
     // The header line (table and CSV; JSON has none).
