@@ -18,7 +18,7 @@ const char sweep_freq[] = "0.54:1.70:0.00001";
 void sweep_readings_only(benchmark::State& state)
 {
     cli::options opts;
-    opts.freq = sweep_freq;
+    opts.freq = cli::read_values(cli::quantity::freq, sweep_freq);
     const cli::sweep s = cli::make_sweep(opts);
     // The command line's rule, its field heights found once before timing.
     antenna::evaluate(1.0, 0.25, 1.0, antenna::rule::since_2016);

@@ -40,7 +40,7 @@ class Values : public ::testing::TestWithParam<AxisCase> {};
 TEST_P(Values, ReadAsTheirDecimalText)
 {
     const AxisCase& c = GetParam();
-    const cli::axis a = cli::read_axis(c.q, c.text);
+    const cli::value_list a = cli::read_values(c.q, c.text);
     EXPECT_EQ(a.count(), c.count);
     EXPECT_EQ(a.first(), text::decimal_value(c.first));
     EXPECT_EQ(a.last(), text::decimal_value(c.last));
@@ -71,7 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
         AxisCase{quantity::height, "0.25WL", 1, "0.25", "0.25"},
         AxisCase{quantity::height, "30:120:7.5m", 13, "30", "120"},
         AxisCase{quantity::height, "246.5 Ft", 1, "246.5", "246.5"},
-        AxisCase{quantity::height, "18:225:0.1deg", 2071, "18", "225"}),
+        AxisCase{quantity::height, "18:225:0.1deg", 2071, "18", "225"},
+        // Lists, the unit once at their end, blanks after their commas.
+        AxisCase{quantity::distance, "10,50,100,200", 4, "10", "200"},
+        AxisCase{quantity::distance, "1, 5", 2, "1", "5"},
+        AxisCase{quantity::distance, "500,1500, 36110m", 3, "0.5", "36.11"},
+        AxisCase{quantity::freq, "540,600.5,1700 kHz", 3, "0.54", "1.7"},
+        AxisCase{quantity::height, "0.1, 0.2,0.3wl", 3, "0.1", "0.3"}),
     [](const auto& param_info) {
         std::string name;
         for (const char* p = param_info.param.text; *p; ++p)
@@ -81,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Values, EveryPointOfAFineSweepIsItsDecimalValue)
 {
-    const cli::axis a = cli::read_axis(quantity::freq, "0.54:1.70:0.00001");
+    const cli::value_list a = cli::read_values(quantity::freq, "0.54:1.70:0.00001");
     for (std::int64_t i = 0; i < a.count(); i += 997) {
         char text[32];
         std::snprintf(text, sizeof text, "0.%05lld", static_cast<long long>(54000 + i));
@@ -105,7 +111,7 @@ TEST_P(BadValues, AreRefusedWithTheReason)
 {
     const BadValue& c = GetParam();
     try {
-        cli::axis a = cli::read_axis(c.q, c.text);
+        cli::value_list a = cli::read_values(c.q, c.text);
         if (c.q == quantity::height)
             cli::check_height(a, 1.0, 1.0);
         FAIL() << "accepted " << c.text;
@@ -132,7 +138,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{quantity::freq, "540kHz:1700:10kHz",
                  "a range is START:STOP:STEP with the unit once, at its end"},
         BadValue{quantity::freq, "1GHz", "unknown unit 'GHz' (MHz or kHz)"},
-        BadValue{quantity::freq, "1,5", "numbers are written with a decimal point, not a comma"},
+        BadValue{quantity::freq, "1,5",
+                 "numbers are written with a decimal point, not a comma (the list of two is '1, 5')"},
+        BadValue{quantity::distance, "36,11km",
+                 "numbers are written with a decimal point, not a comma (the list of two is '36, 11')"},
+        BadValue{quantity::distance, "100,50,200", "a list runs upward, each value once (50 after 100)"},
+        BadValue{quantity::distance, "10, 10", "a list runs upward, each value once (10 after 10)"},
+        BadValue{quantity::distance, "10,,20",
+                 "a list is VALUE,VALUE,... with the unit once, at its end"},
+        BadValue{quantity::distance, "10km,20km",
+                 "a list is VALUE,VALUE,... with the unit once, at its end"},
+        BadValue{quantity::distance, "1:5:1,10", "a range or a list, not both"},
+        BadValue{quantity::distance, "10, 6000", "6000 km is outside 0.1 to 5000 km"},
         BadValue{quantity::freq, "nan", "not a number"}, BadValue{quantity::freq, "inf", "not a number"},
         BadValue{quantity::freq, "0x1", "unknown unit 'x1' (MHz or kHz)"},
         BadValue{quantity::freq, "", "not a number"},
@@ -154,20 +171,40 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Values, HeightLimitsAreTheScreensAtEachFrequency)
 {
     for (const char* text : {"15m", "187m", "49.2ft", "225deg", "18deg"})
-        EXPECT_NO_THROW(cli::check_height(cli::read_axis(quantity::height, text), 1.0, 1.0)) << text;
+        EXPECT_NO_THROW(cli::check_height(cli::read_values(quantity::height, text), 1.0, 1.0)) << text;
     // 150 m is 0.5 wl at 1 MHz but 0.85 wl at 1.7 MHz: a sweep up to 1.7 MHz refuses it.
-    const cli::axis h = cli::read_axis(quantity::height, "150m");
+    const cli::value_list h = cli::read_values(quantity::height, "150m");
     EXPECT_NO_THROW(cli::check_height(h, 0.54, 1.0));
     EXPECT_THROW(cli::check_height(h, 0.54, 1.7), cli::value_error);
 }
 
 cli::options station_options(const char* freq, const char* height, const char* power)
 {
-    cli::options opts;
-    opts.freq = freq;
-    opts.height = height;
-    opts.power = power;
-    return opts;
+    std::vector<std::string> args = {"varnok"};
+    for (auto [option, text] : {std::pair{"-f", freq}, {"-H", height}, {"-p", power}})
+        if (text)
+            args.insert(args.end(), {option, text});
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return cli::parse_options(static_cast<int>(args.size()), argv.data());
+}
+
+// A list is taken wherever a range is: its values in every combination, frequency slowest.
+TEST(Sweep, ListsGiveTheirValuesInEveryCombination)
+{
+    const CliRun run = run_cli({"-f", "540, 1000kHz", "-H", "30, 60m", "--conductivity", "2, 8",
+                                "--distance", "10,50,100,200", "--columns",
+                                "freq_mhz,height_m,conductivity_ms_m,distance_km", "-F", "csv"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = lines_of(run.out);
+    ASSERT_EQ(lines.size(), 1 + 2 * 2 * 2 * 4u);
+    EXPECT_EQ(lines[1], "0.54,30,2,10");
+    EXPECT_EQ(lines[4], "0.54,30,2,200");
+    EXPECT_EQ(lines[5], "0.54,30,8,10");
+    EXPECT_EQ(lines[9], "0.54,60,2,10");
+    EXPECT_EQ(lines[32], "1,60,8,200");
 }
 
 TEST(Sweep, CountsRowsBeforeAnyAndRefusesMoreThanAHundredMillion)
@@ -232,7 +269,8 @@ TEST(Formats, CsvNumbersReadBackExactly)
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(run.out.find('\n'), run.out.find("\r\n") + 1); // CRLF line ends
         const std::vector<std::string> names = csv_fields(lines[0]), f = csv_fields(lines[1]);
-        ASSERT_EQ(names.size(), std::size_t(cli::column_count));
+        // A ground system given is named in three more columns at the end.
+        ASSERT_EQ(names.size(), std::size_t(cli::column_count) + (c.judging.size() > 2 ? 3 : 0));
         ASSERT_EQ(f.size(), names.size());
         std::map<std::string, std::string> cell;
         for (std::size_t i = 0; i < names.size(); ++i)
@@ -628,9 +666,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "--radial-length 0.2: a height needs its unit: wl, m, ft or deg"},
         UsageCase{{"--radial-length", "0.2:0.3:0.01wl"},
                   "--radial-length 0.2:0.3:0.01wl: one length, not a range"},
-        // 45 m is 0.1501 wl at 1.0007 MHz: too short at the sweep's low end.
-        UsageCase{{"-f", "0.9:1.7:0.1", "--radial-length", "45m"},
-                  "--radial-length 45m: radials of 45m at 0.9 MHz (0.13514 wl) are shorter than the "
+        // 45 m is 0.1501 wl at 0.99967 MHz: too short over the whole sweep, named at its high end
+        // (a sweep that reaches 1 MHz skips the frequencies below, as EdgeSweeps shows).
+        UsageCase{{"-f", "0.9:0.95:0.05", "--radial-length", "45m"},
+                  "--radial-length 45m: radials of 45m at 0.95 MHz (0.14264 wl) are shorter than the "
                   "staff's corrections reach (0.1501 wl); a field survey (73.189(b)(5)) is the way to "
                   "show such a ground system"},
         UsageCase{{"--over-sea", "--radials", "100"},

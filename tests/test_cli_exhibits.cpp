@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -74,6 +74,67 @@ TEST(EdgeSweep, ASweepWithNoRowInsideIsAUsageError)
     EXPECT_EQ(run.err,
               "varnok: all 33 of 33 rows skipped: their heights are outside 0.05 to 0.625 wl at their "
               "frequencies\nTry 'varnok --help'.\n");
+}
+
+struct SkippedRows {
+    const char* name;
+    std::vector<std::string> args;
+    std::size_t rows; // written
+    const char* err;
+};
+
+void PrintTo(const SkippedRows& c, std::ostream* os) { *os << c.name; }
+
+class EdgeSweeps : public ::testing::TestWithParam<SkippedRows> {};
+
+// What a sweep skips is counted in rows, each of a station's ground-wave rows one, whatever
+// skips it: a height off the chart, or radials (in metres) too short at the lower frequencies,
+// which a frequency sweep skips as it skips heights instead of refusing the whole sweep.
+TEST_P(EdgeSweeps, AreCountedInRows)
+{
+    const SkippedRows& c = GetParam();
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"-F", "csv"});
+    const CliRun run = run_cli(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(lines_of(run.out).size(), 1 + c.rows);
+    EXPECT_EQ(run.err, c.err);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Skips, EdgeSweeps, ::testing::Values(
+    // 60 stations of 9 ground-wave rows each; 23 stations off the chart are 207 rows.
+    SkippedRows{"heights_off_the_chart_at_nine_rows_a_station",
+                {"-H", "30:300:30m", "-f", "0.54:1.7:0.2", "--conductivity", "1:5:2", "--distance", "10:30:10"},
+                333, "varnok: 207 of 540 rows skipped: their heights are outside 0.05 to 0.625 wl at their "
+                     "frequencies\n"},
+    // 50 m is 0.1501 wl from 0.8997 MHz up: 0.54 and 0.83 MHz have no correction.
+    SkippedRows{"radials_too_short_below_a_frequency", {"-f", "0.54:1.7:0.29", "--radial-length", "50m"}, 3,
+                "varnok: 2 of 5 rows skipped: radials of 50m are shorter than the staff's corrections reach "
+                "(0.1501 wl) below 1.12 MHz\n"},
+    SkippedRows{"radials_too_short_at_each_of_a_stations_rows",
+                {"-f", "0.54:1.7:0.29", "--radial-length", "50m", "--sea", "--distance", "1:2:1"}, 6,
+                "varnok: 4 of 10 rows skipped: radials of 50m are shorter than the staff's corrections reach "
+                "(0.1501 wl) below 1.12 MHz\n"},
+    // Each row is skipped once, for its height where both would skip it.
+    SkippedRows{"heights_and_radials", {"-f", "0.54:1.7:0.29", "-H", "30:300:90m", "--radial-length", "50m"}, 5,
+                "varnok: 8 of 20 rows skipped: their heights are outside 0.05 to 0.625 wl at their frequencies\n"
+                "varnok: 7 of 20 rows skipped: radials of 50m are shorter than the staff's corrections reach "
+                "(0.1501 wl) below 1.12 MHz\n"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+// clang-format on
+
+// Radials too short at every frequency of a sweep leave no row: the ground system is the mistake,
+// named where it comes nearest, at the highest frequency.
+TEST(EdgeSweep, RadialsTooShortEverywhereAreAUsageError)
+{
+    const CliRun run = run_cli({"-f", "0.54:0.8:0.1", "--radial-length", "50m"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "varnok: --radial-length 50m: radials of 50m at 0.74 MHz (0.12346 wl) are shorter than "
+              "the staff's corrections reach (0.1501 wl); a field survey (73.189(b)(5)) is the way to "
+              "show such a ground system\nTry 'varnok --help'.\n");
 }
 
 TEST(EdgeSweep, ASweepInsideTheChartSaysNothing)
@@ -379,8 +440,104 @@ TEST_F(ExhibitStations, TheJudgingColumnsAreReadNotCarried)
     const std::vector<std::string> lines = lines_of(csv.out);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(head(lines[0], "call,freq_mhz,"), "call,freq_mhz,");
-    EXPECT_EQ(lines[0].find("radials"), std::string::npos);
+    // Not carried: the ground system is written once, as varnok's own, after the evaluation's.
+    EXPECT_EQ(lines[0].find("radials"), lines[0].rfind("radials"));
+    EXPECT_EQ(lines[0].substr(lines[0].find("radials")), "radials,radial_length,over_sea");
     EXPECT_EQ(table_row(run_cli({"--stations", path}).out, 1).at("ground_correction"), "-25.8");
+}
+
+// varnok's CSV reads back as the same rows: the ground system each row was judged by is written
+// into it (radials and radial_length, or over_sea) and read back, where a file gave ground
+// systems or the options did; a row without them would read back over the default 120 radials.
+TEST_F(ExhibitStations, AGroundSystemReadsBackAsTheSameRows)
+{
+    write("call,freq,height,power,radials,radial_length,over_sea\n"
+          "WAAA,1.0,0.25wl,1,90,0.2wl,\n"
+          "WBBB,1.0,0.25wl,1,90,0.192wl,\n"
+          "WCCC,0.8,70m,1,,60m,\n"
+          "WSEA,1.2,0.3wl,1,,,true\n"
+          "WDDD,1.0,0.25wl,1,,,\n");
+    const CliRun first = run_cli({"--stations", path, "-F", "csv"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::vector<std::string> rows = lines_of(first.out);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_NE(rows[2].find(",-25.8,"), std::string::npos) << rows[2]; // 90 radials of 0.192 wl
+    EXPECT_EQ(rows[2].substr(rows[2].size() - std::strlen(",90,0.192wl,false")), ",90,0.192wl,false");
+    EXPECT_EQ(rows[4].substr(rows[4].size() - std::strlen(",,,true")), ",,,true");
+    write(first.out);
+    EXPECT_EQ(run_cli({"--stations", path, "-F", "csv"}).out, first.out);
+
+    // A sweep's rows name the ground system of its options, and read back without them.
+    const CliRun sweep =
+        run_cli({"-f", "0.9:1.7:0.4", "--radials", "100", "--radial-length", "50m", "-F", "csv"});
+    ASSERT_EQ(sweep.status, 0) << sweep.err;
+    write(sweep.out);
+    EXPECT_EQ(run_cli({"--stations", path, "-F", "csv"}).out, sweep.out);
+}
+
+// A file's cell or label with a control in it (ESC ] 0 ; ... BEL retitles a terminal): CSV to a
+// terminal shows it as the table does; to a file or a pipe its bytes stay, as data.
+TEST_F(ExhibitStations, CsvToATerminalShowsControlsEscaped)
+{
+    write("call,\"n\x1bote\",freq,height,power\n\"\x1b]0;pwned\x07W\tA,A\",x,1.0,0.25wl,1\n");
+    const std::vector<std::string> args = {"--stations", path,        "-F",
+                                           "csv",        "--columns", "call,n\x1bote,freq_mhz"};
+    EXPECT_EQ(run_cli_on_terminal(args).out,
+              "call,n\\x1Bote,freq_mhz\r\n\"\\x1B]0;pwned\\x07W\\x09A,A\",x,1\r\n");
+    EXPECT_EQ(run_cli(args).out, "call,n\x1bote,freq_mhz\r\n\"\x1b]0;pwned\x07W\tA,A\",x,1\r\n");
+    // A survey's labels alike.
+    write("radial,bearing,distance,field\nR\x1b[2J,0,1,280\nR\x1b[2J,,2,130\nR\x1b[2J,,4,60\n");
+    const std::vector<std::string> survey = {"--survey", path,  "-f",        "1.0",
+                                             "-F",       "csv", "--columns", "radial"};
+    EXPECT_EQ(run_cli_on_terminal(survey).out, "radial\r\nR\\x1B[2J\r\neffective\r\n");
+    EXPECT_EQ(run_cli(survey).out, "radial\r\nR\x1b[2J\r\neffective\r\n");
+}
+
+struct DoubledColumn {
+    const char* name;
+    const char* header;
+    const char* message; // after "varnok: FILE:1: "
+};
+
+void PrintTo(const DoubledColumn& c, std::ostream* os) { *os << c.name; }
+
+class DoubledColumns : public ExhibitStations, public ::testing::WithParamInterface<DoubledColumn> {};
+
+// A column named twice is a usage error naming it, before any row: its two cells would be two
+// keys of one JSON object, or two values of one station of which one was quietly dropped.
+TEST_P(DoubledColumns, AreAUsageErrorNamingTheColumn)
+{
+    const DoubledColumn& c = GetParam();
+    write(std::string(c.header) + "\nA,B,1.0,0.25wl,1\n");
+    const CliRun run = run_cli({"--stations", path, "-F", "json"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "varnok: " + path + ":1: " + c.message + "\nTry 'varnok --help'.\n");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Header, DoubledColumns, ::testing::Values(
+    DoubledColumn{"a_carried_column", "call,call,freq,height,power", "two 'call' columns in the header"},
+    DoubledColumn{"a_carried_column_in_another_case", "Call, call ,freq,height,power",
+                  "two 'call' columns in the header"},
+    DoubledColumn{"freq_beside_freq_mhz", "call,note,freq,height,power,freq_mhz",
+                  "two 'freq' columns in the header ('freq' and 'freq_mhz')"},
+    DoubledColumn{"height_beside_height_m", "call,note,freq,height,power,height_m",
+                  "two 'height' columns in the header ('height' and 'height_m')"},
+    DoubledColumn{"power_beside_power_kw", "call,note,freq,height,power,power_kw",
+                  "two 'power' columns in the header ('power' and 'power_kw')"},
+    DoubledColumn{"freq_twice", "call,freq,freq,height,power", "two 'freq' columns in the header"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+// clang-format on
+
+TEST_F(ExhibitStations, AnOverSeaCellIsTrueOrFalseAndTakesNoRadials)
+{
+    write("call,freq,height,power,radials,over_sea\nWBAD,1.0,0.25wl,1,,maybe\nWTWO,1.0,0.25wl,1,90,"
+          "TRUE\n");
+    const CliRun run = run_cli({"--stations", path, "-F", "csv"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "varnok: " + path + ":2: over_sea 'maybe': not true or false\nvarnok: " + path +
+                           ":3: radials given, but over sea Figure 8 is used as it stands\n");
 }
 
 } // namespace

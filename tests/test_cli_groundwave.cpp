@@ -53,11 +53,11 @@ double number(const std::string& text) { return std::strtod(text.c_str(), nullpt
 
 TEST(GroundwaveOptions, DistancesTakeKmMilesAndMetres)
 {
-    EXPECT_EQ(cli::read_axis(cli::quantity::distance, "36.11").first(), 36.11);
-    EXPECT_EQ(cli::read_axis(cli::quantity::distance, "36.11 km").first(), 36.11);
-    EXPECT_EQ(cli::read_axis(cli::quantity::distance, "36110m").first(), 36.11);
-    EXPECT_DOUBLE_EQ(cli::read_axis(cli::quantity::distance, "66mi").first(), 66 * 1.609344);
-    const cli::axis range = cli::read_axis(cli::quantity::distance, "10:100:10mi");
+    EXPECT_EQ(cli::read_values(cli::quantity::distance, "36.11").first(), 36.11);
+    EXPECT_EQ(cli::read_values(cli::quantity::distance, "36.11 km").first(), 36.11);
+    EXPECT_EQ(cli::read_values(cli::quantity::distance, "36110m").first(), 36.11);
+    EXPECT_DOUBLE_EQ(cli::read_values(cli::quantity::distance, "66mi").first(), 66 * 1.609344);
+    const cli::value_list range = cli::read_values(cli::quantity::distance, "10:100:10mi");
     EXPECT_EQ(range.count(), 10);
     EXPECT_DOUBLE_EQ(range.last(), 100 * 1.609344);
 }

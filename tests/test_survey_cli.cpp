@@ -177,7 +177,7 @@ TEST_F(SurveyFile, ReportsEachBadRecordWithItsLineAndUsesTheRest)
     for (const std::string& message :
          {at + "110: distance 'abc': not a number\n", at + "111: distance '-1': not more than 0\n",
           at + "112: field '0': not more than 0\n", at + "113: distance '6000km': beyond 5000 km\n",
-          at + "114: distance '5 ft': unknown unit 'ft' (km or mi or m)\n",
+          at + "114: distance '5 ft': unknown unit 'ft' (km, mi or m)\n",
           at + "115: bearing 90, but radial R1 has bearing 0 on line 2\n", at + "116: no radial label\n",
           at + "117: 6 cells, but the header names 5 columns\n",
           at + "118: field '100001': above 100000 mV/m\n"})

@@ -14,16 +14,31 @@ struct CliRun {
     std::string out, err;
 };
 
-inline CliRun run_cli(std::vector<std::string> args)
+// A sink in memory that stands for a terminal.
+struct terminal_sink : cli::string_sink {
+    bool is_terminal() const override { return true; }
+};
+
+template <class Out = cli::string_sink>
+CliRun run_cli_into(std::vector<std::string> args)
 {
     args.insert(args.begin(), "varnok");
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    cli::string_sink out, err;
+    Out out;
+    cli::string_sink err;
     int status = cli::run(static_cast<int>(args.size()), argv.data(), out, err);
     return CliRun{status, out.text, err.text};
+}
+
+inline CliRun run_cli(std::vector<std::string> args) { return run_cli_into(std::move(args)); }
+
+// The same with standard output a terminal.
+inline CliRun run_cli_on_terminal(std::vector<std::string> args)
+{
+    return run_cli_into<terminal_sink>(std::move(args));
 }
 
 // The lines of a text, without their line ends (LF or CRLF).

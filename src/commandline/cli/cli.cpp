@@ -3,7 +3,7 @@
 
 #include "antenna/evaluate.h"
 #include "cli/exhibit_file.h"
-#include "cli/groundwave_columns.h"
+#include "cli/groundwave_rows.h"
 #include "cli/judging.h"
 #include "cli/known_field.h"
 #include "cli/options.h"
@@ -29,7 +29,9 @@
 namespace cli {
 namespace {
 
-const char help_text[] =
+// The help, its units and ranges written @KEY.units@, @KEY.base@ and @KEY.range@ for those of the
+// quantity KEY in the table of quantities.
+const char help_template[] =
     "usage: varnok                  the screen program, on an 80x25 terminal\n"
     "       varnok [-f FREQ] [-H HEIGHT] [-p POWER] [JUDGING] [-F FORMAT]\n"
     "              [--label TEXT]\n"
@@ -48,15 +50,15 @@ const char help_text[] =
     "options, varnok writes one row per station to standard output; one station\n"
     "in the table format is a report of one quantity a line.\n"
     "\n"
-    "  -f, --freq FREQ      MHz, or with MHz or kHz; 0.54 to 1.70 MHz (default 1.0)\n"
-    "  -H, --height HEIGHT  with its unit wl, m, ft or deg; 0.05 to 0.625 wl\n"
+    "  -f, --freq FREQ      @freq.base@, or with @freq.units@; @freq.range@ (default 1.0)\n"
+    "  -H, --height HEIGHT  with its unit @height.units@; @height.range@\n"
     "                       (default 0.25wl)\n"
-    "  -p, --power POWER    kW, or with kW or W; 0.01 to 50.0 kW (default 1.0)\n"
+    "  -p, --power POWER    @power.base@, or with @power.units@; @power.range@ (default 1.0)\n"
     "      --stations FILE  the stations of a CSV file (- for standard input)\n"
     "                       whose header names the columns freq, height, power\n"
     "                       (or freq_mhz, height_wl/_m/_ft/_deg, power_kw), and\n"
-    "                       may name rule, radials, radial_length; its other\n"
-    "                       columns go before varnok's in every row\n"
+    "                       may name rule, radials, radial_length, over_sea; its\n"
+    "                       other columns go before varnok's in every row\n"
     "  -F, --format FORMAT  table (the default), csv, or json (one object a line)\n"
     "      --plot CHART     fig8 or fig7: that figure with the station on it, or\n"
     "                       groundwave: its field against distance over the FCC's\n"
@@ -65,9 +67,11 @@ const char help_text[] =
     "  -o, --output FILE    write the chart to FILE, replaced whole (- for standard\n"
     "                       output; a FIFO waits for its reader)\n"
     "      --label TEXT     the station's name, in the report and the chart\n"
+    "      --columns NAME,...  only these columns (see Columns), in this order\n"
     "      --survey FILE    fit a field survey (47 CFR 73.186) to the ground-wave\n"
     "                       curves: a CSV (- for standard input) with the columns\n"
-    "                       distance (km, or with km, mi or m) and field (mV/m),\n"
+    "                       distance (@distance.base@, or with @distance.units@) and field "
+    "(@field.base@),\n"
     "                       and radial and bearing (degrees) for several radials;\n"
     "                       -p is the power of the measurements, -H the tower's\n"
     "                       height (points within five heights are left out);\n"
@@ -79,28 +83,30 @@ const char help_text[] =
     "      --rule RULE      2016 (or current: the minimums in force since 18 Feb\n"
     "                       2016, the default) or 1991 (those the screen starts with)\n"
     "      --radials N      radials of the ground system (default 120; 90 at least)\n"
-    "      --radial-length L  their average length with its unit wl, m, ft or deg\n"
-    "                       (default 0.25wl; 0.1501 wl at least)\n"
+    "      --radial-length L  their average length with its unit @radial_length.units@\n"
+    "                       (default 0.25wl; @radial_length.range@)\n"
     "      --over-sea       over salt water: Figure 8 as it stands, no correction\n"
     "  Fewer or shorter radials take the FCC staff's corrections off the Figure 8\n"
     "  field; a system outside their table needs a field survey (73.189(b)(5)).\n"
     "\n"
     "GROUND: the ground wave over a smooth earth of 8493 km radius\n"
-    "      --distance D     km, or with km, mi or m; 0.1 to 5000 km\n"
-    "      --conductivity S the ground's conductivity, 0.1 to 5000 mS/m (needed\n"
+    "      --distance D     @distance.base@, or with @distance.units@; @distance.range@\n"
+    "      --conductivity S the ground's conductivity, @conductivity.range@ (needed\n"
     "                       for any ground-wave column, or --sea)\n"
-    "      --permittivity E the ground's relative permittivity, 1 to 80 (default 15)\n"
+    "      --permittivity E the ground's relative permittivity, @permittivity.range@ (default 15)\n"
     "      --sea            sea water: 5000 mS/m, permittivity 80\n"
     "      --contour V,...  the distance at which the field first falls to V mV/m\n"
     "      --field-1km F    the station's field at 1 km in mV/m for its power, as a\n"
     "                       proof or a pattern's RMS gives it, instead of Figure 8's\n"
     "                       (the verdicts compare F scaled to 1 kW)\n"
     "\n"
-    "FREQ, HEIGHT, POWER, S and D may each be a range START:STOP:STEP, the unit\n"
-    "once at the end; the rows are every combination, frequency slowest, then\n"
-    "height, power, conductivity and distance. Combinations whose height is off the\n"
-    "chart (outside 0.05 to 0.625 wl at their frequency) are skipped and counted on\n"
-    "standard error.\n"
+    "FREQ, HEIGHT, POWER, S and D may each be a range START:STOP:STEP or a list\n"
+    "V,V,... running upward, the unit once at the end (two whole numbers such as\n"
+    "1,5 are refused as a decimal comma: write that list 1, 5). The rows are every\n"
+    "combination, frequency slowest, then height, power, conductivity and distance.\n"
+    "Combinations whose height is off the chart (outside @height.range@ at their\n"
+    "frequency), and those whose radials, given in m or ft, are too short there for\n"
+    "the staff's corrections, are skipped and counted on standard error.\n"
     "\n"
     "Examples:\n"
     "  varnok --freq 1.0 --height 75m          one station; power defaults to 1 kW\n"
@@ -120,9 +126,10 @@ const char help_text[] =
     "{class}_field_height_m (the least height whose 1-kW field reaches the minimum);\n"
     "with the ground wave, conductivity_ms_m, permittivity, distance_km,\n"
     "groundwave_db (20 log10 of the attenuation), field_at_distance (mV/m) and\n"
-    "contour_V_km for each V (empty, null or - outside 0.1 to 5000 km). A\n"
-    "stations file may carry conductivity, permittivity, distance and field_1km\n"
-    "columns.\n"
+    "contour_V_km for each V (empty, null or - outside @distance.range@); with a\n"
+    "ground system given, radials, radial_length and over_sea, so that the rows\n"
+    "read back the same. A stations file may carry conductivity, permittivity,\n"
+    "distance and field_1km columns.\n"
     "A survey's: radial, bearing_deg, points, excluded, conductivity_ms_m,\n"
     "field_1km, rms_residual_db, max_residual_db, one row per radial, then a row\n"
     "'effective' with also field_1kw_1km, rule, {class}_min_field, {class}_field_ok;\n"
@@ -132,13 +139,36 @@ const char help_text[] =
     "could be fitted, or the output failed; 2 for a usage error (or a sweep with no\n"
     "row on the chart).\n";
 
+// The help with the table's units and ranges in place.
+std::string help_text()
+{
+    std::string text = help_template;
+    for (units::quantity q : units::all_quantities) {
+        const units::quantity_facts& facts = units::facts_of(q);
+        const std::string key = std::string("@") + facts.key + ".";
+        for (auto [field, value] : {std::pair{"units@", units::units_text(q)},
+                                    {"base@", std::string(facts.base_unit)},
+                                    {"range@", std::string(facts.range_text)}})
+            for (std::size_t at; (at = text.find(key + field)) != std::string::npos;)
+                text.replace(at, key.size() + std::strlen(field), value);
+    }
+    return text;
+}
+
 int write_sweep(const options& opts, sink& out, sink& err)
 {
-    const sweep s = make_sweep(opts);
-    const std::optional<double> known = known_field_1km(opts, s);
-    const judging j = read_judging(opts);
-    check_ground(j, s.freq.first(), s.freq.last());
-    groundwave_columns ground(opts);
+    groundwave_rows ground(opts.ground);
+    sweep s = make_sweep(opts, ground.rows_per_station());
+    const judging& j = opts.judged;
+    skip_short_radials(s, j);
+    std::vector<column> columns = station_columns();
+    columns.insert(columns.end(), ground.columns().begin(), ground.columns().end());
+    if (opts.ground_system_given) {
+        const std::vector<column> system = ground_system_columns();
+        columns.insert(columns.end(), system.begin(), system.end());
+    }
+    if (opts.columns)
+        columns = chosen_columns(columns, opts.columns->names, opts.columns->text);
     const std::int64_t stations = s.freq.count() * s.height.count() * s.power.count();
     if (ground.rows_per_station() > max_rows / stations)
         throw usage_error(std::to_string(stations) + (stations == 1 ? " station at " : " stations at ") +
@@ -149,40 +179,40 @@ int write_sweep(const options& opts, sink& out, sink& err)
     auto evaluate = [&](double freq, const antenna::height_units& height, double power) {
         if (freq != correction_freq)
             correction = ground_correction_at(j, freq), correction_freq = freq;
-        return evaluate_station(freq, height, power, j.judged_by, correction, known);
+        return evaluate_station(freq, height, power, j.judged_by, correction, opts.field_1km);
     };
-    std::vector<std::optional<double>> extra;
     if (s.single_station() && ground.rows_per_station() == 1 && opts.output == format::table) {
         for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
             const antenna::evaluation ev = evaluate(freq, height, power);
-            if (ground.asked())
-                ground.values(freq, ev.field_1km, 0, 0, extra);
-            write_station_report(ev, opts.label ? opts.label : "", out, ground.names(), extra);
+            row_sources row{&ev, nullptr, &j};
+            if (ground.wanted())
+                row.ground = &ground.row_values(freq, ev.field_1km, 0, 0);
+            write_station_report(columns, row, opts.label.value_or(""), out);
             return false;
         });
         return 0;
     }
-    row_writer writer(opts.output, out);
-    writer.add_columns(ground.names());
+    row_writer writer(opts.output, out, columns);
     writer.header();
     for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
         const antenna::evaluation ev = evaluate(freq, height, power);
-        if (!ground.asked()) {
-            writer.row(ev);
+        row_sources row{&ev, nullptr, &j};
+        if (!ground.wanted()) {
+            writer.row(row);
             return !out.failed();
         }
         for (std::int64_t c = 0; c < ground.conductivities(); ++c)
             for (std::int64_t d = 0; d < ground.distances(); ++d) {
-                ground.values(freq, ev.field_1km, c, d, extra);
-                writer.row(ev, extra);
+                row.ground = &ground.row_values(freq, ev.field_1km, c, d);
+                writer.row(row);
                 if (out.failed())
                     return false;
             }
         return true;
     });
-    const std::string skipped = skipped_rows_message(s);
+    const std::string skipped = skipped_rows_message(s, j);
     if (!skipped.empty() && !out.failed())
-        err.write("varnok: " + skipped + "\n");
+        err.write(skipped);
     return 0;
 }
 
@@ -190,50 +220,37 @@ int write_sweep(const options& opts, sink& out, sink& err)
 int write_plot(const options& opts, sink& out, sink& err)
 {
     const sweep s = make_sweep(opts);
-    for (auto [axis, name, text] : {std::tuple{&s.freq, "freq", opts.freq},
-                                    {&s.height, "height", opts.height},
-                                    {&s.power, "power", opts.power}})
-        if (axis->is_range())
-            throw option_error(name, text, "a range; --plot draws one station");
-    const judging j = read_judging(opts);
+    for (auto [values, name] : {std::pair{&s.freq, "freq"}, {&s.height, "height"}, {&s.power, "power"}})
+        if (values->is_range())
+            throw option_error(name, values->text(), "a range; --plot draws one station");
+    const judging& j = opts.judged;
     const double freq = s.freq.first();
     check_ground(j, freq, freq);
     const plot::station station{freq, height_wl(s.height.first(), s.height.unit(), freq),
                                 s.power.first(), j.judged_by, ground_correction_at(j, freq)};
-    const plot::exhibit about = exhibit_about(opts.label ? shown(opts.label) : std::string());
+    const plot::exhibit about = exhibit_about(opts.label ? shown(*opts.label) : std::string());
     std::ostringstream svg;
-    const bool groundwave = std::strcmp(opts.plot, "groundwave") == 0;
-    if (opts.field_1km && !groundwave)
-        throw option_error(
-            "field-1km", opts.field_1km,
-            "the charts show Figure 8's field; only --plot groundwave takes a known field");
-    if (!groundwave &&
-        (opts.distance || opts.conductivity || opts.permittivity || opts.sea || opts.contour))
-        throw usage_error("--plot " + shown(opts.plot) +
-                          " draws a chart: the ground wave's options go with "
-                          "--plot groundwave or the rows");
-    if (groundwave)
-        plot::write_groundwave_svg(
-            svg,
-            groundwave_picture(opts,
-                               evaluate_station(freq,
-                                                typed_height(s.height.first(), s.height.unit(), freq),
-                                                station.pwr, j.judged_by, ground_correction_at(j, freq),
-                                                known_field_1km(opts, s))),
-            about);
-    else
-        plot::write_svg(svg, opts.plot[3] == '8' ? plot::chart::figure_8 : plot::chart::figure_7,
+    const bool groundwave = *opts.plot == picture::groundwave;
+    if (groundwave) {
+        const antenna::evaluation ev =
+            evaluate_station(freq, typed_height(s.height.first(), s.height.unit(), freq), station.pwr,
+                             j.judged_by, ground_correction_at(j, freq), opts.field_1km);
+        plot::write_groundwave_svg(svg, groundwave_picture(opts.ground, ev), about);
+    } else {
+        plot::write_svg(svg,
+                        *opts.plot == picture::figure_8 ? plot::chart::figure_8 : plot::chart::figure_7,
                         station, about);
+    }
     return write_exhibit_svg(opts.output_file, svg.str(), out, err);
 }
 
 int run_mode(const options& opts, sink& out, sink& err)
 {
     switch (opts.run) {
-    case mode::help: out.write(help_text); return 0;
+    case mode::help: out.write(help_text()); return 0;
     case mode::version: out.write("varnok " VARNOK_VERSION "\n"); return 0;
     case mode::rows: return write_sweep(opts, out, err);
-    case mode::stations: return write_stations(opts, read_judging(opts), out, err);
+    case mode::stations: return write_stations(opts, out, err);
     case mode::plot: return write_plot(opts, out, err);
     case mode::survey: return run_survey(opts, out, err);
     }

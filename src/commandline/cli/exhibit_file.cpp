@@ -7,7 +7,6 @@
 #include "version.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 
 namespace cli {
@@ -18,14 +17,15 @@ plot::exhibit exhibit_about(const std::string& station)
                          exhibit_date(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr)), station};
 }
 
-int write_exhibit_svg(const char* output_file, const std::string& svg, sink& out, sink& err)
+int write_exhibit_svg(const std::optional<std::string>& output_file, const std::string& svg, sink& out,
+                      sink& err)
 {
-    if (!output_file || std::strcmp(output_file, "-") == 0) {
+    if (!output_file || *output_file == "-") {
         out.write(svg);
         return 0;
     }
     std::string error;
-    if (fileio::write_file_atomically(output_file, svg, error, fileio::fifo_without_reader::waits))
+    if (fileio::write_file_atomically(*output_file, svg, error, fileio::fifo_without_reader::waits))
         return 0;
     err.write("varnok: " + printable(error) + "\n");
     return 1;

@@ -5,6 +5,7 @@
 #include "cli/output.h"
 #include "plot/plot.h"
 
+#include <optional>
 #include <string>
 
 namespace cli {
@@ -13,8 +14,9 @@ namespace cli {
 // version and the day it is made (see exhibit_date).
 plot::exhibit exhibit_about(const std::string& station);
 
-// Writes svg to output_file (nullptr or "-": standard output) whole or not at all; a FIFO waits
+// Writes svg to output_file (omitted or "-": standard output) whole or not at all; a FIFO waits
 // for its reader. 0 when written, else 1 with the reason on err.
-int write_exhibit_svg(const char* output_file, const std::string& svg, sink& out, sink& err);
+int write_exhibit_svg(const std::optional<std::string>& output_file, const std::string& svg, sink& out,
+                      sink& err);
 
 } // namespace cli

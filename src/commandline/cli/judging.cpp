@@ -4,15 +4,16 @@
 
 #include "antenna/evaluate.h"
 #include "cli/shown_text.h"
+#include "cli/usage_error.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <strings.h>
 
 namespace cli {
 namespace {
 
-constexpr const char* default_radial_length = "0.25wl";
 constexpr const char* survey_advice =
     "; a field survey (73.189(b)(5)) is the way to show such a ground system";
 
@@ -54,7 +55,7 @@ std::string fault_message(const judging& j, double freq)
         char length[80];
         if (unit == height_unit::m || unit == height_unit::ft)
             std::snprintf(length, sizeof length, "%s at %.5g MHz (%s)",
-                          shown(j.radial_length_text).c_str(), freq,
+                          shown(j.radial_length.text()).c_str(), freq,
                           short_length_wl(g.radial_length_wl).c_str());
         else
             std::snprintf(length, sizeof length, "%s", short_length_wl(g.radial_length_wl).c_str());
@@ -65,16 +66,6 @@ std::string fault_message(const judging& j, double freq)
     }
     }
     return text + std::string(survey_advice);
-}
-
-template <typename Read>
-auto read_option(const char* name, const char* text, Read read)
-{
-    try {
-        return read(text);
-    } catch (const value_error& e) {
-        throw option_error(name, text, e.message);
-    }
 }
 
 } // namespace
@@ -96,34 +87,37 @@ int read_radials(const char* text)
     return std::stoi(digits);
 }
 
-axis read_radial_length(const char* text)
+bool read_over_sea(const char* text)
 {
-    const axis a = read_axis(quantity::height, text);
+    if (strcasecmp(text, "true") == 0)
+        return true;
+    if (strcasecmp(text, "false") == 0)
+        return false;
+    throw value_error{"not true or false"};
+}
+
+value_list read_radial_length(const char* text)
+{
+    const value_list a = read_values(quantity::height, text); // written as a height is
     if (a.is_range())
         throw value_error{"one length, not a range"};
     return a;
 }
 
-judging read_judging(const options& opts)
+value_list judging::default_radial_length() { return read_values(quantity::height, "0.25wl"); }
+
+void check_judging(const judging& j)
 {
-    judging j;
-    if (opts.rule)
-        j.judged_by = read_option("rule", opts.rule, read_rule);
-    if (opts.radials)
-        j.radials = read_option("radials", opts.radials, read_radials);
-    j.radial_length_text = opts.radial_length ? opts.radial_length : default_radial_length;
-    j.radial_length = read_option("radial-length", j.radial_length_text.c_str(), read_radial_length);
-    j.over_sea = opts.over_sea;
-    if (j.over_sea && (opts.radials || opts.radial_length))
-        throw usage_error(
-            "--over-sea uses Figure 8 as it stands: no --radials or --radial-length beside it");
-    // What does not depend on the frequency is wrong for every station: refused before any row.
     const height_unit unit = j.radial_length.unit();
     if (unit == height_unit::wl || unit == height_unit::deg)
         check_ground(j, antenna::freq_range_mhz.low, antenna::freq_range_mhz.low);
     else if (j.radials < antenna::fewest_radials)
         check_ground(j, antenna::freq_range_mhz.high, antenna::freq_range_mhz.high);
-    return j;
+}
+
+antenna::ground_fault ground_fault_at(const judging& j, double freq)
+{
+    return antenna::fault_of(ground_at(j, freq));
 }
 
 double ground_correction_at(const judging& j, double freq)
@@ -145,7 +139,7 @@ void check_ground(const judging& j, double low_freq, double high_freq)
             antenna::fault_of(ground_at(j, freq)) == antenna::ground_fault::too_few_radials;
         if (radials)
             throw option_error("radials", std::to_string(j.radials).c_str(), fault);
-        throw option_error("radial-length", j.radial_length_text.c_str(), fault);
+        throw option_error("radial-length", j.radial_length.text().c_str(), fault);
     }
 }
 

@@ -6,7 +6,6 @@
 
 #include "antenna/ground_system.h"
 #include "antenna/station_classes.h"
-#include "cli/options.h"
 #include "cli/quantity.h"
 
 #include <string>
@@ -16,9 +15,10 @@ namespace cli {
 struct judging {
     antenna::rule judged_by = antenna::rule::since_2016;
     int radials = 120;
-    axis radial_length;             // one value, in its unit
-    std::string radial_length_text; // as given, for messages
+    value_list radial_length = default_radial_length(); // one value, in its unit
     bool over_sea = false;
+
+    static value_list default_radial_length();
 };
 
 // The rule of a text: 1991, 2016 or current. Throws value_error.
@@ -28,11 +28,19 @@ antenna::rule read_rule(const char* text);
 // correction's to judge).
 int read_radials(const char* text);
 
-// A radial length: one value with its unit, wl, m, ft or deg. Throws value_error.
-axis read_radial_length(const char* text);
+// Whether over sea, as the rows write it: true or false, in any case. Throws value_error.
+bool read_over_sea(const char* text);
 
-// The options' judging, their defaults where omitted; throws usage_error naming the option.
-judging read_judging(const options& opts);
+// A radial length: one value with its unit, wl, m, ft or deg. Throws value_error.
+value_list read_radial_length(const char* text);
+
+// Checks what of a judging does not depend on the frequency (too few radials; a length in
+// wavelengths or degrees too short), wrong for every station; throws usage_error naming the
+// option at fault.
+void check_judging(const judging& j);
+
+// Why the ground system has no correction at freq MHz, or ground_fault::none.
+antenna::ground_fault ground_fault_at(const judging& j, double freq);
 
 // The ground correction at freq MHz; throws value_error saying why a ground system has none.
 double ground_correction_at(const judging& j, double freq);

@@ -7,16 +7,10 @@
 #pragma once
 
 #include "antenna/evaluate.h"
-#include "cli/options.h"
-#include "cli/sweep.h"
 
 #include <optional>
 
 namespace cli {
-
-// The field of --field-1km, or empty without it; throws usage_error for a bad value, a range, or
-// a range of powers (a field is known at one power).
-std::optional<double> known_field_1km(const options& opts, const sweep& s);
 
 // The station's evaluation under a rule and ground correction, with the known field where there
 // is one.

@@ -1,20 +1,64 @@
-// The option table and getopt_long. getopt_long's own messages are off (opterr = 0), so that
-// every message is ours and starts with the program's name whatever path it was started by.
+// The option table and getopt_long, then the options' texts read into their values. getopt_long's
+// own messages are off (opterr = 0), so that every message is ours and starts with the program's
+// name whatever path it was started by.
 #include "cli/options.h"
 
 #include "cli/shown_text.h"
+#include "groundwave/groundwave.h"
+#include "text/decimal_text.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <getopt.h>
 
 namespace cli {
 
-usage_error option_error(const char* name, const char* text, const std::string& why)
+usage_error option_error(const char* name, const std::string& text, const std::string& why)
 {
     return usage_error(std::string("--") + name + " " + shown(text) + ": " + why);
 }
 
 namespace {
+
+// The options as getopt_long gives them, before their values are read: the text of each, or
+// nullptr where omitted.
+struct option_texts {
+    const char *freq = nullptr, *height = nullptr, *power = nullptr, *stations = nullptr;
+    const char *plot = nullptr, *output_file = nullptr;
+    const char *distance = nullptr, *conductivity = nullptr, *permittivity = nullptr;
+    const char *contour = nullptr, *field_1km = nullptr;
+    const char *rule = nullptr, *radials = nullptr, *radial_length = nullptr;
+    const char *label = nullptr, *survey = nullptr, *columns = nullptr;
+    bool sea = false, over_sea = false, help = false, version = false;
+};
+
+// The one place where a value's error becomes the usage error of its option.
+template <typename Read>
+auto read_option(const char* name, const char* text, Read read)
+{
+    try {
+        return read(text);
+    } catch (const value_error& e) {
+        throw option_error(name, text, e.message);
+    }
+}
+
+// The quantity of an option of the table above.
+quantity quantity_of(const char* option)
+{
+    for (const quantity_option& o : quantity_options)
+        if (std::strcmp(o.name, option) == 0)
+            return o.q;
+    throw std::logic_error(std::string("--") + option + " is no quantity");
+}
+
+// The values of a quantity's option, in its list of values.
+value_list read_quantity(const char* option, const char* text)
+{
+    return read_option(option, text,
+                       [q = quantity_of(option)](const char* t) { return read_values(q, t); });
+}
 
 // Long-only options take values above the character codes.
 enum : int {
@@ -34,6 +78,7 @@ enum : int {
     opt_over_sea,
     opt_label,
     opt_survey,
+    opt_columns,
 };
 
 const char short_options[] = ":f:H:p:F:o:hV"; // the leading ':' reports a missing value as ':'
@@ -60,6 +105,7 @@ const struct option long_options[] = {
     {"over-sea", no_argument, nullptr, opt_over_sea},
     {"label", required_argument, nullptr, opt_label},
     {"survey", required_argument, nullptr, opt_survey},
+    {"columns", required_argument, nullptr, opt_columns},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -128,34 +174,216 @@ usage_error not_an_option(char** argv, int code)
 }
 
 // --survey FILE, alone or with --plot survey: one station, never a file of them.
-void check_survey_options(options& opts)
+void check_survey_options(const option_texts& t, bool output_given)
 {
-    opts.run = mode::survey;
-    if (opts.stations)
+    if (t.stations)
         throw usage_error("--survey and --stations: one at a time");
-    if (opts.radials || opts.radial_length || opts.over_sea)
-        throw usage_error(std::string(opts.radials         ? "--radials"
-                                      : opts.radial_length ? "--radial-length"
-                                                           : "--over-sea") +
+    if (t.radials || t.radial_length || t.over_sea)
+        throw usage_error(std::string(t.radials         ? "--radials"
+                                      : t.radial_length ? "--radial-length"
+                                                        : "--over-sea") +
                           " corrects the Figure 8 field: a survey measures the field itself");
-    if (opts.conductivity || opts.sea || opts.field_1km)
+    if (t.conductivity || t.sea || t.field_1km)
         throw usage_error(
-            std::string(opts.conductivity ? "--conductivity"
-                        : opts.sea        ? "--sea"
-                                          : "--field-1km") +
+            std::string(t.conductivity ? "--conductivity"
+                        : t.sea        ? "--sea"
+                                       : "--field-1km") +
             ": a survey finds the conductivity and the field at 1 km from its measurements");
-    if (opts.distance || opts.contour)
-        throw usage_error(std::string(opts.distance ? "--distance" : "--contour") +
+    if (t.distance || t.contour)
+        throw usage_error(std::string(t.distance ? "--distance" : "--contour") +
                           " goes with the ground wave's rows, not with --survey");
-    if (opts.plot && std::strcmp(opts.plot, "survey") != 0)
-        throw usage_error("--plot " + shown(opts.plot) +
+    if (t.plot && std::strcmp(t.plot, "survey") != 0)
+        throw usage_error("--plot " + shown(t.plot) +
                           " with --survey: the survey's exhibit is --plot survey");
-    if (opts.plot && opts.output_given)
+    if (t.plot && output_given)
         throw usage_error("--plot survey writes SVG: no --format beside it");
-    if (opts.output_file && !opts.plot)
+    if (t.plot && t.columns)
+        throw usage_error("--columns chooses the rows' columns: --plot survey writes SVG");
+    if (t.output_file && !t.plot)
         throw usage_error("--output writes the chart of --plot: it needs --plot");
-    if (opts.output_file && !*opts.output_file)
+    if (t.output_file && !*t.output_file)
         throw usage_error("--output '': no file name");
+}
+
+// The picture --plot names, outside a survey.
+picture picture_named(const char* name)
+{
+    if (std::strcmp(name, "fig8") == 0)
+        return picture::figure_8;
+    if (std::strcmp(name, "fig7") == 0)
+        return picture::figure_7;
+    if (std::strcmp(name, "groundwave") == 0)
+        return picture::groundwave;
+    throw not_a_plot_kind(name);
+}
+
+// The run the options ask for, and what may not stand beside it.
+mode mode_of(const option_texts& t, bool output_given)
+{
+    if (t.help)
+        return mode::help;
+    if (t.version)
+        return mode::version;
+    if (t.plot && !is_plot_kind(t.plot))
+        throw not_a_plot_kind(t.plot);
+    if (t.survey) {
+        check_survey_options(t, output_given);
+        return mode::survey;
+    }
+    if (t.plot && std::strcmp(t.plot, "survey") == 0)
+        throw usage_error("--plot survey is for a field survey: it needs --survey FILE");
+    if (t.plot) {
+        const picture p = picture_named(t.plot);
+        if (t.stations || output_given)
+            throw usage_error("--plot draws one station as SVG: no --stations or --format beside it");
+        if (t.columns)
+            throw usage_error("--columns chooses the rows' columns: --plot draws one station as SVG");
+        if (t.output_file && !*t.output_file)
+            throw usage_error("--output '': no file name");
+        if (p != picture::groundwave && t.field_1km)
+            throw option_error(
+                "field-1km", t.field_1km,
+                "the charts show Figure 8's field; only --plot groundwave takes a known field");
+        if (p != picture::groundwave &&
+            (t.distance || t.conductivity || t.permittivity || t.sea || t.contour))
+            throw usage_error("--plot " + shown(t.plot) +
+                              " draws a chart: the ground wave's options go with "
+                              "--plot groundwave or the rows");
+        return mode::plot;
+    }
+    if (t.output_file)
+        throw usage_error("--output writes the chart of --plot: it needs --plot");
+    if (t.stations) {
+        if (t.freq || t.height || t.power || t.field_1km)
+            throw usage_error(
+                "--stations takes the stations from its file: no --freq, --height, --power or "
+                "--field-1km beside it");
+        if (t.label)
+            throw usage_error(
+                "--label names the one station of --freq, --height and --power: a stations file "
+                "labels its own");
+        return mode::stations;
+    }
+    return mode::rows;
+}
+
+// The values of --contour V[,V...] in mV/m, each as typed for its column's name.
+std::vector<contour_value> read_contours(const char* text)
+{
+    std::vector<contour_value> contours;
+    const std::string all = text;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = all.find(',', start);
+        std::string item =
+            all.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::size_t first = item.find_first_not_of(" \t");
+        item = first == std::string::npos ? std::string()
+                                          : item.substr(first, item.find_last_not_of(" \t") - first + 1);
+        const char* end = nullptr;
+        const double v = item.empty() ? 0.0 : text::decimal_value(item.c_str(), &end);
+        if (item.empty() || *end != '\0')
+            throw value_error{"'" + shown(item) + "' is not a field in mV/m"};
+        if (!(v > 0.0) || !std::isfinite(v))
+            throw value_error{shown(item) + " mV/m: a contour is a field above 0"};
+        // Two columns of one name would be two keys of one JSON object, and the same contour twice.
+        if (std::any_of(contours.begin(), contours.end(),
+                        [&](const contour_value& c) { return c.mv_m == v; }))
+            throw value_error{shown(item) + " mV/m twice: each contour once"};
+        contours.push_back({v, item});
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return contours;
+}
+
+// The names of --columns NAME[,NAME...], each once.
+std::vector<std::string> read_column_names(const char* text)
+{
+    std::vector<std::string> names;
+    const std::string all = text;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = all.find(',', start);
+        std::string name =
+            all.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        name.erase(0, name.find_first_not_of(" \t"));
+        name.erase(name.find_last_not_of(" \t") + 1);
+        if (name.empty())
+            throw value_error{"an empty name: NAME,NAME..."};
+        if (std::find(names.begin(), names.end(), name) != names.end())
+            throw value_error{"'" + shown(name) + "' twice: each column once"};
+        names.push_back(name);
+        if (comma == std::string::npos)
+            return names;
+        start = comma + 1;
+    }
+}
+
+// The one value of an option that never takes a range.
+double read_single(const char* option, const char* text, const char* why)
+{
+    return read_option(option, text, [q = quantity_of(option), why](const char* t) {
+        const value_list v = read_values(q, t);
+        if (v.is_range())
+            throw value_error{why};
+        return v.first();
+    });
+}
+
+// The station's options and the known field.
+void read_station(const option_texts& t, options& opts)
+{
+    if (t.freq)
+        opts.freq = read_quantity("freq", t.freq);
+    if (t.height)
+        opts.height = read_quantity("height", t.height);
+    if (t.power)
+        opts.power = read_quantity("power", t.power);
+    if (t.field_1km) {
+        opts.field_1km = read_single("field-1km", t.field_1km, "one field, not a range");
+        if (opts.power && opts.power->is_range())
+            throw option_error("field-1km", t.field_1km,
+                               "a field is known at one power, not a range of them");
+    }
+}
+
+// The rule and the ground system, wrong for every station where they are wrong at any frequency.
+void read_judging(const option_texts& t, options& opts)
+{
+    judging& j = opts.judged;
+    if (t.rule)
+        j.judged_by = read_option("rule", t.rule, read_rule);
+    if (t.radials)
+        j.radials = read_option("radials", t.radials, read_radials);
+    if (t.radial_length)
+        j.radial_length = read_option("radial-length", t.radial_length, read_radial_length);
+    j.over_sea = t.over_sea;
+    opts.ground_system_given = t.radials || t.radial_length || t.over_sea;
+    if (j.over_sea && (t.radials || t.radial_length))
+        throw usage_error(
+            "--over-sea uses Figure 8 as it stands: no --radials or --radial-length beside it");
+    check_judging(j);
+}
+
+void read_ground(const option_texts& t, options& opts)
+{
+    ground_options& g = opts.ground;
+    g.sea = t.sea;
+    if (t.sea && (t.conductivity || t.permittivity))
+        throw usage_error("--sea is " + shortest(groundwave::sea_conductivity_ms_m) +
+                          " mS/m and permittivity " + shortest(groundwave::sea_permittivity) +
+                          ": no --conductivity or --permittivity beside it");
+    if (t.conductivity)
+        g.conductivity = read_quantity("conductivity", t.conductivity);
+    if (t.permittivity)
+        g.permittivity = read_single("permittivity", t.permittivity,
+                                     opts.run == mode::survey ? "a range; a survey is of one station"
+                                                              : "one value, not a range");
+    if (t.distance)
+        g.distance = read_quantity("distance", t.distance);
+    if (t.contour)
+        g.contours = read_option("contour", t.contour, read_contours);
 }
 
 } // namespace
@@ -163,7 +391,7 @@ void check_survey_options(options& opts)
 options parse_options(int argc, char** argv)
 {
     options opts;
-    bool help = false, version = false;
+    option_texts t;
     optind = 0; // a fresh scan, also when called again
     opterr = 0;
     for (;;) {
@@ -171,64 +399,51 @@ options parse_options(int argc, char** argv)
         if (code == -1)
             break;
         switch (code) {
-        case 'f': opts.freq = optarg; break;
-        case 'H': opts.height = optarg; break;
-        case 'p': opts.power = optarg; break;
+        case 'f': t.freq = optarg; break;
+        case 'H': t.height = optarg; break;
+        case 'p': t.power = optarg; break;
         case 'F': opts.output = format_named(optarg), opts.output_given = true; break;
-        case opt_stations: opts.stations = optarg; break;
+        case opt_stations: t.stations = optarg; break;
         case 'h':
-        case opt_help: help = true; break;
+        case opt_help: t.help = true; break;
         case 'V':
-        case opt_version: version = true; break;
-        case opt_plot: opts.plot = optarg; break;
-        case 'o': opts.output_file = optarg; break;
-        case opt_distance: opts.distance = optarg; break;
-        case opt_conductivity: opts.conductivity = optarg; break;
-        case opt_permittivity: opts.permittivity = optarg; break;
-        case opt_sea: opts.sea = true; break;
-        case opt_contour: opts.contour = optarg; break;
-        case opt_field_1km: opts.field_1km = optarg; break;
-        case opt_rule: opts.rule = optarg; break;
-        case opt_radials: opts.radials = optarg; break;
-        case opt_radial_length: opts.radial_length = optarg; break;
-        case opt_over_sea: opts.over_sea = true; break;
-        case opt_label: opts.label = optarg; break;
-        case opt_survey: opts.survey = optarg; break;
+        case opt_version: t.version = true; break;
+        case opt_plot: t.plot = optarg; break;
+        case 'o': t.output_file = optarg; break;
+        case opt_distance: t.distance = optarg; break;
+        case opt_conductivity: t.conductivity = optarg; break;
+        case opt_permittivity: t.permittivity = optarg; break;
+        case opt_sea: t.sea = true; break;
+        case opt_contour: t.contour = optarg; break;
+        case opt_field_1km: t.field_1km = optarg; break;
+        case opt_rule: t.rule = optarg; break;
+        case opt_radials: t.radials = optarg; break;
+        case opt_radial_length: t.radial_length = optarg; break;
+        case opt_over_sea: t.over_sea = true; break;
+        case opt_label: t.label = optarg; break;
+        case opt_survey: t.survey = optarg; break;
+        case opt_columns: t.columns = optarg; break;
         case ':': throw usage_error(std::string("option '--") + option_name(optopt) + "' needs a value");
         default: throw not_an_option(argv, optopt);
         }
     }
     if (optind < argc)
         throw usage_error("unexpected argument '" + shown(argv[optind]) + "'");
-    if (help)
-        opts.run = mode::help;
-    else if (version)
-        opts.run = mode::version;
-    else if (opts.plot && !is_plot_kind(opts.plot))
-        throw not_a_plot_kind(opts.plot);
-    else if (opts.survey)
-        check_survey_options(opts);
-    else if (opts.plot && std::strcmp(opts.plot, "survey") == 0)
-        throw usage_error("--plot survey is for a field survey: it needs --survey FILE");
-    else if (opts.plot) {
-        opts.run = mode::plot;
-        if (opts.stations || opts.output_given)
-            throw usage_error("--plot draws one station as SVG: no --stations or --format beside it");
-        if (opts.output_file && !*opts.output_file)
-            throw usage_error("--output '': no file name");
-    } else if (opts.output_file)
-        throw usage_error("--output writes the chart of --plot: it needs --plot");
-    else if (opts.stations) {
-        opts.run = mode::stations;
-        if (opts.freq || opts.height || opts.power || opts.field_1km)
-            throw usage_error(
-                "--stations takes the stations from its file: no --freq, --height, --power or "
-                "--field-1km beside it");
-        if (opts.label)
-            throw usage_error(
-                "--label names the one station of --freq, --height and --power: a stations file "
-                "labels its own");
-    }
+    opts.run = mode_of(t, opts.output_given);
+    if (opts.run == mode::help || opts.run == mode::version)
+        return opts;
+    if (t.plot)
+        opts.plot = opts.run == mode::survey ? picture::survey : picture_named(t.plot);
+    auto text = [](const char* p) { return p ? std::optional<std::string>(p) : std::nullopt; };
+    opts.stations = text(t.stations);
+    opts.output_file = text(t.output_file);
+    opts.label = text(t.label);
+    opts.survey = text(t.survey);
+    if (t.columns)
+        opts.columns = column_choice{read_option("columns", t.columns, read_column_names), t.columns};
+    read_station(t, opts);
+    read_judging(t, opts);
+    read_ground(t, opts);
     return opts;
 }
 

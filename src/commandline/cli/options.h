@@ -1,12 +1,18 @@
-// The command line's options, read by getopt_long into one struct. To add an option: a line in
-// the option table of options.cpp, a case in parse_options that fills a field here, and, if it
-// starts a new kind of run, a mode and its case in cli.cpp.
+// The command line's options, read once by parse_options into typed values: each value is read
+// and checked where it is parsed, with its error naming the option, so that the runs take
+// numbers, lists and choices, never text. To add an option: a line in the option table of
+// options.cpp, a field here, the case that reads it in parse_options, and, if it starts a new
+// kind of run, a mode and its case in cli.cpp.
 #pragma once
 
+#include "cli/judging.h"
+#include "cli/quantity.h"
 #include "cli/row_format.h"
+#include "cli/usage_error.h"
 
-#include <stdexcept>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace cli {
 
@@ -20,44 +26,71 @@ enum class mode {
     version,
 };
 
+// The pictures of --plot.
+enum class picture { figure_8, figure_7, groundwave, survey };
+
+// A field of --contour, with its text as typed, which names its column.
+struct contour_value {
+    double mv_m;
+    std::string typed;
+};
+
+// The ground wave's options, as given: a ground (a conductivity and a permittivity, or sea
+// water), the distances and the contours.
+struct ground_options {
+    std::optional<value_list> conductivity; // mS/m
+    std::optional<double> permittivity;     // one value
+    bool sea = false;
+    std::optional<value_list> distance; // km
+    std::vector<contour_value> contours;
+
+    // Whether any of them was given.
+    bool any() const { return conductivity || permittivity || sea || distance || !contours.empty(); }
+};
+
+// The columns of --columns, by name, in the order given, with the option's text for messages.
+struct column_choice {
+    std::vector<std::string> names;
+    std::string text;
+};
+
 struct options {
     mode run = mode::rows;
-    // The texts of the station options as given, or nullptr where omitted.
-    const char* freq = nullptr;
-    const char* height = nullptr;
-    const char* power = nullptr;
-    const char* stations = nullptr; // a file name, or "-" for standard input
+    // The station options as given, empty where omitted; for --plot and --survey one value each.
+    std::optional<value_list> freq, height, power;
+    std::optional<std::string> stations; // a file name, or "-" for standard input
     format output = format::table;
     bool output_given = false;
-    const char* plot = nullptr;        // the picture of --plot: "fig8", "fig7" or "groundwave"
-    const char* output_file = nullptr; // -o: where --plot writes, else standard output
-    // The ground wave's options (cli/groundwave_columns.h), as given.
-    const char* distance = nullptr;
-    const char* conductivity = nullptr;
-    const char* permittivity = nullptr;
-    const char* contour = nullptr;
-    bool sea = false;
-    const char* field_1km = nullptr; // a known field at 1 km for the power, instead of Figure 8's
-    // How the stations are judged (read by the run, in judging.h).
-    const char* rule = nullptr;
-    const char* radials = nullptr;
-    const char* radial_length = nullptr;
-    bool over_sea = false;
-    const char* label = nullptr;  // --label: the station's name in the report and the SVG
-    const char* survey = nullptr; // --survey: the file of measurements, or "-"
+    std::optional<picture> plot;
+    std::optional<std::string> output_file; // -o: where --plot writes; "-" or omitted: standard output
+    ground_options ground;
+    std::optional<double> field_1km;      // a known field at 1 km for the power, instead of Figure 8's
+    judging judged;                       // --rule and the ground system, their defaults where omitted
+    bool ground_system_given = false;     // --radials, --radial-length or --over-sea: the rows name it
+    std::optional<std::string> label;     // --label: the station's name in the report and the SVG
+    std::optional<std::string> survey;    // --survey: the file of measurements, or "-"
+    std::optional<column_choice> columns; // --columns: only these, in this order
 };
 
-// A wrong option or argument: one line naming it (the program name and "Try 'varnok --help'."
-// are added where it is reported).
-class usage_error : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+// The options whose values are quantities of the table (units/quantities.h), each with its
+// quantity: the units they take, their ranges and their messages are the table's.
+struct quantity_option {
+    const char* name;
+    quantity q;
+};
+constexpr quantity_option quantity_options[] = {
+    {"freq", quantity::freq},
+    {"height", quantity::height},
+    {"power", quantity::power},
+    {"radial-length", quantity::radial_length},
+    {"distance", quantity::distance},
+    {"conductivity", quantity::conductivity},
+    {"permittivity", quantity::permittivity},
+    {"contour", quantity::contour},
+    {"field-1km", quantity::field},
 };
 
-// The usage error of an option's value: "--NAME TEXT: WHY", the value as shown() shows it.
-usage_error option_error(const char* name, const char* text, const std::string& why);
-
-// Reads argv; throws usage_error. Values are only stored here: they are read by the run.
+// Reads argv; throws usage_error naming the first option or value at fault.
 options parse_options(int argc, char** argv);
 
 } // namespace cli

@@ -42,6 +42,8 @@ void fd_sink::write(const char* data, std::size_t size)
     used_ += size;
 }
 
+bool fd_sink::is_terminal() const { return isatty(fd_) == 1; }
+
 bool fd_sink::flush()
 {
     if (used_ > 0)

@@ -15,6 +15,8 @@ public:
     virtual void write(const char* data, std::size_t size) = 0;
     // Whether a write has failed; later writes are then dropped.
     virtual bool failed() const { return false; }
+    // Whether the text goes to a terminal, which a control character in it would act on.
+    virtual bool is_terminal() const { return false; }
     void write(const char* text);
     void write(const std::string& text) { write(text.data(), text.size()); }
 
@@ -33,6 +35,7 @@ public:
     void write(const char* data, std::size_t size) override;
     using sink::write;
     bool failed() const override { return error_ != 0; }
+    bool is_terminal() const override;
     // Writes what is buffered; false if this or an earlier write failed.
     bool flush();
     // The errno of the first failure, 0 while none.

@@ -3,14 +3,13 @@
 
 #include "antenna/antenna.h"
 #include "antenna/evaluate.h"
-#include "antenna/measured_field.h"
 #include "cli/output.h"
 #include "cli/shown_text.h"
 #include "cli/sweep.h"
-#include "groundwave/groundwave.h"
 #include "text/decimal_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -33,40 +32,71 @@ double power_of_ten(int n)
     return p;
 }
 
-struct unit_spec {
-    const char* name;
-    int shift; // decimal places to the quantity's base unit: 3 for kHz and W
-    height_unit height;
-    double factor = 1.0; // to the base unit, for a unit that is no decimal shift of it
-};
-
-const unit_spec freq_units[] = {{"", 0, {}}, {"MHz", 0, {}}, {"kHz", 3, {}}};
-const unit_spec power_units[] = {{"", 0, {}}, {"kW", 0, {}}, {"W", 3, {}}};
-const unit_spec height_units[] = {{"wl", 0, height_unit::wl},
-                                  {"m", 0, height_unit::m},
-                                  {"ft", 0, height_unit::ft},
-                                  {"deg", 0, height_unit::deg}};
-
-const unit_spec distance_units[] = {{"", 0, {}}, {"km", 0, {}}, {"m", 3, {}}, {"mi", 0, {}, 1.609344}};
-const unit_spec conductivity_units[] = {{"", 0, {}}, {"mS/m", 0, {}}};
-const unit_spec no_units[] = {{"", 0, {}}};
-const unit_spec field_units[] = {{"", 0, {}}, {"mV/m", 0, {}}};
-
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-// The numbers of a text and the unit written after them.
+// The numbers of a text and the unit written after them: one value, a range's three, or a
+// list's values.
 struct written_value {
     double numbers[3];
     int count = 0;
+    std::vector<double> list;
     std::string unit;
 };
+
+bool only_digits(const char* first, const char* last)
+{
+    if (first == last)
+        return false;
+    for (const char* c = first; c != last; ++c)
+        if (!std::isdigit(static_cast<unsigned char>(*c)))
+            return false;
+    return true;
+}
+
+const char* skip_blanks(const char* p)
+{
+    while (is_blank(*p))
+        ++p;
+    return p;
+}
+
+// The values of a list after its first, from the comma at p; p is left after the last value.
+void read_list(written_value& v, const char* first_start, const char*& p)
+{
+    const char* first_end = p;
+    v.list.push_back(v.numbers[0]);
+    const char* second_start = nullptr;
+    const char* second_end = nullptr;
+    for (;;) {
+        const char* item = skip_blanks(p + 1); // past the comma
+        const char* end;
+        const double number = text::decimal_value(item, &end);
+        if (end == item)
+            throw value_error{"a list is VALUE,VALUE,... with the unit once, at its end"};
+        if (!std::isfinite(number))
+            throw value_error{"a number too large"};
+        if (v.list.size() == 1)
+            second_start = item, second_end = end;
+        v.list.push_back(number);
+        p = end;
+        const char* next = skip_blanks(p);
+        if (*next != ',')
+            break;
+        p = next;
+    }
+    // 1,5 is most likely a decimal comma, not the list of 1 and 5, which is written 1, 5.
+    if (v.list.size() == 2 && first_end + 1 == second_start && only_digits(first_start, first_end) &&
+        only_digits(second_start, second_end))
+        throw value_error{"numbers are written with a decimal point, not a comma (the list of two is '" +
+                          std::string(first_start, first_end) + ", " +
+                          std::string(second_start, second_end) + "')"};
+}
 
 written_value split(const char* text)
 {
     written_value v;
-    const char* p = text;
-    while (is_blank(*p))
-        ++p;
+    const char* p = skip_blanks(text);
+    const char* first_start = p;
     for (;;) {
         const char* end;
         double number = text::decimal_value(p, &end);
@@ -80,12 +110,19 @@ written_value split(const char* text)
             break;
         ++p;
     }
-    while (is_blank(*p))
-        ++p;
+    if (*skip_blanks(p) == ',') {
+        if (v.count > 1)
+            throw value_error{"a range or a list, not both"};
+        p = skip_blanks(p);
+        read_list(v, first_start, p);
+    }
+    p = skip_blanks(p);
     const char* unit_end = p;
     while (*unit_end && !is_blank(*unit_end) && *unit_end != ':')
         ++unit_end;
     v.unit.assign(p, unit_end);
+    if (v.unit.find(',') != std::string::npos && v.unit[0] != ',')
+        throw value_error{"a list is VALUE,VALUE,... with the unit once, at its end"};
     for (const char* q = unit_end; *q; ++q) {
         if (*q == ':')
             throw value_error{"a range is START:STOP:STEP with the unit once, at its end"};
@@ -97,54 +134,19 @@ written_value split(const char* text)
     return v;
 }
 
-template <std::size_t n>
-const unit_spec* find_unit(const unit_spec (&units)[n], const std::string& name)
-{
-    for (const unit_spec& u : units)
-        if (strcasecmp(u.name, name.c_str()) == 0)
-            return &u;
-    return nullptr;
-}
-
-const unit_spec& unit_of(quantity q, const std::string& name)
+const units::unit& unit_of(quantity q, const std::string& name)
 {
     if (!name.empty() && name[0] == ',')
         throw value_error{"numbers are written with a decimal point, not a comma"};
-    const unit_spec* u = nullptr;
-    switch (q) {
-    case quantity::freq:
-        if (!(u = find_unit(freq_units, name)))
-            throw value_error{"unknown unit '" + shown(name) + "' (MHz or kHz)"};
-        break;
-    case quantity::power:
-        if (!(u = find_unit(power_units, name)))
-            throw value_error{"unknown unit '" + shown(name) + "' (kW or W)"};
-        break;
-    case quantity::distance:
-        if (!(u = find_unit(distance_units, name)))
-            throw value_error{"unknown unit '" + shown(name) + "' (km, mi or m)"};
-        break;
-    case quantity::conductivity:
-        if (!(u = find_unit(conductivity_units, name)))
-            throw value_error{"unknown unit '" + shown(name) + "' (mS/m)"};
-        break;
-    case quantity::field:
-        if (!(u = find_unit(field_units, name)))
-            throw value_error{"unknown unit '" + shown(name) + "' (mV/m)"};
-        break;
-    case quantity::permittivity:
-        if (!(u = find_unit(no_units, name)))
-            throw value_error{"unexpected unit '" + shown(name) +
-                              "' (a relative permittivity has none)"};
-        break;
-    case quantity::height:
-        if (name.empty())
-            throw value_error{"a height needs its unit: wl, m, ft or deg"};
-        if (!(u = find_unit(height_units, name)))
-            throw value_error{"unknown unit '" + shown(name) + "' (wl, m, ft or deg)"};
-        break;
-    }
-    return *u;
+    const units::quantity_facts& facts = units::facts_of(q);
+    for (const units::unit& u : facts)
+        if (strcasecmp(u.name, name.c_str()) == 0)
+            return u;
+    if (!*facts.base_unit)
+        throw value_error{"unexpected unit '" + shown(name) + "' (a " + facts.name + " has none)"};
+    if (name.empty())
+        throw value_error{std::string("a ") + facts.name + " needs its unit: " + units::units_text(q)};
+    throw value_error{"unknown unit '" + shown(name) + "' (" + units::units_text(q) + ")"};
 }
 
 // value == units / 10^places exactly as doubles go, with the fewest places; false if no integer
@@ -175,27 +177,23 @@ bool rescale(std::int64_t& units, int more)
     return true;
 }
 
-void check_range(double value, const antenna::value_range& range, const char* unit,
-                 const char* range_text)
+// The range of q, where the reader checks it (heights are checked at their frequencies).
+void check_range(quantity q, double value)
 {
-    if (!range.holds(value))
-        throw value_error{shortest(value) + (*unit ? " " : "") + unit + " is outside " + range_text};
+    const units::quantity_facts& facts = units::facts_of(q);
+    if (!facts.range.holds(value))
+        throw value_error{shortest(value) + (*facts.base_unit ? " " : "") + facts.base_unit +
+                          " is outside " + facts.range_text};
 }
-
-// The ground-wave model's domain.
-constexpr antenna::value_range groundwave_distance_km{groundwave::min_distance_km,
-                                                      groundwave::max_distance_km};
-constexpr antenna::value_range groundwave_conductivity_ms_m{groundwave::min_conductivity_ms_m,
-                                                            groundwave::max_conductivity_ms_m};
-constexpr antenna::value_range groundwave_permittivity{groundwave::min_permittivity,
-                                                       groundwave::max_permittivity};
 
 // A frequency without its unit that is out of range in MHz but in range as kHz (-f 700): most
 // likely meant in kHz, as the dial reads, so the message says how to write it.
-void suggest_kilohertz(value_error& e, const axis& a, const std::string& unit, const char* text)
+void suggest_kilohertz(value_error& e, const value_list& a, const char* text)
 {
+    const bool plain = a.plain_number();
     const double first = a.first() / 1000.0, last = a.last() / 1000.0;
-    if (!unit.empty() || !antenna::freq_range_mhz.holds(first) || !antenna::freq_range_mhz.holds(last))
+    const units::value_range& band = units::facts_of(quantity::freq).range;
+    if (!plain || !band.holds(first) || !band.holds(last))
         return;
     std::string written = text;
     written.erase(0, written.find_first_not_of(" \t"));
@@ -203,24 +201,51 @@ void suggest_kilohertz(value_error& e, const axis& a, const std::string& unit, c
     e.message += "; for kHz write " + shown(written + "kHz");
 }
 
+// One written number in the quantity's base unit: a decimal shift made exactly where the
+// number's digits allow, as for a single value.
+double in_base_unit(double number, const units::unit& unit)
+{
+    std::int64_t whole;
+    int places;
+    if (unit.shift > 0 && exact_decimal(number, whole, places))
+        return double(whole) / power_of_ten(places + unit.shift) * unit.factor;
+    return number / power_of_ten(unit.shift) * unit.factor;
+}
+
 } // namespace
 
-double axis::at(std::int64_t i) const
+double value_list::at(std::int64_t i) const
 {
+    if (!listed_.empty())
+        return listed_[std::size_t(i)];
     if (exact_)
         return double(first_units_ + i * step_units_) / divisor_ * factor_;
     return (first_ + double(i) * step_) / divisor_ * factor_;
 }
 
-axis read_axis(quantity q, const char* text)
+value_list read_unranged_values(quantity q, const char* text)
 {
     const written_value v = split(text);
-    const unit_spec& unit = unit_of(q, v.unit);
-    axis a;
+    const units::unit& unit = unit_of(q, v.unit);
+    value_list a;
+    a.text_ = text;
+    a.plain_ = !*unit.name;
     a.unit_ = unit.height;
     a.factor_ = unit.factor;
     a.divisor_ = power_of_ten(unit.shift);
     a.first_ = v.numbers[0];
+    if (!v.list.empty()) {
+        // A list runs upward, as a range does, so that its ends are its first and last values.
+        for (std::size_t i = 1; i < v.list.size(); ++i)
+            if (!(v.list[i] > v.list[i - 1]))
+                throw value_error{"a list runs upward, each value once (" + shortest(v.list[i]) +
+                                  " after " + shortest(v.list[i - 1]) + ")"};
+        a.range_ = true;
+        a.count_ = std::int64_t(v.list.size());
+        for (double number : v.list)
+            a.listed_.push_back(in_base_unit(number, unit));
+        return a;
+    }
     if (v.count == 3) {
         const double start = v.numbers[0], stop = v.numbers[1], step = v.numbers[2];
         if (!(step > 0.0))
@@ -229,19 +254,19 @@ axis read_axis(quantity q, const char* text)
             throw value_error{"START is above STOP; a range runs upward"};
         a.range_ = true;
         a.step_ = step;
-        std::int64_t units[3];
+        std::int64_t whole[3];
         int places[3];
         bool exact = true;
         for (int i = 0; i < 3; ++i)
-            exact = exact && exact_decimal(v.numbers[i], units[i], places[i]);
+            exact = exact && exact_decimal(v.numbers[i], whole[i], places[i]);
         const int common = exact ? std::max({places[0], places[1], places[2]}) : 0;
         for (int i = 0; exact && i < 3; ++i)
-            exact = rescale(units[i], common - places[i]);
+            exact = rescale(whole[i], common - places[i]);
         if (exact) {
             a.exact_ = true;
-            a.first_units_ = units[0];
-            a.step_units_ = units[2];
-            a.count_ = (units[1] - units[0]) / units[2] + 1;
+            a.first_units_ = whole[0];
+            a.step_units_ = whole[2];
+            a.count_ = (whole[1] - whole[0]) / whole[2] + 1;
             a.divisor_ = power_of_ten(common + unit.shift);
         } else {
             // Too many digits to count exactly: the nearest count, settled against STOP by the
@@ -262,37 +287,29 @@ axis read_axis(quantity q, const char* text)
             a.count_ = k + 1;
         }
     } else if (unit.shift > 0) {
-        std::int64_t units;
+        std::int64_t whole;
         int places;
-        if (exact_decimal(v.numbers[0], units, places)) {
+        if (exact_decimal(v.numbers[0], whole, places)) {
             a.exact_ = true;
-            a.first_units_ = units;
+            a.first_units_ = whole;
             a.divisor_ = power_of_ten(places + unit.shift);
         }
     }
-    if (q == quantity::freq) {
-        try {
-            check_range(a.first(), antenna::freq_range_mhz, "MHz", "0.54 to 1.70 MHz");
-            check_range(a.last(), antenna::freq_range_mhz, "MHz", "0.54 to 1.70 MHz");
-        } catch (value_error& e) {
-            suggest_kilohertz(e, a, v.unit, text);
-            throw;
-        }
-    } else if (q == quantity::power) {
-        check_range(a.first(), antenna::power_range_kw, "kW", "0.01 to 50.0 kW");
-        check_range(a.last(), antenna::power_range_kw, "kW", "0.01 to 50.0 kW");
-    } else if (q == quantity::distance) {
-        check_range(a.first(), groundwave_distance_km, "km", "0.1 to 5000 km");
-        check_range(a.last(), groundwave_distance_km, "km", "0.1 to 5000 km");
-    } else if (q == quantity::conductivity) {
-        check_range(a.first(), groundwave_conductivity_ms_m, "mS/m", "0.1 to 5000 mS/m");
-        check_range(a.last(), groundwave_conductivity_ms_m, "mS/m", "0.1 to 5000 mS/m");
-    } else if (q == quantity::field) {
-        check_range(a.first(), antenna::measured_field_range_mv_m, "mV/m", "1 to 100000 mV/m");
-        check_range(a.last(), antenna::measured_field_range_mv_m, "mV/m", "1 to 100000 mV/m");
-    } else if (q == quantity::permittivity) {
-        check_range(a.first(), groundwave_permittivity, "", "1 to 80");
-        check_range(a.last(), groundwave_permittivity, "", "1 to 80");
+    return a;
+}
+
+value_list read_values(quantity q, const char* text)
+{
+    value_list a = read_unranged_values(q, text);
+    if (q == quantity::height || q == quantity::radial_length)
+        return a;
+    try {
+        check_range(q, a.first());
+        check_range(q, a.last());
+    } catch (value_error& e) {
+        if (q == quantity::freq)
+            suggest_kilohertz(e, a, text);
+        throw;
     }
     return a;
 }
@@ -302,34 +319,37 @@ namespace {
 // A height point outside the height range, at the frequency it was converted at.
 [[noreturn]] void height_outside(double value, height_unit unit, double freq, double wl)
 {
-    static const char* const names[] = {"wl", "m", "ft", "deg"};
-    std::string message = shortest(value) + " " + names[static_cast<int>(unit)];
+    const units::quantity_facts& facts = units::facts_of(quantity::height);
+    std::string message = shortest(value) + " " + facts.units[static_cast<int>(unit)].name;
+    char text[96];
     switch (unit) {
     case height_unit::m:
-    case height_unit::ft: {
-        char text[80];
-        std::snprintf(text, sizeof text, " at %s MHz is %.4g wl, outside 0.05 to 0.625 wl",
-                      shortest(freq).c_str(), wl);
-        message += text;
+    case height_unit::ft:
+        std::snprintf(text, sizeof text, " at %s MHz is %.4g wl, outside %s", shortest(freq).c_str(), wl,
+                      facts.range_text);
         break;
+    case height_unit::deg:
+        std::snprintf(text, sizeof text, " is outside %g to %g deg (%s)",
+                      facts.range.low * antenna::degrees_per_wavelength,
+                      facts.range.high * antenna::degrees_per_wavelength, facts.range_text);
+        break;
+    case height_unit::wl: std::snprintf(text, sizeof text, " is outside %s", facts.range_text); break;
     }
-    case height_unit::deg: message += " is outside 18 to 225 deg (0.05 to 0.625 wl)"; break;
-    case height_unit::wl: message += " is outside 0.05 to 0.625 wl"; break;
-    }
-    throw value_error{message};
+    throw value_error{message + text};
 }
 
 } // namespace
 
-void check_height(const axis& heights, double low_freq, double high_freq)
+void check_height(const value_list& heights, double low_freq, double high_freq)
 {
     // The wavelengths grow with the height and with the frequency: the lowest point at the
     // lowest frequency and the highest at the highest are the ends.
     const double low_wl = height_wl(heights.first(), heights.unit(), low_freq);
-    if (!antenna::height_range_wl.holds(low_wl))
+    const units::value_range& chart = units::facts_of(quantity::height).range;
+    if (!chart.holds(low_wl))
         height_outside(heights.first(), heights.unit(), low_freq, low_wl);
     const double high_wl = height_wl(heights.last(), heights.unit(), high_freq);
-    if (!antenna::height_range_wl.holds(high_wl))
+    if (!chart.holds(high_wl))
         height_outside(heights.last(), heights.unit(), high_freq, high_wl);
 }
 

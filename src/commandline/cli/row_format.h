@@ -1,62 +1,61 @@
-// The rows the command line writes: one per station, 33 columns in a fixed order, the same names
-// in the CSV header and as JSON keys:
-//
-//   freq_mhz, height_wl, height_ft, height_m, height_deg, power_kw,
-//   figure8_1kw_1km, ground_correction, field_1kw_1km (their sum), field_1km, field_1mi, rule,
-//   then for each class a, bd, c: {class}_min_field, {class}_field_ok, {class}_min_height_m,
-//   {class}_min_height_ft, {class}_height_ok, {class}_ok (field or height),
-//   {class}_field_height_m
+// The rows the command line writes, in three formats over the columns of a run (cli/columns.h),
+// the same names in the CSV header and as JSON keys:
 //
 // table: aligned columns under a header line, numbers at the screen's precision, verdicts as
-//        < and >, a missing height as -, the rule as 1991 or 2016 (a string in JSON);
-// csv:   RFC 4180, a header line, CRLF line ends;
-// json:  JSON Lines, one object per station; a missing height is null.
+//        < and >, a missing value as -, the rule as 1991 or 2016; a file's carried cell as a
+//        message shows it (controls as \xNN), left-aligned under its name;
+// csv:   RFC 4180, a header line, CRLF line ends; a carried cell quoted where it must be, and,
+//        on a terminal, its controls shown as the table shows them;
+// json:  JSON Lines, one object per row; a missing value is null, the rule a string.
 // CSV and JSON write numbers in the shortest form that reads back as the same double, and the
 // verdicts as true and false.
 #pragma once
 
-#include "antenna/evaluate.h"
+#include "cli/columns.h"
 #include "cli/output.h"
 
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace cli {
 
 enum class format { table, csv, json };
 
-constexpr int column_count = 33;
-
 class row_writer {
 public:
-    row_writer(format f, sink& out) : format_(f), out_(out) {}
-    // Columns after the evaluation's own (the ground wave's), named before the header; their
-    // values come with each row, a missing one written as a missing height is.
-    void add_columns(const std::vector<std::string>& names) { extra_names_ = names; }
+    // Rows of the given columns; the evaluation's own by default. To a terminal, CSV shows the
+    // controls of a file's cells and labels as the table does (\xNN), so that none acts on it;
+    // to a file or a pipe their bytes stay as they are.
+    row_writer(format f, sink& out, std::vector<column> columns = station_columns());
+
+    const std::vector<column>& columns() const { return columns_; }
     // The header line (table and CSV; JSON has none).
     void header();
-    void row(const antenna::evaluation& ev, const std::vector<std::optional<double>>& extra = {});
+    void row(const row_sources& sources);
+    void row(const antenna::evaluation& ev) { row(row_sources{&ev}); }
+
+    // The text of a cell in the format, as the rows write it.
+    std::string cell_text(const column& c, const cell& v) const;
 
 private:
     // The text of a column's last number. In a sweep most columns keep their value from one row
     // to the next, and formatting a number costs as much as a reading, so each column's text is
     // made again only when its value changes.
     struct number_text {
-        double value;
-        bool valid;
-        int length;
-        char text[48];
+        double value = 0.0;
+        bool valid = false;
+        std::string text;
     };
-
-    std::string_view text_of(int column, double value);
+    const std::string& number_of(std::size_t column, double value);
 
     format format_;
     sink& out_;
-    std::vector<std::string> extra_names_;
-    std::string tail_; // the added columns of a line, kept so that a sweep does not allocate
-    number_text last_[column_count] = {};
+    std::vector<column> columns_;
+    std::vector<std::string> names_;  // as the header and the JSON keys write them
+    std::vector<std::size_t> widths_; // in the table
+    std::vector<number_text> last_;
+    bool terminal_ = false;
+    std::string line_; // kept, so that a sweep does not allocate a line per row
 };
 
 } // namespace cli

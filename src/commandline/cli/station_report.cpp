@@ -1,5 +1,5 @@
-// The report's lines: the table's header and row split into (name, text) pairs, sorted into
-// their groups in the table's order, then laid out in three columns: name, value, unit.
+// The report's lines: each column's name and table text, sorted into their groups in the
+// table's order, then laid out in three columns: name, value, unit.
 #include "cli/station_report.h"
 
 #include "antenna/station_classes.h"
@@ -7,62 +7,25 @@
 #include "cli/shown_text.h"
 
 #include <algorithm>
-#include <sstream>
-#include <vector>
 
 namespace cli {
 namespace {
 
 struct report_line {
-    std::string name, text;
+    std::string name, text, unit;
 };
 
-// The words of a line, split on blanks: no table text holds one.
-std::vector<std::string> words_of(const std::string& line)
+// What the report writes after a cell's text: a verdict's word, why a cell is empty, or the
+// column's unit.
+std::string unit_of(const column_spec& spec, const cell& v)
 {
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;)
-        words.push_back(w);
-    return words;
-}
-
-bool starts_with(const std::string& text, const std::string& prefix)
-{
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
-// The station's own columns: what the user gave, and the rule it is judged by.
-bool is_station_column(const std::string& name)
-{
-    for (const char* prefix : {"freq", "height", "power", "rule"})
-        if (starts_with(name, prefix))
-            return true;
-    return false;
-}
-
-// The unit of a column, from the last word of its name.
-std::string unit_of(const std::string& name, const std::string& text)
-{
-    if (text == "<")
-        return "below";
-    if (text == ">")
-        return "reaches";
-    if (text == "-")
-        return starts_with(name, "contour_") ? "outside 0.1 to 5000 km" : "none on the chart";
-    if (name.size() > 5 && name.compare(name.size() - 5, 5, "_ms_m") == 0)
-        return "mS/m";
-    const std::string last = name.substr(name.rfind('_') + 1);
-    static const char* const units[][2] = {{"mhz", "MHz"}, {"wl", "wl"},   {"m", "m"},
-                                           {"ft", "ft"},   {"deg", "deg"}, {"kw", "kW"},
-                                           {"km", "km"},   {"mi", "mi"},   {"db", "dB"}};
-    for (const auto& u : units)
-        if (last == u[0])
-            return u[1];
-    if (name.find("field") != std::string::npos || name.find("figure8") != std::string::npos ||
-        name.find("correction") != std::string::npos)
-        return "mV/m";
-    return "";
+    if (!v.present)
+        return spec.family == column_family::per_contour
+                   ? std::string("outside ") + units::facts_of(units::quantity::distance).range_text
+                   : "none on the chart";
+    if (v.kind == cell_kind::verdict)
+        return v.verdict ? "reaches" : "below";
+    return spec.unit;
 }
 
 struct group {
@@ -70,42 +33,28 @@ struct group {
     std::vector<report_line> lines;
 };
 
-} // namespace
-
-void write_station_report(const antenna::evaluation& ev, const std::string& label, sink& out,
-                          const std::vector<std::string>& added_names,
-                          const std::vector<std::optional<double>>& added)
-{
-    string_sink table;
-    row_writer writer(format::table, table);
-    writer.add_columns(added_names);
-    writer.header();
-    writer.row(ev, added);
-    const std::size_t header_end = table.text.find('\n');
-    const std::vector<std::string> names = words_of(table.text.substr(0, header_end));
-    const std::vector<std::string> texts = words_of(table.text.substr(header_end + 1));
-    out.write(lay_out_report(names, texts, label));
-}
-
-std::string lay_out_report(const std::vector<std::string>& names, const std::vector<std::string>& texts,
-                           const std::string& label)
+// The groups in their order: the station, its field, each class, the ground system.
+std::vector<group> report_groups()
 {
     std::vector<group> groups{{"station", {}}, {"field", {}}};
-    std::vector<std::string> keys;
-    for (const antenna::class_facts& c : antenna::station_classes) {
+    for (const antenna::class_facts& c : antenna::station_classes)
         groups.push_back(group{std::string("class ") + c.name, {}});
-        keys.push_back(std::string(c.key) + "_");
+    groups.push_back(group{"ground system", {}});
+    return groups;
+}
+
+group& group_of(std::vector<group>& groups, const column& c)
+{
+    switch (c.spec->group) {
+    case column_group::station: return groups[0];
+    case column_group::station_class: return groups[2 + c.index];
+    case column_group::ground_system: return groups.back();
+    default: return groups[1];
     }
+}
 
-    for (std::size_t i = 0; i < names.size() && i < texts.size(); ++i) {
-        group* g = is_station_column(names[i]) ? &groups[0] : &groups[1];
-        for (std::size_t k = 0; k < keys.size(); ++k)
-            if (starts_with(names[i], keys[k]))
-                g = &groups[2 + k];
-
-        g->lines.push_back(report_line{names[i], texts[i]});
-    }
-
+std::string laid_out(const std::vector<group>& groups, const std::string& label)
+{
     std::size_t name_width = 0, text_width = 0;
     for (const group& g : groups)
         for (const report_line& l : g.lines) {
@@ -125,13 +74,50 @@ std::string lay_out_report(const std::vector<std::string>& names, const std::vec
         for (const report_line& l : g.lines) {
             std::string line = indent + l.name + std::string(name_width - l.name.size(), ' ') + gap +
                                std::string(text_width - l.text.size(), ' ') + l.text;
-            const std::string unit = unit_of(l.name, l.text);
-            if (!unit.empty())
-                line += " " + unit;
+            if (!l.unit.empty())
+                line += " " + l.unit;
             report += line + "\n";
         }
     }
     return report;
+}
+
+} // namespace
+
+void write_station_report(const std::vector<column>& columns, const row_sources& sources,
+                          const std::string& label, sink& out)
+{
+    string_sink unused;
+    const row_writer table(format::table, unused, columns);
+    std::vector<group> groups = report_groups();
+    for (const column& c : columns) {
+        const cell v = c.value(sources);
+        group_of(groups, c).lines.push_back(
+            report_line{c.name, table.cell_text(c, v), unit_of(*c.spec, v)});
+    }
+    out.write(laid_out(groups, label));
+}
+
+std::string lay_out_report(const std::vector<std::string>& names, const std::vector<std::string>& texts,
+                           const std::string& label)
+{
+    std::vector<group> groups = report_groups();
+    for (std::size_t i = 0; i < names.size() && i < texts.size(); ++i) {
+        const column_spec* spec = station_column_named(names[i]);
+        if (!spec)
+            continue;
+        int class_index = 0;
+        for (int k = 0; k < antenna::class_count; ++k)
+            if (names[i].rfind(std::string(antenna::station_classes[k].key) + "_", 0) == 0)
+                class_index = k;
+        // The table's texts: "-" is an empty cell, "<" and ">" verdicts.
+        cell v = texts[i] == "-" ? missing_cell() : number_cell(0.0);
+        if (spec->kind == cell_kind::verdict)
+            v = verdict_cell(texts[i] == ">");
+        const column c{spec, class_index, names[i]};
+        group_of(groups, c).lines.push_back(report_line{names[i], texts[i], unit_of(*spec, v)});
+    }
+    return laid_out(groups, label);
 }
 
 } // namespace cli

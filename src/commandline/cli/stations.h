@@ -5,11 +5,10 @@
 // --rule, --radials and --radial-length. Each station is evaluated and written as it is
 // read; a bad record is reported with the file's name and its line, and the others still go out.
 // Columns conductivity, permittivity and distance, where present, give a station its ground and
-// distance for the ground wave (cli/groundwave_columns.h); a field_1km column a station's known
+// distance for the ground wave (cli/groundwave_rows.h); a field_1km column a station's known
 // field at 1 km for its power (cli/known_field.h), with which its height may be left empty.
 #pragma once
 
-#include "cli/judging.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/row_format.h"
@@ -20,6 +19,6 @@ namespace cli {
 // format of --format, with the ground-wave columns its columns and the options ask for. Returns 0, or 1 when a
 // record was bad or the file could not be read to its end. Throws usage_error, before any row,
 // when the file cannot be opened or its header lacks one of the three columns.
-int write_stations(const options& opts, const judging& defaults, sink& out, sink& err);
+int write_stations(const options& opts, sink& out, sink& err);
 
 } // namespace cli

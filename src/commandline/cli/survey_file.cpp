@@ -1,18 +1,16 @@
 // Reading a survey file record by record into its radials.
 #include "cli/survey_file.h"
 
-#include "antenna/measured_field.h"
 #include "cli/csv_cells.h"
 #include "cli/csv_reader.h"
 #include "cli/options.h"
 #include "cli/quantity.h"
 #include "cli/shown_text.h"
 #include "cli/survey_rows.h"
-#include "groundwave/groundwave.h"
-#include "text/decimal_text.h"
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <strings.h>
@@ -21,21 +19,19 @@
 namespace cli {
 namespace {
 
-constexpr double km_per_mile = 1.609344;
-
-enum column { distance, field, radial, bearing, column_count };
-const char* const column_names[column_count] = {"distance", "field", "radial", "bearing"};
+enum file_column { distance, field, radial, bearing, file_column_count };
+const char* const column_names[file_column_count] = {"distance", "field", "radial", "bearing"};
 
 // Where each column stands in the header, or header.size() for an optional one not there.
 struct header_columns {
-    std::size_t index[column_count];
-    bool has(column c, std::size_t cells) const { return index[c] < cells; }
+    std::size_t index[file_column_count];
+    bool has(file_column c, std::size_t cells) const { return index[c] < cells; }
 };
 
 header_columns find_columns(const std::vector<std::string>& header, const std::string& where)
 {
     header_columns found;
-    for (int c = 0; c < column_count; ++c) {
+    for (int c = 0; c < file_column_count; ++c) {
         found.index[c] = header.size();
         for (std::size_t i = 0; i < header.size(); ++i) {
             if (!names_column(header[i], column_names[c]))
@@ -45,7 +41,7 @@ header_columns find_columns(const std::vector<std::string>& header, const std::s
             found.index[c] = i;
         }
     }
-    for (column c : {distance, field})
+    for (file_column c : {distance, field})
         if (found.index[c] == header.size())
             throw usage_error(
                 where + ": no '" + column_names[c] +
@@ -54,77 +50,71 @@ header_columns find_columns(const std::vector<std::string>& header, const std::s
     return found;
 }
 
-std::string cell(const std::vector<std::string>& record, std::size_t index)
+std::string cell_at(const std::vector<std::string>& record, std::size_t index)
 {
     return index < record.size() ? trimmed(record[index]) : std::string();
 }
 
-// A number and the unit written after it, which must be one of units (in any case; "" for
-// none); the unit's index is put in *unit.
-double number_with_unit(const std::string& text, const char* what,
-                        std::initializer_list<const char*> units, int* unit)
+// A range's end as a message writes it: 100000, not 1e+05.
+std::string whole_number(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", v);
+    return text;
+}
+
+// A cell's one value of q in the units the table of quantities gives it, in its base unit; its
+// range is the survey's own. Throws value_error naming the column.
+double survey_value(quantity q, const char* what, const std::string& text)
 {
     if (text.empty())
         throw value_error{std::string("no ") + what + " value"};
     if (text.find('\0') != std::string::npos)
         throw value_error{std::string(what) + ": a NUL byte in the cell"};
-    const char* end;
-    const double value = text::decimal_value(text.c_str(), &end);
-    if (end == text.c_str())
-        throw value_error{std::string(what) + " '" + shown(text) + "': not a number"};
-    if (!std::isfinite(value))
-        throw value_error{std::string(what) + " '" + shown(text) + "': a number too large"};
-    const std::string written = trimmed(end);
-    int i = 0;
-    for (const char* name : units) {
-        if (strcasecmp(name, written.c_str()) == 0) {
-            *unit = i;
-            return value;
-        }
-        ++i;
+    try {
+        const value_list v = read_unranged_values(q, text.c_str());
+        if (v.is_range())
+            throw value_error{"one measurement per line, not a range"};
+        return v.first();
+    } catch (const value_error& e) {
+        throw value_error{std::string(what) + " '" + shown(text) + "': " + e.message};
     }
-    std::string known;
-    for (const char* name : units)
-        if (*name)
-            known += std::string(known.empty() ? "" : " or ") + name;
-    throw value_error{std::string(what) + " '" + shown(text) + "': unknown unit '" + shown(written) +
-                      "' (" + known + ")"};
 }
 
+// The survey's distances reach nearer than the ground wave's rows (the points within a
+// wavelength are read, then left out), as far as the model goes.
 double read_distance_km(const std::string& text)
 {
-    int unit = 0;
-    const double value = number_with_unit(text, "distance", {"", "km", "mi", "m"}, &unit);
-    const double km = unit == 2 ? value * km_per_mile : unit == 3 ? value / 1000.0 : value;
+    const double km = survey_value(quantity::distance, "distance", text);
     if (!(km > 0.0))
         throw value_error{"distance '" + shown(text) + "': not more than 0"};
-    if (km > groundwave::max_distance_km)
-        throw value_error{"distance '" + shown(text) + "': beyond 5000 km"};
+    const double farthest = units::facts_of(quantity::distance).range.high;
+    if (km > farthest)
+        throw value_error{"distance '" + shown(text) + "': beyond " + whole_number(farthest) + " km"};
     return km;
 }
 
+// A measured field may be weaker than a known field at 1 km, never stronger.
 double read_field(const std::string& text)
 {
-    int unit = 0;
-    const double value = number_with_unit(text, "field", {"", "mV/m"}, &unit);
+    const double value = survey_value(quantity::field, "field", text);
     if (!(value > 0.0))
         throw value_error{"field '" + shown(text) + "': not more than 0"};
     // A field no station of the charts makes near its antenna (and beyond which the fit's sums
     // of squares would overflow).
-    if (value > antenna::measured_field_range_mv_m.high)
-        throw value_error{"field '" + shown(text) + "': above " +
-                          std::to_string(static_cast<long>(antenna::measured_field_range_mv_m.high)) +
-                          " mV/m"};
+    const double strongest = units::facts_of(quantity::field).range.high;
+    if (value > strongest)
+        throw value_error{"field '" + shown(text) + "': above " + whole_number(strongest) + " mV/m"};
     return value;
 }
 
 double read_bearing(const std::string& text)
 {
-    int unit = 0;
-    const double value = number_with_unit(text, "bearing", {"", "deg"}, &unit);
-    if (!(value >= 0.0 && value <= 360.0))
-        throw value_error{"bearing '" + shown(text) + "': outside 0 to 360 degrees"};
-    return value == 360.0 || value == 0.0 ? 0.0 : value; // 360 and -0 are north, written 0
+    const units::quantity_facts& bearing = units::facts_of(quantity::bearing);
+    const double value = survey_value(quantity::bearing, "bearing", text);
+    if (!bearing.range.holds(value))
+        throw value_error{"bearing '" + shown(text) + "': outside " + bearing.range_text};
+    return value == bearing.range.high || value == 0.0 ? 0.0 : value; // 360 and -0 are north, 0
 }
 
 // The radials as they are read, with the line each bearing was first given on. A radial is found
@@ -210,17 +200,17 @@ survey_file read_survey_file(const char* path, sink& err)
     while (reader.next(record)) {
         try {
             check_record(reader, record, header_cells);
-            const double km = read_distance_km(cell(record, columns.index[distance]));
-            const double mv_m = read_field(cell(record, columns.index[field]));
+            const double km = read_distance_km(cell_at(record, columns.index[distance]));
+            const double mv_m = read_field(cell_at(record, columns.index[field]));
             std::string label = "1";
             if (columns.has(radial, header_cells)) {
-                label = cell(record, columns.index[radial]);
+                label = cell_at(record, columns.index[radial]);
                 if (label.empty())
                     throw value_error{"no radial label"};
             }
             std::optional<double> bearing_deg;
-            if (columns.has(bearing, header_cells) && !cell(record, columns.index[bearing]).empty())
-                bearing_deg = read_bearing(cell(record, columns.index[bearing]));
+            if (columns.has(bearing, header_cells) && !cell_at(record, columns.index[bearing]).empty())
+                bearing_deg = read_bearing(cell_at(record, columns.index[bearing]));
             read.named(label, reader.line(), bearing_deg).points.push_back({km, mv_m});
         } catch (const value_error& e) {
             err.write("varnok: " + out.name + ":" + std::to_string(reader.line()) + ": " +

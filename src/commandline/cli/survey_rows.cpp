@@ -1,5 +1,5 @@
-// The survey's rows: first each row is made as a list of cells, then all are written at once,
-// so that the table's columns can be as wide as their widest cell.
+// The survey's rows: the table of the survey's columns, then the rows made as lists of cell
+// texts and written all at once, so that the table's columns can be as wide as their widest cell.
 #include "cli/survey_rows.h"
 
 #include "antenna/minimum.h"
@@ -14,45 +14,16 @@
 namespace cli {
 namespace {
 
-enum class kind { absent, text, number, count, verdict };
-
-struct cell {
-    kind type = kind::absent;
-    double number = 0.0;
-    std::string text;
-    bool verdict = false;
-    const char* table_format = nullptr; // numbers: their precision in the table
-};
-
-cell absent() { return {}; }
-cell text(std::string t) { return cell{kind::text, 0.0, std::move(t), false, nullptr}; }
-cell number(double v, const char* table_format)
-{
-    return cell{kind::number, v, {}, false, table_format};
-}
-cell count(int n) { return cell{kind::count, double(n), {}, false, nullptr}; }
-cell verdict(bool reached) { return cell{kind::verdict, 0.0, {}, reached, nullptr}; }
+using units::quantity;
 
 // The table's precision: bearings and fields as the engineer reads them off the polar paper and
-// the curves, conductivities to three figures, residuals to a hundredth of a decibel.
+// the curves, residuals to a hundredth of a decibel.
 constexpr const char* bearing_format = "%.1f";
 constexpr const char* field_format = "%.1f";
 constexpr const char* db_format = "%.2f";
 constexpr const char* whole_format = "%.0f";
 
-std::vector<std::string> column_names()
-{
-    std::vector<std::string> names = {
-        "radial",    "bearing_deg",     "points",          "excluded",      "conductivity_ms_m",
-        "field_1km", "rms_residual_db", "max_residual_db", "field_1kw_1km", "rule"};
-    for (const antenna::class_facts& c : antenna::station_classes) {
-        names.push_back(std::string(c.key) + "_min_field");
-        names.push_back(std::string(c.key) + "_field_ok");
-    }
-    return names;
-}
-
-// About three figures, with no exponent: 0.15, 8.02, 15.4, 5000.
+// Conductivities to about three figures, with no exponent: 0.15, 8.02, 15.4, 5000.
 std::string conductivity_text(double v)
 {
     char t[32];
@@ -60,130 +31,156 @@ std::string conductivity_text(double v)
     return t;
 }
 
-std::vector<cell> radial_row(const survey::radial_result& r)
+const survey_row& row_of(const row_sources& s) { return *s.survey; }
+const survey::radial_result* radial_of(const row_sources& s) { return s.survey->radial; }
+const std::optional<survey::fit>* fit_of(const row_sources& s)
 {
-    std::vector<cell> row = {text(r.label),
-                             r.bearing_deg ? number(*r.bearing_deg, bearing_format) : absent(),
-                             count(int(r.used.size())), count(r.excluded.total())};
-    if (r.fitted) {
-        cell sigma = number(r.fitted->conductivity_ms_m, nullptr);
-        sigma.text = conductivity_text(r.fitted->conductivity_ms_m);
-        row.push_back(sigma);
-        row.push_back(number(r.fitted->field_1km, field_format));
-        row.push_back(number(r.fitted->rms_residual_db, db_format));
-        row.push_back(number(r.fitted->max_residual_db, db_format));
-    } else {
-        row.insert(row.end(), 4, absent());
-    }
-    row.resize(column_names().size());
-    return row;
+    return radial_of(s) ? &radial_of(s)->fitted : nullptr;
 }
 
-std::vector<cell> effective_row(const survey::result& r, const survey_rows_context& c)
+// A radial's fit's number, missing on the effective row and where the radial was not fitted.
+template <typename Get>
+cell fitted(const row_sources& s, Get get)
 {
-    int used = 0, excluded = 0;
+    const std::optional<survey::fit>* f = fit_of(s);
+    return f && *f ? number_cell(get(**f)) : missing_cell();
+}
+
+// The effective row's class cells, missing on a radial's.
+std::optional<double> class_minimum(const row_sources& s, int k)
+{
+    if (radial_of(s))
+        return std::nullopt;
+    return antenna::min_field(antenna::station_class(k), row_of(s).rule);
+}
+
+// clang-format off
+const column_spec survey_table[] = {
+    {"radial", column_family::single, std::nullopt, "", cell_kind::text, nullptr, column_group::survey, nullptr,
+     [](const row_sources& s, int) { return text_cell(radial_of(s) ? radial_of(s)->label : effective_row_label); }},
+    {"bearing_deg", column_family::single, quantity::bearing, "deg", cell_kind::number, bearing_format,
+     column_group::survey, nullptr, [](const row_sources& s, int) {
+         return radial_of(s) ? number_cell(radial_of(s)->bearing_deg) : missing_cell(); }},
+    {"points", column_family::single, std::nullopt, "", cell_kind::count, nullptr, column_group::survey, nullptr,
+     [](const row_sources& s, int) {
+         return count_cell(radial_of(s) ? int(radial_of(s)->used.size()) : row_of(s).points_used); }},
+    {"excluded", column_family::single, std::nullopt, "", cell_kind::count, nullptr, column_group::survey, nullptr,
+     [](const row_sources& s, int) {
+         return count_cell(radial_of(s) ? radial_of(s)->excluded.total() : row_of(s).points_excluded); }},
+    {"conductivity_ms_m", column_family::single, quantity::conductivity, "mS/m", cell_kind::number, nullptr,
+     column_group::survey, nullptr,
+     [](const row_sources& s, int) { return fitted(s, [](const survey::fit& f) { return f.conductivity_ms_m; }); },
+     conductivity_text},
+    {"field_1km", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+     column_group::survey, nullptr, [](const row_sources& s, int) {
+         return radial_of(s) ? fitted(s, [](const survey::fit& f) { return f.field_1km; })
+                             : number_cell(row_of(s).effective_field); }},
+    {"rms_residual_db", column_family::single, std::nullopt, "dB", cell_kind::number, db_format,
+     column_group::survey, nullptr,
+     [](const row_sources& s, int) { return fitted(s, [](const survey::fit& f) { return f.rms_residual_db; }); }},
+    {"max_residual_db", column_family::single, std::nullopt, "dB", cell_kind::number, db_format,
+     column_group::survey, nullptr,
+     [](const row_sources& s, int) { return fitted(s, [](const survey::fit& f) { return f.max_residual_db; }); }},
+    {"field_1kw_1km", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+     column_group::survey, nullptr, [](const row_sources& s, int) {
+         return radial_of(s) ? missing_cell() : number_cell(row_of(s).effective_field_1kw); }},
+    {"rule", column_family::single, std::nullopt, "", cell_kind::rule, nullptr, column_group::survey, nullptr,
+     [](const row_sources& s, int) { return radial_of(s) ? missing_cell() : rule_cell(row_of(s).rule); }},
+    {"min_field", column_family::per_class, quantity::field, "mV/m", cell_kind::number, whole_format,
+     column_group::survey, nullptr, [](const row_sources& s, int k) { return number_cell(class_minimum(s, k)); }},
+    {"field_ok", column_family::per_class, std::nullopt, "", cell_kind::verdict, nullptr, column_group::survey,
+     nullptr, [](const row_sources& s, int k) {
+         const std::optional<double> minimum = class_minimum(s, k);
+         const std::optional<double>& per_kw = row_of(s).effective_field_1kw;
+         return minimum && per_kw ? verdict_cell(antenna::meets_minimum(*per_kw, *minimum)) : missing_cell(); }},
+};
+// clang-format on
+
+survey_row effective_row(const survey::result& r, const survey_rows_context& c)
+{
+    survey_row row;
     for (const survey::radial_result& radial : r.radials)
         if (radial.fitted)
-            used += int(radial.used.size()), excluded += radial.excluded.total();
-    std::vector<cell> row = {text(effective_row_label), absent(), count(used), count(excluded),
-                             absent()};
-    if (r.effective_field) {
-        const double per_kw = *r.effective_field / std::sqrt(c.power_kw);
-        row.push_back(number(*r.effective_field, field_format));
-        row.push_back(absent());
-        row.push_back(absent());
-        row.push_back(number(per_kw, field_format));
-        row.push_back(text(antenna::rule_name(c.rule)));
-        for (int k = 0; k < antenna::class_count; ++k) {
-            const double minimum = antenna::min_field(antenna::station_class(k), c.rule);
-            row.push_back(number(minimum, whole_format));
-            row.push_back(verdict(antenna::meets_minimum(per_kw, minimum)));
-        }
-    } else {
-        row.insert(row.end(), 4, absent());
-        row.push_back(text(antenna::rule_name(c.rule)));
-        for (int k = 0; k < antenna::class_count; ++k) {
-            row.push_back(number(antenna::min_field(antenna::station_class(k), c.rule), whole_format));
-            row.push_back(absent());
-        }
-    }
+            row.points_used += int(radial.used.size()), row.points_excluded += radial.excluded.total();
+    row.effective_field = r.effective_field;
+    if (r.effective_field)
+        row.effective_field_1kw = *r.effective_field / std::sqrt(c.power_kw);
+    row.rule = c.rule;
     return row;
-}
-
-// The cell's text in a format; a text cell as the format writes strings.
-std::string cell_text(const cell& c, format f)
-{
-    switch (c.type) {
-    case kind::absent: return f == format::table ? "-" : f == format::csv ? "" : "null";
-    case kind::verdict:
-        if (f == format::table)
-            return c.verdict ? ">" : "<";
-        return c.verdict ? "true" : "false";
-    case kind::count: return std::to_string(int(c.number));
-    case kind::text:
-        if (f == format::csv)
-            return csv_cell(c.text);
-        if (f == format::json)
-            return json_string(c.text);
-        return printable(c.text); // a file's label, on a terminal
-    case kind::number:
-        if (f != format::table)
-            return shortest(c.number);
-        if (!c.text.empty())
-            return c.text;
-        char t[48];
-        std::snprintf(t, sizeof t, c.table_format, c.number);
-        return t;
-    }
-    return {};
 }
 
 } // namespace
 
-void write_survey_rows(const survey::result& r, const survey_rows_context& c, format f, sink& out)
+const std::vector<column>& survey_columns()
 {
-    const std::vector<std::string> names = column_names();
-    std::vector<std::vector<std::string>> rows;
+    static const std::vector<column> columns = [] {
+        std::vector<column> all;
+        for (const column_spec& spec : survey_table)
+            if (spec.family == column_family::single)
+                all.push_back(column{&spec, 0, spec.name});
+        for (int k = 0; k < antenna::class_count; ++k)
+            for (const column_spec& spec : survey_table)
+                if (spec.family == column_family::per_class)
+                    all.push_back(
+                        column{&spec, k,
+                               std::string(antenna::station_classes[k].key) + "_" + spec.name});
+        return all;
+    }();
+    return columns;
+}
+
+void write_survey_rows(const survey::result& r, const survey_rows_context& c, format f,
+                       const std::vector<column>& columns, sink& out)
+{
+    const row_writer cells(f, out, columns);
+    std::vector<survey_row> sources;
     for (const survey::radial_result& radial : r.radials) {
+        survey_row row;
+        row.radial = &radial;
+        sources.push_back(row);
+    }
+    sources.push_back(effective_row(r, c));
+    std::vector<std::vector<std::string>> rows;
+    for (const survey_row& source : sources) {
         std::vector<std::string> texts;
-        for (const cell& x : radial_row(radial))
-            texts.push_back(cell_text(x, f));
+        for (const column& column : columns)
+            texts.push_back(cells.cell_text(column, column.value(row_sources{nullptr, nullptr, nullptr,
+                                                                             nullptr, &source})));
         rows.push_back(std::move(texts));
     }
-    std::vector<std::string> last;
-    for (const cell& x : effective_row(r, c))
-        last.push_back(cell_text(x, f));
-    rows.push_back(std::move(last));
 
     std::string text;
     switch (f) {
     case format::table: {
         std::vector<std::size_t> widths;
-        for (const std::string& n : names)
-            widths.push_back(n.size());
+        for (const column& column : columns)
+            widths.push_back(column.name.size());
         for (const auto& row : rows)
             for (std::size_t i = 0; i < row.size(); ++i)
                 widths[i] = std::max(widths[i], row[i].size());
-        auto put_line = [&](const std::vector<std::string>& cells) {
-            for (std::size_t i = 0; i < cells.size(); ++i) {
+        auto put_line = [&](const std::vector<std::string>& texts) {
+            for (std::size_t i = 0; i < texts.size(); ++i) {
                 if (i > 0)
                     text += "  ";
                 // The label reads from the left, the numbers line up on the right.
-                const std::string pad(widths[i] - cells[i].size(), ' ');
-                text += i == 0 ? cells[i] + pad : pad + cells[i];
+                const std::string pad(widths[i] - texts[i].size(), ' ');
+                text += columns[i].spec->kind == cell_kind::text ? texts[i] + pad : pad + texts[i];
             }
             while (!text.empty() && text.back() == ' ')
                 text.pop_back();
             text += '\n';
         };
+        std::vector<std::string> names;
+        for (const column& column : columns)
+            names.push_back(column.name);
         put_line(names);
         for (const auto& row : rows)
             put_line(row);
         break;
     }
     case format::csv:
-        for (std::size_t i = 0; i < names.size(); ++i)
-            text += (i ? "," : "") + names[i];
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            text += (i ? "," : "") + columns[i].name;
         text += "\r\n";
         for (const auto& row : rows) {
             for (std::size_t i = 0; i < row.size(); ++i)
@@ -195,7 +192,7 @@ void write_survey_rows(const survey::result& r, const survey_rows_context& c, fo
         for (const auto& row : rows) {
             text += '{';
             for (std::size_t i = 0; i < row.size(); ++i)
-                text += (i ? ",\"" : "\"") + names[i] + "\":" + row[i];
+                text += (i ? ",\"" : "\"") + columns[i].name + "\":" + row[i];
             text += "}\n";
         }
         break;

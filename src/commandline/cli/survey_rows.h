@@ -29,6 +29,8 @@ struct survey_rows_context {
     antenna::rule rule;
 };
 
-void write_survey_rows(const survey::result& r, const survey_rows_context& c, format f, sink& out);
+// Writes the rows of r in the columns given (survey_columns(), or those --columns chose).
+void write_survey_rows(const survey::result& r, const survey_rows_context& c, format f,
+                       const std::vector<column>& columns, sink& out);
 
 } // namespace cli

@@ -5,7 +5,7 @@
 #include "antenna/antenna.h"
 #include "cli/csv_cells.h"
 #include "cli/exhibit_file.h"
-#include "cli/judging.h"
+#include "cli/options.h"
 #include "cli/quantity.h"
 #include "cli/shown_text.h"
 #include "cli/survey_file.h"
@@ -24,32 +24,24 @@
 namespace cli {
 namespace {
 
-// One value of a quantity's option, not a range.
-double single_value(quantity q, const char* name, const char* text, axis* read = nullptr)
+// One value of a station option, not a range.
+double single_value(const value_list& v, const char* name)
 {
-    try {
-        const axis a = read_axis(q, text);
-        if (a.is_range())
-            throw value_error{"a range; a survey is of one station"};
-        if (read)
-            *read = a;
-        return a.first();
-    } catch (const value_error& e) {
-        throw option_error(name, text, e.message);
-    }
+    if (v.is_range())
+        throw option_error(name, v.text(), "a range; a survey is of one station");
+    return v.first();
 }
 
 // The antenna's height in metres, for the five-heights rule; any height above the ground will do,
 // since a tower too short for the charts is just what a survey is made for.
-std::optional<double> height_m(const char* text, double freq)
+std::optional<double> height_m(const std::optional<value_list>& height, double freq)
 {
-    if (!text)
+    if (!height)
         return std::nullopt;
-    axis a;
-    const double value = single_value(quantity::height, "height", text, &a);
+    const double value = single_value(*height, "height");
     if (!(value > 0.0))
-        throw option_error("height", text, "not more than 0");
-    return antenna::wl_to_m(height_wl(value, a.unit(), freq), freq); // metres come back as typed
+        throw option_error("height", height->text(), "not more than 0");
+    return antenna::wl_to_m(height_wl(value, height->unit(), freq), freq); // metres come back as typed
 }
 
 std::string metres(double km)
@@ -129,10 +121,10 @@ void say_what_was_left_out(const survey::result& r, const survey::site& s, const
 std::string station_of(const options& opts)
 {
     if (opts.label)
-        return shown(opts.label);
-    if (std::strcmp(opts.survey, "-") == 0)
+        return shown(*opts.label);
+    if (*opts.survey == "-")
         return {};
-    const std::string path = opts.survey;
+    const std::string& path = *opts.survey;
     return shown(path.substr(path.find_last_of('/') + 1));
 }
 
@@ -159,16 +151,16 @@ int run_survey(const options& opts, sink& out, sink& err)
 {
     if (!opts.freq)
         throw usage_error("--survey needs the frequency the survey was made on: -f FREQ");
-    const double freq = single_value(quantity::freq, "freq", opts.freq);
-    const double power = opts.power ? single_value(quantity::power, "power", opts.power) : 1.0;
-    const survey::site site{freq,
-                            opts.permittivity
-                                ? single_value(quantity::permittivity, "permittivity", opts.permittivity)
-                                : groundwave::land_permittivity,
+    const double freq = single_value(*opts.freq, "freq");
+    const double power = opts.power ? single_value(*opts.power, "power") : 1.0;
+    const survey::site site{freq, opts.ground.permittivity.value_or(groundwave::land_permittivity),
                             height_m(opts.height, freq)};
-    const antenna::rule rule = read_judging(opts).judged_by;
+    const antenna::rule rule = opts.judged.judged_by;
+    const std::vector<column> columns =
+        opts.columns ? chosen_columns(survey_columns(), opts.columns->names, opts.columns->text)
+                     : survey_columns();
 
-    const survey_file file = read_survey_file(opts.survey, err);
+    const survey_file file = read_survey_file(opts.survey->c_str(), err);
     const survey::result result = survey::analyse(file.radials, site);
     say_what_was_left_out(result, site, file.name, err);
     int status = file.bad_records ? 1 : 0;
@@ -178,7 +170,7 @@ int run_survey(const options& opts, sink& out, sink& err)
     }
     if (opts.plot)
         return std::max(status, write_exhibit(opts, file, result, site, power, rule, out, err));
-    write_survey_rows(result, survey_rows_context{power, rule}, opts.output, out);
+    write_survey_rows(result, survey_rows_context{power, rule}, opts.output, columns, out);
     return status;
 }
 

@@ -1,6 +1,7 @@
 // Reading the three station options into a sweep.
 #include "cli/sweep.h"
 
+#include "cli/judging.h"
 #include "cli/shown_text.h"
 
 #include "antenna/evaluate.h"
@@ -15,23 +16,31 @@ namespace {
 constexpr const char* default_freq = "1.0";
 constexpr const char* default_power = "1.0";
 
-axis read_option(quantity q, const char* name, const char* text)
+value_list given_or(const std::optional<value_list>& given, quantity q, const char* start_up)
 {
-    try {
-        return read_axis(q, text);
-    } catch (const value_error& e) {
-        throw usage_error(std::string("--") + name + " " + shown(text) + ": " + e.message);
-    }
+    return given ? *given : read_values(q, start_up);
+}
+
+// What the sweep skipped off the chart: empty when nothing.
+std::string heights_skipped(const sweep& s)
+{
+    const std::int64_t skipped = (s.rows - s.rows_inside) * s.rows_per_station;
+    const std::int64_t rows = s.rows * s.rows_per_station;
+    if (skipped == 0)
+        return {};
+    return (skipped == rows ? "all " : "") + std::to_string(skipped) + " of " + std::to_string(rows) +
+           " rows skipped: their heights are outside " + units::facts_of(quantity::height).range_text +
+           " at their frequencies";
 }
 
 } // namespace
 
-sweep make_sweep(const options& opts)
+sweep make_sweep(const options& opts, std::int64_t rows_per_station)
 {
-    const char* height_text = opts.height ? opts.height : default_height;
-    sweep s{read_option(quantity::freq, "freq", opts.freq ? opts.freq : default_freq),
-            read_option(quantity::height, "height", height_text),
-            read_option(quantity::power, "power", opts.power ? opts.power : default_power)};
+    sweep s{given_or(opts.freq, quantity::freq, default_freq),
+            given_or(opts.height, quantity::height, default_height),
+            given_or(opts.power, quantity::power, default_power)};
+    s.rows_per_station = rows_per_station;
     const std::int64_t f = s.freq.count(), h = s.height.count(), p = s.power.count();
     if (f > max_rows || h > max_rows / f || p > max_rows / (f * h))
         throw usage_error(std::to_string(f) + " frequencies, " + std::to_string(h) + " heights and " +
@@ -43,7 +52,7 @@ sweep make_sweep(const options& opts)
         try {
             check_height(s.height, s.freq.first(), s.freq.last());
         } catch (const value_error& e) {
-            throw usage_error("--height " + shown(height_text) + ": " + e.message);
+            throw option_error("height", s.height.text(), e.message);
         }
     }
     for (std::int64_t i = 0; i < f; ++i) {
@@ -51,13 +60,36 @@ sweep make_sweep(const options& opts)
         s.rows_inside += (inside.last - inside.first) * p;
     }
     if (s.rows_inside == 0)
-        throw usage_error(skipped_rows_message(s));
+        throw usage_error(heights_skipped(s));
     return s;
+}
+
+void skip_short_radials(sweep& s, const judging& j)
+{
+    // The radials' wavelengths grow with the frequency: those too short are the lowest ones.
+    std::int64_t low = 0, high = s.freq.count();
+    while (low < high) {
+        const std::int64_t mid = low + (high - low) / 2;
+        if (ground_fault_at(j, s.freq.at(mid)) == antenna::ground_fault::none)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    s.first_grounded = low;
+    s.rows_short_radials = 0;
+    for (std::int64_t i = 0; i < s.first_grounded; ++i) {
+        const height_span inside = heights_inside(s, s.freq.at(i));
+        s.rows_short_radials += (inside.last - inside.first) * s.power.count();
+    }
+    // None left: the ground system is the mistake, named at the highest frequency, where it
+    // comes nearest.
+    if (s.rows_short_radials == s.rows_inside)
+        check_ground(j, s.freq.last(), s.freq.last());
 }
 
 height_span heights_inside(const sweep& s, double freq)
 {
-    const axis& heights = s.height;
+    const value_list& heights = s.height;
     auto wl_at = [&](std::int64_t i) { return height_wl(heights.at(i), heights.unit(), freq); };
     // The first index whose height is not below the range, then the first above it.
     auto first_where = [&](auto above) {
@@ -77,14 +109,20 @@ height_span heights_inside(const sweep& s, double freq)
     return height_span{first, std::max(first, last)};
 }
 
-std::string skipped_rows_message(const sweep& s)
+std::string skipped_rows_message(const sweep& s, const judging& j)
 {
-    const std::int64_t skipped = s.rows - s.rows_inside;
-    if (skipped == 0)
-        return {};
-    return (skipped == s.rows ? "all " : "") + std::to_string(skipped) + " of " +
-           std::to_string(s.rows) +
-           " rows skipped: their heights are outside 0.05 to 0.625 wl at their frequencies";
+    std::string message = heights_skipped(s);
+    if (!message.empty())
+        message = "varnok: " + message + "\n";
+    if (s.rows_short_radials > 0) {
+        const std::int64_t rows = s.rows * s.rows_per_station;
+        message += "varnok: " + std::to_string(s.rows_short_radials * s.rows_per_station) + " of " +
+                   std::to_string(rows) + " rows skipped: radials of " + shown(j.radial_length.text()) +
+                   " are shorter than the staff's corrections reach (" +
+                   shortest(antenna::shortest_radials_wl) + " wl) below " +
+                   shortest(s.freq.at(s.first_grounded)) + " MHz\n";
+    }
+    return message;
 }
 
 } // namespace cli

@@ -129,7 +129,7 @@ evaluation evaluate(double freq, const height_units& height, double power, rule 
     ev.ground_correction = ground_correction;
     ev.field_1kw_1km = ev.figure8_1kw_1km + ground_correction;
     ev.field_1km = std::sqrt(power / reference_kw) * ev.field_1kw_1km;
-    ev.field_1mi = ev.field_1km / km_per_mile;
+    ev.field_1mi = ev.field_1km / units::km_per_mile;
 
     for (int i = 0; i < class_count; ++i) {
         const class_facts& facts = station_classes[i];

@@ -8,20 +8,17 @@
 
 #include "antenna/antenna.h"
 #include "antenna/station_classes.h"
+#include "units/measures.h"
 
 #include <optional>
 
 namespace antenna {
 
-// A closed range of values; both ends are accepted.
-struct value_range {
-    double low, high;
-    constexpr bool holds(double value) const { return value >= low && value <= high; }
-};
+using units::value_range;
 
 // The ranges the screen's entry keeps: those of frequency and height are the spans of the chart
 // tables, so a reading never extrapolates.
-constexpr value_range freq_range_mhz{0.54, 1.70};
+constexpr value_range freq_range_mhz = units::am_band_mhz;
 constexpr value_range height_range_wl{0.05, 0.625};
 constexpr value_range power_range_kw{0.01, 50.0};
 

@@ -12,6 +12,8 @@
 // so the field has no step.
 #pragma once
 
+#include "units/measures.h"
+
 #include <complex>
 #include <optional>
 #include <vector>
@@ -21,11 +23,14 @@ namespace groundwave {
 // The effective earth radius the Commission's curves are drawn for: 4/3 of 6370 km.
 constexpr double effective_earth_radius_km = 4.0 / 3.0 * 6370.0;
 
-// The domain of the model.
-constexpr double min_freq_mhz = 0.54, max_freq_mhz = 1.70;
+// The domain of the model: the AM band, and these.
+constexpr double min_freq_mhz = units::am_band_mhz.low, max_freq_mhz = units::am_band_mhz.high;
 constexpr double min_distance_km = 0.1, max_distance_km = 5000.0;
 constexpr double min_conductivity_ms_m = 0.1, max_conductivity_ms_m = 5000.0;
 constexpr double min_permittivity = 1.0, max_permittivity = 80.0;
+constexpr units::value_range distance_range_km{min_distance_km, max_distance_km};
+constexpr units::value_range conductivity_range_ms_m{min_conductivity_ms_m, max_conductivity_ms_m};
+constexpr units::value_range permittivity_range{min_permittivity, max_permittivity};
 
 // The ground constants of sea water the Commission's curves use, and the permittivity of their
 // land curves.

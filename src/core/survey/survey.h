@@ -36,8 +36,9 @@ struct site {
 };
 
 // The conductivity search's range, mS/m: the Commission's curves from the poorest land to sea
-// water.
-constexpr double min_conductivity_ms_m = 0.1, max_conductivity_ms_m = 5000.0;
+// water, the ground-wave model's whole domain.
+constexpr double min_conductivity_ms_m = groundwave::min_conductivity_ms_m;
+constexpr double max_conductivity_ms_m = groundwave::max_conductivity_ms_m;
 
 // Points too close to the tower: within one wavelength (the induction field) or within five
 // times a single tower's height (the antenna's own size), 73.186(a)(1).

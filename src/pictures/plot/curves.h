@@ -38,9 +38,10 @@ double min_height(station_class c, double freq);
 double metres_of(double ant_wl, double freq);
 
 // The axes' spans.
-constexpr double fig8_wl_first = 0.05, fig8_wl_last = 0.625;
+constexpr double fig8_wl_first = antenna::height_range_wl.low,
+                 fig8_wl_last = antenna::height_range_wl.high;
 constexpr double fig8_field_first = 200.0, fig8_field_last = 450.0, fig8_field_step = 50.0;
-constexpr double fig7_mhz_first = 0.54, fig7_mhz_last = 1.70;
+constexpr double fig7_mhz_first = units::am_band_mhz.low, fig7_mhz_last = units::am_band_mhz.high;
 constexpr double fig7_height_first = 40.0, fig7_height_last = 180.0, fig7_height_step = 20.0;
 
 // A height axis for Figure 7 that shows the curves and the station's height: 40 to 180 m in

@@ -12,7 +12,7 @@
 namespace plot {
 
 constexpr double groundwave_family_ms_m[] = {5000, 40, 30, 20, 15, 10, 8, 6, 5, 4, 3, 2, 1, 0.5, 0.1};
-constexpr double groundwave_first_km = 1.0, groundwave_last_km = 5000.0;
+constexpr double groundwave_first_km = 1.0, groundwave_last_km = groundwave::max_distance_km;
 
 // The permittivity the family takes at a conductivity: sea water's for 5000 mS/m, else land's.
 inline double family_permittivity(double conductivity_ms_m)

@@ -25,8 +25,11 @@ constexpr double area_right = area_left + area_width, area_bottom = area_top + a
 
 // The curves' arguments: Figure 8 at every 0.0005 wl, Figure 7 at every 0.001 MHz.
 constexpr double fig8_samples_per_wl = 2000, fig7_samples_per_mhz = 1000;
-constexpr int fig8_first_sample = 100, fig8_last_sample = 1250; // 0.05 to 0.625 wl
-constexpr int fig7_first_sample = 540, fig7_last_sample = 1700; // 0.54 to 1.70 MHz
+constexpr int sample_of(double argument, double per_unit) { return int(argument * per_unit + 0.5); }
+constexpr int fig8_first_sample = sample_of(fig8_wl_first, fig8_samples_per_wl);
+constexpr int fig8_last_sample = sample_of(fig8_wl_last, fig8_samples_per_wl);
+constexpr int fig7_first_sample = sample_of(fig7_mhz_first, fig7_samples_per_mhz);
+constexpr int fig7_last_sample = sample_of(fig7_mhz_last, fig7_samples_per_mhz);
 
 // A class's element id: "class-" and its command-line key.
 std::string class_id(int c) { return std::string("class-") + antenna::station_classes[c].key; }

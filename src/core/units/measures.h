@@ -1,0 +1,20 @@
+// Measures every part of the program shares: a range of values, the AM broadcast band the
+// charts and the ground wave cover, and the statute mile.
+#pragma once
+
+namespace units {
+
+// A closed range of values; both ends are accepted.
+struct value_range {
+    double low, high;
+    constexpr bool holds(double value) const { return value >= low && value <= high; }
+};
+
+// The AM broadcast band, in MHz: the span of the Figure 7 and Figure 8 tables, and the ground
+// wave's frequencies.
+constexpr value_range am_band_mhz{0.54, 1.70};
+
+// Kilometres in a statute mile (the field at one mile; distances given in miles).
+constexpr double km_per_mile = 1.609344;
+
+} // namespace units
