@@ -28,6 +28,8 @@ const char* mode_name(cli::mode m)
     case cli::mode::stations: return "stations";
     case cli::mode::plot: return "plot";
     case cli::mode::survey: return "survey";
+    case cli::mode::map: return "map";
+    case cli::mode::study: return "study";
     case cli::mode::help: return "help";
     case cli::mode::version: return "version";
     }

@@ -6,10 +6,12 @@
 #include "cli/groundwave_rows.h"
 #include "cli/judging.h"
 #include "cli/known_field.h"
+#include "cli/map_run.h"
 #include "cli/options.h"
 #include "cli/shown_text.h"
 #include "cli/station_report.h"
 #include "cli/stations.h"
+#include "cli/study_run.h"
 #include "cli/survey_run.h"
 #include "cli/sweep.h"
 #include "fileio/signals.h"
@@ -253,6 +255,8 @@ int run_mode(const options& opts, sink& out, sink& err)
     case mode::stations: return write_stations(opts, out, err);
     case mode::plot: return write_plot(opts, out, err);
     case mode::survey: return run_survey(opts, out, err);
+    case mode::map: return write_map(opts, out, err);
+    case mode::study: return run_study(opts, out, err);
     }
     return 0;
 }

@@ -30,6 +30,8 @@ struct option_texts {
     const char *contour = nullptr, *field_1km = nullptr;
     const char *rule = nullptr, *radials = nullptr, *radial_length = nullptr;
     const char *label = nullptr, *survey = nullptr, *columns = nullptr;
+    const char *site = nullptr, *study = nullptr;
+    bool map = false; // -F geojson or kml
     bool sea = false, over_sea = false, help = false, version = false;
 };
 
@@ -79,6 +81,8 @@ enum : int {
     opt_label,
     opt_survey,
     opt_columns,
+    opt_site,
+    opt_study,
 };
 
 const char short_options[] = ":f:H:p:F:o:hV"; // the leading ':' reports a missing value as ':'
@@ -106,6 +110,8 @@ const struct option long_options[] = {
     {"label", required_argument, nullptr, opt_label},
     {"survey", required_argument, nullptr, opt_survey},
     {"columns", required_argument, nullptr, opt_columns},
+    {"site", required_argument, nullptr, opt_site},
+    {"study", required_argument, nullptr, opt_study},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -147,7 +153,55 @@ format format_named(const char* name)
         return format::csv;
     if (std::strcmp(name, "json") == 0)
         return format::json;
-    throw usage_error("--format " + shown(name) + ": not table, csv or json");
+    throw usage_error("--format " + shown(name) + ": not table, csv, json, geojson or kml");
+}
+
+// The map format -F names, or none for the rows' formats.
+std::optional<map_format> map_format_named(const char* name)
+{
+    if (std::strcmp(name, "geojson") == 0)
+        return map_format::geojson;
+    if (std::strcmp(name, "kml") == 0)
+        return map_format::kml;
+    return std::nullopt;
+}
+
+// --study FILE: the rows of one proposed station against the stations of a file.
+void check_study_options(const option_texts& t)
+{
+    if (t.stations || t.survey || t.plot)
+        throw usage_error(std::string("--study and ") +
+                          (t.stations ? "--stations"
+                           : t.survey ? "--survey"
+                                      : "--plot") +
+                          ": one at a time");
+    if (t.map)
+        throw usage_error(
+            "--study writes rows (table, csv or json): a map is of one station's contours");
+    if (t.distance || t.contour)
+        throw usage_error(std::string(t.distance ? "--distance" : "--contour") +
+                          ": the study takes the contours the rule's table names");
+    if (!t.site)
+        throw usage_error("--study needs the proposed station's --site");
+}
+
+// -F geojson or kml: one station's contours round its site.
+void check_map_options(const option_texts& t)
+{
+    if (t.stations || t.survey || t.plot)
+        throw usage_error(std::string("-F geojson and kml map one station: no ") +
+                          (t.stations ? "--stations"
+                           : t.survey ? "--survey"
+                                      : "--plot") +
+                          " beside them");
+    if (t.columns)
+        throw usage_error("--columns chooses the rows' columns: a map has none");
+    if (t.distance)
+        throw usage_error("--distance goes with the rows: a map draws the contours of --contour");
+    if (!t.site)
+        throw usage_error("-F geojson and kml need the station's --site");
+    if (!t.contour)
+        throw usage_error("-F geojson and kml need the --contour values to draw");
 }
 
 // The message for what getopt_long could not take: an option it does not know (or an ambiguous
@@ -226,6 +280,19 @@ mode mode_of(const option_texts& t, bool output_given)
         return mode::version;
     if (t.plot && !is_plot_kind(t.plot))
         throw not_a_plot_kind(t.plot);
+    if (t.study) {
+        check_study_options(t);
+        return mode::study;
+    }
+    if (t.map) {
+        check_map_options(t);
+        if (t.output_file)
+            throw usage_error("--output writes the chart of --plot: a map goes to standard output");
+        return mode::map;
+    }
+    if (t.site)
+        throw option_error("site", t.site,
+                           "a site places the station of a map (-F geojson or kml) or of --study");
     if (t.survey) {
         check_survey_options(t, output_given);
         return mode::survey;
@@ -402,7 +469,13 @@ options parse_options(int argc, char** argv)
         case 'f': t.freq = optarg; break;
         case 'H': t.height = optarg; break;
         case 'p': t.power = optarg; break;
-        case 'F': opts.output = format_named(optarg), opts.output_given = true; break;
+        case 'F':
+            opts.map = map_format_named(optarg);
+            t.map = opts.map.has_value();
+            if (!t.map)
+                opts.output = format_named(optarg);
+            opts.output_given = true;
+            break;
         case opt_stations: t.stations = optarg; break;
         case 'h':
         case opt_help: t.help = true; break;
@@ -423,6 +496,8 @@ options parse_options(int argc, char** argv)
         case opt_label: t.label = optarg; break;
         case opt_survey: t.survey = optarg; break;
         case opt_columns: t.columns = optarg; break;
+        case opt_site: t.site = optarg; break;
+        case opt_study: t.study = optarg; break;
         case ':': throw usage_error(std::string("option '--") + option_name(optopt) + "' needs a value");
         default: throw not_an_option(argv, optopt);
         }
@@ -439,6 +514,13 @@ options parse_options(int argc, char** argv)
     opts.output_file = text(t.output_file);
     opts.label = text(t.label);
     opts.survey = text(t.survey);
+    opts.study = text(t.study);
+    if (t.site) {
+        const geo::site_reading reading = geo::read_site(t.site);
+        if (!reading.value)
+            throw option_error("site", t.site, reading.error);
+        opts.site = reading.value;
+    }
     if (t.columns)
         opts.columns = column_choice{read_option("columns", t.columns, read_column_names), t.columns};
     read_station(t, opts);

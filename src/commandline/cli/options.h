@@ -9,6 +9,7 @@
 #include "cli/quantity.h"
 #include "cli/row_format.h"
 #include "cli/usage_error.h"
+#include "geo/site.h"
 
 #include <optional>
 #include <string>
@@ -22,12 +23,17 @@ enum class mode {
     stations, // evaluate the stations of a file
     plot,     // draw a chart for one station as SVG
     survey,   // fit a field survey's radials, as rows or (with --plot survey) as SVG
+    map,      // one station's contours round its site, as GeoJSON or KML
+    study,    // the daytime allocation check of one station against those of a file
     help,
     version,
 };
 
 // The pictures of --plot.
 enum class picture { figure_8, figure_7, groundwave, survey };
+
+// The map formats of -F: the station's contours as polygons on the earth.
+enum class map_format { geojson, kml };
 
 // A field of --contour, with its text as typed, which names its column.
 struct contour_value {
@@ -70,6 +76,9 @@ struct options {
     std::optional<std::string> label;     // --label: the station's name in the report and the SVG
     std::optional<std::string> survey;    // --survey: the file of measurements, or "-"
     std::optional<column_choice> columns; // --columns: only these, in this order
+    std::optional<map_format> map;        // -F geojson or kml: the station's contours, not rows
+    std::optional<geo::site> site;        // --site: the station's place on the earth
+    std::optional<std::string> study;     // --study: the stations to check against
 };
 
 // The options whose values are quantities of the table (units/quantities.h), each with its
