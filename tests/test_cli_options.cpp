@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Argv, OptionsRead, ::testing::Values(
     Parsed{"contour_not_a_field", {"--contour", "1,x"}, nullptr, "--contour 1,x: 'x' is not a field in mV/m"},
     Parsed{"contour_zero", {"--contour", "0"}, nullptr, "--contour 0: 0 mV/m: a contour is a field above 0"},
     Parsed{"distance_outside", {"--distance", "6000"}, nullptr, "--distance 6000: 6000 km is outside 0.1 to 5000 km"},
-    Parsed{"format", {"-F", "xml"}, nullptr, "--format xml: not table, csv or json"},
+    Parsed{"format", {"-F", "xml"}, nullptr, "--format xml: not table, csv, json, geojson or kml"},
     Parsed{"plot_kind", {"--plot", "fig9"}, nullptr, "--plot fig9: not fig8, fig7, groundwave or survey"},
     Parsed{"chart_with_ground", {"--plot", "fig8", "--sea"}, nullptr,
            "--plot fig8 draws a chart: the ground wave's options go with --plot groundwave or the rows"},
