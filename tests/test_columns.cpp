@@ -1,6 +1,7 @@
 // The table of output columns: each column found by its name, --columns choosing among a run's,
 // and the manual page's list of columns held to the table.
 #include "cli/columns.h"
+#include "cli/study_run.h"
 #include "cli/survey_rows.h"
 #include "cli/usage_error.h"
 #include "support/cli_run.h"
@@ -179,6 +180,7 @@ TEST(Columns, TheManualPageListsEachColumn)
     ASSERT_FALSE(listed.empty());
     std::vector<cli::column> all = every_column();
     all.insert(all.end(), cli::survey_columns().begin(), cli::survey_columns().end());
+    all.insert(all.end(), cli::study_columns().begin(), cli::study_columns().end());
     for (const cli::column& c : all)
         EXPECT_TRUE(listed.count(manual_name(c)))
             << manual_name(c) << " is not in the manual page's OUTPUT";
