@@ -44,14 +44,14 @@ struct rule_figure {
     double printed, ours, tolerance;
 };
 
-class RuleExample : public testing::Test {
+class MixedPathExample : public testing::Test {
 protected:
     ground_cache grounds;
     const path example = path_of("10:20,5:30,15");
     const path_field field{example, 1.0, grounds};
 };
 
-TEST_F(RuleExample, AgreesWithThePrintedFiguresToTheirThirdDigit)
+TEST_F(MixedPathExample, AgreesWithThePrintedFiguresToTheirThirdDigit)
 {
     const auto& s = field.stretches();
     ASSERT_EQ(s.size(), 3u);
@@ -69,7 +69,7 @@ TEST_F(RuleExample, AgreesWithThePrintedFiguresToTheirThirdDigit)
 
 // The rule reads its 0.025 mV/m contour off the printed 15 mS/m curve at 224.4 km, where our
 // curve gives 0.0225 mV/m; on our curves the method puts it at 183.95 km, not 191.46.
-TEST_F(RuleExample, TheFarContourIsWhereOurCurvesPutIt)
+TEST_F(MixedPathExample, TheFarContourIsWhereOurCurvesPutIt)
 {
     const groundwave::ground fifteen(1.0, 15.0, 15.0);
     const double on_fifteen = *groundwave::contour_km(fifteen, 100.0, 0.025);
@@ -82,7 +82,7 @@ TEST_F(RuleExample, TheFarContourIsWhereOurCurvesPutIt)
     EXPECT_NEAR(*field.field(100.0, contour), 0.025, 0.025 * 1e-6);
 }
 
-TEST_F(RuleExample, ContourFallsOnTheGroundItsFieldCrosses)
+TEST_F(MixedPathExample, ContourFallsOnTheGroundItsFieldCrosses)
 {
     const groundwave::ground five(1.0, 5.0, 15.0);
     const double on_five = *groundwave::contour_km(five, 100.0, 0.5);

@@ -116,7 +116,8 @@ def check_layout(root, what):
     check(not overlap((cx - r, cy - r, cx + r, cy + r), legend), "%s: the station's ring off the legend" % what)
     label = station.findall(NS + "text")[-1]
     tx, ty, width = float(label.get("x")), float(label.get("y")), 8.0 * len(label.text)
-    left = tx - width if label.get("text-anchor") == "end" else tx
+    anchor = label.get("text-anchor")
+    left = tx - width if anchor == "end" else tx - width / 2 if anchor == "middle" else tx
     box = (left, ty - 13, left + width, ty)
     check(not overlap(box, legend), "%s: the station's label %s off the legend %s" % (what, box, legend))
     check(area[0] <= box[0] and box[2] <= area[2] and area[1] <= box[1] and box[3] <= area[3],

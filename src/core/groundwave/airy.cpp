@@ -5,6 +5,7 @@
 // airy.h). The zeros are the published values for the first ten and the asymptotic formulas of
 // Abramowitz and Stegun 10.4.94-10.4.95 beyond, which are good to 1e-9 there.
 #include "groundwave/airy.h"
+#include "groundwave/reciprocal.h"
 
 #include <cmath>
 
@@ -21,9 +22,6 @@ constexpr double minus_ai_prime_at_0 = 0.258819403792806798; // -Ai'(0) = 1 / (3
 // |re| + |im|: a size for convergence tests, without hypot's cost.
 double l1(cplx z) { return std::abs(z.real()) + std::abs(z.imag()); }
 
-// 1 / z without the library's guard against overflow, which moduli from 1e-3 to 1e4 never
-// come near, at a fraction of its cost.
-cplx reciprocal(cplx z) { return std::conj(z) / std::norm(z); }
 
 airy_pair maclaurin(cplx z)
 {

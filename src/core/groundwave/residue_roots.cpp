@@ -7,6 +7,7 @@
 #include "groundwave/residue_roots.h"
 
 #include "groundwave/airy.h"
+#include "groundwave/reciprocal.h"
 
 #include <cmath>
 
@@ -19,9 +20,6 @@ using cplx = std::complex<double>;
 const cplx to_airy_argument = std::polar(1.0, -2.0 * M_PI / 3.0); // t -> the argument of Ai
 const cplx root_direction = std::polar(1.0, -M_PI / 3.0);         // the ray of the roots
 
-// 1 / z without the library's guard against overflow, which the roots' moduli (1 to a few
-// hundred) never come near, at a fraction of its cost.
-cplx reciprocal(cplx z) { return std::conj(z) / std::norm(z); }
 
 // Newton's method on g(t) = w'(t) - q w(t); g'(t) = t w(t) - q w'(t) by Airy's equation.
 cplx refine(cplx t, cplx q)

@@ -51,7 +51,7 @@ private:
     sigset_t before_;
 };
 
-void set_action(int sig, void (*handler)(int))
+void catch_with_all_blocked(int sig, void (*handler)(int))
 {
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
@@ -83,7 +83,7 @@ unfinished_file::unfinished_file(char* name_template) : name_(name_template)
     const sigset_t ending = ending_set();
     for (int sig = 1; sig < NSIG; ++sig)
         if (sigismember(&ending, sig) == 1 && at_default_action(sig)) {
-            set_action(sig, remove_and_end);
+            catch_with_all_blocked(sig, remove_and_end);
             sigaddset(&caught_, sig);
         }
 }
@@ -99,7 +99,7 @@ unfinished_file::~unfinished_file()
     name_noted = 0;
     for (int sig = 1; sig < NSIG; ++sig)
         if (sigismember(&caught_, sig) == 1)
-            set_action(sig, SIG_DFL);
+            catch_with_all_blocked(sig, SIG_DFL);
     errno = saved_errno;
 }
 

@@ -7,9 +7,11 @@
 // area is the rectangle with id "plot-area", and the ticks carry their values as labels (classes
 // "x-tick", "y-tick").
 #include "plot/groundwave_plot.h"
+#include "plot/label_placement.h"
 #include "plot/svg_writer.h"
 
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -55,11 +57,11 @@ public:
         y_ = {span_.low, span_.high, area_bottom, area_top};
     }
 
-    // The polyline of field(d) over the distances, cut where it leaves the plot's bottom.
+    // The points of field(d) over the distances, cut where it leaves the plot's bottom.
     template <class Field>
-    void curve(const std::string& id, const std::string& style, Field field)
+    std::vector<std::pair<double, double>> curve_points(Field field) const
     {
-        raw("<polyline id=\"" + id + "\" fill=\"none\" " + style + " points=\"");
+        std::vector<std::pair<double, double>> points;
         for (int i = 0; i <= samples; ++i) {
             const double d = groundwave_first_km *
                              std::pow(groundwave_last_km / groundwave_first_km, double(i) / samples);
@@ -67,10 +69,19 @@ public:
             const bool below = !(e > span_.low);
             if (below)
                 e = span_.low;
-            raw((i ? " " : "") + coord(x_(d)) + "," + coord(y_(std::fmin(e, span_.high))));
+            points.emplace_back(x_(d), y_(std::fmin(e, span_.high)));
             if (below)
                 break;
         }
+        return points;
+    }
+
+    void curve(const std::string& id, const std::string& style,
+               const std::vector<std::pair<double, double>>& points)
+    {
+        raw("<polyline id=\"" + id + "\" fill=\"none\" " + style + " points=\"");
+        for (std::size_t i = 0; i < points.size(); ++i)
+            raw((i ? " " : "") + coord(points[i].first) + "," + coord(points[i].second));
         raw("\"/>\n");
     }
 
@@ -123,40 +134,237 @@ void draw_axes(document& doc)
                      "text-anchor=\"middle\"");
 }
 
-// A contour's mark: a dotted line across at its field to the crossing and down to the distance
-// axis, a dot on the crossing and the distance beside it.
-void draw_contour(document& doc, const groundwave::ground& g, double e1, double value, int index)
+constexpr box plot_area{area_left, area_top, area_right, area_bottom};
+
+// The owners of marks: the family's curves by their index in the family, and the station's own
+// bold curve.
+constexpr int station_curve_marks = 100;
+
+// How near a mark may come to a label: the reach of its halo; to a curve's name, half a unit.
+constexpr double label_clearance = 2, conductivity_clearance = 0.5;
+
+const text_style callout_style{12, true}, conductivity_style{10};
+// The characters a caption line holds across the page at 12 units, generously.
+constexpr std::size_t note_line_chars = 110;
+const std::string guide_style = "stroke=\"#000000\" stroke-width=\"0.8\" stroke-dasharray=\"2 3\"";
+
+// A label and where it goes; no spot where no place was clear of the marks.
+struct placed_label {
+    std::string text;
+    std::optional<text_spot> spot;
+};
+
+// A contour as the picture shows it: its distance marked where the station's curve crosses it
+// (with a dotted line across at its field to the crossing and down to the distance axis), or a
+// line across at its field where the crossing is off the distance axis; nothing where its field
+// is off the field axis.
+struct contour_mark {
+    double value;
+    std::optional<double> km;
+    bool on_field_axis;
+    point crossing;
+    placed_label label;
+    bool crosses() const { return km && *km >= groundwave_first_km; }
+};
+
+contour_mark lay_out_contour(const document& doc, const groundwave::ground& g, double e1, double value)
 {
-    const auto km = groundwave::contour_km(g, e1, value);
+    contour_mark c{value, groundwave::contour_km(g, e1, value), false, {}, {}};
     const field_span span = doc.span();
-    if (!(value > span.low && value < span.high))
+    c.on_field_axis = value > span.low && value < span.high;
+    if (!c.on_field_axis)
+        return c;
+    const double py = doc.y()(value);
+    if (c.crosses()) {
+        c.crossing = point{doc.x()(*c.km), py};
+        c.label.text = format("%g mV/m at %.1f km", value, *c.km);
+    } else {
+        c.crossing = point{area_right, py};
+        c.label.text = format(c.km ? "%g mV/m nearer than 1 km" : "%g mV/m beyond 5000 km", value);
+    }
+    return c;
+}
+
+void add_contour_marks(page_marks& marks, const contour_mark& c)
+{
+    if (!c.on_field_axis)
+        return;
+    const point p = c.crossing;
+    marks.add_line({area_left, p.y}, p);
+    if (c.crosses()) {
+        marks.add_line(p, {p.x, area_bottom});
+        marks.add_box(box{p.x - 5, p.y - 5, p.x + 5, p.y + 5});
+    }
+}
+
+// A contour's label goes beside its crossing, else along its guides: above the line across
+// (from the crossing towards the field axis), beside the line down, then under the line across.
+// One across the whole plot goes along its line from the right.
+void place_contour_label(page_marks& marks, contour_mark& c)
+{
+    if (!c.on_field_axis)
+        return;
+    const point p = c.crossing, axis_end{area_left, p.y}, foot{p.x, area_bottom};
+    std::vector<text_spot> spots;
+    auto add = [&spots](const std::vector<text_spot>& more) {
+        spots.insert(spots.end(), more.begin(), more.end());
+    };
+    if (c.crosses()) {
+        add(spots_around(p, callout_style, {8, 14, 22}));
+        add(spots_beside(p, axis_end, side::above, 3, 6, callout_style));
+        add(spots_beside(p, foot, side::right, 4, 6, callout_style));
+        add(spots_beside(p, foot, side::left, 4, 6, callout_style));
+        add(spots_beside(p, axis_end, side::below, 3, 6, callout_style));
+    } else {
+        add(spots_beside({area_right - 3, p.y}, axis_end, side::above, 3, 6, callout_style));
+        add(spots_beside({area_right - 3, p.y}, axis_end, side::below, 3, 6, callout_style));
+    }
+    c.label.spot = marks.first_clear(c.label.text, callout_style, spots, plot_area);
+    if (c.label.spot)
+        marks.add_text(c.label.text, callout_style, *c.label.spot);
+}
+
+// A bold label over a white halo.
+void draw_callout(document& doc, const placed_label& label)
+{
+    if (!label.spot)
+        return;
+    const std::string anchor =
+        std::string("font-weight=\"bold\" text-anchor=\"") + anchor_name(label.spot->anchor) + "\"";
+    doc.text(label.spot->x, label.spot->baseline, label.text,
+             anchor +
+                 " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"4\" stroke-linejoin=\"round\"");
+    doc.text(label.spot->x, label.spot->baseline, label.text, anchor);
+}
+
+void draw_contour(document& doc, const contour_mark& c, int index)
+{
+    if (!c.on_field_axis)
         return;
     doc.raw(format("<g class=\"contour\" id=\"contour-%d\">\n", index));
-    const double py = doc.y()(value);
-    const std::string guide = "stroke=\"#000000\" stroke-width=\"0.8\" stroke-dasharray=\"2 3\"";
-    if (km && *km >= groundwave_first_km) {
-        const double px = doc.x()(*km);
-        doc.line(area_left, py, px, py, guide);
-        doc.line(px, py, px, area_bottom, guide);
-        doc.raw("<circle cx=\"" + doc.coord(px) + "\" cy=\"" + doc.coord(py) +
+    const point p = c.crossing;
+    doc.line(area_left, p.y, p.x, p.y, guide_style);
+    if (c.crosses()) {
+        doc.line(p.x, p.y, p.x, area_bottom, guide_style);
+        doc.raw("<circle cx=\"" + doc.coord(p.x) + "\" cy=\"" + doc.coord(p.y) +
                 "\" r=\"4\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"1.5\"/>\n");
-        const std::string label = format("%g mV/m at %.1f km", value, *km);
-        const bool left = px > area_right - 160;
-        const std::string anchor =
-            std::string("font-weight=\"bold\" text-anchor=\"") + (left ? "end" : "start") + "\"";
-        const double tx = left ? px - 8 : px + 8, ty = py - 8;
-        doc.text(
-            tx, ty, label,
-            anchor +
-                " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"4\" stroke-linejoin=\"round\"");
-        doc.text(tx, ty, label, anchor);
-    } else {
-        doc.line(area_left, py, area_right, py, guide);
-        doc.text(area_right - 6, py - 6,
-                 format(km ? "%g mV/m nearer than 1 km" : "%g mV/m beyond 5000 km", value),
-                 "font-weight=\"bold\" text-anchor=\"end\"");
     }
+    draw_callout(doc, c.label);
     doc.raw("</g>\n");
+}
+
+// Where a curve drawn through points (falling, y growing along it) crosses the level y, if
+// it does: between two of its points, in a straight line as it is drawn.
+std::optional<double> crossing_x(const std::vector<std::pair<double, double>>& points, double y)
+{
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const auto [x0, y0] = points[i - 1];
+        const auto [x1, y1] = points[i];
+        if (y0 <= y && y <= y1)
+            return y1 == y0 ? x0 : x0 + (y - y0) / (y1 - y0) * (x1 - x0);
+    }
+    return std::nullopt;
+}
+
+// A family curve's label, set on its own curve where it crosses one of three fields low in the
+// plot, taken in turn down the family so that neighbouring curves' labels fall on different
+// rows, else where it crosses a field between or above them: the first of these that no other
+// line, guide or label comes near; failing that, the first that only the family's other thin
+// curves pass near. Where the curves bunch (the poorer grounds, the higher frequencies) a label
+// may find no room and is left out.
+placed_label place_conductivity_label(page_marks& marks, const document& doc,
+                                      const std::vector<std::pair<double, double>>& curve, double sigma,
+                                      int index, bool under_the_bold, std::vector<int> family)
+{
+    const double low = doc.span().low;
+    const double rows[] = {low * 1e3, low * 1e2, low * 1e1};
+    std::vector<double> fields;
+    for (int k = 0; k < 3; ++k)
+        fields.push_back(rows[(index + k) % 3]);
+    for (int eighths = 4; eighths <= 48; ++eighths)
+        if (eighths % 8 != 0 || eighths > 24) // the rows are taken already
+            fields.push_back(low * std::pow(10.0, eighths / 8.0));
+    std::vector<text_spot> spots;
+    for (double field : fields) {
+        const double py = doc.y()(field);
+        if (const auto px = crossing_x(curve, py))
+            spots.push_back({*px, py + 3, text_anchor::middle});
+    }
+    std::vector<int> own{index};
+    if (under_the_bold)
+        own.push_back(station_curve_marks), family.push_back(station_curve_marks);
+    placed_label label{conductivity_label(sigma), {}};
+    label.spot = marks.first_clear(label.text, conductivity_style, spots, plot_area, own);
+    if (!label.spot)
+        label.spot = marks.first_clear(label.text, conductivity_style, spots, plot_area, family);
+    if (label.spot)
+        marks.add_text(label.text, conductivity_style, *label.spot);
+    return label;
+}
+
+void draw_conductivity_label(document& doc, const placed_label& label)
+{
+    if (!label.spot)
+        return;
+    const std::string attrs = "text-anchor=\"middle\" font-size=\"10\"";
+    doc.text(label.spot->x, label.spot->baseline, label.text,
+             attrs +
+                 " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"3\" stroke-linejoin=\"round\"");
+    doc.text(label.spot->x, label.spot->baseline, label.text, attrs + " fill=\"#34495e\"");
+}
+
+// Values listed in words: "5", "5 and 0.5", "5, 1 and 0.5".
+std::string listed(const std::vector<std::string>& values)
+{
+    std::string list;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == values.size() ? " and " : ", ") + values[i];
+    return list;
+}
+
+// What the picture leaves out, for the caption: contours off the field axis, and labels that
+// found no room; empty when it leaves out nothing.
+std::string left_out(const document& doc, const std::vector<contour_mark>& contours,
+                     const std::vector<placed_label>& conductivities)
+{
+    std::vector<std::string> off_axis, unlabelled, unnamed;
+    for (const contour_mark& c : contours)
+        if (!c.on_field_axis)
+            off_axis.push_back(format("%g", c.value));
+        else if (!c.label.spot)
+            unlabelled.push_back(c.label.text);
+    for (const placed_label& l : conductivities)
+        if (!l.spot)
+            unnamed.push_back(l.text);
+    std::vector<std::string> items;
+    const field_span span = doc.span();
+    if (!off_axis.empty())
+        items.push_back(format("the %s mV/m contour%s, off the field axis (%g to %g mV/m)",
+                               listed(off_axis).c_str(), off_axis.size() > 1 ? "s" : "", span.low,
+                               span.high));
+    if (!unlabelled.empty())
+        items.push_back(format("the label%s %s, for want of room", unlabelled.size() > 1 ? "s" : "",
+                               listed(unlabelled).c_str()));
+    if (!unnamed.empty())
+        items.push_back(format("the name%s of the %s mS/m curve%s, for want of room",
+                               unnamed.size() > 1 ? "s" : "", listed(unnamed).c_str(),
+                               unnamed.size() > 1 ? "s" : ""));
+    std::string note;
+    for (const std::string& item : items)
+        note += (note.empty() ? "Not drawn: " : "; ") + item;
+    return note.empty() ? note : note + ".";
+}
+
+// The note in lines of at most note_line_chars, each broken after a "; " where it can be.
+std::vector<std::string> note_lines(const std::string& note)
+{
+    std::vector<std::string> lines;
+    for (std::string rest = note; !rest.empty();) {
+        auto [line, more] = svg::caption_lines(rest, note_line_chars);
+        lines.push_back(line);
+        rest = more;
+    }
+    return lines;
 }
 
 } // namespace
@@ -166,72 +374,92 @@ std::string conductivity_label(double conductivity_ms_m) { return format("%g", c
 bool write_groundwave_svg(std::ostream& out, const groundwave_station& s, const exhibit& about)
 {
     document doc(out, s.field_1km_mv_m);
+    const double e1 = s.field_1km_mv_m;
+
+    // The lines first, then the contours' marks, then the labels, each kept clear of the marks
+    // laid out before it: the contours' distances before the curves' names.
+    page_marks marks(label_clearance);
+    marks.add_frame(plot_area);
+    struct family_curve {
+        double sigma;
+        std::vector<std::pair<double, double>> points;
+    };
+    std::vector<family_curve> family;
+    int own_index = -1; // the family's curve under the bold one, if any
+    for (double sigma : groundwave_family_ms_m) {
+        const double eps = family_permittivity(sigma);
+        const groundwave::ground g(s.freq_mhz, sigma, eps);
+        family.push_back({sigma, doc.curve_points([&](double d) { return g.field(e1, d); })});
+        const int index = int(family.size()) - 1;
+        marks.add_polyline(family.back().points, index);
+        if (sigma == s.conductivity_ms_m && eps == s.permittivity)
+            own_index = index; // the bold curve lies on this one: its name is the bold curve's too
+    }
+    const auto inverse = doc.curve_points([&](double d) { return e1 / d; });
+    marks.add_polyline(inverse);
+    const groundwave::ground own(s.freq_mhz, s.conductivity_ms_m, s.permittivity);
+    const auto own_points = doc.curve_points([&](double d) { return own.field(e1, d); });
+    marks.add_polyline(own_points, station_curve_marks);
+
+    std::vector<contour_mark> contours;
+    for (double value : s.contours_mv_m)
+        contours.push_back(lay_out_contour(doc, own, e1, value));
+    for (const contour_mark& c : contours)
+        add_contour_marks(marks, c);
+    for (contour_mark& c : contours)
+        place_contour_label(marks, c);
+    // A curve's name is set on its own curve, among others: it may come nearer to them.
+    marks.set_clearance(conductivity_clearance);
+    std::vector<int> family_marks;
+    for (std::size_t i = 0; i < family.size(); ++i)
+        family_marks.push_back(int(i));
+    std::vector<placed_label> conductivities;
+    for (std::size_t i = 0; i < family.size(); ++i)
+        conductivities.push_back(place_conductivity_label(marks, doc, family[i].points, family[i].sigma,
+                                                          int(i), int(i) == own_index, family_marks));
+
     const std::string title =
         format("Ground wave at %g kHz: field against distance", s.freq_mhz * 1000.0);
     const std::string first =
         format("%g kHz, %.2f mV/m at 1 km (inverse distance); station's ground %g mS/m, "
                "permittivity %g (bold).",
-               s.freq_mhz * 1000.0, s.field_1km_mv_m, s.conductivity_ms_m, s.permittivity);
+               s.freq_mhz * 1000.0, e1, s.conductivity_ms_m, s.permittivity);
     const std::string second =
         format("Smooth earth of radius %.0f km; land curves permittivity %g, sea %g. "
                "Thin lines: conductivity in mS/m; dashed: inverse distance.",
                groundwave::effective_earth_radius_km, groundwave::land_permittivity,
                groundwave::sea_permittivity);
+    const std::string note = left_out(doc, contours, conductivities);
+    const std::vector<std::string> notes = note_lines(note);
     const std::string made = exhibit_line(about);
-    doc.begin(page_width, page_height, 12, title,
-              first + " " + second + (made.empty() ? "" : " " + made));
+    const double height = page_height + 18.0 * double(notes.size());
+    doc.begin(page_width, height, 12, title,
+              first + " " + second + (note.empty() ? "" : " " + note) +
+                  (made.empty() ? "" : " " + made));
     draw_axes(doc);
 
     doc.raw("<g id=\"family\">\n");
-    // Each curve is labelled where it crosses one of three fields low in the plot, taken in turn
-    // down the family, so that neighbouring curves' labels fall on different rows; where the
-    // curves bunch (the poorer grounds, the higher frequencies) a label that would run into one
-    // already on its row goes to the next row, or is left out where none has room.
-    const field_span span = doc.span();
-    const double label_fields[] = {span.low * 1e3, span.low * 1e2, span.low * 1e1};
-    std::vector<std::pair<double, double>> taken[3]; // each row's labels, left and right
-    int n = 0;
-    for (double sigma : groundwave_family_ms_m) {
-        const groundwave::ground g(s.freq_mhz, sigma, family_permittivity(sigma));
-        doc.curve("ground-" + conductivity_label(sigma), "stroke=\"#5a6e8c\" stroke-width=\"0.8\"",
-                  [&](double d) { return g.field(s.field_1km_mv_m, d); });
-        const int first_row = n++ % 3;
-        const std::string label = conductivity_label(sigma);
-        const double half_width = 3.0 * label.size() + 2.0; // 10-unit sans-serif, generously
-        for (int k = 0; k < 3; ++k) {
-            const int row = (first_row + k) % 3;
-            const auto km = groundwave::contour_km(g, s.field_1km_mv_m, label_fields[row]);
-            if (!km || *km < groundwave_first_km)
-                continue;
-            const double px = doc.x()(*km), py = doc.y()(label_fields[row]);
-            bool clear = true;
-            for (const auto& [left, right] : taken[row])
-                clear = clear && (px + half_width < left || px - half_width > right);
-            if (!clear)
-                continue;
-            taken[row].emplace_back(px - half_width, px + half_width);
-            const std::string attrs = "text-anchor=\"middle\" font-size=\"10\"";
-            doc.text(
-                px, py + 3, label,
-                attrs +
-                    " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"3\" stroke-linejoin=\"round\"");
-            doc.text(px, py + 3, label, attrs + " fill=\"#34495e\"");
-            break;
-        }
-    }
+    for (const family_curve& c : family)
+        doc.curve("ground-" + conductivity_label(c.sigma), "stroke=\"#5a6e8c\" stroke-width=\"0.8\"",
+                  c.points);
     doc.raw("</g>\n");
     doc.curve("inverse-distance", "stroke=\"#000000\" stroke-width=\"1\" stroke-dasharray=\"8 4\"",
-              [&](double d) { return s.field_1km_mv_m / d; });
-    const groundwave::ground own(s.freq_mhz, s.conductivity_ms_m, s.permittivity);
-    doc.curve("station-ground", "stroke=\"#c0392b\" stroke-width=\"2.6\"",
-              [&](double d) { return own.field(s.field_1km_mv_m, d); });
-    for (std::size_t i = 0; i < s.contours_mv_m.size(); ++i)
-        draw_contour(doc, own, s.field_1km_mv_m, s.contours_mv_m[i], int(i));
+              inverse);
+    doc.curve("station-ground", "stroke=\"#c0392b\" stroke-width=\"2.6\"", own_points);
+    for (std::size_t i = 0; i < contours.size(); ++i)
+        draw_contour(doc, contours[i], int(i));
+    doc.raw("<g id=\"conductivity-labels\">\n");
+    for (const placed_label& label : conductivities)
+        draw_conductivity_label(doc, label);
+    doc.raw("</g>\n");
 
-    doc.text(area_left, page_height - 56, first, "id=\"caption\"");
-    doc.text(area_left, page_height - 38, second, "");
+    double y = height - 56 - 18.0 * double(notes.size());
+    doc.text(area_left, y, first, "id=\"caption\"");
+    doc.text(area_left, y += 18, second, "");
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        doc.text(area_left, y += 18, notes[i], i == 0 ? "id=\"left-out\"" : "");
     if (!made.empty())
-        doc.text(area_left, page_height - 20, made, "id=\"exhibit\" fill=\"#555555\"");
+        doc.text(area_left, y += 18, made, "id=\"exhibit\" fill=\"#555555\"");
     doc.end();
     return bool(out);
 }

@@ -6,6 +6,7 @@
 // north at the top, its rings every round number of mV/m. Every line differs from the others by
 // its dash pattern as well as its colour, so a black-and-white print still reads.
 #include "plot/survey_svg.h"
+#include "plot/label_placement.h"
 #include "plot/svg_writer.h"
 
 #include "antenna/minimum.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -60,11 +62,29 @@ log_axis decades(double low, double high, double unit_first, double unit_last)
     return log_axis{first, last, unit_first, unit_last};
 }
 
+// A decade's value as its tick shows it: in full from 0.0001 to 10000, as a power of ten beyond
+// (a survey's field may be as small as a double holds).
 std::string decade_label(int decade)
 {
+    if (decade < -4 || decade > 4)
+        return format("1e%d", decade);
     return decade < 0 ? format("%.*f", -decade, std::pow(10.0, decade))
                       : format("%.0f", std::pow(10.0, decade));
 }
+
+// Every how many decades an axis labels one, so that labels reaching extent units along it keep
+// apart: 1, 2, 3 or 5 times a power of ten. The decades labelled are its multiples.
+int decade_label_step(const log_axis& axis, double extent)
+{
+    const double per_decade =
+        std::fabs(axis.unit_last - axis.unit_first) / double(axis.last_decade - axis.first_decade);
+    for (int power = 1;; power *= 10)
+        for (int mantissa : {1, 2, 3, 5})
+            if (per_decade * mantissa * power >= extent || power >= 1000)
+                return mantissa * power;
+}
+
+const text_style tick_style{11};
 
 std::string bearing_text(const std::optional<double>& b)
 {
@@ -114,8 +134,21 @@ void draw_radial(writer& w, int index, const survey::radial& measured, const sur
                format("not fitted: %d point%s left", int(r.used.size()), r.used.size() == 1 ? "" : "s"));
     }
 
+    // A decade's grid line and labelled tick where its labels keep apart (with a line's room
+    // between them), a short mark at each decade between.
+    double widest_x = 0, widest_y = 0;
+    for (int k = x.first_decade; k <= x.last_decade; ++k)
+        widest_x = std::max(widest_x, text_width(decade_label(k), tick_style));
+    for (int k = y.first_decade; k <= y.last_decade; ++k)
+        widest_y = std::max(widest_y, text_width(decade_label(k), tick_style));
+    const int x_step = decade_label_step(x, widest_x + tick_style.font_size);
+    const int y_step = decade_label_step(y, 2 * tick_style.font_size);
     for (int k = x.first_decade; k <= x.last_decade; ++k) {
         const double px = x(std::pow(10.0, k));
+        if (k % x_step != 0) {
+            w.line(px, area_bottom, px, area_bottom + 3, "stroke=\"#000000\"");
+            continue;
+        }
         w.line(px, area_top, px, area_bottom, "stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
         w.raw("<g class=\"x-tick\">");
         w.line(px, area_bottom, px, area_bottom + 5, "stroke=\"#000000\"");
@@ -124,6 +157,10 @@ void draw_radial(writer& w, int index, const survey::radial& measured, const sur
     }
     for (int k = y.first_decade; k <= y.last_decade; ++k) {
         const double py = y(std::pow(10.0, k));
+        if (k % y_step != 0) {
+            w.line(area_left - 3, py, area_left, py, "stroke=\"#000000\"");
+            continue;
+        }
         w.line(area_left, py, area_right, py, "stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
         w.raw("<g class=\"y-tick\">");
         w.line(area_left - 5, py, area_left, py, "stroke=\"#000000\"");
@@ -136,7 +173,10 @@ void draw_radial(writer& w, int index, const survey::radial& measured, const sur
         area_left, area_top, area_width, area_height));
     w.text(area_left + area_width / 2, area_bottom + 31, "distance (km)",
            "text-anchor=\"middle\" font-size=\"11\"");
-    w.upright_text(area_left - 44, area_top + area_height / 2, "field (mV/m)",
+    // The field axis's title clear of its widest tick label, its descenders (right of its
+    // baseline, read upwards) a little way off.
+    const double title_x = std::min(area_left - 44, area_left - 8 - widest_y - 5);
+    w.upright_text(title_x, area_top + area_height / 2, "field (mV/m)",
                    "text-anchor=\"middle\" font-size=\"11\"");
 
     // The lines are clipped to the plot area, where a curve may leave it at its ends.
@@ -172,100 +212,223 @@ void draw_radial(writer& w, int index, const survey::radial& measured, const sur
     w.raw("</g>\n");
 }
 
+// The rings' step: 10, 20, 25, 50, 100 ... mV/m, the least that makes at most five rings to the
+// largest field. A field too weak for any station still gets rings to its own scale.
 double nice_ring_step(double largest)
 {
+    if (largest < 10.0) {
+        const double unit = std::pow(10.0, std::floor(std::log10(largest / 5.0)));
+        for (double mantissa : {1.0, 2.0, 2.5, 5.0})
+            if (largest / (mantissa * unit) <= 5.0)
+                return mantissa * unit;
+        return 10.0 * unit;
+    }
     for (double step : {10.0, 20.0, 25.0, 50.0, 100.0, 200.0, 250.0, 500.0, 1000.0, 2000.0, 5000.0})
         if (largest / step <= 5.0)
             return step;
     return std::pow(10.0, std::ceil(std::log10(largest / 5.0)));
 }
 
-// The polar pattern with its centre at (cx, cy).
-void draw_pattern(writer& w, const survey::result& r, double cx, double cy)
-{
+// The polar pattern laid out around its centre: the radials in bearing order, the rings, the
+// outline, and where each label goes.
+struct pattern_layout {
     struct spoke {
         double bearing, field;
         std::string label;
     };
+    struct ring {
+        double field;
+        std::string value;
+        std::optional<text_spot> spot; // none where no place is clear of the pattern
+    };
+    double cx, cy, outer, scale;
     std::vector<spoke> spokes;
-    for (const survey::radial_result& radial : r.radials)
-        if (radial.fitted)
-            spokes.push_back({std::fmod(radial.bearing_deg.value_or(0.0), 360.0),
-                              radial.fitted->field_1km, radial.label});
-    std::stable_sort(spokes.begin(), spokes.end(),
-                     [](const spoke& a, const spoke& b) { return a.bearing < b.bearing; });
-    double largest = r.effective_field.value_or(0.0);
-    for (const spoke& s : spokes)
-        largest = std::max(largest, s.field);
-    if (!(largest > 0.0))
-        largest = 1.0;
-    const double step = nice_ring_step(largest);
-    const double outer = std::ceil(largest * 1.1 / step) * step; // room for the labels beyond
-    const double scale = polar_radius / outer;
-    auto at = [&](double bearing_deg, double field) {
+    std::vector<ring> rings;
+    std::vector<std::pair<double, double>> outline;
+
+    std::pair<double, double> at(double bearing_deg, double field) const
+    {
         const double t = bearing_deg * M_PI / 180.0;
         return std::pair{cx + field * scale * std::sin(t), cy - field * scale * std::cos(t)};
-    };
+    }
+};
 
-    w.raw("<g id=\"polar-pattern\">\n");
-    // The rings' values along the middle of the widest gap between radials, clear of their labels.
-    double label_bearing = 45.0, widest = 0.0;
+const text_style ring_style{10}, bearing_style{10}, radial_style{11, true};
+
+// The bearings a ring's value is tried at, in turn: the middle of the widest gap between radials
+// (clear of their labels), on the way between two bearings' lines; then the other ways between
+// them, nearest first; then every 5 degrees, nearest first.
+std::vector<double> ring_label_bearings(const std::vector<pattern_layout::spoke>& spokes)
+{
+    double first = 45.0, widest = 0.0;
     for (std::size_t i = 0; i < spokes.size(); ++i) {
         const double from = spokes[i].bearing;
         const double to = i + 1 < spokes.size() ? spokes[i + 1].bearing : spokes[0].bearing + 360.0;
         if (to - from > widest)
-            widest = to - from, label_bearing = from + (to - from) / 2;
+            widest = to - from, first = from + (to - from) / 2;
     }
-    label_bearing = std::floor(label_bearing / 30.0) * 30.0 + 15.0; // between the bearings' lines
-    for (double ring = step; ring <= outer + step / 1000; ring += step) {
-        w.circle(cx, cy, ring * scale,
-                 "class=\"ring\" fill=\"none\" stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
-        const auto [lx, ly] = at(label_bearing, ring);
-        w.text(lx, ly + 4, format("%.0f", ring),
-               "text-anchor=\"middle\" font-size=\"10\" fill=\"#555555\" stroke=\"#ffffff\" "
-               "stroke-width=\"3\" "
-               "paint-order=\"stroke\"");
-    }
-    for (int b = 0; b < 360; b += 30) {
-        const auto [x, y] = at(b, outer);
-        w.line(cx, cy, x, y, "stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
-        const auto [lx, ly] = at(b, outer * 1.09);
-        w.text(lx, ly + 4, format("%d\xC2\xB0", b),
-               "text-anchor=\"middle\" font-size=\"10\" fill=\"#555555\"");
-    }
+    first = std::fmod(std::floor(first / 30.0) * 30.0 + 15.0, 360.0);
+    auto apart = [first](double b) {
+        const double d = std::fabs(b - first);
+        return std::min(d, 360.0 - d);
+    };
+    std::vector<double> between, every_five;
+    for (int b = 15; b < 360; b += 30)
+        between.push_back(b);
+    for (int b = 5; b < 360; b += 5)
+        if (b % 30 != 15 && b % 30 != 0)
+            every_five.push_back(b);
+    for (auto* bearings : {&between, &every_five})
+        std::stable_sort(bearings->begin(), bearings->end(),
+                         [&](double a, double b) { return apart(a) < apart(b); });
+    between.insert(between.end(), every_five.begin(), every_five.end());
+    return between;
+}
+
+pattern_layout lay_out_pattern(const survey::result& r, double cx, double cy)
+{
+    pattern_layout p{cx, cy, 0, 0, {}, {}, {}};
+    for (const survey::radial_result& radial : r.radials)
+        if (radial.fitted)
+            p.spokes.push_back({std::fmod(radial.bearing_deg.value_or(0.0), 360.0),
+                                radial.fitted->field_1km, radial.label});
+    std::stable_sort(p.spokes.begin(), p.spokes.end(),
+                     [](const auto& a, const auto& b) { return a.bearing < b.bearing; });
+    double largest = r.effective_field.value_or(0.0);
+    for (const auto& s : p.spokes)
+        largest = std::max(largest, s.field);
+    if (!(largest > 0.0))
+        largest = 1.0;
+    const double step = nice_ring_step(largest);
+    p.outer = std::ceil(largest * 1.1 / step) * step; // room for the labels beyond
+    p.scale = polar_radius / p.outer;
+
     // The pattern, linear in the bearing from each radial to the next and round to the first.
-    std::vector<std::pair<double, double>> outline;
-    if (spokes.size() == 1) {
+    if (p.spokes.size() == 1) {
         for (int b = 0; b <= 360; ++b)
-            outline.push_back(at(b, spokes[0].field));
+            p.outline.push_back(p.at(b, p.spokes[0].field));
     }
-    for (std::size_t i = 0; spokes.size() > 1 && i < spokes.size(); ++i) {
-        const spoke& from = spokes[i];
-        const spoke& to = spokes[(i + 1) % spokes.size()];
+    for (std::size_t i = 0; p.spokes.size() > 1 && i < p.spokes.size(); ++i) {
+        const auto& from = p.spokes[i];
+        const auto& to = p.spokes[(i + 1) % p.spokes.size()];
         const double span =
-            i + 1 == spokes.size() ? to.bearing + 360.0 - from.bearing : to.bearing - from.bearing;
+            i + 1 == p.spokes.size() ? to.bearing + 360.0 - from.bearing : to.bearing - from.bearing;
         const int steps = std::max(1, int(std::ceil(span)));
         for (int k = 0; k < steps; ++k) {
             const double t = double(k) / steps;
-            outline.push_back(at(from.bearing + t * span, from.field + t * (to.field - from.field)));
+            p.outline.push_back(p.at(from.bearing + t * span, from.field + t * (to.field - from.field)));
         }
     }
-    if (!outline.empty()) {
-        outline.push_back(outline.front());
-        w.polyline(outline, format("id=\"pattern\" stroke=\"%s\" stroke-width=\"1.8\"", pattern_colour));
-    }
+    if (!p.outline.empty())
+        p.outline.push_back(p.outline.front());
+
+    // The rings' values keep clear of the pattern, the effective field's circle, the radials'
+    // points and names, the bearings' names and each other; the rings and the bearings' lines
+    // are light, and a value's halo covers them.
+    page_marks marks(2);
+    marks.add_polyline(p.outline);
     if (r.effective_field)
-        w.circle(cx, cy, *r.effective_field * scale,
+        marks.add_circle(point{cx, cy}, *r.effective_field * p.scale);
+    for (const auto& s : p.spokes) {
+        const auto [x, y] = p.at(s.bearing, s.field);
+        marks.add_box(box{x - 3, y - 3, x + 3, y + 3});
+        const auto [lx, ly] = p.at(s.bearing, s.field + p.outer * 0.07);
+        marks.add_text(s.label, radial_style, text_spot{lx, ly + 4, text_anchor::middle});
+    }
+    for (int b = 0; b < 360; b += 30) {
+        const auto [lx, ly] = p.at(b, p.outer * 1.09);
+        marks.add_text(format("%d\xC2\xB0", b), bearing_style,
+                       text_spot{lx, ly + 4, text_anchor::middle});
+    }
+    const std::vector<double> bearings = ring_label_bearings(p.spokes);
+    const box anywhere{cx - 2 * polar_radius, cy - 2 * polar_radius, cx + 2 * polar_radius,
+                       cy + 2 * polar_radius};
+    for (double ring = step; ring <= p.outer + step / 1000; ring += step)
+        p.rings.push_back({ring, format("%g", ring), std::nullopt});
+    auto spot_at = [&p](double bearing, double ring) {
+        const auto [lx, ly] = p.at(bearing, ring);
+        return text_spot{lx, ly + 4, text_anchor::middle};
+    };
+    // All the values along one bearing where one has room for them all; else each at the first
+    // bearing with room for it.
+    for (double b : bearings) {
+        page_marks with_values = marks;
+        bool all = true;
+        for (const auto& ring : p.rings) {
+            const text_spot spot = spot_at(b, ring.field);
+            all = with_values.first_clear(ring.value, ring_style, {spot}, anywhere).has_value();
+            if (!all)
+                break;
+            with_values.add_text(ring.value, ring_style, spot);
+        }
+        if (all) {
+            for (auto& ring : p.rings)
+                ring.spot = spot_at(b, ring.field);
+            return p;
+        }
+    }
+    for (auto& ring : p.rings) {
+        std::vector<text_spot> spots;
+        for (double b : bearings)
+            spots.push_back(spot_at(b, ring.field));
+        ring.spot = marks.first_clear(ring.value, ring_style, spots, anywhere);
+        if (ring.spot)
+            marks.add_text(ring.value, ring_style, *ring.spot);
+    }
+    return p;
+}
+
+void draw_pattern(writer& w, const pattern_layout& p, const survey::result& r)
+{
+    w.raw("<g id=\"polar-pattern\">\n");
+    for (const auto& ring : p.rings) {
+        w.circle(p.cx, p.cy, ring.field * p.scale,
+                 "class=\"ring\" fill=\"none\" stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
+        if (ring.spot)
+            w.text(ring.spot->x, ring.spot->baseline, ring.value,
+                   "text-anchor=\"middle\" font-size=\"10\" fill=\"#555555\" stroke=\"#ffffff\" "
+                   "stroke-width=\"3\" "
+                   "paint-order=\"stroke\"");
+    }
+    for (int b = 0; b < 360; b += 30) {
+        const auto [x, y] = p.at(b, p.outer);
+        w.line(p.cx, p.cy, x, y, "stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
+        const auto [lx, ly] = p.at(b, p.outer * 1.09);
+        w.text(lx, ly + 4, format("%d\xC2\xB0", b),
+               "text-anchor=\"middle\" font-size=\"10\" fill=\"#555555\"");
+    }
+    if (!p.outline.empty())
+        w.polyline(p.outline,
+                   format("id=\"pattern\" stroke=\"%s\" stroke-width=\"1.8\"", pattern_colour));
+    if (r.effective_field)
+        w.circle(p.cx, p.cy, *r.effective_field * p.scale,
                  format("id=\"effective-circle\" fill=\"none\" stroke=\"%s\" stroke-width=\"1.5\" "
                         "stroke-dasharray=\"8 4\"",
                         effective_colour));
-    for (const spoke& s : spokes) {
-        const auto [x, y] = at(s.bearing, s.field);
+    for (const auto& s : p.spokes) {
+        const auto [x, y] = p.at(s.bearing, s.field);
         w.circle(x, y, 3, "class=\"radial-field\" fill=\"#000000\"");
-        const auto [lx, ly] = at(s.bearing, s.field + outer * 0.07);
+        const auto [lx, ly] = p.at(s.bearing, s.field + p.outer * 0.07);
         w.text(lx, ly + 4, s.label, "text-anchor=\"middle\" font-size=\"11\" font-weight=\"bold\"");
     }
     w.raw("</g>\n");
+}
+
+// What the pattern leaves out, for the caption: the rings' values that found no room; empty
+// when it shows them all.
+std::string left_out(const pattern_layout& p)
+{
+    std::string values;
+    int n = 0;
+    for (const auto& ring : p.rings)
+        if (!ring.spot)
+            values += (n++ ? ", " : "") + ring.value;
+    if (n == 0)
+        return "";
+    const std::string step = p.rings.front().value;
+    return format(
+        "Not drawn: the value%s of the %s mV/m ring%s (rings every %s mV/m), for want of room.",
+        n > 1 ? "s" : "", values.c_str(), n > 1 ? "s" : "", step.c_str());
 }
 
 void draw_legend(writer& w, double left, double top, const survey_exhibit& e)
@@ -323,7 +486,9 @@ bool write_survey_svg(std::ostream& out, const survey_exhibit& e)
     const survey::result& r = *e.result;
     const int rows = std::max(1, int(r.radials.size() + panels_per_row - 1) / panels_per_row);
     const double polar_top = panels_top + rows * panel_height + 10;
-    const double page_height = polar_top + polar_height + caption_height;
+    const pattern_layout pattern = lay_out_pattern(r, 250, polar_top + 30 + polar_height / 2 - 10);
+    const std::string note = left_out(pattern);
+    const double page_height = polar_top + polar_height + caption_height + (note.empty() ? 0 : 20);
     writer w(out, 3);
 
     const std::string title = "Field survey, 47 CFR 73.186: measured fields and the effective field";
@@ -334,7 +499,7 @@ bool write_survey_svg(std::ostream& out, const survey_exhibit& e)
                          e.site.freq_mhz, e.power_kw, e.site.permittivity, antenna::rule_name(e.rule));
     // The station is named in the caption, so the line under it says who made it and when.
     const std::string made = exhibit_line(exhibit{e.about.made_by, e.about.date, ""});
-    w.begin(page_width, page_height, 13, title, caption + " " + made);
+    w.begin(page_width, page_height, 13, title, caption + (note.empty() ? "" : " " + note) + " " + made);
 
     for (std::size_t i = 0; i < r.radials.size(); ++i)
         draw_radial(w, int(i), (*e.radials)[i], r.radials[i], e.site,
@@ -343,15 +508,18 @@ bool write_survey_svg(std::ostream& out, const survey_exhibit& e)
 
     w.text(40, polar_top + 14, "Radials' fields at 1 km, linear in bearing between radials (mV/m)",
            "font-weight=\"bold\"");
-    draw_pattern(w, r, 250, polar_top + 30 + polar_height / 2 - 10);
+    draw_pattern(w, pattern, r);
     draw_legend(w, 520, polar_top + 60, e);
 
     const auto [first, rest] = svg::caption_lines(caption, caption_line_chars);
-    w.text(40, page_height - caption_height + 40, first, "id=\"caption\"");
+    double y = polar_top + polar_height + 40;
+    w.text(40, y, first, "id=\"caption\"");
     if (!rest.empty())
-        w.text(40, page_height - caption_height + 60, rest, "");
+        w.text(40, y += 20, rest, "");
+    if (!note.empty())
+        w.text(40, y += 20, note, "id=\"left-out\"");
     if (!made.empty())
-        w.text(40, page_height - caption_height + (rest.empty() ? 60 : 80), made, "id=\"made\"");
+        w.text(40, y += 20, made, "id=\"made\"");
     w.end();
     out.flush();
     return static_cast<bool>(out);

@@ -7,6 +7,7 @@
 // every tick (class "x-tick", "y-tick") carries its value as its label, so a reader can map any
 // point back to chart values. Curves are polylines sampled from the chart readers: Figure 8
 // every 0.0005 wl (1151 points), Figure 7 every 0.001 MHz (1161 points per class).
+#include "plot/label_placement.h"
 #include "plot/plot.h"
 #include "plot/svg_writer.h"
 
@@ -32,11 +33,6 @@ constexpr int fig7_last_sample = sample_of(fig7_mhz_last, fig7_samples_per_mhz);
 
 // A class's element id: "class-" and its command-line key.
 std::string class_id(int c) { return std::string("class-") + antenna::station_classes[c].key; }
-
-// A point in user units.
-struct point {
-    double x, y;
-};
 
 // A linear map from chart values to user units.
 struct axis_map {
@@ -109,11 +105,12 @@ void draw_frame(svg_writer& w, const std::string& x_title, const std::string& y_
 // station's point lies on the line drawn.
 template <typename Reading>
 void draw_curve(svg_writer& w, const std::string& id, const axis_map& x, const axis_map& y, int first_k,
-                int last_k, double per, const std::string& style, Reading f, std::vector<point>& drawn,
+                int last_k, double per, const std::string& style, Reading f, page_marks& marks,
                 const double* through = nullptr)
 {
     w.raw("<polyline id=\"" + id + "\" fill=\"none\" " + style + " points=\"");
     double previous = first_k / per;
+    std::vector<point> drawn;
     auto put = [&](double v, const char* separator) {
         const point p{x(v), y(f(v))};
         w.raw(separator + w.coord(p.x) + "," + w.coord(p.y));
@@ -127,6 +124,7 @@ void draw_curve(svg_writer& w, const std::string& id, const axis_map& x, const a
         previous = v;
     }
     w.raw("\"/>\n");
+    marks.add_polyline(drawn);
 }
 
 std::string stroke(const char* colour, double width, const char* dashes)
@@ -137,85 +135,65 @@ std::string stroke(const char* colour, double width, const char* dashes)
     return s;
 }
 
-// A rectangle in user units.
-struct box {
-    double left, top, right, bottom;
-    bool overlaps(const box& o) const
-    {
-        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
-    }
-    bool within(const box& o) const
-    {
-        return left >= o.left && right <= o.right && top >= o.top && bottom <= o.bottom;
-    }
-};
-
 constexpr box plot_area{area_left, area_top, area_right, area_bottom};
-constexpr box page{4, 4, page_width - 4, page_height - 4};
+// Where a label may go outside the plot area: above it, under the title, and to its right.
+constexpr box label_room{area_left, 44, page_width - 4, area_bottom};
 
-// Whether any drawn point lies in the box (with a margin), which a label would hide.
-bool hides_a_curve(const std::vector<point>& drawn, const box& b)
-{
-    for (const point& p : drawn)
-        if (p.x >= b.left - 3 && p.x <= b.right + 3 && p.y >= b.top - 3 && p.y <= b.bottom + 3)
-            return true;
-    return false;
-}
+// The owner of the station's marks: its guides, along which its own label may lie.
+constexpr int station_marks = 0;
+
+// How near a mark may come to a label: a little more than its halo's reach.
+constexpr double label_clearance = 3;
 
 // Dotted guides from the station's point to both axes, drawn before the legend so that they
 // pass under it.
-void draw_station_guides(svg_writer& w, double px, double py)
+void draw_station_guides(svg_writer& w, double px, double py, page_marks& marks)
 {
     w.raw("<g id=\"station-guides\">\n");
     w.line(px, py, px, area_bottom, "stroke=\"#000000\" stroke-width=\"0.8\" stroke-dasharray=\"1 3\"");
     w.line(area_left, py, px, py, "stroke=\"#000000\" stroke-width=\"0.8\" stroke-dasharray=\"1 3\"");
     w.raw("</g>\n");
+    marks.add_line({px, py}, {px, area_bottom}, station_marks);
+    marks.add_line({area_left, py}, {px, py}, station_marks);
 }
 
-// The station's point: a ring with a cross, and its label in a
-// corner around the point (above right, above left, below right, below left): the first that
-// lies inside the plot area, clear of the legend and of every curve; failing that the first
-// inside the plot area and clear of the legend, then the first on the page clear of the legend
-// and the curves. It is drawn over a white halo in any case.
-void draw_station(svg_writer& w, double px, double py, const std::string& label,
-                  const std::vector<point>& drawn, const box& legend)
+// Where the station's label goes, nearest the point first: inside the plot area clear of every
+// mark; failing that inside it clear of all but the station's own guides (the label then lies
+// along one, as a dimension's figure does); then above or right of the plot area clear of every
+// mark; and where nothing is clear, at the spot fewest marks cross.
+text_spot station_label_spot(const page_marks& marks, point p, const std::string& label,
+                             const text_style& style)
+{
+    const std::vector<text_spot> spots = spots_around(p, style, {10, 18, 28, 40, 54});
+    if (auto spot = marks.first_clear(label, style, spots, plot_area))
+        return *spot;
+    if (auto spot = marks.first_clear(label, style, spots, plot_area, {station_marks}))
+        return *spot;
+    if (auto spot = marks.first_clear(label, style, spots, label_room))
+        return *spot;
+    return marks.least_crossed(label, style, spots, label_room).value_or(spots.front());
+}
+
+// The station's point: a ring with a cross, and its label (station_label_spot's) over a white
+// halo.
+void draw_station(svg_writer& w, double px, double py, const std::string& label, page_marks& marks)
 {
     w.raw("<g id=\"station\">\n");
     w.raw("<circle cx=\"" + w.coord(px) + "\" cy=\"" + w.coord(py) +
           "\" r=\"6\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"2\"/>\n");
     w.line(px - 3, py, px + 3, py, "stroke=\"#000000\" stroke-width=\"1.5\"");
     w.line(px, py - 3, px, py + 3, "stroke=\"#000000\" stroke-width=\"1.5\"");
+    marks.add_box(box{px - 7, py - 7, px + 7, py + 7});
 
-    const double width = 8.0 * label.size(), height = 13; // bold 13-unit sans-serif, generously
-    struct corner {
-        bool left, below;
-    } corners[] = {{false, false}, {true, false}, {false, true}, {true, true}};
-    auto label_box = [&](const corner& c) {
-        const double x0 = c.left ? px - 10 - width : px + 10, y0 = c.below ? py + 10 : py - 10 - height;
-        return box{x0, y0, x0 + width, y0 + height};
-    };
-    // The three tests in turn: inside the plot area and clear of the curves, inside the plot
-    // area, on the page and clear of the curves; never over the legend.
-    auto fits = [&](const box& b, int test) {
-        if (b.overlaps(legend))
-            return false;
-        return test == 0   ? b.within(plot_area) && !hides_a_curve(drawn, b)
-               : test == 1 ? b.within(plot_area)
-                           : b.within(page) && !hides_a_curve(drawn, b);
-    };
-    corner chosen = corners[0];
-    bool found = false;
-    for (int test = 0; test < 3 && !found; ++test)
-        for (const corner& c : corners)
-            if (!found && fits(label_box(c), test))
-                chosen = c, found = true;
-    const double tx = chosen.left ? px - 10 : px + 10, ty = chosen.below ? py + 10 + height : py - 10;
+    const text_style style{13, true};
+    const text_spot spot = station_label_spot(marks, point{px, py}, label, style);
     const std::string anchor =
-        std::string("font-weight=\"bold\" text-anchor=\"") + (chosen.left ? "end" : "start") + "\"";
-    w.text(tx, ty, label,
+        std::string("font-weight=\"bold\" text-anchor=\"") + anchor_name(spot.anchor) + "\"";
+    w.text(spot.x, spot.baseline, label,
            anchor + " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"4\" stroke-linejoin=\"round\"");
-    w.text(tx, ty, label, anchor);
+    w.text(spot.x, spot.baseline, label, anchor);
     w.raw("</g>\n");
+    marks.add_text(label, style, spot, station_marks);
 }
 
 // The legend's white box behind entries of at most chars characters, its top-left corner at
@@ -319,20 +297,24 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
            format("Antenna height: wavelengths (above), metres at %.3f MHz (below)", s.freq),
            "text-anchor=\"middle\"");
 
+    page_marks marks(label_clearance);
+    marks.add_frame(plot_area);
     w.raw("<g id=\"class-minimums\">\n");
     for (int c = 0; c < class_count; ++c) {
         double py = y(n.classes[c].min_field);
         w.raw(std::string("<g class=\"class-minimum\" id=\"") + class_id(c) + "-minimum\">");
         w.line(area_left, py, area_right, py, class_stroke(c, 1.5));
-        w.text(area_right + 6, py + 4, format("%s %.0f", n.classes[c].name, n.classes[c].min_field),
-               class_fill(c));
+        const std::string name = format("%s %.0f", n.classes[c].name, n.classes[c].min_field);
+        w.text(area_right + 6, py + 4, name, class_fill(c));
         w.raw("</g>\n");
+        marks.add_line({area_left, py}, {area_right, py});
+        marks.add_text(name, text_style{13}, text_spot{area_right + 6, py + 4, text_anchor::start});
     }
     w.raw("</g>\n");
 
     // The legend in the top left corner, which the rising curve leaves empty.
     const double px = x(s.ant_wl), py = y(n.field_1kw_1km);
-    draw_station_guides(w, px, py);
+    draw_station_guides(w, px, py, marks);
     const box legend = legend_box(area_left + 8, area_top + 6, 4, 34);
     const double lx = legend.left + 8, ly = legend.top + 16;
     w.raw("<g id=\"legend\">\n");
@@ -343,10 +325,10 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
                           format("class %s minimum field, %.0f mV/m", n.classes[c].name,
                                  n.classes[c].min_field));
     w.raw("</g>\n");
-    std::vector<point> drawn;
+    marks.add_box(legend);
     draw_curve(w, "figure-8", x, y, fig8_first_sample, fig8_last_sample, fig8_samples_per_wl,
-               stroke("#000000", 2.0, ""), figure_8_field, drawn, &s.ant_wl);
-    draw_station(w, px, py, format("%.3f wl, %.2f mV/m", s.ant_wl, n.field_1kw_1km), drawn, legend);
+               stroke("#000000", 2.0, ""), figure_8_field, marks, &s.ant_wl);
+    draw_station(w, px, py, format("%.3f wl, %.2f mV/m", s.ant_wl, n.field_1kw_1km), marks);
 
     draw_caption(w, caption, verdicts, correction);
     draw_exhibit_line(w, made);
@@ -386,7 +368,9 @@ void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& 
     const double px = x(s.freq), py = y(n.height.m);
     if (legend.overlaps(box{px - 9, py - 9, px + 9, py + 9}))
         legend.left = area_left + 8, legend.right = area_left + 8 + legend_width;
-    draw_station_guides(w, px, py);
+    page_marks marks(label_clearance);
+    marks.add_frame(plot_area);
+    draw_station_guides(w, px, py, marks);
     const double lx = legend.left + 8, ly = legend.top + 16;
     w.raw("<g id=\"legend\">\n");
     draw_legend_box(w, legend);
@@ -394,18 +378,20 @@ void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& 
         draw_legend_entry(w, lx, ly + 18 * c, class_stroke(c, 2.0),
                           c == class_a ? class_a_entry : std::string("class ") + n.classes[c].name);
     w.raw("</g>\n");
-    std::vector<point> drawn;
+    marks.add_box(legend);
     double label_y = 0; // the names at the curves' right ends, kept a line apart
     for (int c = 0; c < class_count; ++c) {
         auto cls = static_cast<station_class>(c);
         draw_curve(
             w, class_id(c), x, y, fig7_first_sample, fig7_last_sample, fig7_samples_per_mhz,
-            class_stroke(c, 2.0), [cls](double f) { return min_height(cls, f); }, drawn);
+            class_stroke(c, 2.0), [cls](double f) { return min_height(cls, f); }, marks);
         const double at_end = y(min_height(cls, fig7_mhz_last)) + 4;
         label_y = c == 0 ? at_end : std::fmax(at_end, label_y + 15);
-        w.text(area_right + 6, label_y, std::string("class ") + n.classes[c].name, class_fill(c));
+        const std::string name = std::string("class ") + n.classes[c].name;
+        w.text(area_right + 6, label_y, name, class_fill(c));
+        marks.add_text(name, text_style{13}, text_spot{area_right + 6, label_y, text_anchor::start});
     }
-    draw_station(w, px, py, format("%.3f MHz, %.2f m", s.freq, n.height.m), drawn, legend);
+    draw_station(w, px, py, format("%.3f MHz, %.2f m", s.freq, n.height.m), marks);
 
     draw_caption(w, caption, verdicts);
     draw_exhibit_line(w, made);
