@@ -137,7 +137,7 @@ std::optional<double> single_value(const std::vector<std::string>& record, std::
             *as_read = v;
         return v.first();
     } catch (const value_error& e) {
-        throw value_error{std::string(name) + " '" + shown(text) + "': " + e.message};
+        throw value_error{std::string(name) + " '" + printable_cut(text) + "': " + e.message};
     }
 }
 
@@ -161,7 +161,7 @@ antenna::station_class class_named(const std::string& text)
         if (strcasecmp(text.c_str(), name) == 0)
             return c;
     throw value_error{text.empty() ? std::string("no class value")
-                                   : "class '" + shown(text) + "': not A, B, C or D"};
+                                   : "class '" + printable_cut(text) + "': not A, B, C or D"};
 }
 
 // A station of the file, evaluated.
@@ -184,7 +184,7 @@ study_station read_station(const std::vector<std::string>& record, const study_h
     const std::string site_text = cell_at(record, h.site);
     const geo::site_reading site = geo::read_site(site_text);
     if (!site.value)
-        throw value_error{"site '" + shown(site_text) +
+        throw value_error{"site '" + printable_cut(site_text) +
                           "': " + (site_text.empty() ? "no site" : site.error)};
     s.site = *site.value;
     s.freq_mhz = required_value(record, h.freq, "freq", quantity::freq);
@@ -199,7 +199,7 @@ study_station read_station(const std::vector<std::string>& record, const study_h
         try {
             check_height(height, s.freq_mhz, s.freq_mhz);
         } catch (const value_error& e) {
-            throw value_error{"height '" + shown(cell_at(record, h.height)) + "': " + e.message};
+            throw value_error{"height '" + printable_cut(cell_at(record, h.height)) + "': " + e.message};
         }
         // A station of the file is taken with the standard ground system: no correction.
         s.field_1km =
@@ -258,13 +258,13 @@ int run_study(const options& opts, sink& out, sink& err)
     const char* path = opts.study->c_str();
     const input_file in(path);
     if (!in.file)
-        throw usage_error("--study " + shown(path) + ": " + std::strerror(errno));
-    const std::string name = in.is_standard_input() ? "standard input" : shown(path);
+        throw usage_error("--study " + printable_cut(path) + ": " + std::strerror(errno));
+    const std::string name = in.is_standard_input() ? "standard input" : printable_cut(path);
     csv_reader reader(in.file);
     std::vector<std::string> record;
     if (!reader.next(record)) {
         if (reader.read_error())
-            throw usage_error("--study " + shown(path) + ": " + std::strerror(reader.read_error()));
+            throw usage_error("--study " + printable_cut(path) + ": " + std::strerror(reader.read_error()));
         throw usage_error(name +
                           ": no header line (it needs the columns station, site, freq, class, power, "
                           "height or field_1km, and conductivity)");
