@@ -241,4 +241,29 @@ TEST(CliStudy, AStudyFileWithoutItsColumnsOrAProposedSiteIsAUsageError)
     }
 }
 
+// A contour still above its value at the model's 5000 km has no polygon; the others are drawn.
+TEST(CliMaps, AContourBeyondTheGroundWavesReachIsLeftOutAndSaid)
+{
+    const CliRun r = run_cli(
+        {"-f", "0.54", "-p", "50", "--sea", "--contour", "1e-15,1", "--site", "0,0", "-F", "geojson"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "varnok: the 1e-15 mV/m contour lies beyond 5000 km: no polygon for it\n");
+    EXPECT_EQ(r.out.find("\"contour_mv_m\":1e-15"), std::string::npos);
+    EXPECT_NE(r.out.find("\"contour_mv_m\":1,"), std::string::npos) << r.out;
+}
+
+// Across the antimeridian the stations are near: the geodesic between them is the short way.
+TEST(CliStudy, StationsAcrossTheAntimeridianAreNear)
+{
+    const temp_file study("station,site,freq,class,power,field_1km,conductivity\n"
+                          "WEST,\"0,179.9\",1000kHz,B,1,282,6\n");
+    const CliRun r = run_cli({"--study", study.path(), "-f", "1.0", "--field-1km", "282",
+                              "--conductivity", "6", "--site", "0,-179.9", "-F", "csv"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<StudyRow> rows = study_rows(r.out);
+    ASSERT_EQ(rows.size(), 2u) << r.out;
+    EXPECT_NEAR(std::stod(rows[0].distance), 22.26, 0.01);
+    EXPECT_EQ(rows[0].overlap, "true");
+}
+
 } // namespace
