@@ -21,7 +21,7 @@ double augmentation_number(const std::string& text, const std::string& item, con
     const char* end = nullptr;
     const double v = text.empty() ? 0.0 : text::decimal_value(text.c_str(), &end);
     if (text.empty() || *end != '\0' || !std::isfinite(v))
-        throw value_error{"'" + shown(item) + "': the " + what + " '" + shown(text) +
+        throw value_error{"'" + printable_cut(item) + "': the " + what + " '" + printable_cut(text) +
                           "' is not a number (AZ:SPAN:FIELD, degrees, degrees and mV/m)"};
     return v;
 }
@@ -31,14 +31,14 @@ array::augmentation read_augmentation(const std::string& item)
     const std::size_t first = item.find(':');
     const std::size_t second = first == std::string::npos ? first : item.find(':', first + 1);
     if (second == std::string::npos || item.find(':', second + 1) != std::string::npos)
-        throw value_error{"'" + shown(item) + "' is not AZ:SPAN:FIELD"};
+        throw value_error{"'" + printable_cut(item) + "' is not AZ:SPAN:FIELD"};
     const array::augmentation a{augmentation_number(trimmed(item.substr(0, first)), item,
                                                     "central azimuth"),
                                 augmentation_number(trimmed(item.substr(first + 1, second - first - 1)),
                                                     item, "span"),
                                 augmentation_number(trimmed(item.substr(second + 1)), item, "field")};
     if (a.azimuth_deg < 0.0 || a.azimuth_deg > 360.0)
-        throw value_error{"'" + shown(item) + "': the central azimuth is outside 0 to 360 degrees"};
+        throw value_error{"'" + printable_cut(item) + "': the central azimuth is outside 0 to 360 degrees"};
     if (const auto why = array::fault(a))
         throw value_error{*why};
     return a;

@@ -176,7 +176,7 @@ void write_report(const directional_station& s, std::optional<array_judging> jud
 int write_pattern_svg(const directional_station& s, const options& opts, double elevation_deg, sink& out,
                       sink& err)
 {
-    const plot::exhibit about = exhibit_about(opts.label ? shown(*opts.label) : std::string());
+    const plot::exhibit about = exhibit_about(opts.label ? printable_cut(*opts.label) : std::string());
     std::ostringstream svg;
     if (s.augmented)
         plot::write_array_svg(svg, *s.augmented, elevation_deg, about);

@@ -89,7 +89,7 @@ public:
         const char* end = nullptr;
         const double v = text::decimal_value(t.c_str(), &end);
         if (*end != '\0' || !std::isfinite(v))
-            throw value_error{std::string(column_names[c]) + " '" + shown(t) + "' is not a number"};
+            throw value_error{std::string(column_names[c]) + " '" + printable_cut(t) + "' is not a number"};
         return v;
     }
 
@@ -112,7 +112,7 @@ public:
                         antenna::degrees_per_wavelength,
                     unit == height_unit::deg};
         } catch (const value_error& e) {
-            throw value_error{std::string(column_names[c]) + " '" + shown(t) + "': " + e.message};
+            throw value_error{std::string(column_names[c]) + " '" + printable_cut(t) + "': " + e.message};
         }
     }
 
@@ -180,15 +180,15 @@ array_file read_array_file(const char* path, std::optional<double> freq_mhz, sin
 {
     const input_file in(path);
     if (!in.file)
-        throw usage_error("--array " + shown(path) + ": " + std::strerror(errno));
+        throw usage_error("--array " + printable_cut(path) + ": " + std::strerror(errno));
     array_file out;
-    out.name = in.is_standard_input() ? "standard input" : shown(path);
+    out.name = in.is_standard_input() ? "standard input" : printable_cut(path);
 
     csv_reader reader(in.file);
     std::vector<std::string> record;
     if (!reader.next(record)) {
         if (reader.read_error())
-            throw usage_error("--array " + shown(path) + ": " + std::strerror(reader.read_error()));
+            throw usage_error("--array " + printable_cut(path) + ": " + std::strerror(reader.read_error()));
         if (reader.too_long())
             throw usage_error(line_of(out.name, reader.line()) + ": " + csv_reader::too_long_message());
         throw usage_error(out.name + ": no header line (it needs the columns field_ratio, phase, "

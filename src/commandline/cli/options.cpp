@@ -241,7 +241,7 @@ void check_array_options(const option_texts& t, bool output_given)
     if (t.distance || t.conductivity || t.permittivity || t.sea || t.contour)
         throw usage_error("the ground wave's options go with a station's rows, not with --array");
     if (t.plot && std::strcmp(t.plot, "pattern") != 0)
-        throw usage_error("--plot " + shown(t.plot) +
+        throw usage_error("--plot " + printable_cut(t.plot) +
                           " with --array: the array's exhibit is --plot pattern");
     if (t.plot && output_given)
         throw usage_error("--plot pattern writes SVG: no --format beside it");
