@@ -2,6 +2,8 @@
 #include "cli/cli.h"
 
 #include "antenna/evaluate.h"
+#include "cli/array_run.h"
+#include "cli/directional.h"
 #include "cli/exhibit_file.h"
 #include "cli/groundwave_rows.h"
 #include "cli/judging.h"
@@ -44,6 +46,10 @@ const char help_template[] =
     "              [--label TEXT] [-o FILE]\n"
     "       varnok --survey FILE -f FREQ [-p POWER] [-H HEIGHT] [--permittivity E]\n"
     "              [--rule RULE] [--label TEXT] [-F FORMAT | --plot survey [-o FILE]]\n"
+    "       varnok --array FILE [-f FREQ] [-p POWER] [--rms MV] [--q MV]\n"
+    "              [--augment AZ:SPAN:FIELD,...] [--class C [--rule RULE]]\n"
+    "              [--elevation LIST] [--azimuth LIST] [-F FORMAT | --plot pattern\n"
+    "              [-o FILE]]\n"
     "       varnok -h | --help | -V | --version\n"
     "\n"
     "AM broadcast antenna field and height by the FCC 47 CFR 73.190 charts. With\n"
@@ -63,7 +69,8 @@ const char help_template[] =
     "      --plot CHART     fig8 or fig7: that figure with the station on it, or\n"
     "                       groundwave: its field against distance over the FCC's\n"
     "                       conductivities; a standalone SVG (one station: no\n"
-    "                       ranges); survey: the exhibit of --survey\n"
+    "                       ranges); survey: the exhibit of --survey; pattern:\n"
+    "                       the exhibit of --array\n"
     "  -o, --output FILE    write the chart to FILE, replaced whole (- for standard\n"
     "                       output; a FIFO waits for its reader)\n"
     "      --label TEXT     the station's name, in the report and the chart\n"
@@ -76,6 +83,19 @@ const char help_template[] =
     "                       -p is the power of the measurements, -H the tower's\n"
     "                       height (points within five heights are left out);\n"
     "                       --permittivity is its ground's (see GROUND)\n"
+    "      --array FILE     a directional array (47 CFR 73.150): a CSV (- for\n"
+    "                       standard input), one tower a line, with the columns\n"
+    "                       field_ratio, phase, spacing, orientation, height, and\n"
+    "                       tower, top_loading, upper_height, upper_top_loading;\n"
+    "                       angles in degrees, spacings and heights also with a\n"
+    "                       unit (wl, deg; m or ft with -f); -p its nominal power\n"
+    "      --azimuth LIST   azimuths, @bearing.range@: one row per azimuth\n"
+    "      --elevation LIST elevations, @elevation.range@ (default 0)\n"
+    "      --rms MV         the theoretical RMS, @field.range@ (default: the\n"
+    "                       largest the power of -p allows)\n"
+    "      --q MV           a non-standard Q at the horizon, mV/m\n"
+    "      --augment AZ:SPAN:FIELD,...  the augmentations of 73.152\n"
+    "      --class C        A, B, C or D: judge the RMS by the class minimum\n"
     "  -h, --help           show this help and exit\n"
     "  -V, --version        show the version and exit\n"
     "\n"
@@ -116,6 +136,8 @@ const char help_template[] =
     "  varnok --plot fig7 -f 0.74 -H 120m --label KAAA -o fig7.svg\n"
     "  varnok -H 0.25wl -p 5 --conductivity 5 --distance 10:200:10 --contour 2,0.5\n"
     "  varnok --survey site.csv -f 1.0 -H 80m --plot survey -o survey.svg\n"
+    "  varnok --array towers.csv -p 5 --rms 685 --elevation 0:60:30 --azimuth 0:90:5\n"
+    "  varnok --array towers.csv -p 5 --augment 110:40:1300 --plot pattern -o dir.svg\n"
     "\n"
     "Columns: freq_mhz, height_wl, height_ft, height_m, height_deg, power_kw,\n"
     "figure8_1kw_1km (the chart's reading), ground_correction (mV/m, 0 or less),\n"
@@ -134,6 +156,10 @@ const char help_template[] =
     "field_1km, rms_residual_db, max_residual_db, one row per radial, then a row\n"
     "'effective' with also field_1kw_1km, rule, {class}_min_field, {class}_field_ok;\n"
     "a cell that does not apply is empty in CSV, null in JSON.\n"
+    "An array's: elevation_deg, k, e_rss, q, rms_theoretical, rms_standard,\n"
+    "rms_augmented (with --augment), rms_from_power, power_kw, and with --class:\n"
+    "class, rms_minimum, rms_ok, one row per elevation; with --azimuth:\n"
+    "elevation_deg, azimuth_deg, theoretical, standard, augmented (mV/m at 1 km).\n"
     "\n"
     "Exit status: 0; 1 if a station or measurement of the file was bad, no radial\n"
     "could be fitted, or the output failed; 2 for a usage error (or a sweep with no\n"
@@ -253,6 +279,7 @@ int run_mode(const options& opts, sink& out, sink& err)
     case mode::stations: return write_stations(opts, out, err);
     case mode::plot: return write_plot(opts, out, err);
     case mode::survey: return run_survey(opts, out, err);
+    case mode::array: return run_array(opts, out, err);
     }
     return 0;
 }
@@ -266,6 +293,9 @@ int run(int argc, char** argv, sink& out, sink& err)
     } catch (const usage_error& e) {
         err.write(std::string("varnok: ") + e.what() + "\nTry 'varnok --help'.\n");
         return 2;
+    } catch (const bad_input& e) {
+        err.write(std::string("varnok: ") + printable(e.what()) + "\n");
+        return 1;
     }
 }
 

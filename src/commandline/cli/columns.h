@@ -26,6 +26,7 @@ struct radial_result;
 namespace cli {
 
 struct judging;
+struct array_row;
 
 // The groups of the one-station report, in its order.
 enum class column_group {
@@ -35,6 +36,7 @@ enum class column_group {
     station_class, // a class's minimums and verdicts
     ground_system, // the ground system that corrected the field
     survey,        // a survey's rows
+    array,         // a directional array's rows
 };
 
 enum class cell_kind {
@@ -88,6 +90,7 @@ struct row_sources {
     const judging* system = nullptr;                  // the ground system, where the rows name it
     const std::vector<std::string>* record = nullptr; // a stations file's record, for carried cells
     const survey_row* survey = nullptr;
+    const array_row* array = nullptr; // cli/array_rows.h
 };
 
 // How a column is repeated: once, once for each station class (a_, bd_, c_ before its name),

@@ -5,6 +5,8 @@
 // kind of run, a mode and its case in cli.cpp.
 #pragma once
 
+#include "array/augmentation.h"
+#include "antenna/station_classes.h"
 #include "cli/judging.h"
 #include "cli/quantity.h"
 #include "cli/row_format.h"
@@ -22,12 +24,13 @@ enum class mode {
     stations, // evaluate the stations of a file
     plot,     // draw a chart for one station as SVG
     survey,   // fit a field survey's radials, as rows or (with --plot survey) as SVG
+    array,    // a directional array's figures, fields, report or (with --plot pattern) exhibit
     help,
     version,
 };
 
 // The pictures of --plot.
-enum class picture { figure_8, figure_7, groundwave, survey };
+enum class picture { figure_8, figure_7, groundwave, survey, pattern };
 
 // A field of --contour, with its text as typed, which names its column.
 struct contour_value {
@@ -70,6 +73,14 @@ struct options {
     std::optional<std::string> label;     // --label: the station's name in the report and the SVG
     std::optional<std::string> survey;    // --survey: the file of measurements, or "-"
     std::optional<column_choice> columns; // --columns: only these, in this order
+    // A directional array (cli/directional.h): its file, the azimuths (degrees true) and
+    // elevations (degrees) asked, its theoretical RMS or a Q at the horizon given (mV/m at 1 km),
+    // its augmentations, and the class whose minimum RMS it is judged by.
+    std::optional<std::string> array_file; // --array: the towers' file, or "-"
+    std::optional<value_list> azimuth, elevation;
+    std::optional<double> rms, q;
+    std::vector<array::augmentation> augment;
+    std::optional<antenna::station_class> station_class;
 };
 
 // The options whose values are quantities of the table (units/quantities.h), each with its
@@ -88,6 +99,10 @@ constexpr quantity_option quantity_options[] = {
     {"permittivity", quantity::permittivity},
     {"contour", quantity::contour},
     {"field-1km", quantity::field},
+    {"azimuth", quantity::bearing},
+    {"elevation", quantity::elevation},
+    {"rms", quantity::field},
+    {"q", quantity::field},
 };
 
 // Reads argv; throws usage_error naming the first option or value at fault.
