@@ -30,6 +30,7 @@ const char* mode_name(cli::mode m)
     case cli::mode::survey: return "survey";
     case cli::mode::map: return "map";
     case cli::mode::study: return "study";
+    case cli::mode::array: return "array";
     case cli::mode::help: return "help";
     case cli::mode::version: return "version";
     }
@@ -190,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Argv, OptionsRead, ::testing::Values(
     Parsed{"contour_zero", {"--contour", "0"}, nullptr, "--contour 0: 0 mV/m: a contour is a field above 0"},
     Parsed{"distance_outside", {"--distance", "6000"}, nullptr, "--distance 6000: 6000 km is outside 0.1 to 5000 km"},
     Parsed{"format", {"-F", "xml"}, nullptr, "--format xml: not table, csv, json, geojson or kml"},
-    Parsed{"plot_kind", {"--plot", "fig9"}, nullptr, "--plot fig9: not fig8, fig7, groundwave or survey"},
+    Parsed{"plot_kind", {"--plot", "fig9"}, nullptr, "--plot fig9: not fig8, fig7, groundwave, survey or pattern"},
     Parsed{"chart_with_ground", {"--plot", "fig8", "--sea"}, nullptr,
            "--plot fig8 draws a chart: the ground wave's options go with --plot groundwave or the rows"},
     Parsed{"chart_with_known_field", {"--plot", "fig7", "--field-1km", "x"}, nullptr,
@@ -201,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Argv, OptionsRead, ::testing::Values(
     Parsed{"survey_with_radials", {"--survey", "s.csv", "--radials", "90"}, nullptr,
            "--radials corrects the Figure 8 field: a survey measures the field itself"},
     Parsed{"unknown_option", {"--frq", "1"}, nullptr, "unknown option '--frq'"},
-    Parsed{"ambiguous_option", {"--r", "1"}, nullptr, "ambiguous option '--r': --rule or --radials or --radial-length"},
+    Parsed{"ambiguous_option", {"--r", "1"}, nullptr, "ambiguous option '--r': --rule or --radials or --radial-length or --rms"},
     Parsed{"missing_value", {"--freq"}, nullptr, "option '--freq' needs a value"},
     Parsed{"value_for_a_flag", {"--sea=1"}, nullptr, "option '--sea' takes no value"},
     Parsed{"an_argument", {"-f", "1", "x"}, nullptr, "unexpected argument 'x'"}),

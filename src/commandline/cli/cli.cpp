@@ -2,6 +2,8 @@
 #include "cli/cli.h"
 
 #include "antenna/evaluate.h"
+#include "cli/array_run.h"
+#include "cli/directional.h"
 #include "cli/exhibit_file.h"
 #include "cli/groundwave_rows.h"
 #include "cli/judging.h"
@@ -50,6 +52,10 @@ const char help_template[] =
     "              --conductivity S|--sea --contour V,... -F geojson|kml\n"
     "       varnok --study FILE [-f FREQ] [-H HEIGHT|--field-1km F] [-p POWER]\n"
     "              --site LAT,LON --conductivity S|--sea [--label TEXT] [-F FORMAT]\n"
+    "       varnok --array FILE [-f FREQ] [-p POWER] [--rms MV] [--q MV]\n"
+    "              [--augment AZ:SPAN:FIELD,...] [--class C [--rule RULE]]\n"
+    "              [--elevation LIST] [--azimuth LIST] [-F FORMAT | --plot pattern\n"
+    "              [-o FILE]]\n"
     "       varnok -h | --help | -V | --version\n"
     "\n"
     "AM broadcast antenna field and height by the FCC 47 CFR 73.190 charts. With\n"
@@ -71,7 +77,8 @@ const char help_template[] =
     "      --plot CHART     fig8 or fig7: that figure with the station on it, or\n"
     "                       groundwave: its field against distance over the FCC's\n"
     "                       conductivities; a standalone SVG (one station: no\n"
-    "                       ranges); survey: the exhibit of --survey\n"
+    "                       ranges); survey: the exhibit of --survey; pattern:\n"
+    "                       the exhibit of --array\n"
     "  -o, --output FILE    write the chart to FILE, replaced whole (- for standard\n"
     "                       output; a FIFO waits for its reader)\n"
     "      --label TEXT     the station's name, in the report and the chart\n"
@@ -90,6 +97,19 @@ const char help_template[] =
     "                       file by the daytime allocation table of 47 CFR 73.37(a):\n"
     "                       columns station, site, freq, class (A, B, C, D), power,\n"
     "                       height or field_1km, conductivity [, permittivity]\n"
+    "      --array FILE     a directional array (47 CFR 73.150): a CSV (- for\n"
+    "                       standard input), one tower a line, with the columns\n"
+    "                       field_ratio, phase, spacing, orientation, height, and\n"
+    "                       tower, top_loading, upper_height, upper_top_loading;\n"
+    "                       angles in degrees, spacings and heights also with a\n"
+    "                       unit (wl, deg; m or ft with -f); -p its nominal power\n"
+    "      --azimuth LIST   azimuths, @bearing.range@: one row per azimuth\n"
+    "      --elevation LIST elevations, @elevation.range@ (default 0)\n"
+    "      --rms MV         the theoretical RMS, @field.range@ (default: the\n"
+    "                       largest the power of -p allows)\n"
+    "      --q MV           a non-standard Q at the horizon, mV/m\n"
+    "      --augment AZ:SPAN:FIELD,...  the augmentations of 73.152\n"
+    "      --class C        A, B, C or D: judge the RMS by the class minimum\n"
     "  -h, --help           show this help and exit\n"
     "  -V, --version        show the version and exit\n"
     "\n"
@@ -129,8 +149,11 @@ const char help_template[] =
     "  varnok -f 1.0 -H 75m --radials 90 --radial-length 0.192wl --rule 1991\n"
     "  varnok --plot fig7 -f 0.74 -H 120m --label KAAA -o fig7.svg\n"
     "  varnok -H 0.25wl -p 5 --conductivity 5 --distance 10:200:10 --contour 2,0.5\n"
-    "  varnok --survey site.csv -f 1.0 -H 80m --plot survey -o survey.svg\n"    "  varnok -p 5 --site 34.05,-118.24 --conductivity 8 --contour 2,0.5 -F kml\n"
+    "  varnok -p 5 --site 34.05,-118.24 --conductivity 8 --contour 2,0.5 -F kml\n"
     "  varnok --study nearby.csv -f 990kHz -p 5 --site 40.1,-89.2 --conductivity 6\n"
+    "  varnok --survey site.csv -f 1.0 -H 80m --plot survey -o survey.svg\n"
+    "  varnok --array towers.csv -p 5 --rms 685 --elevation 0:60:30 --azimuth 0:90:5\n"
+    "  varnok --array towers.csv -p 5 --augment 110:40:1300 --plot pattern -o dir.svg\n"
     "\n"
     "Columns: freq_mhz, height_wl, height_ft, height_m, height_deg, power_kw,\n"
     "figure8_1kw_1km (the chart's reading), ground_correction (mV/m, 0 or less),\n"
@@ -148,10 +171,15 @@ const char help_template[] =
     "A survey's: radial, bearing_deg, points, excluded, conductivity_ms_m,\n"
     "field_1km, rms_residual_db, max_residual_db, one row per radial, then a row\n"
     "'effective' with also field_1kw_1km, rule, {class}_min_field, {class}_field_ok;\n"
-    "a cell that does not apply is empty in CSV, null in JSON.\n"    "A study's: station, other, separation_khz, distance_km, station_contour_mv_m,\n"
+    "a cell that does not apply is empty in CSV, null in JSON.\n"
+    "A study's: station, other, separation_khz, distance_km, station_contour_mv_m,\n"
     "other_contour_mv_m, station_contour_km, other_contour_km, margin_km (the\n"
     "distance less both contours toward each other), overlap, overlap_km2; one row\n"
     "per pair of contours the rule's table names, none beyond 30 kHz.\n"
+    "An array's: elevation_deg, k, e_rss, q, rms_theoretical, rms_standard,\n"
+    "rms_augmented (with --augment), rms_from_power, power_kw, and with --class:\n"
+    "class, rms_minimum, rms_ok, one row per elevation; with --azimuth:\n"
+    "elevation_deg, azimuth_deg, theoretical, standard, augmented (mV/m at 1 km).\n"
     "\n"
     "Exit status: 0; 1 if a station or measurement of the file was bad, no radial\n"
     "could be fitted, or the output failed; 2 for a usage error (or a sweep with no\n"
@@ -273,6 +301,7 @@ int run_mode(const options& opts, sink& out, sink& err)
     case mode::survey: return run_survey(opts, out, err);
     case mode::map: return write_map(opts, out, err);
     case mode::study: return run_study(opts, out, err);
+    case mode::array: return run_array(opts, out, err);
     }
     return 0;
 }
@@ -286,6 +315,9 @@ int run(int argc, char** argv, sink& out, sink& err)
     } catch (const usage_error& e) {
         err.write(std::string("varnok: ") + e.what() + "\nTry 'varnok --help'.\n");
         return 2;
+    } catch (const bad_input& e) {
+        err.write(std::string("varnok: ") + printable(e.what()) + "\n");
+        return 1;
     }
 }
 

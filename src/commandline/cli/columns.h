@@ -27,6 +27,7 @@ namespace cli {
 
 struct judging;
 struct study_row;
+struct array_row;
 
 // The groups of the one-station report, in its order.
 enum class column_group {
@@ -37,6 +38,7 @@ enum class column_group {
     ground_system, // the ground system that corrected the field
     survey,        // a survey's rows
     study,         // the daytime allocation study's rows
+    array,         // a directional array's rows
 };
 
 enum class cell_kind {
@@ -91,6 +93,7 @@ struct row_sources {
     const std::vector<std::string>* record = nullptr; // a stations file's record, for carried cells
     const survey_row* survey = nullptr;
     const study_row* study = nullptr;
+    const array_row* array = nullptr; // cli/array_rows.h
 };
 
 // How a column is repeated: once, once for each station class (a_, bd_, c_ before its name),

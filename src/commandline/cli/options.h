@@ -5,6 +5,8 @@
 // kind of run, a mode and its case in cli.cpp.
 #pragma once
 
+#include "array/augmentation.h"
+#include "antenna/station_classes.h"
 #include "cli/judging.h"
 #include "cli/quantity.h"
 #include "cli/row_format.h"
@@ -25,12 +27,13 @@ enum class mode {
     survey,   // fit a field survey's radials, as rows or (with --plot survey) as SVG
     map,      // one station's contours round its site, as GeoJSON or KML
     study,    // the daytime allocation check of one station against those of a file
+    array,    // a directional array's figures, fields, report or (with --plot pattern) exhibit
     help,
     version,
 };
 
 // The pictures of --plot.
-enum class picture { figure_8, figure_7, groundwave, survey };
+enum class picture { figure_8, figure_7, groundwave, survey, pattern };
 
 // The map formats of -F: the station's contours as polygons on the earth.
 enum class map_format { geojson, kml };
@@ -79,6 +82,14 @@ struct options {
     std::optional<map_format> map;        // -F geojson or kml: the station's contours, not rows
     std::optional<geo::site> site;        // --site: the station's place on the earth
     std::optional<std::string> study;     // --study: the stations to check against
+    // A directional array (cli/directional.h): its file, the azimuths (degrees true) and
+    // elevations (degrees) asked, its theoretical RMS or a Q at the horizon given (mV/m at 1 km),
+    // its augmentations, and the class whose minimum RMS it is judged by.
+    std::optional<std::string> array_file; // --array: the towers' file, or "-"
+    std::optional<value_list> azimuth, elevation;
+    std::optional<double> rms, q;
+    std::vector<array::augmentation> augment;
+    std::optional<antenna::station_class> station_class;
 };
 
 // The options whose values are quantities of the table (units/quantities.h), each with its
@@ -97,6 +108,10 @@ constexpr quantity_option quantity_options[] = {
     {"permittivity", quantity::permittivity},
     {"contour", quantity::contour},
     {"field-1km", quantity::field},
+    {"azimuth", quantity::bearing},
+    {"elevation", quantity::elevation},
+    {"rms", quantity::field},
+    {"q", quantity::field},
 };
 
 // Reads argv; throws usage_error naming the first option or value at fault.
