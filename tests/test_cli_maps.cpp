@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <string>
@@ -264,6 +265,93 @@ TEST(CliStudy, StationsAcrossTheAntimeridianAreNear)
     ASSERT_EQ(rows.size(), 2u) << r.out;
     EXPECT_NEAR(std::stod(rows[0].distance), 22.26, 0.01);
     EXPECT_EQ(rows[0].overlap, "true");
+}
+
+// The rule's three-tower array (73.150's example), as an array file.
+const char three_towers[] =
+    "tower,field_ratio,phase,spacing,orientation,height,top_loading,upper_height,"
+    "upper_top_loading\n"
+    "1,1.0,-128.5,0,0,120,,,\n"
+    "2,1.89,0,110,285,120,20,,\n"
+    "3,1.0,128.5,220,285,120,20,220,15\n";
+
+// A directional station's contour follows its pattern: at each azimuth of --azimuth the vertex
+// lies at the ground wave's distance for the field the array's rows give toward it.
+TEST(CliMaps, ADirectionalContourFollowsThePatternAzimuthByAzimuth)
+{
+    const temp_file towers(three_towers);
+    const CliRun fields = run_cli(
+        {"--array", towers.path(), "-f", "1.0", "-p", "5", "--azimuth", "0:330:30", "-F", "csv"});
+    ASSERT_EQ(fields.status, 0) << fields.err;
+    const CliRun map =
+        run_cli({"--array", towers.path(), "-f", "1.0", "-p", "5", "--azimuth", "0:330:30",
+                 "--conductivity", "6", "--contour", "0.5", "--site", "0,0", "-F", "geojson"});
+    ASSERT_EQ(map.status, 0) << map.err;
+    EXPECT_NE(map.out.find("\"method\":\"pattern, groundwave\""), std::string::npos);
+    const std::vector<geo::site> ring = first_ring(map.out);
+    ASSERT_EQ(ring.size(), 13u); // twelve azimuths and the closing vertex
+    const std::vector<std::string> rows = lines_of(fields.out);
+    ASSERT_EQ(rows.size(), 13u) << fields.out;
+    const groundwave::ground ground(1.0, 6.0, 15.0);
+    double nearest = 1e9, farthest = 0.0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        // elevation_deg,azimuth_deg,theoretical,standard: the standard pattern is the one filed.
+        const std::string& row = rows[i];
+        const double azimuth = std::stod(row.substr(row.find(',') + 1));
+        const double standard = std::stod(row.substr(row.rfind(',') + 1));
+        const double km = *groundwave::contour_km(ground, standard, 0.5);
+        nearest = std::min(nearest, km), farthest = std::max(farthest, km);
+        bool found = false;
+        for (const geo::site& vertex : ring) {
+            const geo::course c = geo::course_between({0, 0}, vertex);
+            if (std::fabs(geo::normalized_azimuth(c.azimuth_deg) - azimuth) < 1e-6) {
+                EXPECT_NEAR(c.distance_km, km, 0.001) << "azimuth " << azimuth;
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found) << "no vertex at azimuth " << azimuth;
+    }
+    EXPECT_GT(farthest, 2 * nearest) << "a directional pattern, not a circle";
+}
+
+TEST(CliMaps, ADirectionalMapTakesItsFieldFromThePatternAlone)
+{
+    const temp_file towers(three_towers);
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"-H", "0.25wl"},
+                                                 {"--field-1km", "300"},
+                                                 {"--elevation", "10"},
+                                                 {"--radials", "90"}}) {
+        std::vector<std::string> all{"--array",   towers.path(), "--conductivity", "6",
+                                     "--contour", "1",           "--site",         "0,0",
+                                     "-F",        "kml"};
+        all.insert(all.end(), args.begin(), args.end());
+        const CliRun r = run_cli(all);
+        EXPECT_EQ(r.status, 2) << args.front() << " " << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    const CliRun without_array =
+        run_cli({"--rms", "300", "--conductivity", "6", "--contour", "1", "--site", "0,0", "-F", "kml"});
+    EXPECT_EQ(without_array.status, 2);
+    EXPECT_NE(without_array.err.find("--rms goes with a directional array"), std::string::npos);
+}
+
+// A directional proposed station's contours reach farther along its main lobe: toward the other
+// station the study takes the pattern's distance, not one all round.
+TEST(CliStudy, ADirectionalProposedStationIsJudgedByItsPattern)
+{
+    const temp_file towers(three_towers);
+    const temp_file study("station,site,freq,class,power,field_1km,conductivity\n"
+                          "WEST,\"0,-2.5\",1000kHz,B,1,282,6\n"
+                          "EAST,\"0,2.5\",1000kHz,B,1,282,6\n");
+    const CliRun r = run_cli({"--study", study.path(), "--array", towers.path(), "-f", "1.0", "-p", "5",
+                              "--conductivity", "6", "--site", "0,0", "-F", "csv"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<StudyRow> rows = study_rows(r.out);
+    ASSERT_EQ(rows.size(), 4u) << r.out;
+    // The pattern's main lobe is toward 105 degrees, its minor lobe toward 285.
+    EXPECT_EQ(rows[0].other, "WEST");
+    EXPECT_EQ(rows[2].other, "EAST");
+    EXPECT_GT(std::stod(rows[2].station_km), std::stod(rows[0].station_km) * 1.5) << r.out;
 }
 
 } // namespace

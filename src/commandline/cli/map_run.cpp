@@ -13,20 +13,19 @@ namespace cli {
 
 int write_map(const options& opts, sink& out, sink& err)
 {
-    const placed_station station = station_of_options(opts, "a map", "station");
+    const placed_station station = station_of_options(opts, err, "a map", "station");
     const groundwave::ground ground(station.freq_mhz, station.conductivity_ms_m, station.permittivity);
-    maps::map_station shown_station{station.label, station.freq_mhz, "groundwave", station.site, {}};
-    const std::vector<double> azimuths = geo::every_degree();
+    maps::map_station shown_station{station.label, station.freq_mhz, station.method(), station.site, {}};
     int status = 0;
     for (const contour_value& c : opts.ground.contours) {
-        const std::optional<double> km = groundwave::contour_km(ground, station.field_1km, c.mv_m);
-        if (!km) {
+        std::optional<geo::contour_polygon> polygon = contour_of(station, ground, c.mv_m);
+        if (!polygon) {
             err.write("varnok: the " + c.typed + " mV/m contour lies beyond " +
                       shortest(groundwave::max_distance_km) + " km: no polygon for it\n");
             status = 1;
             continue;
         }
-        shown_station.contours.push_back({c.mv_m, geo::contour_polygon(station.site, azimuths, *km)});
+        shown_station.contours.push_back({c.mv_m, std::move(*polygon)});
     }
     std::ostringstream text;
     if (*opts.map == map_format::geojson)

@@ -183,6 +183,32 @@ std::optional<map_format> map_format_named(const char* name)
     return std::nullopt;
 }
 
+// The one station of a map or a study: a tower's (-H or --field-1km, its ground system) or a
+// directional array's (--array, its pattern's options), its polygons at the azimuths of --azimuth.
+void check_placed_station_options(const option_texts& t, const char* run)
+{
+    if (t.array && (t.height || t.field_1km))
+        throw usage_error(std::string(t.height ? "--height" : "--field-1km") +
+                          " is the one tower's: a directional station's field comes from its pattern");
+    if (t.array && (t.radials || t.radial_length || t.over_sea))
+        throw usage_error(std::string(t.radials         ? "--radials"
+                                      : t.radial_length ? "--radial-length"
+                                                        : "--over-sea") +
+                          " corrects the one tower's Figure 8 field: not with --array");
+    if (t.elevation)
+        throw usage_error(std::string("--elevation: ") + run + " is of the ground wave, at the horizon");
+    if (t.station_class)
+        throw usage_error(std::string("--class judges an array's RMS: ") + run +
+                          " gives no verdict on it");
+    const std::pair<const char*, const char*> pattern_options[] = {{"rms", t.rms},
+                                                                   {"q", t.q},
+                                                                   {"augment", t.augment}};
+    for (auto [name, text] : pattern_options)
+        if (text && !t.array)
+            throw usage_error(std::string("--") + name +
+                              " goes with a directional array: it needs --array FILE");
+}
+
 // --study FILE: the rows of one proposed station against the stations of a file.
 void check_study_options(const option_texts& t)
 {
@@ -200,6 +226,7 @@ void check_study_options(const option_texts& t)
                           ": the study takes the contours the rule's table names");
     if (!t.site)
         throw usage_error("--study needs the proposed station's --site");
+    check_placed_station_options(t, "a study");
 }
 
 // -F geojson or kml: one station's contours round its site.
@@ -219,6 +246,7 @@ void check_map_options(const option_texts& t)
         throw usage_error("-F geojson and kml need the station's --site");
     if (!t.contour)
         throw usage_error("-F geojson and kml need the --contour values to draw");
+    check_placed_station_options(t, "a map");
 }
 
 // The message for what getopt_long could not take: an option it does not know (or an ambiguous
@@ -313,11 +341,12 @@ void check_array_options(const option_texts& t, bool output_given)
 void check_no_array_options(const option_texts& t)
 {
     const std::pair<const char*, const char*> given[] = {
-        {"azimuth", t.azimuth}, {"elevation", t.elevation}, {"rms", t.rms},
-        {"q", t.q},             {"augment", t.augment},     {"class", t.station_class}};
+        {"azimuth", t.azimuth}, {"elevation", t.elevation}, {"rms", t.rms}, {"q", t.q},
+        {"augment", t.augment}, {"class", t.station_class}};
     for (auto [name, text] : given)
         if (text)
-            throw usage_error(std::string("--") + name + " goes with a directional array: it needs --array FILE");
+            throw usage_error(std::string("--") + name +
+                              " goes with a directional array: it needs --array FILE");
     if (t.plot && std::strcmp(t.plot, "pattern") == 0)
         throw usage_error("--plot pattern draws a directional array: it needs --array FILE");
 }
@@ -612,8 +641,11 @@ options parse_options(int argc, char** argv)
         return opts;
     if (t.plot)
         opts.plot = opts.run == mode::survey ? picture::survey : picture_named(t.plot);
-    if (opts.run == mode::array)
+    const bool placed = opts.run == mode::map || opts.run == mode::study;
+    if (opts.run == mode::array || (placed && t.array))
         read_array(t, opts);
+    else if (placed && t.azimuth)
+        opts.azimuth = read_quantity("azimuth", t.azimuth); // the polygons' vertices
     auto text = [](const char* p) { return p ? std::optional<std::string>(p) : std::nullopt; };
     opts.stations = text(t.stations);
     opts.output_file = text(t.output_file);

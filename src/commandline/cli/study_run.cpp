@@ -4,6 +4,7 @@
 
 #include "allocation/daytime.h"
 #include "antenna/station_classes.h"
+#include "cli/array_options.h"
 #include "cli/csv_cells.h"
 #include "cli/csv_reader.h"
 #include "cli/known_field.h"
@@ -20,7 +21,6 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <strings.h>
 
 namespace cli {
 namespace {
@@ -150,36 +150,30 @@ double required_value(const std::vector<std::string>& record, std::size_t index,
     return *v;
 }
 
-// The class of a cell: A, B, C or D, B/D for B or D, in any case.
-antenna::station_class class_named(const std::string& text)
+// The class of a cell, as --class reads it: A, B, C or D (B/D too).
+antenna::station_class class_of_cell(const std::string& text)
 {
-    for (auto [name, c] : {std::pair{"A", antenna::class_a},
-                           {"B", antenna::class_bd},
-                           {"D", antenna::class_bd},
-                           {"B/D", antenna::class_bd},
-                           {"C", antenna::class_c}})
-        if (strcasecmp(text.c_str(), name) == 0)
-            return c;
-    throw value_error{text.empty() ? std::string("no class value")
-                                   : "class '" + printable_cut(text) + "': not A, B, C or D"};
+    if (text.empty())
+        throw value_error{"no class value"};
+    try {
+        return read_station_class(text.c_str());
+    } catch (const value_error& e) {
+        throw value_error{"class '" + printable_cut(text) + "': " + e.message};
+    }
 }
 
-// A station of the file, evaluated.
-struct study_station {
-    std::string name;
-    geo::site site;
-    double freq_mhz;
-    antenna::station_class station_class;
-    double field_1km; // mV/m at its power
-    double conductivity_ms_m, permittivity;
+// A station of the file, evaluated, and its class.
+struct study_station : placed_station {
+    antenna::station_class station_class = antenna::class_bd;
 };
 
 study_station read_station(const std::vector<std::string>& record, const study_header& h,
                            antenna::rule r)
 {
     study_station s;
-    s.name = cell_at(record, h.station);
-    if (s.name.empty())
+    s.label = cell_at(record, h.station);
+    s.azimuths = geo::every_degree();
+    if (s.label.empty())
         throw value_error{"no station name"};
     const std::string site_text = cell_at(record, h.site);
     const geo::site_reading site = geo::read_site(site_text);
@@ -188,7 +182,7 @@ study_station read_station(const std::vector<std::string>& record, const study_h
                           "': " + (site_text.empty() ? "no site" : site.error)};
     s.site = *site.value;
     s.freq_mhz = required_value(record, h.freq, "freq", quantity::freq);
-    s.station_class = class_named(cell_at(record, h.station_class));
+    s.station_class = class_of_cell(cell_at(record, h.station_class));
     const double power = required_value(record, h.power, "power", quantity::power);
     const std::optional<double> known = single_value(record, h.field_1km, "field_1km", quantity::field);
     if (known) {
@@ -217,24 +211,20 @@ study_station read_station(const std::vector<std::string>& record, const study_h
 // place.
 class contour_polygons {
 public:
-    contour_polygons(geo::site site, double freq_mhz, double field_1km, double sigma, double eps)
-        : site_(site), field_1km_(field_1km), ground_(freq_mhz, sigma, eps)
+    explicit contour_polygons(const placed_station& station)
+        : station_(station), ground_(station.freq_mhz, station.conductivity_ms_m, station.permittivity)
     {
     }
     const std::optional<geo::contour_polygon>& of(double mv_m)
     {
         auto found = made_.find(mv_m);
-        if (found != made_.end())
-            return found->second;
-        std::optional<geo::contour_polygon> polygon;
-        if (const std::optional<double> km = groundwave::contour_km(ground_, field_1km_, mv_m))
-            polygon.emplace(site_, geo::every_degree(), *km);
-        return made_.emplace(mv_m, std::move(polygon)).first->second;
+        if (found == made_.end())
+            found = made_.emplace(mv_m, contour_of(station_, ground_, mv_m)).first;
+        return found->second;
     }
 
 private:
-    geo::site site_;
-    double field_1km_;
+    const placed_station& station_;
     groundwave::ground ground_;
     std::map<double, std::optional<geo::contour_polygon>> made_;
 };
@@ -254,7 +244,7 @@ const std::vector<column>& study_columns()
 
 int run_study(const options& opts, sink& out, sink& err)
 {
-    const placed_station proposed = station_of_options(opts, "a study", "proposed");
+    const placed_station proposed = station_of_options(opts, err, "a study", "proposed");
     const char* path = opts.study->c_str();
     const input_file in(path);
     if (!in.file)
@@ -264,7 +254,8 @@ int run_study(const options& opts, sink& out, sink& err)
     std::vector<std::string> record;
     if (!reader.next(record)) {
         if (reader.read_error())
-            throw usage_error("--study " + printable_cut(path) + ": " + std::strerror(reader.read_error()));
+            throw usage_error("--study " + printable_cut(path) + ": " +
+                              std::strerror(reader.read_error()));
         throw usage_error(name +
                           ": no header line (it needs the columns station, site, freq, class, power, "
                           "height or field_1km, and conductivity)");
@@ -280,8 +271,7 @@ int run_study(const options& opts, sink& out, sink& err)
     row_writer writer(opts.output, out, columns);
     writer.header();
 
-    contour_polygons proposed_contours(proposed.site, proposed.freq_mhz, proposed.field_1km,
-                                       proposed.conductivity_ms_m, proposed.permittivity);
+    contour_polygons proposed_contours(proposed);
     int status = 0;
     auto report = [&](const std::string& what) {
         err.write("varnok: " + name + ":" + std::to_string(reader.line()) + ": " + printable(what) +
@@ -297,12 +287,11 @@ int run_study(const options& opts, sink& out, sink& err)
                 allocation::pairs(separation, other.station_class);
             if (pairs.empty())
                 continue;
-            contour_polygons other_contours(other.site, other.freq_mhz, other.field_1km,
-                                            other.conductivity_ms_m, other.permittivity);
+            contour_polygons other_contours(other);
             for (const allocation::contour_pair& pair : pairs) {
                 study_row row;
                 row.station = proposed.label;
-                row.other = other.name;
+                row.other = other.label;
                 row.separation_khz = separation < 0 ? -separation : separation;
                 row.distance_km = geo::course_between(proposed.site, other.site).distance_km;
                 row.station_contour_mv_m = pair.proposed_mv_m;
@@ -319,8 +308,9 @@ int run_study(const options& opts, sink& out, sink& err)
                     row.overlap_km2 = j.overlap_km2;
                 } else {
                     report("the " + shortest(mine ? pair.other_mv_m : pair.proposed_mv_m) +
-                           " mV/m contour of " + (mine ? other.name : proposed.label) + " lies beyond " +
-                           shortest(groundwave::max_distance_km) + " km: the pair is not judged");
+                           " mV/m contour of " + (mine ? other.label : proposed.label) +
+                           " lies beyond " + shortest(groundwave::max_distance_km) +
+                           " km: the pair is not judged");
                 }
                 row_sources sources;
                 sources.study = &row;
