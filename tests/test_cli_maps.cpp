@@ -354,4 +354,30 @@ TEST(CliStudy, ADirectionalProposedStationIsJudgedByItsPattern)
     EXPECT_GT(std::stod(rows[2].station_km), std::stod(rows[0].station_km) * 1.5) << r.out;
 }
 
+// A station of the study with an array file beside the study file: its contour toward the proposed
+// site follows its pattern, and an array file that cannot be read is its line's fault alone.
+TEST(CliStudy, AStationsArrayFileBesideTheStudyGivesItsPattern)
+{
+    const temp_file towers(three_towers);
+    const std::string name = towers.path().substr(towers.path().rfind('/') + 1);
+    const temp_file study("station,site,freq,class,power,field_1km,conductivity,array\n"
+                          "WLOBE,\"0,-2.5\",1000kHz,B,5,,6," +
+                          name +
+                          "\n"
+                          "WNULL,\"0,2.5\",1000kHz,B,5,,6," +
+                          name +
+                          "\n"
+                          "WNONE,\"0,2.5\",1000kHz,B,5,,6,no-such-array.csv\n");
+    const CliRun r = run_cli({"--study", study.path(), "-f", "1.0", "--field-1km", "282",
+                              "--conductivity", "6", "--site", "0,0", "-F", "csv"});
+    EXPECT_EQ(r.status, 1);
+    const std::vector<StudyRow> rows = study_rows(r.out);
+    ASSERT_EQ(rows.size(), 4u) << r.out;
+    // WLOBE's main lobe (105 degrees) looks toward the proposed site, WNULL's minor lobe (285).
+    EXPECT_EQ(rows[0].other, "WLOBE");
+    EXPECT_EQ(rows[2].other, "WNULL");
+    EXPECT_GT(std::stod(rows[0].other_km), std::stod(rows[2].other_km) * 1.5) << r.out;
+    EXPECT_NE(r.err.find(":4: array 'no-such-array.csv'"), std::string::npos) << r.err;
+}
+
 } // namespace

@@ -71,7 +71,8 @@ const column_spec study_table[] = {
 
 // The columns of the study's file, where they stand in its header (header.size() where absent).
 struct study_header {
-    std::size_t station, site, freq, station_class, power, height, field_1km, conductivity, permittivity;
+    std::size_t station, site, freq, station_class, power, height, field_1km, conductivity, permittivity,
+        array;
     std::size_t cells;
 };
 
@@ -92,7 +93,7 @@ study_header read_header(const std::vector<std::string>& header, const std::stri
     auto at = [&](const char* name) { return column_at(header, where, name); };
     const study_header h{at("station"),      at("site"),   at("freq"),      at("class"),
                          at("power"),        at("height"), at("field_1km"), at("conductivity"),
-                         at("permittivity"), header.size()};
+                         at("permittivity"), at("array"),  header.size()};
     for (auto [index, name] : {std::pair{h.station, "station"},
                                {h.site, "site"},
                                {h.freq, "freq"},
@@ -102,16 +103,14 @@ study_header read_header(const std::vector<std::string>& header, const std::stri
             throw usage_error(where + ": no '" + name +
                               "' column (a study needs station, site, freq, class, "
                               "power, height or field_1km, and conductivity)");
-    if (h.height == h.cells && h.field_1km == h.cells)
-        throw usage_error(where +
-                          ": no 'height' or 'field_1km' column: a station's field comes from one");
+    if (h.height == h.cells && h.field_1km == h.cells && h.array == h.cells)
+        throw usage_error(where + ": no 'height', 'field_1km' or 'array' column: a station's field "
+                                  "comes from one");
     if (h.conductivity == h.cells)
         throw usage_error(
             where + ": no 'conductivity' column: a station's contours are carried over its ground");
-    for (const char* later : {"path", "array"})
-        if (at(later) != h.cells)
-            throw usage_error(where + ": a '" + later +
-                              "' column: the study reads one conductivity per station");
+    if (at("path") != h.cells)
+        throw usage_error(where + ": a 'path' column: the study reads one conductivity per station");
     return h;
 }
 
@@ -167,8 +166,36 @@ struct study_station : placed_station {
     antenna::station_class station_class = antenna::class_bd;
 };
 
+// Where a study's array file stands: beside the study file, unless its name is absolute.
+std::string beside(const std::string& study_path, const std::string& name)
+{
+    const std::size_t slash = study_path.rfind('/');
+    if (name.front() == '/' || slash == std::string::npos || study_path == "-")
+        return name;
+    return study_path.substr(0, slash + 1) + name;
+}
+
+// A station of the file with an array: its towers' file beside the study, sized from its power.
+std::optional<directional_station> directional_of(const std::string& array_name,
+                                                  const std::string& study_path,
+                                                  const std::string& freq_text,
+                                                  const std::string& power_text, sink& err)
+{
+    options o;
+    o.array_file = beside(study_path, array_name);
+    o.freq = read_values(quantity::freq, freq_text.c_str());
+    o.power = read_values(quantity::power, power_text.c_str());
+    try {
+        return directional(o, err);
+    } catch (const bad_input& e) {
+        throw value_error{"array '" + printable_cut(array_name) + "': " + e.what()};
+    } catch (const usage_error& e) {
+        throw value_error{"array '" + printable_cut(array_name) + "': " + e.what()};
+    }
+}
+
 study_station read_station(const std::vector<std::string>& record, const study_header& h,
-                           antenna::rule r)
+                           antenna::rule r, const std::string& study_path, sink& err)
 {
     study_station s;
     s.label = cell_at(record, h.station);
@@ -185,7 +212,14 @@ study_station read_station(const std::vector<std::string>& record, const study_h
     s.station_class = class_of_cell(cell_at(record, h.station_class));
     const double power = required_value(record, h.power, "power", quantity::power);
     const std::optional<double> known = single_value(record, h.field_1km, "field_1km", quantity::field);
-    if (known) {
+    const std::string array_name = cell_at(record, h.array);
+    if (!array_name.empty()) {
+        if (known || !cell_at(record, h.height).empty())
+            throw value_error{
+                "an array's field comes from its pattern: no height or field_1km beside it"};
+        s.directional = directional_of(array_name, study_path, cell_at(record, h.freq),
+                                       cell_at(record, h.power), err);
+    } else if (known) {
         s.field_1km = *known;
     } else {
         value_list height;
@@ -281,7 +315,8 @@ int run_study(const options& opts, sink& out, sink& err)
     while (!out.failed() && reader.next(record)) {
         try {
             check_record(reader, record, header.cells);
-            const study_station other = read_station(record, header, opts.judged.judged_by);
+            const study_station other =
+                read_station(record, header, opts.judged.judged_by, *opts.study, err);
             const int separation = allocation::separation_khz(proposed.freq_mhz, other.freq_mhz);
             const std::vector<allocation::contour_pair> pairs =
                 allocation::pairs(separation, other.station_class);
