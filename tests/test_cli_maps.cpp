@@ -235,7 +235,10 @@ TEST(CliStudy, AStudyFileWithoutItsColumnsOrAProposedSiteIsAUsageError)
          {std::vector<std::string>{"--study", no_ground.path(), "--conductivity", "6", "--site", "0,0"},
           {"--study", good.path(), "--conductivity", "6"},
           {"--study", "/nonexistent/study.csv", "--conductivity", "6", "--site", "0,0"},
-          {"--study", good.path(), "--site", "0,0"}}) {
+          {"--study", good.path(), "--site", "0,0"},
+          {"--study", good.path(), "--conductivity", "6", "--site", "0,0", "-o", "rows.csv"},
+          {"--study", good.path(), "--conductivity", "6", "--site", "0,0", "-F", "geojson"},
+          {"--study", good.path(), "--conductivity", "6", "--site", "0,0", "--contour", "1"}}) {
         const CliRun r = run_cli(args);
         EXPECT_EQ(r.status, 2) << r.err;
         EXPECT_EQ(r.out, "");

@@ -224,6 +224,8 @@ void check_study_options(const option_texts& t)
     if (t.distance || t.contour)
         throw usage_error(std::string(t.distance ? "--distance" : "--contour") +
                           ": the study takes the contours the rule's table names");
+    if (t.output_file)
+        throw usage_error("--output writes the chart of --plot: a study's rows go to standard output");
     if (!t.site)
         throw usage_error("--study needs the proposed station's --site");
     check_placed_station_options(t, "a study");
