@@ -68,6 +68,14 @@ std::string towers_text(const directional_station& s)
     return text;
 }
 
+// The tower g(theta) is taken from, by its label where the label is more than its number.
+std::string shortest_tower_name(const directional_station& s)
+{
+    const std::size_t i = s.standard.g().shortest();
+    return s.towers[i].label == std::to_string(i + 1) ? "tower " + s.towers[i].label
+                                                      : printable(array::tower_name(s.towers, i));
+}
+
 std::string sizing_text(const directional_station& s)
 {
     std::string text = "Nominal power " + shortest(s.power_kw) + " kW; ";
@@ -80,7 +88,7 @@ std::string sizing_text(const directional_station& s)
                 " kW in the 1-ohm losses\n";
     const array::standard_pattern& p = s.standard;
     text += std::string("Q at the horizon ") + fixed(p.q_at_horizon(), "%.2f") + " mV/m" +
-            (p.q_given() ? " (given)" : "") + "; g(theta) of " + tower_name(s.towers, p.g().shortest()) +
+            (p.q_given() ? " (given)" : "") + "; g(theta) of " + shortest_tower_name(s) +
             (p.g().over_half_wave() ? ", taller than 180 degrees" : "") + "\n";
     if (s.augmented) {
         text += "Augmentations (73.152), in the order applied:\n";
