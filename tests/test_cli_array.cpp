@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -164,6 +165,19 @@ TEST(ArrayCommandLine, SizedFromThePowerAndJudgedByTheClass)
     // Above the horizon the class minimum does not judge.
     const CliRun raised = run_array(tower, {"--class", "A", "--elevation", "0, 45", "-F", "csv"});
     EXPECT_EQ(csv_rows(raised.out).at(1).at("rms_ok"), "");
+}
+
+// Below 1 kW Q is that of 1 kW, but the class minimum falls with the actual power.
+TEST(ArrayCommandLine, BelowOneKilowattQHoldsAndTheMinimumFalls)
+{
+    const std::string tower = "field_ratio,phase,spacing,orientation,height\n1,0,0,0,90\n";
+    const CliRun r = run_array(tower, {"-p", "0.5", "--class", "C", "-F", "csv"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto row = csv_rows(r.out).at(0);
+    EXPECT_EQ(rounded(row.at("q"), 2), "10.00");
+    EXPECT_EQ(rounded(row.at("rms_minimum"), 2), "127.28"); // 180 sqrt(0.5)
+    EXPECT_EQ(rounded(row.at("rms_from_power"), 2),
+              rounded(std::to_string(309.467 * std::sqrt(0.5)), 2));
 }
 
 TEST(ArrayCommandLine, AGivenQReplacesTheRulesAtTheHorizon)
@@ -357,6 +371,15 @@ INSTANTIATE_TEST_SUITE_P(Options, ArrayOptionFaults, ::testing::Values(
                  "--height is the one tower's: the array file gives each tower's height"},
     option_fault{"stations_beside_an_array", {"--stations", "x.csv"}, true, "--stations and --array: one at a time"},
     option_fault{"another_plot", {"--plot", "fig8"}, true, "--plot fig8 with --array: the array's exhibit is --plot pattern"},
+    option_fault{"rows_beyond_a_sweeps", {"--azimuth", "0:360:0.000001", "--elevation", "0:90:0.0001", "-F", "csv"}, true,
+                 "--elevation and --azimuth make more than 100000000 rows"},
+    option_fault{"report_beyond_a_persons", {"--elevation", "0:90:0.01"}, true,
+                 "--elevation makes more than 100000 fields for the report: -F csv or json writes them as rows"},
+    option_fault{"column_of_the_other_rows", {"--columns", "azimuth_deg", "-F", "csv"}, true,
+                 "--columns azimuth_deg: no column 'azimuth_deg' in these rows"},
+    option_fault{"output_without_a_plot", {"-o", "x.svg"}, true, "--output writes the chart of --plot: it needs --plot"},
+    option_fault{"no_such_file", {"--array", "/nonexistent/towers.csv"}, false,
+                 "--array /nonexistent/towers.csv: No such file or directory"},
     option_fault{"azimuth_on_a_plot", {"--plot", "pattern", "--azimuth", "0"}, true,
                  "--azimuth tabulates the pattern: --plot pattern draws every azimuth"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });

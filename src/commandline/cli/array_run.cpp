@@ -7,6 +7,7 @@
 #include "cli/directional.h"
 #include "cli/exhibit_file.h"
 #include "cli/shown_text.h"
+#include "cli/sweep.h"
 #include "plot/array_svg.h"
 
 #include <cstdio>
@@ -18,6 +19,9 @@ namespace {
 
 // The rule's own tabulation, every 5 degrees.
 constexpr const char* report_azimuths = "0:355:5";
+// The most fields the report tabulates: a long filing's tables, every degree at 90 elevations, and
+// then some.
+constexpr std::int64_t max_report_fields = 100'000;
 
 std::string fixed(double v, const char* format)
 {
@@ -195,12 +199,29 @@ int write_pattern_svg(const directional_station& s, const options& opts, double 
 
 } // namespace
 
+// Refuses more rows than a sweep may make, and a report longer than a person reads; before the
+// file is read.
+void check_row_count(const options& opts, const value_list& elevations)
+{
+    const bool report = opts.output == format::table && !opts.columns && !opts.plot;
+    const std::int64_t limit = report ? max_report_fields : max_rows;
+    const std::int64_t azimuths = opts.azimuth ? opts.azimuth->count()
+                                  : report     ? read_values(quantity::bearing, report_azimuths).count()
+                                               : 1;
+    if (elevations.count() > limit / azimuths)
+        throw usage_error(
+            std::string(opts.azimuth ? "--elevation and --azimuth make" : "--elevation makes") +
+            " more than " + std::to_string(limit) +
+            (report ? " fields for the report: -F csv or json writes them as rows" : " rows"));
+}
+
 int run_array(const options& opts, sink& out, sink& err)
 {
-    const std::optional<directional_station> station = directional(opts, err);
-    const directional_station& s = *station;
     const value_list elevations =
         opts.elevation ? *opts.elevation : read_values(quantity::elevation, "0");
+    check_row_count(opts, elevations);
+    const std::optional<directional_station> station = directional(opts, err);
+    const directional_station& s = *station;
     if (opts.plot)
         return write_pattern_svg(s, opts, elevations.first(), out, err);
     std::optional<array_judging> judged;
