@@ -54,7 +54,7 @@ std::string towers_text(const directional_station& s)
     for (const array::tower& t : s.towers)
         label_width = std::max(label_width, printable(t.label).size());
     text += "  " + std::string("tower") + std::string(label_width - 5, ' ') +
-            "  field_ratio    phase  spacing  orientation  element          A      B      C      D\n";
+            "  field_ratio    phase  spacing  orientation  element              A      B      C      D\n";
     for (const array::tower& t : s.towers) {
         const array::element& e = t.el;
         const bool loaded = e.kind != array::element_kind::typical;
