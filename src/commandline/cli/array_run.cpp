@@ -61,7 +61,7 @@ std::string towers_text(const directional_station& s)
         const bool sectioned = e.kind == array::element_kind::sectionalized;
         const std::string label = printable(t.label);
         text += "  " + label + std::string(label_width - label.size(), ' ') + "  " +
-                right(fixed(t.field_ratio, "%.3f"), 11) + "  " + right(fixed(t.phase_deg, "%.1f"), 7) +
+                right(shortest(t.field_ratio), 11) + "  " + right(fixed(t.phase_deg, "%.1f"), 7) +
                 "  " + right(fixed(t.spacing_deg, "%.1f"), 7) + "  " +
                 right(fixed(t.orientation_deg, "%.1f"), 11) + "  " + kind_name(e.kind) +
                 std::string(15 - kind_name(e.kind).size(), ' ') + right(fixed(e.height_deg, "%.1f"), 7) +
