@@ -1,6 +1,8 @@
 // The directional array on the command line: the rule's own three-tower array of 73.150(c) and
 // its augmentation of 73.152(e) through an array file, the file's conventions and faults, and the
 // errors of the array's options.
+#include "cli/directional.h"
+#include "cli/options.h"
 #include "support/cli_run.h"
 #include "support/temp_file.h"
 
@@ -80,6 +82,36 @@ TEST(ArrayCommandLine, TheRulesThreeTowerArrayHasItsFigures)
     EXPECT_EQ(rounded(rows[0].at("rms_standard"), 2), "719.63");
     EXPECT_EQ(rows[0].at("power_kw"), "5");
     EXPECT_EQ(rows[0].count("rms_augmented"), 0u) << "only when augmented";
+}
+
+cli::options parsed(std::vector<std::string> args)
+{
+    args.insert(args.begin(), "varnok");
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return cli::parse_options(static_cast<int>(args.size()), argv.data());
+}
+
+// What the coverage and the maps ask of an array: its field at an azimuth, augmented where it is.
+TEST(ArrayCommandLine, TheDirectionalStationGivesThePatternFiledAtAnAzimuth)
+{
+    const temp_file file(three_towers);
+    cli::string_sink err;
+    EXPECT_FALSE(cli::directional(parsed({"-f", "1.0"}), err)) << "no array without --array";
+    const auto standard =
+        cli::directional(parsed({"--array", file.path(), "--rms", "685", "-p", "5"}), err);
+    ASSERT_TRUE(standard);
+    EXPECT_NEAR(standard->field(105.0), 1286.78, 0.005);
+    EXPECT_NEAR(standard->field(105.0, 30.0), 860.97, 0.005);
+    const auto augmented = cli::directional(parsed({"--array", file.path(), "--rms", "685", "-p", "5",
+                                                    "--augment", "110:40:1300,240:50:52,250:10:130"}),
+                                            err);
+    ASSERT_TRUE(augmented);
+    EXPECT_NEAR(augmented->field(105.0), 1299.42, 0.005);
+    EXPECT_NEAR(augmented->field(235.0, 60.0), 38.71, 0.005);
+    EXPECT_EQ(err.text, "");
 }
 
 // The rule's tables: azimuth, then theoretical, standard and augmented at 0, 30 and 60 degrees.
