@@ -212,6 +212,19 @@ TEST(ArrayCommandLine, BelowOneKilowattQHoldsAndTheMinimumFalls)
               rounded(std::to_string(309.467 * std::sqrt(0.5)), 2));
 }
 
+// The table's columns stand as wide as their widest cell, the name over the number's end: a
+// one-letter name over a six-figure field.
+TEST(ArrayCommandLine, TheTablesColumnsAreAsWideAsTheirCells)
+{
+    const CliRun r = run_array(three_towers, {"--rms", "685", "--columns", "k,q,elevation_deg",
+                                              "--elevation", "0:60:30"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = lines_of(r.out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "     k      q  elevation_deg");
+    EXPECT_EQ(lines[1], "323.59  22.36            0.0");
+}
+
 TEST(ArrayCommandLine, AGivenQReplacesTheRulesAtTheHorizon)
 {
     const CliRun r = run_array(three_towers, {"--rms", "685", "-p", "5", "--q", "40", "-F", "csv"});
@@ -406,7 +419,9 @@ INSTANTIATE_TEST_SUITE_P(Options, ArrayOptionFaults, ::testing::Values(
     option_fault{"rows_beyond_a_sweeps", {"--azimuth", "0:360:0.000001", "--elevation", "0:90:0.0001", "-F", "csv"}, true,
                  "--elevation and --azimuth make more than 100000000 rows"},
     option_fault{"report_beyond_a_persons", {"--elevation", "0:90:0.01"}, true,
-                 "--elevation makes more than 100000 fields for the report: -F csv or json writes them as rows"},
+                 "--elevation makes more than 100000 fields for the table: -F csv or json writes them as rows"},
+    option_fault{"table_rows_beyond_a_persons", {"--elevation", "0:90:0.0001", "--columns", "k"}, true,
+                 "--elevation makes more than 100000 fields for the table: -F csv or json writes them as rows"},
     option_fault{"column_of_the_other_rows", {"--columns", "azimuth_deg", "-F", "csv"}, true,
                  "--columns azimuth_deg: no column 'azimuth_deg' in these rows"},
     option_fault{"output_without_a_plot", {"-o", "x.svg"}, true, "--output writes the chart of --plot: it needs --plot"},

@@ -19,9 +19,9 @@ namespace {
 
 // The rule's own tabulation, every 5 degrees.
 constexpr const char* report_azimuths = "0:355:5";
-// The most fields the report tabulates: a long filing's tables, every degree at 90 elevations, and
+// The most fields the table (the report, or its rows) holds: a long filing's tables, every degree at 90 elevations, and
 // then some.
-constexpr std::int64_t max_report_fields = 100'000;
+constexpr std::int64_t max_table_fields = 100'000;
 
 std::string fixed(double v, const char* format)
 {
@@ -53,16 +53,17 @@ std::string towers_text(const directional_station& s)
     std::size_t label_width = 5;
     for (const array::tower& t : s.towers)
         label_width = std::max(label_width, printable(t.label).size());
-    text += "  " + std::string("tower") + std::string(label_width - 5, ' ') +
-            "  field_ratio    phase  spacing  orientation  element              A      B      C      D\n";
+    text +=
+        "  " + std::string("tower") + std::string(label_width - 5, ' ') +
+        "  field_ratio    phase  spacing  orientation  element              A      B      C      D\n";
     for (const array::tower& t : s.towers) {
         const array::element& e = t.el;
         const bool loaded = e.kind != array::element_kind::typical;
         const bool sectioned = e.kind == array::element_kind::sectionalized;
         const std::string label = printable(t.label);
         text += "  " + label + std::string(label_width - label.size(), ' ') + "  " +
-                right(shortest(t.field_ratio), 11) + "  " + right(fixed(t.phase_deg, "%.1f"), 7) +
-                "  " + right(fixed(t.spacing_deg, "%.1f"), 7) + "  " +
+                right(shortest(t.field_ratio), 11) + "  " + right(fixed(t.phase_deg, "%.1f"), 7) + "  " +
+                right(fixed(t.spacing_deg, "%.1f"), 7) + "  " +
                 right(fixed(t.orientation_deg, "%.1f"), 11) + "  " + kind_name(e.kind) +
                 std::string(15 - kind_name(e.kind).size(), ' ') + right(fixed(e.height_deg, "%.1f"), 7) +
                 right(loaded ? fixed(e.top_loading_deg, "%.1f") : "-", 7) +
@@ -103,35 +104,52 @@ std::string sizing_text(const directional_station& s)
     return text;
 }
 
-// The figures of each elevation as the table's rows, each column as wide as its widest cell.
+// Rows for a person: their cells made first, then written with each column as wide as its widest
+// cell (the streamed table's columns are as wide as their names, and "k" is narrower than 323.59).
+class aligned_rows {
+public:
+    aligned_rows(const std::vector<column>& columns, sink& out)
+        : columns_(columns), cells_(format::table, out, columns), rows_(1)
+    {
+        for (const column& c : columns_)
+            rows_[0].push_back(printable(c.name));
+    }
+    bool add(const row_sources& sources)
+    {
+        rows_.emplace_back();
+        for (const column& c : columns_)
+            rows_.back().push_back(cells_.cell_text(c, c.value(sources)));
+        return true;
+    }
+    std::string text() const
+    {
+        std::vector<std::size_t> widths(columns_.size(), 0);
+        for (const auto& row : rows_)
+            for (std::size_t i = 0; i < row.size(); ++i)
+                widths[i] = std::max(widths[i], row[i].size());
+        std::string text;
+        for (const auto& row : rows_) {
+            for (std::size_t i = 0; i < row.size(); ++i)
+                text += (i ? "  " : "") + right(row[i], widths[i]);
+            text += '\n';
+        }
+        return text;
+    }
+
+private:
+    const std::vector<column>& columns_;
+    const row_writer cells_;
+    std::vector<std::vector<std::string>> rows_;
+};
+
 std::string figures_text(const directional_station& s, std::optional<array_judging> judged,
                          const value_list& elevations, sink& out)
 {
     const std::vector<column> columns =
         array_figure_columns(s.augmented.has_value(), judged.has_value());
-    const row_writer cells(format::table, out, columns);
-    std::vector<std::vector<std::string>> rows(1);
-    for (const column& c : columns)
-        rows[0].push_back(c.name);
-    for (std::int64_t e = 0; e < elevations.count(); ++e) {
-        const array_row r = figures_row(s, judged, elevations.at(e));
-        row_sources sources;
-        sources.array = &r;
-        rows.emplace_back();
-        for (const column& c : columns)
-            rows.back().push_back(cells.cell_text(c, c.value(sources)));
-    }
-    std::vector<std::size_t> widths(columns.size(), 0);
-    for (const auto& row : rows)
-        for (std::size_t i = 0; i < row.size(); ++i)
-            widths[i] = std::max(widths[i], row[i].size());
-    std::string text;
-    for (const auto& row : rows) {
-        for (std::size_t i = 0; i < row.size(); ++i)
-            text += (i ? "  " : "") + right(row[i], widths[i]);
-        text += '\n';
-    }
-    return text;
+    aligned_rows rows(columns, out);
+    for_each_figures_row(s, judged, elevations, [&](const row_sources& r) { return rows.add(r); });
+    return rows.text();
 }
 
 // A pattern tabulated azimuth down, elevation across.
@@ -203,16 +221,18 @@ int write_pattern_svg(const directional_station& s, const options& opts, double 
 // file is read.
 void check_row_count(const options& opts, const value_list& elevations)
 {
-    const bool report = opts.output == format::table && !opts.columns && !opts.plot;
-    const std::int64_t limit = report ? max_report_fields : max_rows;
+    // The table, report or rows, is made whole before it is written.
+    const bool table = opts.output == format::table && !opts.plot;
+    const bool tabulated = table && !opts.columns; // the report tabulates every 5 degrees
+    const std::int64_t limit = table ? max_table_fields : max_rows;
     const std::int64_t azimuths = opts.azimuth ? opts.azimuth->count()
-                                  : report     ? read_values(quantity::bearing, report_azimuths).count()
+                                  : tabulated  ? read_values(quantity::bearing, report_azimuths).count()
                                                : 1;
     if (elevations.count() > limit / azimuths)
         throw usage_error(
             std::string(opts.azimuth ? "--elevation and --azimuth make" : "--elevation makes") +
             " more than " + std::to_string(limit) +
-            (report ? " fields for the report: -F csv or json writes them as rows" : " rows"));
+            (table ? " fields for the table: -F csv or json writes them as rows" : " rows"));
 }
 
 int run_array(const options& opts, sink& out, sink& err)
@@ -236,12 +256,24 @@ int run_array(const options& opts, sink& out, sink& err)
                                                : array_figure_columns(augmented, judged.has_value());
     if (opts.columns)
         columns = chosen_columns(columns, opts.columns->names, opts.columns->text);
+    auto each_row = [&](const array_row_sink& row) {
+        if (opts.azimuth)
+            for_each_field_row(s, elevations, *opts.azimuth, row);
+        else
+            for_each_figures_row(s, judged, elevations, row);
+    };
+    if (opts.output == format::table) {
+        aligned_rows rows(columns, out);
+        each_row([&](const row_sources& r) { return rows.add(r); });
+        out.write(rows.text());
+        return 0;
+    }
     row_writer writer(opts.output, out, columns);
     writer.header();
-    if (opts.azimuth)
-        write_array_fields(s, elevations, *opts.azimuth, writer, out);
-    else
-        write_array_figures(s, judged, elevations, writer, out);
+    each_row([&](const row_sources& r) {
+        writer.row(r);
+        return !out.failed();
+    });
     return 0;
 }
 
