@@ -216,8 +216,8 @@ TEST(ArrayCommandLine, BelowOneKilowattQHoldsAndTheMinimumFalls)
 // one-letter name over a six-figure field.
 TEST(ArrayCommandLine, TheTablesColumnsAreAsWideAsTheirCells)
 {
-    const CliRun r = run_array(three_towers, {"--rms", "685", "--columns", "k,q,elevation_deg",
-                                              "--elevation", "0:60:30"});
+    const CliRun r = run_array(three_towers, {"--rms", "685", "-p", "5", "--columns",
+                                              "k,q,elevation_deg", "--elevation", "0:60:30"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = lines_of(r.out);
     ASSERT_EQ(lines.size(), 4u);
