@@ -175,6 +175,26 @@ TEST(ArrayCommandLine, TheReportTabulatesAzimuthDownAndElevationAcross)
     EXPECT_EQ(every5.out.find("    360.0"), std::string::npos);
 }
 
+// The report lists each tower as the file gave it; one without a label by its place.
+TEST(ArrayCommandLine, TheReportListsTheTowersUnlabelledByTheirPlace)
+{
+    const CliRun r = run_array(
+        "field_ratio,phase,spacing,orientation,height,tower\n1,0,0,0,200,\n0.5,90,90,0,190,South "
+        "mast\n",
+        {});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(
+                  "\n  1                     1      0.0      0.0          0.0  typical          200.0"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find(
+                  "\n  South mast          0.5     90.0     90.0          0.0  typical          190.0"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("g(theta) of tower 2 (South mast), taller than 180 degrees"), std::string::npos)
+        << r.out;
+}
+
 // One 90-degree tower at 1 kW with one ohm at its base radiates 309.5 mV/m at 1 km; the class
 // minimum judges that RMS, and below 1 kW the minimum falls with the power.
 TEST(ArrayCommandLine, SizedFromThePowerAndJudgedByTheClass)

@@ -50,17 +50,23 @@ std::string kind_name(array::element_kind k)
 std::string towers_text(const directional_station& s)
 {
     std::string text = "Towers (degrees; heights G, or A, B and C, D)\n";
+    // A tower without a label goes by its place in the file.
+    std::vector<std::string> labels;
+    for (std::size_t i = 0; i < s.towers.size(); ++i)
+        labels.push_back(s.towers[i].label.empty() ? std::to_string(i + 1)
+                                                   : printable(s.towers[i].label));
     std::size_t label_width = 5;
-    for (const array::tower& t : s.towers)
-        label_width = std::max(label_width, printable(t.label).size());
+    for (const std::string& label : labels)
+        label_width = std::max(label_width, label.size());
     text +=
         "  " + std::string("tower") + std::string(label_width - 5, ' ') +
         "  field_ratio    phase  spacing  orientation  element              A      B      C      D\n";
-    for (const array::tower& t : s.towers) {
+    for (std::size_t i = 0; i < s.towers.size(); ++i) {
+        const array::tower& t = s.towers[i];
         const array::element& e = t.el;
         const bool loaded = e.kind != array::element_kind::typical;
         const bool sectioned = e.kind == array::element_kind::sectionalized;
-        const std::string label = printable(t.label);
+        const std::string& label = labels[i];
         text += "  " + label + std::string(label_width - label.size(), ' ') + "  " +
                 right(shortest(t.field_ratio), 11) + "  " + right(fixed(t.phase_deg, "%.1f"), 7) + "  " +
                 right(fixed(t.spacing_deg, "%.1f"), 7) + "  " +
