@@ -259,11 +259,12 @@ void check_array_options(const option_texts& t, bool output_given)
 void check_no_array_options(const option_texts& t)
 {
     const std::pair<const char*, const char*> given[] = {
-        {"azimuth", t.azimuth}, {"elevation", t.elevation}, {"rms", t.rms},
-        {"q", t.q},             {"augment", t.augment},     {"class", t.station_class}};
+        {"azimuth", t.azimuth}, {"elevation", t.elevation}, {"rms", t.rms}, {"q", t.q},
+        {"augment", t.augment}, {"class", t.station_class}};
     for (auto [name, text] : given)
         if (text)
-            throw usage_error(std::string("--") + name + " goes with a directional array: it needs --array FILE");
+            throw usage_error(std::string("--") + name +
+                              " goes with a directional array: it needs --array FILE");
     if (t.plot && std::strcmp(t.plot, "pattern") == 0)
         throw usage_error("--plot pattern draws a directional array: it needs --array FILE");
 }

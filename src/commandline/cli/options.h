@@ -5,8 +5,8 @@
 // kind of run, a mode and its case in cli.cpp.
 #pragma once
 
-#include "array/augmentation.h"
 #include "antenna/station_classes.h"
+#include "array/augmentation.h"
 #include "cli/judging.h"
 #include "cli/quantity.h"
 #include "cli/row_format.h"
