@@ -21,7 +21,8 @@ std::vector<cli::column> every_column()
 {
     std::vector<cli::column> all = cli::station_columns();
     for (const std::vector<cli::column>& more :
-         {cli::groundwave_columns_of(true, {"0.5"}), cli::ground_system_columns()})
+         {cli::groundwave_columns_of(true, {"0.5"}), cli::groundwave_columns_of(false, {}, true),
+          cli::ground_system_columns()})
         all.insert(all.end(), more.begin(), more.end());
     return all;
 }

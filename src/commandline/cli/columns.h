@@ -68,6 +68,7 @@ cell text_cell(std::string t);
 struct groundwave_values {
     double conductivity_ms_m = 0.0;
     double permittivity = 0.0;
+    std::string path; // a mixed path's text, in place of the conductivity and permittivity
     std::optional<double> distance_km, groundwave_db, field_at_distance;
     std::vector<std::optional<double>> contour_km; // in the order of --contour
 };
@@ -127,9 +128,11 @@ struct column {
 const std::vector<column>& station_columns();
 constexpr int column_count = 12 + antenna::class_count * 7;
 
-// The ground wave's columns of a run: the ground, with a distance the distance's three, then a
-// contour column for each contour as typed.
-std::vector<column> groundwave_columns_of(bool distance, const std::vector<std::string>& contours_typed);
+// The ground wave's columns of a run: the ground (its conductivity and permittivity, or a mixed
+// path's text), with a distance the distance's three, then a contour column for each contour as
+// typed.
+std::vector<column> groundwave_columns_of(bool distance, const std::vector<std::string>& contours_typed,
+                                          bool mixed_path = false);
 
 // The ground system's columns, written when a run's ground system was given.
 std::vector<column> ground_system_columns();

@@ -30,6 +30,7 @@ struct option_texts {
     const char *contour = nullptr, *field_1km = nullptr;
     const char *rule = nullptr, *radials = nullptr, *radial_length = nullptr;
     const char *label = nullptr, *survey = nullptr, *columns = nullptr;
+    const char *path = nullptr, *mixed_path = nullptr;
     bool sea = false, over_sea = false, help = false, version = false;
 };
 
@@ -79,6 +80,8 @@ enum : int {
     opt_label,
     opt_survey,
     opt_columns,
+    opt_path,
+    opt_mixed_path,
 };
 
 const char short_options[] = ":f:H:p:F:o:hV"; // the leading ':' reports a missing value as ':'
@@ -106,6 +109,8 @@ const struct option long_options[] = {
     {"label", required_argument, nullptr, opt_label},
     {"survey", required_argument, nullptr, opt_survey},
     {"columns", required_argument, nullptr, opt_columns},
+    {"path", required_argument, nullptr, opt_path},
+    {"mixed-path", required_argument, nullptr, opt_mixed_path},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -189,6 +194,9 @@ void check_survey_options(const option_texts& t, bool output_given)
                         : t.sea        ? "--sea"
                                        : "--field-1km") +
             ": a survey finds the conductivity and the field at 1 km from its measurements");
+    if (t.path || t.mixed_path)
+        throw usage_error(std::string(t.path ? "--path" : "--mixed-path") +
+                          ": a survey finds its ground from its measurements");
     if (t.distance || t.contour)
         throw usage_error(std::string(t.distance ? "--distance" : "--contour") +
                           " goes with the ground wave's rows, not with --survey");
@@ -244,8 +252,8 @@ mode mode_of(const option_texts& t, bool output_given)
             throw option_error(
                 "field-1km", t.field_1km,
                 "the charts show Figure 8's field; only --plot groundwave takes a known field");
-        if (p != picture::groundwave &&
-            (t.distance || t.conductivity || t.permittivity || t.sea || t.contour))
+        if (p != picture::groundwave && (t.distance || t.conductivity || t.permittivity || t.sea ||
+                                         t.contour || t.path || t.mixed_path))
             throw usage_error("--plot " + shown(t.plot) +
                               " draws a chart: the ground wave's options go with "
                               "--plot groundwave or the rows");
@@ -366,6 +374,34 @@ void read_judging(const option_texts& t, options& opts)
     check_judging(j);
 }
 
+// --path and --mixed-path: the grounds of a mixed path, in place of --conductivity or --sea.
+void read_path(const option_texts& t, ground_options& g)
+{
+    if (t.mixed_path && !t.path)
+        throw usage_error("--mixed-path is how the field crosses the grounds of --path: give --path");
+    if (!t.path)
+        return;
+    if (t.conductivity || t.sea || t.permittivity)
+        throw usage_error(std::string("--path names its own grounds: no ") +
+                          (t.conductivity ? "--conductivity"
+                           : t.sea        ? "--sea"
+                                          : "--permittivity") +
+                          " beside it");
+    const coverage::parsed_path parsed = coverage::parse_path(t.path);
+    if (parsed.error)
+        throw option_error("path", t.path,
+                           "'" + shown(parsed.error->piece) + "': " + parsed.error->reason);
+    g.path = parsed.path;
+    if (t.mixed_path)
+        g.mixed_path = read_option("mixed-path", t.mixed_path, [](const char* name) {
+            if (std::strcmp(name, "equivalent") == 0)
+                return coverage::mixed_path_method::equivalent_distance;
+            if (std::strcmp(name, "millington") == 0)
+                return coverage::mixed_path_method::millington;
+            throw value_error{"not equivalent or millington"};
+        });
+}
+
 void read_ground(const option_texts& t, options& opts)
 {
     ground_options& g = opts.ground;
@@ -384,6 +420,7 @@ void read_ground(const option_texts& t, options& opts)
         g.distance = read_quantity("distance", t.distance);
     if (t.contour)
         g.contours = read_option("contour", t.contour, read_contours);
+    read_path(t, g);
 }
 
 } // namespace
@@ -423,6 +460,8 @@ options parse_options(int argc, char** argv)
         case opt_label: t.label = optarg; break;
         case opt_survey: t.survey = optarg; break;
         case opt_columns: t.columns = optarg; break;
+        case opt_path: t.path = optarg; break;
+        case opt_mixed_path: t.mixed_path = optarg; break;
         case ':': throw usage_error(std::string("option '--") + option_name(optopt) + "' needs a value");
         default: throw not_an_option(argv, optopt);
         }

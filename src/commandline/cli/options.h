@@ -9,6 +9,8 @@
 #include "cli/quantity.h"
 #include "cli/row_format.h"
 #include "cli/usage_error.h"
+#include "coverage/path.h"
+#include "coverage/path_field.h"
 
 #include <optional>
 #include <string>
@@ -43,9 +45,16 @@ struct ground_options {
     bool sea = false;
     std::optional<value_list> distance; // km
     std::vector<contour_value> contours;
+    // --path: the grounds from the station outward, in place of one ground; and how the field
+    // crosses their boundaries (--mixed-path).
+    std::optional<coverage::path> path;
+    coverage::mixed_path_method mixed_path = coverage::mixed_path_method::equivalent_distance;
 
     // Whether any of them was given.
-    bool any() const { return conductivity || permittivity || sea || distance || !contours.empty(); }
+    bool any() const
+    {
+        return conductivity || permittivity || sea || distance || !contours.empty() || path;
+    }
 };
 
 // The columns of --columns, by name, in the order given, with the option's text for messages.

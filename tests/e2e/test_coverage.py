@@ -1,0 +1,90 @@
+"""Coverage through the command line: mixed paths (the equivalent distance method of 47 CFR
+73.183(d) and Millington's), contours azimuth by azimuth, and their errors, as a user runs
+them and reads the CSV back."""
+import csv
+import io
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import check, check_equal, run_tests  # noqa: E402
+from test_cli import run  # noqa: E402
+
+# The rule's example (73.183(e)): 1000 kHz, 100 mV/m at 1 km, 10 mS/m for 20 km, 5 mS/m for
+# the next 30, then 15 mS/m.
+EXAMPLE = ["-f", "1000kHz", "--field-1km", "100", "--path", "10:20,5:30,15"]
+
+
+def rows(done):
+    check_equal(done.returncode, 0, "exit status (stderr: %s)" % done.stderr)
+    return list(csv.DictReader(io.StringIO(done.stdout)))
+
+
+def close(got, want, tolerance, what):
+    check(abs(float(got) - want) <= tolerance, "%s: %s, not within %g of %g" % (what, got, tolerance, want))
+
+
+def test_the_rules_example_follows_its_path(program):
+    """The rule's figures, on our curves: 2.846 mV/m at 20 km (the rule reads 2.84 from its
+    printed curves), 0.3044 mV/m at 50 km (0.304), the 0.5 mV/m contour at 41.23 km (41.19).
+    The 0.025 mV/m contour lies at 183.95 km where the rule has 191.46: the rule reads the 15
+    mS/m curve's equivalent distance at 224.4 km, where our model gives 0.0225 mV/m, not 0.025."""
+    got = rows(run(program, *EXAMPLE, "--distance", "20, 50", "--contour", "0.5,0.025", "-F", "csv"))
+    check_equal([r["distance_km"] for r in got], ["20", "50"], "the rows' distances")
+    check_equal(got[0]["path"], "10:20,5:30,15", "the path column")
+    close(got[0]["field_at_distance"], 2.846, 0.001, "the field at 20 km")
+    close(got[1]["field_at_distance"], 0.3044, 0.0001, "the field at 50 km")
+    close(got[0]["contour_0.5_km"], 41.23, 0.01, "the 0.5 mV/m contour")
+    close(got[0]["contour_0.025_km"], 183.95, 0.01, "the 0.025 mV/m contour")
+    # groundwave_db is the field against the inverse-distance field at the same distance.
+    close(got[1]["groundwave_db"], 20 * math.log10(float(got[1]["field_at_distance"]) * 50 / 100),
+          1e-9, "groundwave_db at 50 km")
+
+
+def test_a_path_of_one_ground_is_that_ground(program):
+    """A path of one ground gives the numbers of --conductivity of that ground, by either method."""
+    asked = ["-f", "1.2", "--field-1km", "250", "--distance", "3, 40, 300", "--contour", "1,0.1", "-F", "csv"]
+    plain = rows(run(program, *asked, "--conductivity", "8", "--permittivity", "20"))
+    for method in ("equivalent", "millington"):
+        over = rows(run(program, *asked, "--path", "8/20", "--mixed-path", method))
+        for a, b in zip(plain, over):
+            for name in ("field_at_distance", "contour_1_km", "contour_0.1_km"):
+                close(b[name], float(a[name]), 1e-9 * float(a[name]), "%s by %s" % (name, method))
+
+
+def test_millingtons_field_is_the_same_with_the_path_reversed(program):
+    """Millington's method is reciprocal: from either end of 10 mS/m for 20 km, 5 for 30 and
+    15 for 30 more, the field at 80 km is one field; the equivalent distance method's is not."""
+    def field_at_80(path, method):
+        got = rows(run(program, "-f", "1.0", "--field-1km", "100", "--path", path, "--mixed-path", method,
+                       "--distance", "80", "-F", "csv"))
+        return float(got[0]["field_at_distance"])
+    there, back = field_at_80("10:20,5:30,15", "millington"), field_at_80("15:30,5:30,10", "millington")
+    close(back, there, 1e-6 * there, "Millington's field reversed")
+    there, back = field_at_80("10:20,5:30,15", "equivalent"), field_at_80("15:30,5:30,10", "equivalent")
+    check(abs(back - there) > 0.01 * there, "the equivalent distance method is not reciprocal: %g, %g" % (there, back))
+
+
+def test_a_bad_path_is_a_usage_error_naming_its_text(program):
+    cases = {
+        "a negative length": (["--path", "10:20,5:-30,15"], "--path 10:20,5:-30,15: '5:-30': "),
+        "a zero length": (["--path", "10:0,5"], "--path 10:0,5: '10:0': "),
+        "a trailing comma": (["--path", "10:20,"], "--path 10:20,: "),
+        "a ground outside the model": (["--path", "10:20,1e9"], "--path 10:20,1e9: '1e9': "),
+        "a boundary past the model's reach": (["--path", "10:6000,5"], "--path 10:6000,5: '10:6000': "),
+        "beside --conductivity": (["--path", "10:20,5", "--conductivity", "5"], "--path names its own grounds: no --conductivity"),
+        "beside --sea": (["--path", "10:20,5", "--sea"], "--sea"),
+        "a method of no name": (["--path", "10:20,5", "--mixed-path", "average"], "--mixed-path average: not equivalent or millington"),
+        "a method without a path": (["--conductivity", "5", "--mixed-path", "millington"], "--mixed-path is how"),
+    }
+    for name, (args, message) in cases.items():
+        done = run(program, "--distance", "30", *args)
+        check_equal(done.returncode, 2, "exit status of %s" % name)
+        check(done.stderr.startswith("varnok: ") and message in done.stderr.splitlines()[0],
+              "%s: %r does not say %r" % (name, done.stderr, message))
+        check_equal(done.stdout, "", "standard output of %s" % name)
+
+
+if __name__ == "__main__":
+    run_tests(globals())
