@@ -6,6 +6,8 @@ import io
 import math
 import os
 import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import check, check_equal, run_tests  # noqa: E402
@@ -76,6 +78,7 @@ def test_a_bad_path_is_a_usage_error_naming_its_text(program):
         "beside --conductivity": (["--path", "10:20,5", "--conductivity", "5"], "--path names its own grounds: no --conductivity"),
         "beside --sea": (["--path", "10:20,5", "--sea"], "--sea"),
         "a method of no name": (["--path", "10:20,5", "--mixed-path", "average"], "--mixed-path average: not equivalent or millington"),
+        "with the ground-wave chart": (["--path", "10:20,5", "--plot", "groundwave"], "--plot groundwave draws one ground's curves"),
         "a method without a path": (["--conductivity", "5", "--mixed-path", "millington"], "--mixed-path is how"),
     }
     for name, (args, message) in cases.items():
@@ -84,6 +87,61 @@ def test_a_bad_path_is_a_usage_error_naming_its_text(program):
         check(done.stderr.startswith("varnok: ") and message in done.stderr.splitlines()[0],
               "%s: %r does not say %r" % (name, done.stderr, message))
         check_equal(done.stdout, "", "standard output of %s" % name)
+
+
+def run_with_paths(program, text, *args):
+    with tempfile.TemporaryDirectory() as directory:
+        name = os.path.join(directory, "paths.csv")
+        with open(name, "w") as f:
+            f.write(text)
+        return run(program, "-f", "1000kHz", "--field-1km", "100", "--paths", name, *args)
+
+
+def test_each_azimuth_of_a_paths_file_has_its_own_path(program):
+    """One row per azimuth, in the file's order, over its own path: the rule's example path
+    gives the rows' own contour, a bare conductivity is one ground of land, and a path given
+    with its commas unquoted is the same path as one quoted."""
+    paths = 'azimuth,path\n0,10:20,5:30,15\n90,"10:20,5:30,15"\n200,5\n'
+    got = rows(run_with_paths(program, paths, "--contour", "0.5", "-F", "csv"))
+    check_equal([r["azimuth_deg"] for r in got], ["0", "90", "200"], "the azimuths")
+    check_equal([r["path"] for r in got], ["10:20,5:30,15", "10:20,5:30,15", "5"], "the paths")
+    check_equal([r["field_1km"] for r in got], ["100"] * 3, "a non-directional station's field")
+    close(got[0]["contour_0.5_km"], 41.23, 0.01, "the example's 0.5 mV/m contour")
+    check_equal(got[1]["contour_0.5_km"], got[0]["contour_0.5_km"], "a quoted path")
+    one_ground = rows(run(program, "-f", "1000kHz", "--field-1km", "100", "--conductivity", "5",
+                          "--contour", "0.5", "-F", "csv"))
+    check_equal(got[2]["contour_0.5_km"], one_ground[0]["contour_0.5_km"], "a bare conductivity")
+
+
+def test_a_bad_line_of_a_paths_file_is_reported_and_the_good_ones_written(program):
+    cases = {
+        "a malformed path": ("0,5\n45,4:-3,2\n90,8\n", "2: path 4:-3,2: '4:-3': a length must be more than 0"),
+        "north twice": ("0,5\n360,8\n90,8\n", "2: azimuth 360 is on line 1 too"),
+        "an azimuth off the circle": ("0,5\n400,8\n90,8\n", "2: azimuth 400: "),
+        "no path": ("0,5\n45\n90,8\n", "2: an azimuth and its path"),
+    }
+    for name, (text, message) in cases.items():
+        done = run_with_paths(program, text, "--contour", "1", "-F", "csv")
+        check_equal(done.returncode, 1, "exit status with %s" % name)
+        check(message in done.stderr, "%s: %r does not say %r" % (name, done.stderr, message))
+        written = list(csv.DictReader(io.StringIO(done.stdout)))
+        check_equal([r["azimuth_deg"] for r in written], ["0", "90"], "the good lines with %s" % name)
+
+
+def test_the_contours_exhibit_draws_each_contour(program):
+    """--plot contours writes one SVG document naming each contour and the grounds."""
+    with tempfile.TemporaryDirectory() as directory:
+        name = os.path.join(directory, "paths.csv")
+        with open(name, "w") as f:
+            f.write("".join("%d,%s\n" % (a, "10:20,5:30,15" if a < 180 else "sea:30,8") for a in range(0, 360, 15)))
+        svg = os.path.join(directory, "c.svg")
+        done = run(program, "--plot", "contours", "-f", "1000kHz", "--field-1km", "100", "--paths", name,
+                   "--contour", "2,0.5", "--label", "WXYZ", "-o", svg)
+        check_equal(done.returncode, 0, "exit status (%s)" % done.stderr)
+        document = ElementTree.parse(svg).getroot()
+        text = " ".join("".join(t.itertext()) for t in document.iter("{http://www.w3.org/2000/svg}text"))
+        for wanted in ("2 mV/m", "0.5 mV/m", "WXYZ", "each azimuth's path"):
+            check(wanted in text, "the exhibit does not say %r" % wanted)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 
 #include "antenna/evaluate.h"
+#include "cli/coverage_run.h"
 #include "cli/exhibit_file.h"
 #include "cli/groundwave_rows.h"
 #include "cli/judging.h"
@@ -44,6 +45,9 @@ const char help_template[] =
     "              [--label TEXT] [-o FILE]\n"
     "       varnok --survey FILE -f FREQ [-p POWER] [-H HEIGHT] [--permittivity E]\n"
     "              [--rule RULE] [--label TEXT] [-F FORMAT | --plot survey [-o FILE]]\n"
+    "       varnok --paths FILE --contour V,... [-f FREQ] [-H HEIGHT] [-p POWER]\n"
+    "              [--field-1km F] [--mixed-path M] [-F FORMAT | --plot contours\n"
+    "              [--label TEXT] [-o FILE]]\n"
     "       varnok -h | --help | -V | --version\n"
     "\n"
     "AM broadcast antenna field and height by the FCC 47 CFR 73.190 charts. With\n"
@@ -63,7 +67,8 @@ const char help_template[] =
     "      --plot CHART     fig8 or fig7: that figure with the station on it, or\n"
     "                       groundwave: its field against distance over the FCC's\n"
     "                       conductivities; a standalone SVG (one station: no\n"
-    "                       ranges); survey: the exhibit of --survey\n"
+    "                       ranges); survey: the exhibit of --survey; contours:\n"
+    "                       the contours of --paths around the station\n"
     "  -o, --output FILE    write the chart to FILE, replaced whole (- for standard\n"
     "                       output; a FIFO waits for its reader)\n"
     "      --label TEXT     the station's name, in the report and the chart\n"
@@ -101,6 +106,10 @@ const char help_template[] =
     "                       running on: 10:20,5:30,15 (73.183(d))\n"
     "      --mixed-path M   equivalent (the equivalent distance method, the\n"
     "                       default) or millington\n"
+    "      --paths FILE     a CSV of azimuth (degrees true), path: the contours of\n"
+    "                       --contour along each azimuth over its own path (as\n"
+    "                       --path writes it, or a bare conductivity), one row an\n"
+    "                       azimuth; --plot contours draws them around the station\n"
     "      --contour V,...  the distance at which the field first falls to V mV/m\n"
     "      --field-1km F    the station's field at 1 km in mV/m for its power, as a\n"
     "                       proof or a pattern's RMS gives it, instead of Figure 8's\n"
@@ -136,6 +145,8 @@ const char help_template[] =
     "ground system given, radials, radial_length and over_sea, so that the rows\n"
     "read back the same. A stations file may carry conductivity, permittivity,\n"
     "distance and field_1km columns.\n"
+    "The contours of --paths: azimuth_deg, field_1km (the station's field at 1 km\n"
+    "that way), path and contour_V_km for each V.\n"
     "A survey's: radial, bearing_deg, points, excluded, conductivity_ms_m,\n"
     "field_1km, rms_residual_db, max_residual_db, one row per radial, then a row\n"
     "'effective' with also field_1kw_1km, rule, {class}_min_field, {class}_field_ok;\n"
@@ -199,6 +210,7 @@ int write_sweep(const options& opts, sink& out, sink& err)
         return 0;
     }
     row_writer writer(opts.output, out, columns);
+    writer.widen("path", ground.path_width());
     writer.header();
     for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
         const antenna::evaluation ev = evaluate(freq, height, power);
@@ -259,6 +271,7 @@ int run_mode(const options& opts, sink& out, sink& err)
     case mode::stations: return write_stations(opts, out, err);
     case mode::plot: return write_plot(opts, out, err);
     case mode::survey: return run_survey(opts, out, err);
+    case mode::contours: return run_contours(opts, out, err);
     }
     return 0;
 }

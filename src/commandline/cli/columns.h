@@ -22,6 +22,9 @@
 namespace survey {
 struct radial_result;
 }
+namespace coverage {
+struct azimuth_contours;
+}
 
 namespace cli {
 
@@ -89,6 +92,7 @@ struct row_sources {
     const judging* system = nullptr;                  // the ground system, where the rows name it
     const std::vector<std::string>* record = nullptr; // a stations file's record, for carried cells
     const survey_row* survey = nullptr;
+    const coverage::azimuth_contours* azimuth = nullptr; // a contour study's azimuth
 };
 
 // How a column is repeated: once, once for each station class (a_, bd_, c_ before its name),

@@ -62,6 +62,8 @@ public:
     std::int64_t conductivities() const { return conductivity_ ? conductivity_->count() : 1; }
     std::int64_t distances() const { return distance_ ? distance_->count() : 1; }
     const std::vector<column>& columns() const { return columns_; }
+    // The width of the path column's cells in the table (0 without --path).
+    std::size_t path_width() const { return row_.path.size(); }
 
     // The values of the row of station field e1 mV/m at 1 km at freq MHz, for the conductivity
     // point c and distance point d; a contour beyond the model's reach is empty.

@@ -30,7 +30,7 @@ struct option_texts {
     const char *contour = nullptr, *field_1km = nullptr;
     const char *rule = nullptr, *radials = nullptr, *radial_length = nullptr;
     const char *label = nullptr, *survey = nullptr, *columns = nullptr;
-    const char *path = nullptr, *mixed_path = nullptr;
+    const char *path = nullptr, *mixed_path = nullptr, *paths = nullptr;
     bool sea = false, over_sea = false, help = false, version = false;
 };
 
@@ -82,6 +82,7 @@ enum : int {
     opt_columns,
     opt_path,
     opt_mixed_path,
+    opt_paths,
 };
 
 const char short_options[] = ":f:H:p:F:o:hV"; // the leading ':' reports a missing value as ':'
@@ -111,6 +112,7 @@ const struct option long_options[] = {
     {"columns", required_argument, nullptr, opt_columns},
     {"path", required_argument, nullptr, opt_path},
     {"mixed-path", required_argument, nullptr, opt_mixed_path},
+    {"paths", required_argument, nullptr, opt_paths},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -124,7 +126,7 @@ const char* option_name(int code)
 }
 
 // The pictures --plot draws, in the order its messages name them.
-const char* const plot_kinds[] = {"fig8", "fig7", "groundwave", "survey"};
+const char* const plot_kinds[] = {"fig8", "fig7", "groundwave", "survey", "contours"};
 
 bool is_plot_kind(const char* name)
 {
@@ -194,8 +196,10 @@ void check_survey_options(const option_texts& t, bool output_given)
                         : t.sea        ? "--sea"
                                        : "--field-1km") +
             ": a survey finds the conductivity and the field at 1 km from its measurements");
-    if (t.path || t.mixed_path)
-        throw usage_error(std::string(t.path ? "--path" : "--mixed-path") +
+    if (t.path || t.mixed_path || t.paths)
+        throw usage_error(std::string(t.path    ? "--path"
+                                      : t.paths ? "--paths"
+                                                : "--mixed-path") +
                           ": a survey finds its ground from its measurements");
     if (t.distance || t.contour)
         throw usage_error(std::string(t.distance ? "--distance" : "--contour") +
@@ -213,6 +217,36 @@ void check_survey_options(const option_texts& t, bool output_given)
         throw usage_error("--output '': no file name");
 }
 
+// --paths FILE, as rows or with --plot contours: one station, its ground the file's paths.
+void check_contours_options(const option_texts& t, bool output_given)
+{
+    if (!t.paths)
+        throw usage_error("--plot contours draws the contours of each azimuth: it needs --paths FILE");
+    if (!t.contour)
+        throw usage_error("--paths gives each azimuth's path for --contour: give --contour V,...");
+    if (t.stations)
+        throw usage_error("--paths studies one station: no --stations beside it");
+    if (t.path || t.conductivity || t.sea || t.permittivity)
+        throw usage_error(std::string(t.path           ? "--path"
+                                      : t.conductivity ? "--conductivity"
+                                      : t.sea          ? "--sea"
+                                                       : "--permittivity") +
+                          " beside --paths: the file gives each azimuth its ground");
+    if (t.distance)
+        throw usage_error("--distance goes with the ground wave's rows: --paths gives contours");
+    if (t.plot && std::strcmp(t.plot, "contours") != 0)
+        throw usage_error("--plot " + shown(t.plot) +
+                          " with --paths: the contours' exhibit is --plot contours");
+    if (t.plot && output_given)
+        throw usage_error("--plot contours writes SVG: no --format beside it");
+    if (t.plot && t.columns)
+        throw usage_error("--columns chooses the rows' columns: --plot contours writes SVG");
+    if (t.output_file && !t.plot)
+        throw usage_error("--output writes the chart of --plot: it needs --plot");
+    if (t.output_file && !*t.output_file)
+        throw usage_error("--output '': no file name");
+}
+
 // The picture --plot names, outside a survey.
 picture picture_named(const char* name)
 {
@@ -222,6 +256,8 @@ picture picture_named(const char* name)
         return picture::figure_7;
     if (std::strcmp(name, "groundwave") == 0)
         return picture::groundwave;
+    if (std::strcmp(name, "contours") == 0)
+        return picture::contours;
     throw not_a_plot_kind(name);
 }
 
@@ -240,6 +276,10 @@ mode mode_of(const option_texts& t, bool output_given)
     }
     if (t.plot && std::strcmp(t.plot, "survey") == 0)
         throw usage_error("--plot survey is for a field survey: it needs --survey FILE");
+    if (t.paths || (t.plot && std::strcmp(t.plot, "contours") == 0)) {
+        check_contours_options(t, output_given);
+        return mode::contours;
+    }
     if (t.plot) {
         const picture p = picture_named(t.plot);
         if (t.stations || output_given)
@@ -377,7 +417,7 @@ void read_judging(const option_texts& t, options& opts)
 // --path and --mixed-path: the grounds of a mixed path, in place of --conductivity or --sea.
 void read_path(const option_texts& t, ground_options& g)
 {
-    if (t.mixed_path && !t.path)
+    if (t.mixed_path && !t.path && !t.paths)
         throw usage_error("--mixed-path is how the field crosses the grounds of --path: give --path");
     if (!t.path)
         return;
@@ -462,6 +502,7 @@ options parse_options(int argc, char** argv)
         case opt_columns: t.columns = optarg; break;
         case opt_path: t.path = optarg; break;
         case opt_mixed_path: t.mixed_path = optarg; break;
+        case opt_paths: t.paths = optarg; break;
         case ':': throw usage_error(std::string("option '--") + option_name(optopt) + "' needs a value");
         default: throw not_an_option(argv, optopt);
         }
@@ -478,6 +519,7 @@ options parse_options(int argc, char** argv)
     opts.output_file = text(t.output_file);
     opts.label = text(t.label);
     opts.survey = text(t.survey);
+    opts.paths_file = text(t.paths);
     if (t.columns)
         opts.columns = column_choice{read_option("columns", t.columns, read_column_names), t.columns};
     read_station(t, opts);

@@ -24,12 +24,13 @@ enum class mode {
     stations, // evaluate the stations of a file
     plot,     // draw a chart for one station as SVG
     survey,   // fit a field survey's radials, as rows or (with --plot survey) as SVG
+    contours, // a station's contours azimuth by azimuth, as rows or (--plot contours) as SVG
     help,
     version,
 };
 
 // The pictures of --plot.
-enum class picture { figure_8, figure_7, groundwave, survey };
+enum class picture { figure_8, figure_7, groundwave, survey, contours };
 
 // A field of --contour, with its text as typed, which names its column.
 struct contour_value {
@@ -73,12 +74,13 @@ struct options {
     std::optional<picture> plot;
     std::optional<std::string> output_file; // -o: where --plot writes; "-" or omitted: standard output
     ground_options ground;
-    std::optional<double> field_1km;      // a known field at 1 km for the power, instead of Figure 8's
-    judging judged;                       // --rule and the ground system, their defaults where omitted
-    bool ground_system_given = false;     // --radials, --radial-length or --over-sea: the rows name it
-    std::optional<std::string> label;     // --label: the station's name in the report and the SVG
-    std::optional<std::string> survey;    // --survey: the file of measurements, or "-"
-    std::optional<column_choice> columns; // --columns: only these, in this order
+    std::optional<double> field_1km;       // a known field at 1 km for the power, instead of Figure 8's
+    judging judged;                        // --rule and the ground system, their defaults where omitted
+    bool ground_system_given = false;      // --radials, --radial-length or --over-sea: the rows name it
+    std::optional<std::string> label;      // --label: the station's name in the report and the SVG
+    std::optional<std::string> survey;     // --survey: the file of measurements, or "-"
+    std::optional<column_choice> columns;  // --columns: only these, in this order
+    std::optional<std::string> paths_file; // --paths: each azimuth's path (cli/coverage_run.h)
 };
 
 // The options whose values are quantities of the table (units/quantities.h), each with its

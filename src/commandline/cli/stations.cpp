@@ -356,6 +356,7 @@ int write_stations(const options& opts, sink& out, sink& err)
         columns = chosen_columns(columns, opts.columns->names, opts.columns->text);
 
     row_writer writer(f, out, columns);
+    writer.widen("path", ground.path_width());
     writer.header();
     int status = 0;
     while (!out.failed() && reader.next(record)) {
