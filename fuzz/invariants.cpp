@@ -67,9 +67,9 @@ bool on_curve(const antenna::chart_row& x, const antenna::chart_row& y, double a
 }
 
 // A class line's height, shown with one decimal, on its Figure 7 curve at the frequency.
-bool on_curve(int class_number, double shown)
+bool on_curve(int figure7_curve, double shown)
 {
-    return on_curve(antenna::fig7_array[0], antenna::fig7_array[class_number], app::freq, shown, 0.05);
+    return on_curve(antenna::fig7_array[0], antenna::fig7_array[figure7_curve], app::freq, shown, 0.05);
 }
 
 // The effective field, scaled back to 1 kW, on the Figure 8 curve at the height.
@@ -91,7 +91,7 @@ std::string check_class_box()
         double height = std::strtod(line.substr(53, 5).c_str(), nullptr);
         bool held = facts.held_below_chart && app::freq < antenna::class_a_chart_mhz &&
                     height == antenna::class_a_low_height;
-        if (!held && !on_curve(facts.class_number, height))
+        if (!held && !on_curve(facts.figure7_curve, height))
             return "class box height off the chart at " + std::to_string(app::freq) + " MHz: " + line;
         const int min_field = std::atoi(line.substr(19, 3).c_str());
         if (min_field != antenna::min_field(antenna::station_class(i), app::screen_rule))

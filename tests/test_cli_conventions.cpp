@@ -66,7 +66,7 @@ TEST(Conventions, OutsideTextIsShownEscapedAndCut)
                                                              }()},
     };
     for (const ShownCase& c : cases)
-        EXPECT_EQ(cli::shown(c.text), c.shown) << c.text;
+        EXPECT_EQ(cli::printable_cut(c.text), c.shown) << c.text;
     EXPECT_EQ(cli::printable(sixty + "\x1b" + sixty), sixty + "\\x1B" + sixty);
 }
 
@@ -90,7 +90,7 @@ TEST(Conventions, OutsideTextIsCutToColumnsBetweenCharacters)
         {"no room but for the note", std::string(40, 'x'), 5, "... (40 characters)"},
     };
     for (const ColumnsCase& c : cases)
-        EXPECT_EQ(cli::shown_in_columns(c.text, c.columns), c.shown) << c.what;
+        EXPECT_EQ(cli::printable_in_columns(c.text, c.columns), c.shown) << c.what;
 }
 
 struct MessageCase {

@@ -144,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(Argv, OptionsRead, ::testing::Values(
     Parsed{"a_range_counted", {"-f", "540:1700:10kHz"}, "rows; freq 0.54..1.7 (117)", nullptr},
     Parsed{"height_keeps_its_unit", {"-H", "246ft", "-p", "250W"}, "rows; height 246 ft; power 0.25", nullptr},
     Parsed{"the_last_of_an_option_given_twice", {"-f", "0.8", "--freq", "1.1"}, "rows; freq 1.1", nullptr},
+    Parsed{"a_list_of_distances", {"--distance", "10, 50,100,200mi", "--conductivity", "5"},
+           "rows; conductivity 5; distance 16.0934..321.869 (4)", nullptr},
     Parsed{"miles_in_kilometres", {"--distance", "10mi", "--conductivity", "5"},
            "rows; conductivity 5; distance 16.0934", nullptr},
     Parsed{"sea_is_a_flag_not_a_conductivity", {"--sea", "--contour", "0.5"},

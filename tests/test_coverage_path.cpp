@@ -111,7 +111,7 @@ const bad_text bad_texts[] = {
     {"not_a_permittivity", "10/y:3,5", "10/y:3", "'y' is not a relative permittivity"},
     {"sea_with_a_permittivity", "sea/80:3,5", "sea/80:3", "write sea alone"},
     {"not_a_length", "10:abc,5", "10:abc", "'abc' is not a length"},
-    {"unknown_unit", "10:3 ft,5", "10:3 ft", "unknown unit 'ft' (km, m or mi)"},
+    {"unknown_unit", "10:3 ft,5", "10:3 ft", "unknown unit 'ft' (km, mi or m)"},
     {"infinite_length", "10:1e999,5", "10:1e999", "not a length"},
     {"first_ground_inside_the_nearest_distance", "10:50m,5", "10:50m", "must reach 0.1 km"},
     {"ground_ending_at_the_reach", "10:5000,5", "10:5000", "past the model's reach of 5000 km"},

@@ -246,7 +246,7 @@ int write_plot(const options& opts, sink& out, sink& err)
     check_ground(j, freq, freq);
     const plot::station station{freq, height_wl(s.height.first(), s.height.unit(), freq),
                                 s.power.first(), j.judged_by, ground_correction_at(j, freq)};
-    const plot::exhibit about = exhibit_about(opts.label ? shown(*opts.label) : std::string());
+    const plot::exhibit about = exhibit_about(opts.label ? printable_cut(*opts.label) : std::string());
     std::ostringstream svg;
     const bool groundwave = *opts.plot == picture::groundwave;
     if (groundwave) {

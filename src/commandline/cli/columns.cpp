@@ -231,7 +231,8 @@ std::vector<column> chosen_columns(const std::vector<column>& all, const std::ve
             if (c.name == name)
                 found = &c;
         if (!found)
-            throw option_error("columns", option_text, "no column '" + shown(name) + "' in these rows");
+            throw option_error("columns", option_text,
+                               "no column '" + printable_cut(name) + "' in these rows");
         chosen.push_back(*found);
     }
     return chosen;

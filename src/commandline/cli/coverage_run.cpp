@@ -33,7 +33,7 @@ coverage::path read_line_path(const std::string& text)
 {
     const coverage::parsed_path parsed = coverage::parse_path(text);
     if (parsed.error)
-        throw value_error{"path " + shown(text) + ": '" + shown(parsed.error->piece) +
+        throw value_error{"path " + printable_cut(text) + ": '" + printable_cut(parsed.error->piece) +
                           "': " + parsed.error->reason};
     return *parsed.path;
 }
@@ -47,7 +47,7 @@ value_list read_azimuth(const std::string& text)
             throw value_error{"one azimuth a line"};
         return azimuth;
     } catch (const value_error& e) {
-        throw value_error{"azimuth " + shown(text) + ": " + e.message};
+        throw value_error{"azimuth " + printable_cut(text) + ": " + e.message};
     }
 }
 
@@ -108,9 +108,9 @@ paths_file read_paths_file(const char* path, sink& err)
 {
     const input_file in(path);
     if (!in.file)
-        throw usage_error("--paths " + shown(path) + ": " + std::strerror(errno));
+        throw usage_error("--paths " + printable_cut(path) + ": " + std::strerror(errno));
     paths_file out;
-    out.name = in.is_standard_input() ? "standard input" : shown(path);
+    out.name = in.is_standard_input() ? "standard input" : printable_cut(path);
     csv_reader reader(in.file);
     std::map<double, long> line_of_azimuth;
     std::vector<std::string> record;
@@ -127,7 +127,7 @@ paths_file read_paths_file(const char* path, sink& err)
             const double deg = coverage::normal_azimuth(azimuth.first());
             const auto [at, added] = line_of_azimuth.emplace(deg, reader.line());
             if (!added)
-                throw value_error{"azimuth " + shown(azimuth.text()) + " is on line " +
+                throw value_error{"azimuth " + printable_cut(azimuth.text()) + " is on line " +
                                   std::to_string(at->second) + " too: one path an azimuth"};
             out.paths.push_back({deg, read_line_path(path_cells(record))});
         } catch (const value_error& e) {
@@ -185,7 +185,8 @@ int run_contours(const options& opts, sink& out, sink& err)
                                        file.paths.empty() ? std::string()
                                                           : grounds_of(file.paths, file.name),
                                        study.method,
-                                       exhibit_about(opts.label ? shown(*opts.label) : std::string())};
+                                       exhibit_about(opts.label ? printable_cut(*opts.label)
+                                                                : std::string())};
         std::ostringstream svg;
         plot::write_contours_svg(svg, e);
         const int written = write_exhibit_svg(opts.output_file, svg.str(), out, err);

@@ -22,7 +22,7 @@ std::string exhibit_date(const char* source_date_epoch, std::time_t now)
         const std::time_t when = static_cast<std::time_t>(seconds);
         if (!digits || errno != 0 || *end || static_cast<long long>(when) != seconds ||
             !gmtime_r(&when, &day))
-            throw usage_error("SOURCE_DATE_EPOCH " + shown(text) +
+            throw usage_error("SOURCE_DATE_EPOCH " + printable_cut(text) +
                               ": not a whole number of seconds since 1970");
     } else if (!localtime_r(&now, &day)) {
         return {};

@@ -55,7 +55,7 @@ std::string fault_message(const judging& j, double freq)
         char length[80];
         if (unit == height_unit::m || unit == height_unit::ft)
             std::snprintf(length, sizeof length, "%s at %.5g MHz (%s)",
-                          shown(j.radial_length.text()).c_str(), freq,
+                          printable_cut(j.radial_length.text()).c_str(), freq,
                           short_length_wl(g.radial_length_wl).c_str());
         else
             std::snprintf(length, sizeof length, "%s", short_length_wl(g.radial_length_wl).c_str());

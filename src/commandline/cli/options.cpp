@@ -16,7 +16,7 @@ namespace cli {
 
 usage_error option_error(const char* name, const std::string& text, const std::string& why)
 {
-    return usage_error(std::string("--") + name + " " + shown(text) + ": " + why);
+    return usage_error(std::string("--") + name + " " + printable_cut(text) + ": " + why);
 }
 
 namespace {
@@ -143,7 +143,7 @@ usage_error not_a_plot_kind(const char* name)
     const std::size_t count = sizeof plot_kinds / sizeof plot_kinds[0];
     for (std::size_t i = 0; i < count; ++i)
         kinds += (i == 0 ? "" : i + 1 == count ? " or " : ", ") + std::string(plot_kinds[i]);
-    return usage_error("--plot " + shown(name) + ": not " + kinds);
+    return usage_error("--plot " + printable_cut(name) + ": not " + kinds);
 }
 
 format format_named(const char* name)
@@ -154,7 +154,7 @@ format format_named(const char* name)
         return format::csv;
     if (std::strcmp(name, "json") == 0)
         return format::json;
-    throw usage_error("--format " + shown(name) + ": not table, csv or json");
+    throw usage_error("--format " + printable_cut(name) + ": not table, csv or json");
 }
 
 // The message for what getopt_long could not take: an option it does not know (or an ambiguous
@@ -164,7 +164,7 @@ usage_error not_an_option(char** argv, int code)
     if (code >= opt_stations)
         return usage_error(std::string("option '--") + option_name(code) + "' takes no value");
     if (code != 0)
-        return usage_error("unknown option '-" + shown(std::string(1, char(code))) + "'");
+        return usage_error("unknown option '-" + printable_cut(std::string(1, char(code))) + "'");
     const std::string arg = std::string(argv[optind - 1]);
     const std::string name = arg.substr(0, arg.find('='));
     const std::string written = name == "--" ? arg : name; // "--=x" names no option before its '='
@@ -176,8 +176,8 @@ usage_error not_an_option(char** argv, int code)
         }
     }
     if (matches > 1)
-        return usage_error("ambiguous option '" + shown(written) + "': " + candidates);
-    return usage_error("unknown option '" + shown(written) + "'");
+        return usage_error("ambiguous option '" + printable_cut(written) + "': " + candidates);
+    return usage_error("unknown option '" + printable_cut(written) + "'");
 }
 
 // --survey FILE, alone or with --plot survey: one station, never a file of them.
@@ -205,7 +205,7 @@ void check_survey_options(const option_texts& t, bool output_given)
         throw usage_error(std::string(t.distance ? "--distance" : "--contour") +
                           " goes with the ground wave's rows, not with --survey");
     if (t.plot && std::strcmp(t.plot, "survey") != 0)
-        throw usage_error("--plot " + shown(t.plot) +
+        throw usage_error("--plot " + printable_cut(t.plot) +
                           " with --survey: the survey's exhibit is --plot survey");
     if (t.plot && output_given)
         throw usage_error("--plot survey writes SVG: no --format beside it");
@@ -235,7 +235,7 @@ void check_contours_options(const option_texts& t, bool output_given)
     if (t.distance)
         throw usage_error("--distance goes with the ground wave's rows: --paths gives contours");
     if (t.plot && std::strcmp(t.plot, "contours") != 0)
-        throw usage_error("--plot " + shown(t.plot) +
+        throw usage_error("--plot " + printable_cut(t.plot) +
                           " with --paths: the contours' exhibit is --plot contours");
     if (t.plot && output_given)
         throw usage_error("--plot contours writes SVG: no --format beside it");
@@ -294,7 +294,7 @@ mode mode_of(const option_texts& t, bool output_given)
                 "the charts show Figure 8's field; only --plot groundwave takes a known field");
         if (p != picture::groundwave && (t.distance || t.conductivity || t.permittivity || t.sea ||
                                          t.contour || t.path || t.mixed_path))
-            throw usage_error("--plot " + shown(t.plot) +
+            throw usage_error("--plot " + printable_cut(t.plot) +
                               " draws a chart: the ground wave's options go with "
                               "--plot groundwave or the rows");
         return mode::plot;
@@ -331,13 +331,13 @@ std::vector<contour_value> read_contours(const char* text)
         const char* end = nullptr;
         const double v = item.empty() ? 0.0 : text::decimal_value(item.c_str(), &end);
         if (item.empty() || *end != '\0')
-            throw value_error{"'" + shown(item) + "' is not a field in mV/m"};
+            throw value_error{"'" + printable_cut(item) + "' is not a field in mV/m"};
         if (!(v > 0.0) || !std::isfinite(v))
-            throw value_error{shown(item) + " mV/m: a contour is a field above 0"};
+            throw value_error{printable_cut(item) + " mV/m: a contour is a field above 0"};
         // Two columns of one name would be two keys of one JSON object, and the same contour twice.
         if (std::any_of(contours.begin(), contours.end(),
                         [&](const contour_value& c) { return c.mv_m == v; }))
-            throw value_error{shown(item) + " mV/m twice: each contour once"};
+            throw value_error{printable_cut(item) + " mV/m twice: each contour once"};
         contours.push_back({v, item});
         if (comma == std::string::npos)
             break;
@@ -360,7 +360,7 @@ std::vector<std::string> read_column_names(const char* text)
         if (name.empty())
             throw value_error{"an empty name: NAME,NAME..."};
         if (std::find(names.begin(), names.end(), name) != names.end())
-            throw value_error{"'" + shown(name) + "' twice: each column once"};
+            throw value_error{"'" + printable_cut(name) + "' twice: each column once"};
         names.push_back(name);
         if (comma == std::string::npos)
             return names;
@@ -430,7 +430,7 @@ void read_path(const option_texts& t, ground_options& g)
     const coverage::parsed_path parsed = coverage::parse_path(t.path);
     if (parsed.error)
         throw option_error("path", t.path,
-                           "'" + shown(parsed.error->piece) + "': " + parsed.error->reason);
+                           "'" + printable_cut(parsed.error->piece) + "': " + parsed.error->reason);
     g.path = parsed.path;
     if (t.mixed_path)
         g.mixed_path = read_option("mixed-path", t.mixed_path, [](const char* name) {
@@ -508,7 +508,7 @@ options parse_options(int argc, char** argv)
         }
     }
     if (optind < argc)
-        throw usage_error("unexpected argument '" + shown(argv[optind]) + "'");
+        throw usage_error("unexpected argument '" + printable_cut(argv[optind]) + "'");
     opts.run = mode_of(t, opts.output_given);
     if (opts.run == mode::help || opts.run == mode::version)
         return opts;

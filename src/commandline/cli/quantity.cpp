@@ -143,10 +143,11 @@ const units::unit& unit_of(quantity q, const std::string& name)
         if (strcasecmp(u.name, name.c_str()) == 0)
             return u;
     if (!*facts.base_unit)
-        throw value_error{"unexpected unit '" + shown(name) + "' (a " + facts.name + " has none)"};
+        throw value_error{"unexpected unit '" + printable_cut(name) + "' (a " + facts.name +
+                          " has none)"};
     if (name.empty())
         throw value_error{std::string("a ") + facts.name + " needs its unit: " + units::units_text(q)};
-    throw value_error{"unknown unit '" + shown(name) + "' (" + units::units_text(q) + ")"};
+    throw value_error{"unknown unit '" + printable_cut(name) + "' (" + units::units_text(q) + ")"};
 }
 
 // value == units / 10^places exactly as doubles go, with the fewest places; false if no integer
@@ -198,7 +199,7 @@ void suggest_kilohertz(value_error& e, const value_list& a, const char* text)
     std::string written = text;
     written.erase(0, written.find_first_not_of(" \t"));
     written.erase(written.find_last_not_of(" \t") + 1);
-    e.message += "; for kHz write " + shown(written + "kHz");
+    e.message += "; for kHz write " + printable_cut(written + "kHz");
 }
 
 // One written number in the quantity's base unit: a decimal shift made exactly where the

@@ -95,16 +95,16 @@ std::string printable(std::string_view text)
     return out;
 }
 
-std::string shown(std::string_view text)
+std::string printable_cut(std::string_view text)
 {
     std::string out;
-    const std::size_t count = escape(text, max_shown, out);
-    if (count > max_shown)
+    const std::size_t count = escape(text, printable_cut_length, out);
+    if (count > printable_cut_length)
         out += length_note(count);
     return out;
 }
 
-std::string shown_in_columns(std::string_view text, std::size_t columns)
+std::string printable_in_columns(std::string_view text, std::size_t columns)
 {
     std::string whole;
     const std::size_t count = escape(text, std::string_view::npos, whole);

@@ -65,7 +65,7 @@ std::string laid_out(const std::vector<group>& groups, const std::string& label)
     const std::string indent = "  ", gap = "  ";
     if (!label.empty()) {
         const std::string title = "label" + gap;
-        report += title + shown_in_columns(label, report_width - title.size()) + "\n";
+        report += title + printable_in_columns(label, report_width - title.size()) + "\n";
     }
     for (const group& g : groups) {
         if (g.lines.empty())

@@ -124,8 +124,8 @@ found_columns find_columns(const std::vector<std::string>& header, const std::st
         const bool own_name_found = !found.at.empty() && !*found.at[0].unit;
         if (own_name_found)
             throw usage_error(where + ": two '" + input.name + "' columns in the header ('" +
-                              shown(trimmed(header[found.at[0].index])) + "' and '" +
-                              shown(trimmed(header[at])) + "')");
+                              printable_cut(trimmed(header[found.at[0].index])) + "' and '" +
+                              printable_cut(trimmed(header[at])) + "')");
         found.at.push_back(found_column{at, input.units[n]});
     }
     if (found.at.empty())
@@ -168,7 +168,7 @@ std::vector<column> columns_to_carry(const std::vector<std::string>& header, con
         // Two columns of one name would be two keys of one JSON object, the first one lost.
         for (const column& c : carried)
             if (names_column(c.name, name.c_str()))
-                throw usage_error(where + ": two '" + shown(name) + "' columns in the header");
+                throw usage_error(where + ": two '" + printable_cut(name) + "' columns in the header");
         carried.push_back(carried_column(int(i), name));
     }
     return carried;
@@ -197,7 +197,7 @@ value_list cell_value(const std::string& text, found_column at, const char* name
             throw value_error{"one station per line, not a range"};
         return a;
     } catch (const value_error& e) {
-        throw value_error{std::string(name) + " '" + shown(text) + "': " + e.message};
+        throw value_error{std::string(name) + " '" + printable_cut(text) + "': " + e.message};
     }
 }
 
@@ -222,8 +222,8 @@ found_column find_optional_column(const std::vector<std::string>& header, const 
             continue;
         if (found.index != header.size())
             throw usage_error(where + ": two '" + input.name + "' columns in the header ('" +
-                              shown(trimmed(header[found.index])) + "' and '" +
-                              shown(trimmed(header[at])) + "')");
+                              printable_cut(trimmed(header[found.index])) + "' and '" +
+                              printable_cut(trimmed(header[at])) + "')");
         found = found_column{at, input.units[n]};
     }
     return found;
@@ -288,7 +288,7 @@ judging judging_of(const std::vector<std::string>& record, const judging_columns
         try {
             field = reader(text.c_str());
         } catch (const value_error& e) {
-            throw value_error{std::string(name) + " '" + shown(text) + "': " + e.message};
+            throw value_error{std::string(name) + " '" + printable_cut(text) + "': " + e.message};
         }
         return true;
     };
@@ -312,14 +312,15 @@ int write_stations(const options& opts, sink& out, sink& err)
     const input_file in(path);
     const bool standard_input = in.is_standard_input();
     if (!in.file)
-        throw usage_error("--stations " + shown(path) + ": " + std::strerror(errno));
-    const std::string name = standard_input ? "standard input" : shown(path);
+        throw usage_error("--stations " + printable_cut(path) + ": " + std::strerror(errno));
+    const std::string name = standard_input ? "standard input" : printable_cut(path);
 
     csv_reader reader(in.file);
     std::vector<std::string> record;
     if (!reader.next(record)) {
         if (reader.read_error())
-            throw usage_error("--stations " + shown(path) + ": " + std::strerror(reader.read_error()));
+            throw usage_error("--stations " + printable_cut(path) + ": " +
+                              std::strerror(reader.read_error()));
         if (reader.too_long())
             throw usage_error(name + ":" + std::to_string(reader.line()) + ": " +
                               csv_reader::too_long_message());
@@ -377,7 +378,7 @@ int write_stations(const options& opts, sink& out, sink& err)
             } catch (const value_error& e) {
                 throw value_error{"height '" +
                                   (no_height ? std::string(default_height)
-                                             : shown(trimmed(record[height_cell.index]))) +
+                                             : printable_cut(trimmed(record[height_cell.index]))) +
                                   "': " + e.message};
             }
             const judging j = judging_of(record, optional, defaults);

@@ -77,7 +77,7 @@ double survey_value(quantity q, const char* what, const std::string& text)
             throw value_error{"one measurement per line, not a range"};
         return v.first();
     } catch (const value_error& e) {
-        throw value_error{std::string(what) + " '" + shown(text) + "': " + e.message};
+        throw value_error{std::string(what) + " '" + printable_cut(text) + "': " + e.message};
     }
 }
 
@@ -87,10 +87,11 @@ double read_distance_km(const std::string& text)
 {
     const double km = survey_value(quantity::distance, "distance", text);
     if (!(km > 0.0))
-        throw value_error{"distance '" + shown(text) + "': not more than 0"};
+        throw value_error{"distance '" + printable_cut(text) + "': not more than 0"};
     const double farthest = units::facts_of(quantity::distance).range.high;
     if (km > farthest)
-        throw value_error{"distance '" + shown(text) + "': beyond " + whole_number(farthest) + " km"};
+        throw value_error{"distance '" + printable_cut(text) + "': beyond " + whole_number(farthest) +
+                          " km"};
     return km;
 }
 
@@ -99,12 +100,13 @@ double read_field(const std::string& text)
 {
     const double value = survey_value(quantity::field, "field", text);
     if (!(value > 0.0))
-        throw value_error{"field '" + shown(text) + "': not more than 0"};
+        throw value_error{"field '" + printable_cut(text) + "': not more than 0"};
     // A field no station of the charts makes near its antenna (and beyond which the fit's sums
     // of squares would overflow).
     const double strongest = units::facts_of(quantity::field).range.high;
     if (value > strongest)
-        throw value_error{"field '" + shown(text) + "': above " + whole_number(strongest) + " mV/m"};
+        throw value_error{"field '" + printable_cut(text) + "': above " + whole_number(strongest) +
+                          " mV/m"};
     return value;
 }
 
@@ -113,7 +115,7 @@ double read_bearing(const std::string& text)
     const units::quantity_facts& bearing = units::facts_of(quantity::bearing);
     const double value = survey_value(quantity::bearing, "bearing", text);
     if (!bearing.range.holds(value))
-        throw value_error{"bearing '" + shown(text) + "': outside " + bearing.range_text};
+        throw value_error{"bearing '" + printable_cut(text) + "': outside " + bearing.range_text};
     return value == bearing.range.high || value == 0.0 ? 0.0 : value; // 360 and -0 are north, 0
 }
 
@@ -135,7 +137,7 @@ struct radials_read {
         }
         survey::radial& r = radials[i];
         if (bearing && r.bearing_deg && *bearing != *r.bearing_deg)
-            throw value_error{"bearing " + shortest(*bearing) + ", but radial " + shown(label) +
+            throw value_error{"bearing " + shortest(*bearing) + ", but radial " + printable_cut(label) +
                               " has bearing " + shortest(*r.bearing_deg) + " on line " +
                               std::to_string(bearing_lines[i])};
         if (bearing && !r.bearing_deg) {
@@ -161,9 +163,9 @@ void refuse_shared_bearings(const radials_read& read, const std::string& name)
             continue;
         const std::size_t first = at->second;
         throw usage_error(name + ":" + std::to_string(read.bearing_lines[i]) + ": radial " +
-                          shown(r.label) + " has bearing " + shortest(*r.bearing_deg) +
+                          printable_cut(r.label) + " has bearing " + shortest(*r.bearing_deg) +
                           (*r.bearing_deg == 0.0 ? " (north, 0 or 360)" : "") + ", as radial " +
-                          shown(read.radials[first].label) + " has on line " +
+                          printable_cut(read.radials[first].label) + " has on line " +
                           std::to_string(read.bearing_lines[first]) +
                           ": a pattern takes one field at a bearing; join the two radials or "
                           "correct a bearing");
@@ -176,15 +178,16 @@ survey_file read_survey_file(const char* path, sink& err)
 {
     const input_file in(path);
     if (!in.file)
-        throw usage_error("--survey " + shown(path) + ": " + std::strerror(errno));
+        throw usage_error("--survey " + printable_cut(path) + ": " + std::strerror(errno));
     survey_file out;
-    out.name = in.is_standard_input() ? "standard input" : shown(path);
+    out.name = in.is_standard_input() ? "standard input" : printable_cut(path);
 
     csv_reader reader(in.file);
     std::vector<std::string> record;
     if (!reader.next(record)) {
         if (reader.read_error())
-            throw usage_error("--survey " + shown(path) + ": " + std::strerror(reader.read_error()));
+            throw usage_error("--survey " + printable_cut(path) + ": " +
+                              std::strerror(reader.read_error()));
         if (reader.too_long())
             throw usage_error(out.name + ":" + std::to_string(reader.line()) + ": " +
                               csv_reader::too_long_message());
@@ -225,14 +228,14 @@ survey_file read_survey_file(const char* path, sink& err)
                           csv_reader::too_long_message());
     for (const survey::radial& r : read.radials)
         if (strcasecmp(r.label.c_str(), effective_row_label) == 0)
-            throw usage_error(out.name + ": radial " + shown(r.label) +
+            throw usage_error(out.name + ": radial " + printable_cut(r.label) +
                               ": the name of the effective field's row; " +
                               "name the radial otherwise (by its bearing, say)");
     if (read.radials.size() > 1)
         for (const survey::radial& r : read.radials)
             if (!r.bearing_deg)
                 throw usage_error(
-                    out.name + ": radial " + shown(r.label) +
+                    out.name + ": radial " + printable_cut(r.label) +
                     " has no bearing (a survey of several radials needs a bearing for each)");
     refuse_shared_bearings(read, out.name);
     if (read.radials.empty() && !out.bad_records)

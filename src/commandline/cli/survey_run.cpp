@@ -110,7 +110,7 @@ void say_what_was_left_out(const survey::result& r, const survey::site& s, const
     for (const note& n : notes) {
         std::string labels;
         for (const std::string& label : n.radials)
-            labels += (labels.empty() ? "" : ", ") + shown(label);
+            labels += (labels.empty() ? "" : ", ") + printable_cut(label);
         err.write("varnok: " + name + ": radial" + (n.radials.size() > 1 ? "s " : " ") + labels +
                   (n.radials.size() > 1 ? " each: " : ": ") + n.text + "\n");
     }
@@ -121,11 +121,11 @@ void say_what_was_left_out(const survey::result& r, const survey::site& s, const
 std::string station_of(const options& opts)
 {
     if (opts.label)
-        return shown(*opts.label);
+        return printable_cut(*opts.label);
     if (*opts.survey == "-")
         return {};
     const std::string& path = *opts.survey;
-    return shown(path.substr(path.find_last_of('/') + 1));
+    return printable_cut(path.substr(path.find_last_of('/') + 1));
 }
 
 int write_exhibit(const options& opts, const survey_file& file, const survey::result& result,
@@ -136,9 +136,9 @@ int write_exhibit(const options& opts, const survey_file& file, const survey::re
     survey::result shown_result = result;
     std::vector<survey::radial> shown_radials = file.radials;
     for (survey::radial_result& r : shown_result.radials)
-        r.label = shown(r.label);
+        r.label = printable_cut(r.label);
     for (survey::radial& r : shown_radials)
-        r.label = shown(r.label);
+        r.label = printable_cut(r.label);
     std::ostringstream svg;
     plot::write_survey_svg(svg, plot::survey_exhibit{&shown_result, &shown_radials, site, power, rule,
                                                      exhibit_about(station_of(opts))});

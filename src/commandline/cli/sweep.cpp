@@ -117,7 +117,8 @@ std::string skipped_rows_message(const sweep& s, const judging& j)
     if (s.rows_short_radials > 0) {
         const std::int64_t rows = s.rows * s.rows_per_station;
         message += "varnok: " + std::to_string(s.rows_short_radials * s.rows_per_station) + " of " +
-                   std::to_string(rows) + " rows skipped: radials of " + shown(j.radial_length.text()) +
+                   std::to_string(rows) + " rows skipped: radials of " +
+                   printable_cut(j.radial_length.text()) +
                    " are shorter than the staff's corrections reach (" +
                    shortest(antenna::shortest_radials_wl) + " wl) below " +
                    shortest(s.freq.at(s.first_grounded)) + " MHz\n";

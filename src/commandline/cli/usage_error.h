@@ -13,7 +13,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The usage error of an option's value: "--NAME TEXT: WHY", the value as shown() shows it.
+// The usage error of an option's value: "--NAME TEXT: WHY", the value as printable_cut() shows it.
 usage_error option_error(const char* name, const std::string& text, const std::string& why);
 
 } // namespace cli

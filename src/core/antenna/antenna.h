@@ -10,14 +10,6 @@ constexpr double per_kilo = 1000.0;
 constexpr double metres_per_foot = 0.30481;
 constexpr double degrees_per_wavelength = 360.0;
 
-// The statute mile, and the units a distance is written in with the km in one of each.
-constexpr double km_per_mile = 1.609344;
-struct distance_unit {
-    const char* name;
-    double km;
-};
-constexpr distance_unit distance_units[] = {{"km", 1.0}, {"m", 0.001}, {"mi", km_per_mile}};
-
 // Metres in wl wavelengths at freq MHz. The height is multiplied before the division, in the
 // order the screen's metres and feet have always been rounded from.
 constexpr double wl_to_m(double wl, double freq)

@@ -189,9 +189,9 @@ chart_reading read_figure_8(double ant_wl)
     return read_chart(fig8_array[0], fig8_array[1], fig8_rule, ant_wl);
 }
 
-chart_reading read_figure_7(double freq, int class_number)
+chart_reading read_figure_7(double freq, int figure7_curve)
 {
-    return read_chart(fig7_array[0], fig7_array[class_number], fig7_rules[class_number], freq);
+    return read_chart(fig7_array[0], fig7_array[figure7_curve], fig7_rules[figure7_curve], freq);
 }
 
 } // namespace antenna

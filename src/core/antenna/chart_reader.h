@@ -60,6 +60,6 @@ double monotone_cubic(const chart_row& x_row, const chart_row& y_row, double x);
 // The two charts without their progress messages: Figure 8 at a height in wavelengths, and
 // Figure 7 at a frequency in MHz on the curve of class number 1 (C), 2 (B/D) or 3 (A).
 chart_reading read_figure_8(double ant_wl);
-chart_reading read_figure_7(double freq, int class_number);
+chart_reading read_figure_7(double freq, int figure7_curve);
 
 } // namespace antenna

@@ -135,11 +135,11 @@ evaluation evaluate(double freq, const height_units& height, double power, rule 
         const class_facts& facts = station_classes[i];
         class_evaluation& c = ev.classes[i];
         c.name = facts.name;
-        c.class_number = facts.class_number;
+        c.figure7_curve = facts.figure7_curve;
         c.min_field = min_field(station_class(i), judged_by);
         c.min_height_read = !(facts.held_below_chart && freq < class_a_chart_mhz);
         c.min_height_m =
-            c.min_height_read ? read_figure_7(freq, facts.class_number).value : class_a_low_height;
+            c.min_height_read ? read_figure_7(freq, facts.figure7_curve).value : class_a_low_height;
         c.min_height_ft = c.min_height_m / metres_per_foot;
         c.field_ok = meets_minimum(ev.field_1kw_1km, c.min_field);
         c.height_ok = meets_minimum(ev.height.m, c.min_height_m);

@@ -42,7 +42,7 @@ height_units typed_height(double value, height_unit unit, double freq);
 // One line of the class box, and the other way to meet its field minimum.
 struct class_evaluation {
     const char* name;     // "A", "B/D", "C"
-    int class_number;     // the Figure 7 curve: 3 (A), 2 (B/D), 1 (C)
+    int figure7_curve;    // the row of its Figure 7 curve: 3 (A), 2 (B/D), 1 (C)
     double min_field;     // mV/m at 1 km for 1 kW, under the rule judged by
     double min_height_m;  // Figure 7, or the fixed class A minimum below 0.75 MHz
     double min_height_ft; // the same height in feet

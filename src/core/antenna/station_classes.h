@@ -22,7 +22,7 @@ constexpr int class_count = 3;
 struct class_facts {
     const char* name;             // "A", "B/D", "C"
     char letter;                  // in the Figure 7 progress message: the curve's letter
-    int class_number;             // the Figure 7 curve: its row in the chart table
+    int figure7_curve;            // its Figure 7 curve's row in the chart table: 3 (A), 2 (B/D), 1 (C)
     double min_field[rule_count]; // mV/m at 1 km for 1 kW, by rule
     const char* box_label;        // after "CLASS " in the class box, old class names included
     const char* key;              // the command line's column prefix: a, bd, c
@@ -43,11 +43,11 @@ constexpr double min_field(station_class c, rule r)
     return station_classes[c].min_field[static_cast<int>(r)];
 }
 
-// The class whose Figure 7 curve is class_number (1, 2 or 3).
-constexpr const class_facts& class_of_curve(int class_number)
+// The class of a Figure 7 curve, by its row (1, 2 or 3).
+constexpr const class_facts& class_of_curve(int figure7_curve)
 {
     int c = 0;
-    while (c + 1 < class_count && station_classes[c].class_number != class_number)
+    while (c + 1 < class_count && station_classes[c].figure7_curve != figure7_curve)
         ++c;
     return station_classes[c];
 }

@@ -1,9 +1,9 @@
 // Reading and writing a path's text, and the rules every path holds to.
 #include "coverage/path.h"
 
-#include "antenna/antenna.h"
 #include "groundwave/groundwave.h"
 #include "text/decimal_text.h"
+#include "units/quantities.h"
 
 #include <charconv>
 #include <cmath>
@@ -85,10 +85,11 @@ double read_length(const std::string& text)
         ++end;
     if (*end == '\0')
         return value; // km
-    for (const antenna::distance_unit& unit : antenna::distance_units)
-        if (strcasecmp(unit.name, end) == 0)
-            return value * unit.km;
-    throw reading_error{"unknown unit '" + std::string(end) + "' (km, m or mi)"};
+    for (const units::unit& unit : units::facts_of(units::quantity::distance))
+        if (*unit.name && strcasecmp(unit.name, end) == 0)
+            return value / std::pow(10.0, unit.shift) * unit.factor;
+    throw reading_error{"unknown unit '" + std::string(end) + "' (" +
+                        units::units_text(units::quantity::distance) + ")"};
 }
 
 // The domain's limits in words, for the messages.

@@ -23,27 +23,27 @@ double min_height(station_class c, double freq)
 
 double metres_of(double ant_wl, double freq) { return antenna::wl_to_m(ant_wl, freq); }
 
-value_range figure_7_heights(double ant_m)
+tick_span figure_7_heights(double ant_m)
 {
-    value_range r{fig7_height_first, fig7_height_last, fig7_height_step};
+    tick_span r{fig7_height_first, fig7_height_last, fig7_height_step};
     for (;;) {
         double first = std::floor(std::fmin(r.first, ant_m) / r.step) * r.step;
         double last = std::ceil(std::fmax(r.last, ant_m) / r.step) * r.step;
         if ((last - first) / r.step <= 10.0 || !std::isfinite(ant_m))
-            return value_range{first, last, r.step};
+            return tick_span{first, last, r.step};
         r.step *= 2;
     }
 }
 
-value_range figure_8_fields(const antenna::evaluation& n)
+tick_span figure_8_fields(const antenna::evaluation& n)
 {
     double lowest = std::fmin(fig8_field_first, n.field_1kw_1km);
     for (const antenna::class_evaluation& c : n.classes)
         lowest = std::fmin(lowest, c.min_field);
     if (!std::isfinite(lowest) || lowest < 0.0)
         lowest = 0.0;
-    return value_range{std::floor(lowest / fig8_field_step) * fig8_field_step, fig8_field_last,
-                       fig8_field_step};
+    return tick_span{std::floor(lowest / fig8_field_step) * fig8_field_step, fig8_field_last,
+                     fig8_field_step};
 }
 
 } // namespace plot

@@ -44,20 +44,22 @@ constexpr double fig8_field_first = 200.0, fig8_field_last = 450.0, fig8_field_s
 constexpr double fig7_mhz_first = units::am_band_mhz.low, fig7_mhz_last = units::am_band_mhz.high;
 constexpr double fig7_height_first = 40.0, fig7_height_last = 180.0, fig7_height_step = 20.0;
 
-// A height axis for Figure 7 that shows the curves and the station's height: 40 to 180 m in
-// steps of 20, widened to whole steps to take in a height outside it, the step doubled (and so
-// on) while that would make more than ten steps.
-struct value_range {
+// An axis's span and the step of its ticks.
+struct tick_span {
     double first;
     double last;
     double step;
 };
-value_range figure_7_heights(double ant_m);
+
+// A height axis for Figure 7 that shows the curves and the station's height: 40 to 180 m in
+// steps of 20, widened to whole steps to take in a height outside it, the step doubled (and so
+// on) while that would make more than ten steps.
+tick_span figure_7_heights(double ant_m);
 
 // A field axis for Figure 8 that shows the curve, every class minimum of the station's rule and
 // the station's field: 200 to 450 mV/m in steps of 50, its foot lowered by whole steps to take
 // in a minimum or a field below 200 (the 2016 rule's 180 for class C, a field less a ground
 // correction).
-value_range figure_8_fields(const antenna::evaluation& n);
+tick_span figure_8_fields(const antenna::evaluation& n);
 
 } // namespace plot

@@ -281,7 +281,7 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
     w.begin(page_width, page_height, 13, title,
             caption + " " + verdicts + (made.empty() ? "" : " " + made));
     const axis_map x{fig8_wl_first, fig8_wl_last, area_left, area_right};
-    const value_range fields = figure_8_fields(n);
+    const tick_span fields = figure_8_fields(n);
     const axis_map y{fields.first, fields.last, area_bottom, area_top};
 
     draw_x_ticks(w, x, 0.05, fig8_wl_last, 0.05, "%.2f");
@@ -349,7 +349,7 @@ void write_figure_7(svg_writer& w, const station& s, const antenna::evaluation& 
                height_word(n.classes[class_c]));
     w.begin(page_width, page_height, 13, title,
             caption + " " + verdicts + (made.empty() ? "" : " " + made));
-    const value_range heights = figure_7_heights(n.height.m);
+    const tick_span heights = figure_7_heights(n.height.m);
     const axis_map x{fig7_mhz_first, fig7_mhz_last, area_left, area_right};
     const axis_map y{heights.first, heights.last, area_bottom, area_top};
 

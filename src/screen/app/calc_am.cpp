@@ -46,7 +46,7 @@ void draw_box_head(rule r)
 void show_class_reading(const class_evaluation& c)
 {
     if (c.min_height_read)
-        show_figure_7_message(c.class_number);
+        show_figure_7_message(c.figure7_curve);
 }
 
 constexpr int first_class_row = 20; // class A; B/D and C follow

@@ -190,7 +190,7 @@ void draw_figure_8(const station& s, const antenna::evaluation& n)
              "FIGURE 8  Effective field at 1 km for 1 kW (mV/m) against the antenna height", attr_title);
     dot_canvas canvas(plot_cols, plot_rows);
     const scale xs{fig8_wl_first, fig8_wl_last, canvas.width()};
-    const value_range fields = figure_8_fields(n);
+    const tick_span fields = figure_8_fields(n);
     const scale ys{fields.last, fields.first, canvas.height()};
     const dot_point station{xs.dot_of(s.ant_wl), ys.dot_of(n.field_1kw_1km)};
 
@@ -237,7 +237,7 @@ void draw_figure_7(const station& s, const antenna::evaluation& n)
              "FIGURE 7  Minimum antenna height (m) against the frequency, one curve per class",
              attr_title);
     dot_canvas canvas(plot_cols, plot_rows);
-    const value_range heights = figure_7_heights(n.height.m);
+    const tick_span heights = figure_7_heights(n.height.m);
     const scale xs{fig7_mhz_first, fig7_mhz_last, canvas.width()};
     const scale ys{heights.last, heights.first, canvas.height()};
     const dot_point station{xs.dot_of(s.freq), ys.dot_of(n.height.m)};
