@@ -144,5 +144,47 @@ def test_the_contours_exhibit_draws_each_contour(program):
             check(wanted in text, "the exhibit does not say %r" % wanted)
 
 
+# The rule's three-tower in-line array (73.150(c)), its towers' heights in degrees.
+THREE_TOWERS = ("tower,field_ratio,phase,spacing,orientation,height,top_loading,upper_height,upper_top_loading\n"
+                "1,1.0,-128.5,0,0,120,,,\n2,1.89,0,110,285,120,20,,\n3,1.0,128.5,220,285,120,20,220,15\n")
+
+
+def test_a_directional_stations_contours_follow_its_pattern(program):
+    """Along each azimuth the contour of a directional station is that of a non-directional one
+    whose field at 1 km is the pattern's there: the pattern's shape is in the contours."""
+    with tempfile.TemporaryDirectory() as directory:
+        name = os.path.join(directory, "array.csv")
+        with open(name, "w") as f:
+            f.write(THREE_TOWERS)
+        got = rows(run(program, "--array", name, "-p", "5", "--rms", "685", "-f", "1.0", "--path", "10:20,5",
+                       "--contour", "2,0.5", "--azimuth", "0:330:30", "-F", "csv"))
+    check_equal(len(got), 12, "one row per azimuth")
+    fields = [float(r["field_1km"]) for r in got]
+    check(max(fields) / min(fields) > 10, "the pattern's lobes and nulls: %s" % fields)
+    for r in (got[0], got[3], got[8]):
+        alone = rows(run(program, "-f", "1.0", "--field-1km", r["field_1km"], "--path", "10:20,5",
+                         "--contour", "2,0.5", "-F", "csv"))[0]
+        for name in ("contour_2_km", "contour_0.5_km"):
+            close(r[name], float(alone[name]), 1e-9 * float(alone[name]), "%s at %s degrees" % (name, r["azimuth_deg"]))
+    deepest = min(range(len(got)), key=lambda i: fields[i])
+    strongest = max(range(len(got)), key=lambda i: fields[i])
+    check(float(got[strongest]["contour_0.5_km"]) > 3 * float(got[deepest]["contour_0.5_km"]),
+          "the main lobe's contour lies far beyond the null's")
+
+
+def test_azimuths_of_a_non_directional_station_are_one_contour(program):
+    """Without an array every azimuth over one ground gives the rows' one contour; north is one
+    azimuth, written 0 or 360."""
+    got = rows(run(program, "-f", "1.0", "--field-1km", "300", "--sea", "--contour", "1",
+                   "--azimuth", "0,45,360", "-F", "csv"))
+    check_equal([r["azimuth_deg"] for r in got], ["0", "45"], "the azimuths, north once")
+    alone = rows(run(program, "-f", "1.0", "--field-1km", "300", "--sea", "--contour", "1", "-F", "csv"))[0]
+    for r in got:
+        close(r["contour_1_km"], float(alone["contour_1_km"]), 1e-9 * float(alone["contour_1_km"]), "the contour")
+    done = run(program, "-f", "1.0", "--contour", "1", "--azimuth", "0:90:45")
+    check_equal(done.returncode, 2, "contours without a ground")
+    check("the contours need a ground" in done.stderr, done.stderr)
+
+
 if __name__ == "__main__":
     run_tests(globals())

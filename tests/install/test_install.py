@@ -173,7 +173,10 @@ def test_completion_loads_in_bash_and_completes_options_and_their_words(c):
         (("--format", ""), ["table", "csv", "json"]),
         (("--format", "="), ["table", "csv", "json"]),  # --format= as bash splits it
         (("-F", "c"), ["csv"]),
-        (("--plot", ""), ["fig8", "fig7", "groundwave", "survey"]),
+        (("--plot", ""), ["fig8", "fig7", "groundwave", "survey", "pattern"]),
+        (("--class", ""), ["A", "B", "C", "D"]),
+        (("--azimuth", "0:355:5"), ["0:355:5deg"]),
+        (("--rms", "685"), ["685mV/m"]),
         (("--rule", ""), ["2016", "current", "1991"]),
         (("--distance", "66"), ["66km", "66mi", "66m"]),
         (("-H", "75"), ["75wl", "75m", "75ft", "75deg"]),

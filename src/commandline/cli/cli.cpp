@@ -3,6 +3,8 @@
 
 #include "antenna/evaluate.h"
 #include "cli/coverage_run.h"
+#include "cli/array_run.h"
+#include "cli/directional.h"
 #include "cli/exhibit_file.h"
 #include "cli/groundwave_rows.h"
 #include "cli/judging.h"
@@ -48,6 +50,10 @@ const char help_template[] =
     "       varnok --paths FILE --contour V,... [-f FREQ] [-H HEIGHT] [-p POWER]\n"
     "              [--field-1km F] [--mixed-path M] [-F FORMAT | --plot contours\n"
     "              [--label TEXT] [-o FILE]]\n"
+    "       varnok --array FILE [-f FREQ] [-p POWER] [--rms MV] [--q MV]\n"
+    "              [--augment AZ:SPAN:FIELD,...] [--class C [--rule RULE]]\n"
+    "              [--elevation LIST] [--azimuth LIST] [-F FORMAT | --plot pattern\n"
+    "              [-o FILE]]\n"
     "       varnok -h | --help | -V | --version\n"
     "\n"
     "AM broadcast antenna field and height by the FCC 47 CFR 73.190 charts. With\n"
@@ -67,8 +73,9 @@ const char help_template[] =
     "      --plot CHART     fig8 or fig7: that figure with the station on it, or\n"
     "                       groundwave: its field against distance over the FCC's\n"
     "                       conductivities; a standalone SVG (one station: no\n"
-    "                       ranges); survey: the exhibit of --survey; contours:\n"
-    "                       the contours of --paths around the station\n"
+    "                       ranges); survey: the exhibit of --survey; pattern:\n"
+    "                       the exhibit of --array; contours: the contours of\n"
+    "                       --contour around the station\n"
     "  -o, --output FILE    write the chart to FILE, replaced whole (- for standard\n"
     "                       output; a FIFO waits for its reader)\n"
     "      --label TEXT     the station's name, in the report and the chart\n"
@@ -81,6 +88,19 @@ const char help_template[] =
     "                       -p is the power of the measurements, -H the tower's\n"
     "                       height (points within five heights are left out);\n"
     "                       --permittivity is its ground's (see GROUND)\n"
+    "      --array FILE     a directional array (47 CFR 73.150): a CSV (- for\n"
+    "                       standard input), one tower a line, with the columns\n"
+    "                       field_ratio, phase, spacing, orientation, height, and\n"
+    "                       tower, top_loading, upper_height, upper_top_loading;\n"
+    "                       angles in degrees, spacings and heights also with a\n"
+    "                       unit (wl, deg; m or ft with -f); -p its nominal power\n"
+    "      --azimuth LIST   azimuths, @bearing.range@: one row per azimuth\n"
+    "      --elevation LIST elevations, @elevation.range@ (default 0)\n"
+    "      --rms MV         the theoretical RMS, @field.range@ (default: the\n"
+    "                       largest the power of -p allows)\n"
+    "      --q MV           a non-standard Q at the horizon, mV/m\n"
+    "      --augment AZ:SPAN:FIELD,...  the augmentations of 73.152\n"
+    "      --class C        A, B, C or D: judge the RMS by the class minimum\n"
     "  -h, --help           show this help and exit\n"
     "  -V, --version        show the version and exit\n"
     "\n"
@@ -272,6 +292,7 @@ int run_mode(const options& opts, sink& out, sink& err)
     case mode::plot: return write_plot(opts, out, err);
     case mode::survey: return run_survey(opts, out, err);
     case mode::contours: return run_contours(opts, out, err);
+    case mode::array: return run_array(opts, out, err);
     }
     return 0;
 }
@@ -285,6 +306,9 @@ int run(int argc, char** argv, sink& out, sink& err)
     } catch (const usage_error& e) {
         err.write(std::string("varnok: ") + e.what() + "\nTry 'varnok --help'.\n");
         return 2;
+    } catch (const bad_input& e) {
+        err.write(std::string("varnok: ") + printable(e.what()) + "\n");
+        return 1;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "cli/columns.h"
 #include "cli/csv_cells.h"
+#include "cli/directional.h"
 #include "cli/exhibit_file.h"
 #include "cli/judging.h"
 #include "cli/known_field.h"
@@ -75,16 +76,86 @@ double single(const value_list& v, const char* name)
     return v.first();
 }
 
+// A path as the caption names it: one ground by its constants, several by the path's text.
+std::string ground_words(const coverage::path& p)
+{
+    if (p.segments.size() > 1)
+        return "the path " + coverage::path_text(p);
+    const coverage::segment& g = p.segments.front();
+    return shortest(g.conductivity_ms_m) + " mS/m, permittivity " + shortest(g.permittivity);
+}
+
 // What the exhibit's caption says of the grounds: the one path all round, or the file's.
 std::string grounds_of(const std::vector<azimuth_path>& paths, const std::string& file)
 {
     for (const azimuth_path& p : paths)
         if (p.path != paths.front().path)
             return "each azimuth's path, from " + file;
-    return coverage::path_text(paths.front().path) + " mS/m all round";
+    return ground_words(paths.front().path) + " all round";
 }
 
 const std::vector<column>& azimuth_columns();
+
+// The azimuths of a study and the path along each: a paths file's lines, or the azimuths of
+// --azimuth (every degree without it) over the one ground of the options.
+struct study_paths {
+    std::vector<double> azimuths;
+    std::vector<coverage::path> paths; // one per azimuth, or one for all
+    std::string grounds;               // as the exhibit's caption names them
+    bool bad_lines = false;
+    const coverage::path& path_of(std::size_t i) const
+    {
+        return paths.size() == 1 ? paths[0] : paths[i];
+    }
+};
+
+// The one ground of --path, --conductivity or --sea, all round.
+coverage::path ground_of(const ground_options& g)
+{
+    if (g.path)
+        return *g.path;
+    if (g.sea)
+        return coverage::uniform_path(groundwave::sea_conductivity_ms_m, groundwave::sea_permittivity);
+    if (!g.conductivity)
+        throw usage_error(
+            "the contours need a ground: --conductivity (mS/m), --sea, --path or --paths FILE");
+    const double sigma = single(*g.conductivity, "conductivity");
+    const coverage::path p =
+        coverage::uniform_path(sigma, g.permittivity.value_or(groundwave::land_permittivity));
+    if (const std::optional<coverage::path_error> e = coverage::check_path(p))
+        throw option_error("conductivity", g.conductivity->text(), e->reason);
+    return p;
+}
+
+study_paths paths_of_study(const options& opts, sink& err)
+{
+    study_paths study;
+    if (opts.paths_file) {
+        paths_file file = read_paths_file(opts.paths_file->c_str(), err);
+        study.grounds = file.paths.empty() ? std::string() : grounds_of(file.paths, file.name);
+        for (azimuth_path& p : file.paths) {
+            study.azimuths.push_back(p.azimuth_deg);
+            study.paths.push_back(std::move(p.path));
+        }
+        study.bad_lines = file.bad_lines;
+        return study;
+    }
+    study.paths.push_back(ground_of(opts.ground));
+    study.grounds = ground_words(study.paths.front()) + " all round";
+    std::map<double, bool> seen;
+    if (opts.azimuth) {
+        for (std::int64_t i = 0; i < opts.azimuth->count(); ++i) {
+            // North is one azimuth, written 0 or 360.
+            const double a = coverage::normal_azimuth(opts.azimuth->at(i));
+            if (seen.emplace(a, true).second)
+                study.azimuths.push_back(a);
+        }
+    } else {
+        for (int a = 0; a < 360; ++a)
+            study.azimuths.push_back(a);
+    }
+    return study;
+}
 
 // The contours of a row as the ground wave's rows give them: empty where the contour lies nearer
 // than the model's first distance, which the study gives as that distance.
@@ -148,42 +219,48 @@ paths_file read_paths_file(const char* path, sink& err)
 
 int run_contours(const options& opts, sink& out, sink& err)
 {
-    const paths_file file = read_paths_file(opts.paths_file->c_str(), err);
     const sweep s = make_sweep(opts);
     const double freq = single(s.freq, "freq");
-    const double power = single(s.power, "power");
     const judging& j = opts.judged;
-    check_ground(j, freq, freq);
-    const antenna::evaluation ev =
-        evaluate_station(freq, typed_height(single(s.height, "height"), s.height.unit(), freq), power,
-                         j.judged_by, ground_correction_at(j, freq), opts.field_1km);
-
-    std::vector<double> azimuths;
-    std::map<double, const coverage::path*> path_at;
-    for (const azimuth_path& p : file.paths) {
-        azimuths.push_back(p.azimuth_deg);
-        path_at[p.azimuth_deg] = &p.path;
+    const std::optional<directional_station> array = directional(opts, err);
+    std::optional<antenna::evaluation> ev;
+    if (!array) {
+        check_ground(j, freq, freq);
+        ev = evaluate_station(freq, typed_height(single(s.height, "height"), s.height.unit(), freq),
+                              single(s.power, "power"), j.judged_by, ground_correction_at(j, freq),
+                              opts.field_1km);
     }
+    const study_paths paths = paths_of_study(opts, err);
+
+    std::map<double, const coverage::path*> path_at;
+    for (std::size_t i = 0; i < paths.azimuths.size(); ++i)
+        path_at[paths.azimuths[i]] = &paths.path_of(i);
     coverage::contour_study study{freq, {}, opts.ground.mixed_path};
     for (const contour_value& c : opts.ground.contours)
         study.values_mv_m.push_back(c.mv_m);
+    const coverage::pattern pattern =
+        array ? coverage::pattern([&](double azimuth) { return array->field(azimuth); })
+              : coverage::uniform_pattern(ev->field_1km);
     coverage::ground_cache grounds;
     const std::vector<coverage::azimuth_contours> rows = coverage::contours_around(
-        azimuths, coverage::uniform_pattern(ev.field_1km),
+        paths.azimuths, pattern,
         [&](double azimuth) -> const coverage::path& { return *path_at.at(azimuth); }, study, grounds);
-    const int status = file.bad_lines ? 1 : 0;
+    const int status = paths.bad_lines ? 1 : 0;
 
     if (opts.plot) {
         // The exhibit joins the azimuths round the circle.
         std::vector<coverage::azimuth_contours> round = rows;
         std::sort(round.begin(), round.end(),
                   [](const auto& a, const auto& b) { return a.azimuth_deg < b.azimuth_deg; });
+        const std::string station_field =
+            !array             ? "a non-directional station's " + shortest(ev->field_1km) + " mV/m"
+            : array->augmented ? "a directional array's augmented pattern"
+                               : "a directional array's standard pattern";
         const plot::contours_exhibit e{&round,
                                        study.values_mv_m,
                                        freq,
-                                       "a non-directional station's " + shortest(ev.field_1km) + " mV/m",
-                                       file.paths.empty() ? std::string()
-                                                          : grounds_of(file.paths, file.name),
+                                       station_field,
+                                       paths.grounds,
                                        study.method,
                                        exhibit_about(opts.label ? printable_cut(*opts.label)
                                                                 : std::string())};
@@ -202,14 +279,14 @@ int run_contours(const options& opts, sink& out, sink& err)
     if (opts.columns)
         columns = chosen_columns(columns, opts.columns->names, opts.columns->text);
     row_writer writer(opts.output, out, columns);
-    for (const azimuth_path& p : file.paths)
-        writer.widen("path", coverage::path_text(p.path).size());
+    for (std::size_t i = 0; i < paths.azimuths.size(); ++i)
+        writer.widen("path", coverage::path_text(paths.path_of(i)).size());
     writer.header();
     groundwave_values values;
     for (std::size_t i = 0; i < rows.size() && !out.failed(); ++i) {
-        values.path = coverage::path_text(file.paths[i].path);
-        values.contour_km = nearer_than_the_model(rows[i], file.paths[i].path, study, grounds);
-        row_sources row{&ev, &values, &j};
+        values.path = coverage::path_text(paths.path_of(i));
+        values.contour_km = nearer_than_the_model(rows[i], paths.path_of(i), study, grounds);
+        row_sources row{ev ? &*ev : nullptr, &values, &j};
         row.azimuth = &rows[i];
         writer.row(row);
     }

@@ -3,6 +3,7 @@
 // name whatever path it was started by.
 #include "cli/options.h"
 
+#include "cli/array_options.h"
 #include "cli/shown_text.h"
 #include "groundwave/groundwave.h"
 #include "text/decimal_text.h"
@@ -31,6 +32,8 @@ struct option_texts {
     const char *rule = nullptr, *radials = nullptr, *radial_length = nullptr;
     const char *label = nullptr, *survey = nullptr, *columns = nullptr;
     const char *path = nullptr, *mixed_path = nullptr, *paths = nullptr;
+    const char *array = nullptr, *azimuth = nullptr, *elevation = nullptr, *rms = nullptr;
+    const char *q = nullptr, *augment = nullptr, *station_class = nullptr;
     bool sea = false, over_sea = false, help = false, version = false;
 };
 
@@ -83,6 +86,13 @@ enum : int {
     opt_path,
     opt_mixed_path,
     opt_paths,
+    opt_array,
+    opt_azimuth,
+    opt_elevation,
+    opt_rms,
+    opt_q,
+    opt_augment,
+    opt_class,
 };
 
 const char short_options[] = ":f:H:p:F:o:hV"; // the leading ':' reports a missing value as ':'
@@ -113,6 +123,13 @@ const struct option long_options[] = {
     {"path", required_argument, nullptr, opt_path},
     {"mixed-path", required_argument, nullptr, opt_mixed_path},
     {"paths", required_argument, nullptr, opt_paths},
+    {"array", required_argument, nullptr, opt_array},
+    {"azimuth", required_argument, nullptr, opt_azimuth},
+    {"elevation", required_argument, nullptr, opt_elevation},
+    {"rms", required_argument, nullptr, opt_rms},
+    {"q", required_argument, nullptr, opt_q},
+    {"augment", required_argument, nullptr, opt_augment},
+    {"class", required_argument, nullptr, opt_class},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -126,7 +143,7 @@ const char* option_name(int code)
 }
 
 // The pictures --plot draws, in the order its messages name them.
-const char* const plot_kinds[] = {"fig8", "fig7", "groundwave", "survey", "contours"};
+const char* const plot_kinds[] = {"fig8", "fig7", "groundwave", "survey", "pattern", "contours"};
 
 bool is_plot_kind(const char* name)
 {
@@ -217,26 +234,54 @@ void check_survey_options(const option_texts& t, bool output_given)
         throw usage_error("--output '': no file name");
 }
 
-// --paths FILE, as rows or with --plot contours: one station, its ground the file's paths.
+// Whether the options ask for contours azimuth by azimuth: --paths, --plot contours, or
+// --contour with --azimuth or --array.
+bool is_contour_study(const option_texts& t)
+{
+    if (t.survey) // a survey refuses the ground wave's options itself
+        return false;
+    return t.paths || (t.plot && std::strcmp(t.plot, "contours") == 0) ||
+           (t.contour && (t.azimuth || t.array));
+}
+
+// The contours of one station azimuth by azimuth: its ground the file's paths, --path or one
+// ground of --conductivity or --sea; a directional station's field from --array.
 void check_contours_options(const option_texts& t, bool output_given)
 {
-    if (!t.paths)
-        throw usage_error("--plot contours draws the contours of each azimuth: it needs --paths FILE");
     if (!t.contour)
-        throw usage_error("--paths gives each azimuth's path for --contour: give --contour V,...");
-    if (t.stations)
-        throw usage_error("--paths studies one station: no --stations beside it");
-    if (t.path || t.conductivity || t.sea || t.permittivity)
+        throw usage_error(std::string(t.paths ? "--paths gives each azimuth's path for --contour"
+                                              : "--plot contours draws the contours of --contour") +
+                          ": give --contour V,...");
+    if (t.stations || t.survey)
+        throw usage_error(std::string(t.stations ? "--stations" : "--survey") +
+                          ": the contours are of one station");
+    if (t.paths && (t.path || t.conductivity || t.sea || t.permittivity))
         throw usage_error(std::string(t.path           ? "--path"
                                       : t.conductivity ? "--conductivity"
                                       : t.sea          ? "--sea"
                                                        : "--permittivity") +
                           " beside --paths: the file gives each azimuth its ground");
+    if (t.paths && t.azimuth)
+        throw usage_error("--azimuth beside --paths: the file lists its azimuths");
     if (t.distance)
-        throw usage_error("--distance goes with the ground wave's rows: --paths gives contours");
+        throw usage_error("--distance goes with the ground wave's rows: the contours are found "
+                          "along each azimuth");
+    if (t.array && (t.height || t.field_1km || t.radials || t.radial_length || t.over_sea))
+        throw usage_error(std::string(t.height      ? "--height"
+                                      : t.field_1km ? "--field-1km"
+                                                    : "the ground system") +
+                          " is the one tower's: a directional station's field comes from its pattern");
+    if (t.elevation)
+        throw usage_error("--elevation: a contour is of the ground wave, the pattern's horizon field");
+    if (!t.array && (t.rms || t.q || t.augment || t.station_class))
+        throw usage_error(std::string(t.rms       ? "--rms"
+                                      : t.q       ? "--q"
+                                      : t.augment ? "--augment"
+                                                  : "--class") +
+                          " goes with a directional array: it needs --array FILE");
     if (t.plot && std::strcmp(t.plot, "contours") != 0)
         throw usage_error("--plot " + printable_cut(t.plot) +
-                          " with --paths: the contours' exhibit is --plot contours");
+                          " with the contours of each azimuth: their exhibit is --plot contours");
     if (t.plot && output_given)
         throw usage_error("--plot contours writes SVG: no --format beside it");
     if (t.plot && t.columns)
@@ -245,6 +290,53 @@ void check_contours_options(const option_texts& t, bool output_given)
         throw usage_error("--output writes the chart of --plot: it needs --plot");
     if (t.output_file && !*t.output_file)
         throw usage_error("--output '': no file name");
+}
+
+// --array FILE and what stands beside it: the array's own options, -f for heights and spacings
+// in metres or feet, -p its nominal power, --rule and --class for its minimum RMS.
+void check_array_options(const option_texts& t, bool output_given)
+{
+    if (t.stations || t.survey)
+        throw usage_error(std::string(t.stations ? "--stations" : "--survey") +
+                          " and --array: one at a time");
+    if (t.height)
+        throw usage_error("--height is the one tower's: the array file gives each tower's height");
+    if (t.field_1km)
+        throw usage_error("--field-1km is the one tower's: an array's field comes from its pattern");
+    if (t.radials || t.radial_length || t.over_sea)
+        throw usage_error(std::string(t.radials         ? "--radials"
+                                      : t.radial_length ? "--radial-length"
+                                                        : "--over-sea") +
+                          " corrects the one tower's Figure 8 field: not with --array");
+    if (t.distance || t.conductivity || t.permittivity || t.sea || t.contour)
+        throw usage_error("the ground wave's options go with a station's rows, not with --array");
+    if (t.plot && std::strcmp(t.plot, "pattern") != 0)
+        throw usage_error("--plot " + printable_cut(t.plot) +
+                          " with --array: the array's exhibit is --plot pattern");
+    if (t.plot && output_given)
+        throw usage_error("--plot pattern writes SVG: no --format beside it");
+    if (t.plot && t.columns)
+        throw usage_error("--columns chooses the rows' columns: --plot pattern writes SVG");
+    if (t.plot && t.azimuth)
+        throw usage_error("--azimuth tabulates the pattern: --plot pattern draws every azimuth");
+    if (t.output_file && !t.plot)
+        throw usage_error("--output writes the chart of --plot: it needs --plot");
+    if (t.output_file && !*t.output_file)
+        throw usage_error("--output '': no file name");
+}
+
+// The array's options without --array.
+void check_no_array_options(const option_texts& t)
+{
+    const std::pair<const char*, const char*> given[] = {
+        {"azimuth", t.azimuth}, {"elevation", t.elevation}, {"rms", t.rms}, {"q", t.q},
+        {"augment", t.augment}, {"class", t.station_class}};
+    for (auto [name, text] : given)
+        if (text)
+            throw usage_error(std::string("--") + name +
+                              " goes with a directional array: it needs --array FILE");
+    if (t.plot && std::strcmp(t.plot, "pattern") == 0)
+        throw usage_error("--plot pattern draws a directional array: it needs --array FILE");
 }
 
 // The picture --plot names, outside a survey.
@@ -256,6 +348,8 @@ picture picture_named(const char* name)
         return picture::figure_7;
     if (std::strcmp(name, "groundwave") == 0)
         return picture::groundwave;
+    if (std::strcmp(name, "pattern") == 0)
+        return picture::pattern;
     if (std::strcmp(name, "contours") == 0)
         return picture::contours;
     throw not_a_plot_kind(name);
@@ -270,16 +364,21 @@ mode mode_of(const option_texts& t, bool output_given)
         return mode::version;
     if (t.plot && !is_plot_kind(t.plot))
         throw not_a_plot_kind(t.plot);
+    if (is_contour_study(t)) {
+        check_contours_options(t, output_given);
+        return mode::contours;
+    }
+    if (t.array) {
+        check_array_options(t, output_given);
+        return mode::array;
+    }
+    check_no_array_options(t);
     if (t.survey) {
         check_survey_options(t, output_given);
         return mode::survey;
     }
     if (t.plot && std::strcmp(t.plot, "survey") == 0)
         throw usage_error("--plot survey is for a field survey: it needs --survey FILE");
-    if (t.paths || (t.plot && std::strcmp(t.plot, "contours") == 0)) {
-        check_contours_options(t, output_given);
-        return mode::contours;
-    }
     if (t.plot) {
         const picture p = picture_named(t.plot);
         if (t.stations || output_given)
@@ -463,6 +562,32 @@ void read_ground(const option_texts& t, options& opts)
     read_path(t, g);
 }
 
+// A directional array's options: its nominal power and frequency are one value each.
+void read_array(const option_texts& t, options& opts)
+{
+    opts.array_file = t.array;
+    if (!*t.array)
+        throw usage_error("--array '': no file name");
+    if (t.azimuth)
+        opts.azimuth = read_quantity("azimuth", t.azimuth);
+    if (t.elevation) {
+        opts.elevation = read_quantity("elevation", t.elevation);
+        if (t.plot && opts.elevation->count() > 1)
+            throw option_error("elevation", t.elevation, "--plot pattern draws one elevation a page");
+    }
+    if (t.rms)
+        opts.rms = read_single("rms", t.rms, "one theoretical RMS, not a range");
+    if (t.q)
+        opts.q = read_single("q", t.q, "one Q at the horizon, not a range");
+    if (t.augment)
+        opts.augment = read_option("augment", t.augment, read_augmentations);
+    if (t.station_class)
+        opts.station_class = read_option("class", t.station_class, read_station_class);
+    for (auto [name, text] : {std::pair{"freq", t.freq}, {"power", t.power}})
+        if (text && read_quantity(name, text).is_range())
+            throw option_error(name, text, "a range; an array is one station");
+}
+
 } // namespace
 
 options parse_options(int argc, char** argv)
@@ -503,6 +628,13 @@ options parse_options(int argc, char** argv)
         case opt_path: t.path = optarg; break;
         case opt_mixed_path: t.mixed_path = optarg; break;
         case opt_paths: t.paths = optarg; break;
+        case opt_array: t.array = optarg; break;
+        case opt_azimuth: t.azimuth = optarg; break;
+        case opt_elevation: t.elevation = optarg; break;
+        case opt_rms: t.rms = optarg; break;
+        case opt_q: t.q = optarg; break;
+        case opt_augment: t.augment = optarg; break;
+        case opt_class: t.station_class = optarg; break;
         case ':': throw usage_error(std::string("option '--") + option_name(optopt) + "' needs a value");
         default: throw not_an_option(argv, optopt);
         }
@@ -514,6 +646,10 @@ options parse_options(int argc, char** argv)
         return opts;
     if (t.plot)
         opts.plot = opts.run == mode::survey ? picture::survey : picture_named(t.plot);
+    if (opts.run == mode::array || (opts.run == mode::contours && t.array))
+        read_array(t, opts);
+    else if (opts.run == mode::contours && t.azimuth)
+        opts.azimuth = read_quantity("azimuth", t.azimuth);
     auto text = [](const char* p) { return p ? std::optional<std::string>(p) : std::nullopt; };
     opts.stations = text(t.stations);
     opts.output_file = text(t.output_file);

@@ -5,6 +5,8 @@
 // kind of run, a mode and its case in cli.cpp.
 #pragma once
 
+#include "array/augmentation.h"
+#include "antenna/station_classes.h"
 #include "cli/judging.h"
 #include "cli/quantity.h"
 #include "cli/row_format.h"
@@ -25,12 +27,13 @@ enum class mode {
     plot,     // draw a chart for one station as SVG
     survey,   // fit a field survey's radials, as rows or (with --plot survey) as SVG
     contours, // a station's contours azimuth by azimuth, as rows or (--plot contours) as SVG
+    array,    // a directional array's figures, fields, report or (with --plot pattern) exhibit
     help,
     version,
 };
 
 // The pictures of --plot.
-enum class picture { figure_8, figure_7, groundwave, survey, contours };
+enum class picture { figure_8, figure_7, groundwave, survey, pattern, contours };
 
 // A field of --contour, with its text as typed, which names its column.
 struct contour_value {
@@ -74,12 +77,20 @@ struct options {
     std::optional<picture> plot;
     std::optional<std::string> output_file; // -o: where --plot writes; "-" or omitted: standard output
     ground_options ground;
-    std::optional<double> field_1km;       // a known field at 1 km for the power, instead of Figure 8's
-    judging judged;                        // --rule and the ground system, their defaults where omitted
-    bool ground_system_given = false;      // --radials, --radial-length or --over-sea: the rows name it
-    std::optional<std::string> label;      // --label: the station's name in the report and the SVG
-    std::optional<std::string> survey;     // --survey: the file of measurements, or "-"
-    std::optional<column_choice> columns;  // --columns: only these, in this order
+    std::optional<double> field_1km;      // a known field at 1 km for the power, instead of Figure 8's
+    judging judged;                       // --rule and the ground system, their defaults where omitted
+    bool ground_system_given = false;     // --radials, --radial-length or --over-sea: the rows name it
+    std::optional<std::string> label;     // --label: the station's name in the report and the SVG
+    std::optional<std::string> survey;    // --survey: the file of measurements, or "-"
+    std::optional<column_choice> columns; // --columns: only these, in this order
+    // A directional array (cli/directional.h): its file, the azimuths (degrees true) and
+    // elevations (degrees) asked, its theoretical RMS or a Q at the horizon given (mV/m at 1 km),
+    // its augmentations, and the class whose minimum RMS it is judged by.
+    std::optional<std::string> array_file; // --array: the towers' file, or "-"
+    std::optional<value_list> azimuth, elevation;
+    std::optional<double> rms, q;
+    std::vector<array::augmentation> augment;
+    std::optional<antenna::station_class> station_class;
     std::optional<std::string> paths_file; // --paths: each azimuth's path (cli/coverage_run.h)
 };
 
@@ -99,6 +110,10 @@ constexpr quantity_option quantity_options[] = {
     {"permittivity", quantity::permittivity},
     {"contour", quantity::contour},
     {"field-1km", quantity::field},
+    {"azimuth", quantity::bearing},
+    {"elevation", quantity::elevation},
+    {"rms", quantity::field},
+    {"q", quantity::field},
 };
 
 // Reads argv; throws usage_error naming the first option or value at fault.

@@ -61,6 +61,7 @@ const quantity_facts table[] = {
     row(quantity::radial_length, "radial_length", "radial length", "wl", height_units,
         {antenna::shortest_radials_wl, unbounded}, "0.1501 wl at least", format_of(data_value::wl)),
     row(quantity::bearing, "bearing", "bearing", "deg", bearing_units, {0.0, 360.0}, "0 to 360 degrees", "%.1f"),
+    row(quantity::elevation, "elevation", "elevation", "deg", bearing_units, {0.0, 90.0}, "0 to 90 degrees", "%.1f"),
 };
 // clang-format on
 

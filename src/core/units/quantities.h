@@ -25,6 +25,7 @@ enum class quantity {
     contour,       // a field a contour is drawn at, mV/m
     radial_length, // as a height
     bearing,       // degrees true
+    elevation,     // degrees above the horizontal plane
 };
 
 // A unit a quantity may be written in.
@@ -62,6 +63,7 @@ constexpr quantity all_quantities[] = {quantity::freq,          quantity::height
                                        quantity::power,         quantity::distance,
                                        quantity::conductivity,  quantity::permittivity,
                                        quantity::field,         quantity::contour,
-                                       quantity::radial_length, quantity::bearing};
+                                       quantity::radial_length, quantity::bearing,
+                                       quantity::elevation};
 
 } // namespace units
