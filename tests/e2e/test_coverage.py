@@ -186,5 +186,68 @@ def test_azimuths_of_a_non_directional_station_are_one_contour(program):
     check("the contours need a ground" in done.stderr, done.stderr)
 
 
+def pattern_fields(program, array, bearings):
+    """The three-tower array's standard pattern at the bearings, as the contours' rows give it."""
+    got = rows(run(program, "--array", array, "-p", "5", "--rms", "685", "-f", "1.0", "--conductivity", "5",
+                   "--contour", "1", "--azimuth", ", ".join(str(b) for b in bearings), "-F", "csv"))
+    return {float(r["azimuth_deg"]): float(r["field_1km"]) for r in got}
+
+
+def survey_text(program, fields, monitored=()):
+    """A survey whose radials measure the given fields at 1 km over 5 mS/m: the points are the
+    model's own, so the fit gives back each field."""
+    lines = ["radial,bearing,distance,field,monitoring_point"]
+    distances = [1.5, 2, 2.5, 3, 4, 5, 6, 8, 10, 12, 15, 20, 25, 30, 40]
+    for bearing, field in fields.items():
+        points = rows(run(program, "-f", "1.0", "--field-1km", repr(field), "--conductivity", "5",
+                          "--distance", ", ".join(map(str, distances)), "-F", "csv"))
+        for p in points:
+            lines.append("R%g,%g,%s,%s,%s" % (bearing, bearing, p["distance_km"], p["field_at_distance"],
+                                              "yes" if bearing in monitored else "no"))
+    return "\n".join(lines) + "\n"
+
+
+def test_the_proof_compares_each_radial_with_the_pattern(program):
+    """Every radial measured at a share k of the pattern: each margin is -20 log10 k, and the
+    measured pattern is the pattern scaled by k, its RMS k times the pattern's; it passes at
+    k = 0.9 and fails at 0.8, under 85 percent. A radial beyond the pattern may take its
+    measured field as an augmentation, 120 percent of it where it holds a monitoring point."""
+    bearings = [0, 60, 105, 180, 240, 300]
+    with tempfile.TemporaryDirectory() as directory:
+        array = os.path.join(directory, "array.csv")
+        with open(array, "w") as f:
+            f.write(THREE_TOWERS)
+        pattern = pattern_fields(program, array, bearings)
+        for share, passes in ((0.9, "true"), (0.8, "false")):
+            survey = os.path.join(directory, "survey.csv")
+            with open(survey, "w") as f:
+                f.write(survey_text(program, {b: share * e for b, e in pattern.items()}))
+            got = rows(run(program, "--survey", survey, "--array", array, "-p", "5", "--rms", "685",
+                           "-f", "1.0", "--class", "B", "-F", "csv"))
+            radials, effective = got[:-1], got[-1]
+            for r in radials:
+                close(r["pattern_field"], pattern[float(r["bearing_deg"])], 1e-6 * pattern[float(r["bearing_deg"])],
+                      "the pattern at %s" % r["bearing_deg"])
+                close(r["margin_db"], -20 * math.log10(share), 0.01, "the margin at %s" % r["bearing_deg"])
+                check_equal(r["within_pattern"], "true", "a radial inside the pattern")
+                check_equal(r["augmentation_field"], "", "no augmentation for a radial inside")
+            close(effective["rms_measured"], share * float(effective["rms_standard"]),
+                  0.002 * float(effective["rms_standard"]), "the measured RMS at %g" % share)
+            check_equal(effective["rms_ok"], passes, "the RMS verdict at %g" % share)
+        # Two radials beyond the pattern, one of them holding a monitoring point.
+        beyond = {b: (1.1 if b in (60, 240) else 1.0) * e for b, e in pattern.items()}
+        with open(survey, "w") as f:
+            f.write(survey_text(program, beyond, monitored=(240,)))
+        got = rows(run(program, "--survey", survey, "--array", array, "-p", "5", "--rms", "685", "-f", "1.0",
+                       "-F", "csv"))
+    by_bearing = {float(r["bearing_deg"]): r for r in got[:-1]}
+    for bearing, allowance in ((60, 1.0), (240, 1.2)):
+        r = by_bearing[bearing]
+        check_equal(r["within_pattern"], "false", "a radial beyond the pattern at %d" % bearing)
+        close(r["augmentation_field"], allowance * float(r["field_1km"]), 1e-9 * float(r["field_1km"]),
+              "the augmentation at %d" % bearing)
+    check_equal(got[-1]["within_pattern"], "false", "the effective row: not every radial within")
+
+
 if __name__ == "__main__":
     run_tests(globals())

@@ -24,7 +24,9 @@ struct radial_result;
 }
 namespace coverage {
 struct azimuth_contours;
-}
+struct radial_check;
+struct proof;
+} // namespace coverage
 
 namespace cli {
 
@@ -83,6 +85,10 @@ struct survey_row {
     int points_used = 0, points_excluded = 0;
     std::optional<double> effective_field, effective_field_1kw;
     antenna::rule rule = antenna::rule::since_2016;
+    // A directional station's proof (--array): a radial's check against the pattern, or on the
+    // effective row the proof; null without one, or for a radial not fitted.
+    const coverage::radial_check* check = nullptr;
+    const coverage::proof* proof = nullptr;
 };
 
 // What a row's cells are computed from; each column reads the sources it needs.

@@ -364,6 +364,15 @@ mode mode_of(const option_texts& t, bool output_given)
         return mode::version;
     if (t.plot && !is_plot_kind(t.plot))
         throw not_a_plot_kind(t.plot);
+    if (t.survey && t.array) {
+        // A directional station's proof: its survey against its pattern.
+        check_survey_options(t, output_given);
+        if (t.azimuth || t.elevation)
+            throw usage_error(std::string(t.azimuth ? "--azimuth" : "--elevation") +
+                              " with --survey: the proof compares each radial with the pattern at "
+                              "its bearing, in the horizontal plane");
+        return mode::survey;
+    }
     if (is_contour_study(t)) {
         check_contours_options(t, output_given);
         return mode::contours;
@@ -646,7 +655,7 @@ options parse_options(int argc, char** argv)
         return opts;
     if (t.plot)
         opts.plot = opts.run == mode::survey ? picture::survey : picture_named(t.plot);
-    if (opts.run == mode::array || (opts.run == mode::contours && t.array))
+    if (t.array && (opts.run == mode::array || opts.run == mode::contours || opts.run == mode::survey))
         read_array(t, opts);
     else if (opts.run == mode::contours && t.azimuth)
         opts.azimuth = read_quantity("azimuth", t.azimuth);
