@@ -249,5 +249,31 @@ def test_the_proof_compares_each_radial_with_the_pattern(program):
     check_equal(got[-1]["within_pattern"], "false", "the effective row: not every radial within")
 
 
+def test_the_surveys_exhibit_with_an_array_draws_each_radial_on_the_pattern(program):
+    """--plot survey with --array: the pattern's page with each radial's measured field at its
+    bearing, filled within the pattern and hollow beyond it, labelled with its radial."""
+    bearings = [0, 60, 105, 180, 240, 300]
+    with tempfile.TemporaryDirectory() as directory:
+        array = os.path.join(directory, "array.csv")
+        with open(array, "w") as f:
+            f.write(THREE_TOWERS)
+        pattern = pattern_fields(program, array, bearings)
+        survey = os.path.join(directory, "survey.csv")
+        with open(survey, "w") as f:
+            f.write(survey_text(program, {b: (1.2 if b == 60 else 0.9) * e for b, e in pattern.items()}))
+        svg = os.path.join(directory, "proof.svg")
+        done = run(program, "--survey", survey, "--array", array, "-p", "5", "--rms", "685", "-f", "1.0",
+                   "--plot", "survey", "-o", svg)
+        check_equal(done.returncode, 0, "exit status (%s)" % done.stderr)
+        root = ElementTree.parse(svg).getroot()
+    ns = "{http://www.w3.org/2000/svg}"
+    group = [g for g in root.iter(ns + "g") if g.get("id") == "measured"]
+    check_equal(len(group), 1, "one group of measured fields")
+    marks = [c.get("class") for c in group[0].iter(ns + "circle")]
+    check_equal(sorted(marks), sorted(["beyond"] + ["within"] * 5), "the radials' marks")
+    labels = sorted("".join(t.itertext()) for t in group[0].iter(ns + "text"))
+    check_equal(labels, sorted("R%d" % b for b in bearings), "the radials' labels")
+
+
 if __name__ == "__main__":
     run_tests(globals())

@@ -15,6 +15,7 @@
 #include "cli/survey_rows.h"
 #include "coverage/proof.h"
 #include "groundwave/groundwave.h"
+#include "plot/array_svg.h"
 #include "plot/survey_svg.h"
 
 #include <algorithm>
@@ -184,6 +185,29 @@ radials_proved prove_radials(const survey::result& result, const survey_file& fi
     return proved;
 }
 
+// The pattern with each fitted radial's measured field on its bearing.
+int write_proof_exhibit(const options& opts, const survey::result& result,
+                        const directional_station& array, const radials_proved& proved, sink& out,
+                        sink& err)
+{
+    std::vector<plot::measured_field> measured;
+    for (std::size_t i = 0; i < result.radials.size(); ++i) {
+        const int check = proved.check_of_radial[i];
+        if (check < 0)
+            continue;
+        const survey::radial_result& r = result.radials[i];
+        measured.push_back({printable_cut(r.label), *r.bearing_deg, r.fitted->field_1km,
+                            proved.proof.radials[check].within_pattern});
+    }
+    std::ostringstream svg;
+    const plot::exhibit about = exhibit_about(station_of(opts));
+    if (array.augmented)
+        plot::write_array_svg(svg, *array.augmented, measured, about);
+    else
+        plot::write_array_svg(svg, array.standard, measured, about);
+    return write_exhibit_svg(opts.output_file, svg.str(), out, err);
+}
+
 } // namespace
 
 int run_survey(const options& opts, sink& out, sink& err)
@@ -212,8 +236,6 @@ int run_survey(const options& opts, sink& out, sink& err)
         err.write("varnok: " + file.name + ": no radial could be fitted: no effective field\n");
         status = 1;
     }
-    if (opts.plot)
-        return std::max(status, write_exhibit(opts, file, result, site, power, rule, out, err));
     survey_rows_context context{power, rule};
     std::optional<radials_proved> proved;
     if (array && result.effective_field) {
@@ -221,6 +243,10 @@ int run_survey(const options& opts, sink& out, sink& err)
         context.proof = &proved->proof;
         context.check_of_radial = proved->check_of_radial;
     }
+    if (opts.plot && proved)
+        return std::max(status, write_proof_exhibit(opts, result, *array, *proved, out, err));
+    if (opts.plot)
+        return std::max(status, write_exhibit(opts, file, result, site, power, rule, out, err));
     write_survey_rows(result, context, opts.output, columns, out);
     return status;
 }

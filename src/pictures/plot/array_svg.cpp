@@ -47,6 +47,7 @@ struct page {
     const array::augmented_pattern* augmented; // null for the standard pattern
     double elevation_deg;
     const exhibit& about;
+    const std::vector<measured_field>* measured = nullptr; // a proof's radials, or null
 };
 
 // The pattern's fields every quarter degree round the circle, 0 to 360 inclusive.
@@ -382,7 +383,28 @@ double draw_tables(writer& w, const page& pg, double top)
     return y;
 }
 
-void draw_legend(writer& w, bool augmented, double top)
+const char* const measured_colour = "#000000";
+
+// The radials' measured fields at their bearings, each marked with its label; a field beyond
+// the rim is drawn at the rim.
+void draw_measured(writer& w, const polar& p, const std::vector<measured_field>& measured)
+{
+    w.raw("<g id=\"measured\">\n");
+    for (const measured_field& m : measured) {
+        const auto [x, y] = p.at(m.bearing_deg, std::min(m.field_1km, p.outer));
+        w.circle(x, y, 4,
+                 format("class=\"%s\" fill=\"%s\" stroke=\"%s\" stroke-width=\"1.4\"",
+                        m.within_pattern ? "within" : "beyond",
+                        m.within_pattern ? measured_colour : "#ffffff", measured_colour));
+        const auto [lx, ly] = p.at(m.bearing_deg, std::min(m.field_1km, p.outer) + p.outer * 0.05);
+        w.text(lx, ly + 4, m.label,
+               "class=\"radial\" text-anchor=\"middle\" font-size=\"10\" stroke=\"#ffffff\" "
+               "stroke-width=\"3\" paint-order=\"stroke\"");
+    }
+    w.raw("</g>\n");
+}
+
+void draw_legend(writer& w, bool augmented, double top, bool measured)
 {
     w.raw("<g id=\"legend\">\n");
     auto entry = [&](double x, double y, const std::string& style, const std::string& name) {
@@ -391,6 +413,10 @@ void draw_legend(writer& w, bool augmented, double top)
     };
     entry(40, top, pattern_style, augmented ? "modified standard pattern" : "standard pattern");
     entry(40, top + 18, theoretical_style, "theoretical pattern");
+    if (measured) {
+        w.circle(57, top + 32, 4, format("fill=\"%s\"", measured_colour));
+        w.text(82, top + 36, "measured field at 1 km, within the pattern (hollow: beyond it)");
+    }
     if (augmented) {
         entry(330, top, unaugmented_style, "standard pattern inside an augmented sector");
         entry(330, top + 18,
@@ -411,7 +437,9 @@ bool write_page(std::ostream& out, const page& pg)
 
     const std::size_t rows = pg.standard.theoretical().towers().size() +
                              (pg.augmented ? pg.augmented->augmentations().size() + 2 : 0);
-    const double page_height = table_top + table_row * double(rows + 1) + 50;
+    // The measured fields' legend line takes a row above the table.
+    const double table_y = table_top + (pg.measured ? table_row : 0.0);
+    const double page_height = table_y + table_row * double(rows + 1) + 50;
     writer w(out, 2);
     const std::string name = pg.augmented ? "Modified Standard Pattern" : "Standard Pattern";
     const std::string title = pg.elevation_deg == 0.0
@@ -441,12 +469,14 @@ bool write_page(std::ostream& out, const page& pg)
     w.text(40, 96, format("Rings every %g mV/m", scale.step), "font-size=\"11\" fill=\"#333333\"");
     w.text(40, 110, format("%g mV/m at the rim", scale.outer), "font-size=\"11\" fill=\"#333333\"");
     w.raw("</g>\n");
-    draw_legend(w, pg.augmented != nullptr, chart_cy + chart_radius + 52);
+    if (pg.measured)
+        draw_measured(w, p, *pg.measured);
+    draw_legend(w, pg.augmented != nullptr, chart_cy + chart_radius + 52, pg.measured != nullptr);
 
     draw_figures(w, pg, standard, 90);
     draw_small_fields(w, s, 262);
     draw_sketch(w, pg.standard.theoretical().towers());
-    draw_tables(w, pg, table_top);
+    draw_tables(w, pg, table_y);
     if (!made.empty())
         w.text(40, page_height - 14, made, "id=\"exhibit\" fill=\"#555555\"");
     w.end();
@@ -486,6 +516,18 @@ bool write_array_svg(std::ostream& out, const array::augmented_pattern& pattern,
                      const exhibit& about)
 {
     return write_page(out, page{pattern.standard(), &pattern, elevation_deg, about});
+}
+
+bool write_array_svg(std::ostream& out, const array::standard_pattern& pattern,
+                     const std::vector<measured_field>& measured, const exhibit& about)
+{
+    return write_page(out, page{pattern, nullptr, 0.0, about, &measured});
+}
+
+bool write_array_svg(std::ostream& out, const array::augmented_pattern& pattern,
+                     const std::vector<measured_field>& measured, const exhibit& about)
+{
+    return write_page(out, page{pattern.standard(), &pattern, 0.0, about, &measured});
 }
 
 } // namespace plot
