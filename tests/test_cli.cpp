@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,18 @@
 namespace {
 
 using cli::quantity;
+
+// A test name that says what its case holds: the case's text with every character a name cannot
+// hold as '_', and its place in the table so that two cases of one text stay two names.
+std::string case_name(const std::string& text, std::size_t index)
+{
+    std::string name;
+    for (char c : text)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    if (name.size() > 60)
+        name.resize(60);
+    return (name.empty() ? std::string("empty") : name) + "_" + std::to_string(index);
+}
 
 struct AxisCase {
     quantity q;
@@ -165,7 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{quantity::height, "49.1ft", "49.1 ft at 1 MHz is 0.04994 wl, outside 0.05 to 0.625 wl"},
         // No sign dropped, unlike the screen's degrees entry.
         BadValue{quantity::height, "-90deg", "-90 deg is outside 18 to 225 deg (0.05 to 0.625 wl)"}),
-    [](const auto& param_info) { return "case_" + std::to_string(param_info.index); });
+    [](const auto& param_info) {
+        return case_name(std::string(units::facts_of(param_info.param.q).key) + " " +
+                             param_info.param.text,
+                         param_info.index);
+    });
 
 // The screen's limits at 1.0 MHz: 15 m and 187 m, 49.2 ft and 225 degrees are accepted.
 TEST(Values, HeightLimitsAreTheScreensAtEachFrequency)
@@ -674,6 +691,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "show such a ground system"},
         UsageCase{{"--over-sea", "--radials", "100"},
                   "--over-sea uses Figure 8 as it stands: no --radials or --radial-length beside it"}),
-    [](const auto& param_info) { return "case_" + std::to_string(param_info.index); });
+    [](const auto& param_info) {
+        std::string args;
+        for (const std::string& a : param_info.param.args)
+            args += a + " ";
+        return case_name(args, param_info.index);
+    });
 
 } // namespace

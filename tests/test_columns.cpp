@@ -1,5 +1,6 @@
 // The table of output columns: each column found by its name, --columns choosing among a run's,
 // and the manual page's list of columns held to the table.
+#include "cli/array_rows.h"
 #include "cli/columns.h"
 #include "cli/survey_rows.h"
 #include "cli/usage_error.h"
@@ -180,6 +181,8 @@ TEST(Columns, TheManualPageListsEachColumn)
     ASSERT_FALSE(listed.empty());
     std::vector<cli::column> all = every_column();
     all.insert(all.end(), cli::survey_columns().begin(), cli::survey_columns().end());
+    const std::vector<cli::column> array = cli::every_array_column();
+    all.insert(all.end(), array.begin(), array.end());
     for (const cli::column& c : all)
         EXPECT_TRUE(listed.count(manual_name(c)))
             << manual_name(c) << " is not in the manual page's OUTPUT";

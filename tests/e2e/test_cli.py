@@ -46,12 +46,12 @@ SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file_
 
 
 def test_the_readme_quick_start_shows_what_the_program_writes(program):
-    """The README opens with its quick start: make leaves the program where it says, and the
+    """The README opens with its quick start (after the lines saying what varnok is): make leaves the program where it says, and the
     one-station report it shows is the one the program writes, byte for byte."""
     with open(os.path.join(SOURCE, "README.md")) as f:
         readme = f.read()
-    start = re.match(r"# varnok\n\n## Quick start\n\n(.*?)\n## ", readme, re.S)
-    check(start, "the README does not open with its quick start")
+    start = re.match(r"# varnok\n\n(?:[^#\n][^\n]*\n)*\n?## Quick start\n\n(.*?)\n## ", readme, re.S)
+    check(start, "the README's first section is not its quick start")
     blocks = re.findall(r"((?:^    .*\n)+)", start.group(1), re.M)
     check_equal(len(blocks), 2, "code blocks of the quick start (the commands, the report)")
     commands = [line[4:].split("#")[0].strip() for line in blocks[0].splitlines()]

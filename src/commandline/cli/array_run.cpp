@@ -1,13 +1,218 @@
-// The array's runs.
+// The array's runs: its rows, its report, its exhibit.
 #include "cli/array_run.h"
 
+#include "array/element.h"
+#include "array/tabulation.h"
+#include "cli/array_rows.h"
 #include "cli/directional.h"
+#include "cli/exhibit_file.h"
+#include "cli/shown_text.h"
+#include "plot/array_svg.h"
+
+#include <cstdio>
+#include <sstream>
+#include <string>
 
 namespace cli {
+namespace {
 
-int run_array(const options& opts, sink&, sink& err)
+// The rule's own tabulation, every 5 degrees.
+constexpr const char* report_azimuths = "0:355:5";
+
+std::string fixed(double v, const char* format)
 {
-    directional(opts, err);
+    char t[64];
+    std::snprintf(t, sizeof t, format, v);
+    return t;
+}
+
+// Text right-aligned in width.
+std::string right(const std::string& text, std::size_t width)
+{
+    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
+std::string kind_name(array::element_kind k)
+{
+    switch (k) {
+    case array::element_kind::typical: return "typical";
+    case array::element_kind::top_loaded: return "top-loaded";
+    case array::element_kind::sectionalized: return "sectionalized";
+    }
+    return "";
+}
+
+// The towers as the file gave them, their angles to the tenth of a degree.
+std::string towers_text(const directional_station& s)
+{
+    std::string text = "Towers (degrees; heights G, or A, B and C, D)\n";
+    std::size_t label_width = 5;
+    for (const array::tower& t : s.towers)
+        label_width = std::max(label_width, printable(t.label).size());
+    text += "  " + std::string("tower") + std::string(label_width - 5, ' ') +
+            "  field_ratio    phase  spacing  orientation  element          A      B      C      D\n";
+    for (const array::tower& t : s.towers) {
+        const array::element& e = t.el;
+        const bool loaded = e.kind != array::element_kind::typical;
+        const bool sectioned = e.kind == array::element_kind::sectionalized;
+        const std::string label = printable(t.label);
+        text += "  " + label + std::string(label_width - label.size(), ' ') + "  " +
+                right(fixed(t.field_ratio, "%.3f"), 11) + "  " + right(fixed(t.phase_deg, "%.1f"), 7) +
+                "  " + right(fixed(t.spacing_deg, "%.1f"), 7) + "  " +
+                right(fixed(t.orientation_deg, "%.1f"), 11) + "  " + kind_name(e.kind) +
+                std::string(15 - kind_name(e.kind).size(), ' ') + right(fixed(e.height_deg, "%.1f"), 7) +
+                right(loaded ? fixed(e.top_loading_deg, "%.1f") : "-", 7) +
+                right(sectioned ? fixed(e.upper_height_deg, "%.1f") : "-", 7) +
+                right(sectioned ? fixed(e.upper_top_loading_deg, "%.1f") : "-", 7) + "\n";
+    }
+    return text;
+}
+
+std::string sizing_text(const directional_station& s)
+{
+    std::string text = "Nominal power " + shortest(s.power_kw) + " kW; ";
+    if (s.rms_given)
+        text += "theoretical RMS " + shortest(*s.rms_given) + " mV/m given (the power allows " +
+                fixed(s.from_power.rms_mv_m, "%.2f") + ")\n";
+    else
+        text += "sized from the power: " + fixed(s.from_power.radiated_w / 1000.0, "%.3f") +
+                " kW radiated, " + fixed(s.from_power.loss_w / 1000.0, "%.3f") +
+                " kW in the 1-ohm losses\n";
+    const array::standard_pattern& p = s.standard;
+    text += std::string("Q at the horizon ") + fixed(p.q_at_horizon(), "%.2f") + " mV/m" +
+            (p.q_given() ? " (given)" : "") + "; g(theta) of " + tower_name(s.towers, p.g().shortest()) +
+            (p.g().over_half_wave() ? ", taller than 180 degrees" : "") + "\n";
+    if (s.augmented) {
+        text += "Augmentations (73.152), in the order applied:\n";
+        for (const array::applied_augmentation& a : s.augmented->augmentations())
+            text += "  " + array::augmentation_name(a.given) +
+                    "  (azimuth:span:field)  A = " + fixed(a.a, "%.1f") + " (mV/m)^2\n";
+    }
+    return text;
+}
+
+// The figures of each elevation as the table's rows, each column as wide as its widest cell.
+std::string figures_text(const directional_station& s, std::optional<array_judging> judged,
+                         const value_list& elevations, sink& out)
+{
+    const std::vector<column> columns =
+        array_figure_columns(s.augmented.has_value(), judged.has_value());
+    const row_writer cells(format::table, out, columns);
+    std::vector<std::vector<std::string>> rows(1);
+    for (const column& c : columns)
+        rows[0].push_back(c.name);
+    for (std::int64_t e = 0; e < elevations.count(); ++e) {
+        const array_row r = figures_row(s, judged, elevations.at(e));
+        row_sources sources;
+        sources.array = &r;
+        rows.emplace_back();
+        for (const column& c : columns)
+            rows.back().push_back(cells.cell_text(c, c.value(sources)));
+    }
+    std::vector<std::size_t> widths(columns.size(), 0);
+    for (const auto& row : rows)
+        for (std::size_t i = 0; i < row.size(); ++i)
+            widths[i] = std::max(widths[i], row[i].size());
+    std::string text;
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i)
+            text += (i ? "  " : "") + right(row[i], widths[i]);
+        text += '\n';
+    }
+    return text;
+}
+
+// A pattern tabulated azimuth down, elevation across.
+template <typename Pattern>
+std::string tabulation_text(const char* title, const Pattern& pattern, const value_list& azimuths,
+                            const value_list& elevations)
+{
+    std::vector<double> az, el;
+    for (std::int64_t i = 0; i < azimuths.count(); ++i)
+        az.push_back(azimuths.at(i));
+    for (std::int64_t i = 0; i < elevations.count(); ++i)
+        el.push_back(elevations.at(i));
+    const array::tabulation t = array::tabulate(pattern, az, el);
+    std::string text = std::string(title) + ", mV/m at 1 km, by elevation\n  azimuth";
+    for (double e : el)
+        text += right(fixed(e, "%.1f"), 10);
+    text += '\n';
+    for (std::size_t row = 0; row < az.size(); ++row) {
+        text += right(fixed(az[row], "%.1f"), 9);
+        for (double f : t.fields[row])
+            text += right(fixed(f, "%.2f"), 10);
+        text += '\n';
+    }
+    return text;
+}
+
+// The theoretical pattern as a pattern of its own cuts.
+struct theoretical_of {
+    const array::standard_pattern& standard;
+    struct cut {
+        array::standard_cut c;
+        double field(double az) const { return c.theoretical_field(az); }
+    };
+    cut at_elevation(double el) const { return {standard.at_elevation(el)}; }
+};
+
+void write_report(const directional_station& s, std::optional<array_judging> judged, const options& opts,
+                  const value_list& elevations, sink& out)
+{
+    std::string head = "Directional array " + s.file_name;
+    if (opts.label)
+        head += ", " + printable(*opts.label);
+    out.write(head + "\n\n" + towers_text(s) + "\n" + sizing_text(s) + "\n");
+    out.write(figures_text(s, judged, elevations, out));
+    const value_list azimuths =
+        opts.azimuth ? *opts.azimuth : read_values(quantity::bearing, report_azimuths);
+    out.write("\n" +
+              tabulation_text("Theoretical pattern", theoretical_of{s.standard}, azimuths, elevations));
+    out.write("\n" + tabulation_text("Standard pattern", s.standard, azimuths, elevations));
+    if (s.augmented)
+        out.write("\n" + tabulation_text("Augmented pattern", *s.augmented, azimuths, elevations));
+}
+
+int write_pattern_svg(const directional_station& s, const options& opts, double elevation_deg, sink& out,
+                      sink& err)
+{
+    const plot::exhibit about = exhibit_about(opts.label ? printable_cut(*opts.label) : std::string());
+    std::ostringstream svg;
+    if (s.augmented)
+        plot::write_array_svg(svg, *s.augmented, elevation_deg, about);
+    else
+        plot::write_array_svg(svg, s.standard, elevation_deg, about);
+    return write_exhibit_svg(opts.output_file, svg.str(), out, err);
+}
+
+} // namespace
+
+int run_array(const options& opts, sink& out, sink& err)
+{
+    const std::optional<directional_station> station = directional(opts, err);
+    const directional_station& s = *station;
+    const value_list elevations =
+        opts.elevation ? *opts.elevation : read_values(quantity::elevation, "0");
+    if (opts.plot)
+        return write_pattern_svg(s, opts, elevations.first(), out, err);
+    std::optional<array_judging> judged;
+    if (opts.station_class)
+        judged = array_judging{*opts.station_class, opts.judged.judged_by};
+    if (opts.output == format::table && !opts.columns) {
+        write_report(s, judged, opts, elevations, out);
+        return 0;
+    }
+    const bool augmented = s.augmented.has_value();
+    std::vector<column> columns = opts.azimuth ? array_field_columns(augmented)
+                                               : array_figure_columns(augmented, judged.has_value());
+    if (opts.columns)
+        columns = chosen_columns(columns, opts.columns->names, opts.columns->text);
+    row_writer writer(opts.output, out, columns);
+    writer.header();
+    if (opts.azimuth)
+        write_array_fields(s, elevations, *opts.azimuth, writer, out);
+    else
+        write_array_figures(s, judged, elevations, writer, out);
     return 0;
 }
 

@@ -31,6 +31,7 @@ struct proof;
 namespace cli {
 
 struct judging;
+struct array_row;
 
 // The groups of the one-station report, in its order.
 enum class column_group {
@@ -40,6 +41,7 @@ enum class column_group {
     station_class, // a class's minimums and verdicts
     ground_system, // the ground system that corrected the field
     survey,        // a survey's rows
+    array,         // a directional array's rows
 };
 
 enum class cell_kind {
@@ -99,6 +101,7 @@ struct row_sources {
     const std::vector<std::string>* record = nullptr; // a stations file's record, for carried cells
     const survey_row* survey = nullptr;
     const coverage::azimuth_contours* azimuth = nullptr; // a contour study's azimuth
+    const array_row* array = nullptr; // cli/array_rows.h
 };
 
 // How a column is repeated: once, once for each station class (a_, bd_, c_ before its name),

@@ -1,0 +1,170 @@
+// The array's columns and its rows.
+#include "cli/array_rows.h"
+
+#include "array/sizing.h"
+
+namespace cli {
+namespace {
+
+using units::quantity;
+
+// Angles to the tenth of a degree the rule asks them to (73.150(b)(6)), fields to the hundredth
+// of a mV/m its own tables give.
+constexpr const char* angle_format = "%.1f";
+constexpr const char* field_format = "%.2f";
+
+const array_row& row_of(const row_sources& s) { return *s.array; }
+const array::elevation_figures& figures_of(const row_sources& s) { return s.array->figures; }
+
+// The class minimum, judged in the horizontal plane only.
+std::optional<double> minimum_of(const row_sources& s)
+{
+    const array_row& r = row_of(s);
+    if (!r.judged || r.figures.elevation_deg != 0.0)
+        return std::nullopt;
+    return array::class_minimum_rms(r.judged->station_class, r.judged->judged_by, r.station->power_kw);
+}
+
+cell field_cell(double v) { return number_cell(v); }
+
+// clang-format off
+const column_spec figure_table[] = {
+    {"elevation_deg", column_family::single, quantity::elevation, "deg", cell_kind::number, angle_format,
+     column_group::array, nullptr, [](const row_sources& s, int) { return number_cell(figures_of(s).elevation_deg); }},
+    {"k", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format, column_group::array,
+     nullptr, [](const row_sources& s, int) { return field_cell(figures_of(s).k); }},
+    {"e_rss", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format, column_group::array,
+     nullptr, [](const row_sources& s, int) { return field_cell(figures_of(s).e_rss); }},
+    {"q", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format, column_group::array,
+     nullptr, [](const row_sources& s, int) { return field_cell(figures_of(s).q); }},
+    {"rms_theoretical", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+     column_group::array, nullptr, [](const row_sources& s, int) { return field_cell(figures_of(s).rms_theoretical); }},
+    {"rms_standard", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+     column_group::array, nullptr, [](const row_sources& s, int) { return field_cell(figures_of(s).rms_standard); }},
+    {"rms_augmented", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+     column_group::array, nullptr, [](const row_sources& s, int) { return number_cell(figures_of(s).rms_augmented); }},
+    {"rms_from_power", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+     column_group::array, nullptr, [](const row_sources& s, int) {
+         // The pattern the power allows is this one at its own k: its RMS scales with k.
+         const array_row& r = row_of(s);
+         return field_cell(figures_of(s).rms_theoretical * r.station->from_power.k / r.station->k()); }},
+    {"power_kw", column_family::single, quantity::power, "kW", cell_kind::number, nullptr, column_group::array,
+     nullptr, [](const row_sources& s, int) { return number_cell(row_of(s).station->power_kw); }},
+    {"class", column_family::single, std::nullopt, "", cell_kind::text, nullptr, column_group::array, nullptr,
+     [](const row_sources& s, int) {
+         const array_row& r = row_of(s);
+         return r.judged ? text_cell(antenna::facts_of(r.judged->station_class).name) : missing_cell(); }},
+    {"rms_minimum", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+     column_group::array, nullptr, [](const row_sources& s, int) { return number_cell(minimum_of(s)); }},
+    {"rms_ok", column_family::single, std::nullopt, "", cell_kind::verdict, nullptr, column_group::array, nullptr,
+     [](const row_sources& s, int) {
+         const std::optional<double> minimum = minimum_of(s);
+         if (!minimum)
+             return missing_cell();
+         const array_row& r = row_of(s);
+         return verdict_cell(array::rms_within(r.figures.rms_theoretical, *minimum,
+                                               r.station->from_power.rms_mv_m)); }},
+};
+
+const column_spec field_table[] = {
+    {"elevation_deg", column_family::single, quantity::elevation, "deg", cell_kind::number, angle_format,
+     column_group::array, nullptr, [](const row_sources& s, int) { return number_cell(figures_of(s).elevation_deg); }},
+    {"azimuth_deg", column_family::single, quantity::bearing, "deg", cell_kind::number, angle_format,
+     column_group::array, nullptr, [](const row_sources& s, int) { return number_cell(row_of(s).azimuth_deg); }},
+    {"theoretical", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+     column_group::array, nullptr, [](const row_sources& s, int) { return field_cell(row_of(s).theoretical); }},
+    {"standard", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+     column_group::array, nullptr, [](const row_sources& s, int) { return field_cell(row_of(s).standard); }},
+    {"augmented", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+     column_group::array, nullptr, [](const row_sources& s, int) { return number_cell(row_of(s).augmented); }},
+};
+// clang-format on
+
+bool named(const column_spec& c, const char* name) { return std::string(c.name) == name; }
+
+template <std::size_t n>
+std::vector<column> columns_of(const column_spec (&table)[n], bool augmented, bool judged)
+{
+    std::vector<column> all;
+    for (const column_spec& spec : table) {
+        if (!augmented && (named(spec, "rms_augmented") || named(spec, "augmented")))
+            continue;
+        if (!judged && (named(spec, "class") || named(spec, "rms_minimum") || named(spec, "rms_ok")))
+            continue;
+        all.push_back(column{&spec, 0, spec.name});
+    }
+    return all;
+}
+
+array::elevation_figures figures_at(const directional_station& s, double elevation_deg)
+{
+    return s.augmented ? array::figures_at(*s.augmented, elevation_deg)
+                       : array::figures_at(s.standard, elevation_deg);
+}
+
+} // namespace
+
+std::vector<column> array_figure_columns(bool augmented, bool judged)
+{
+    return columns_of(figure_table, augmented, judged);
+}
+
+std::vector<column> array_field_columns(bool augmented)
+{
+    return columns_of(field_table, augmented, false);
+}
+
+std::vector<column> every_array_column()
+{
+    std::vector<column> all = array_figure_columns(true, true);
+    for (const column& c : array_field_columns(true))
+        all.push_back(c);
+    return all;
+}
+
+array_row figures_row(const directional_station& s, std::optional<array_judging> judged,
+                      double elevation_deg)
+{
+    array_row r;
+    r.station = &s;
+    r.judged = judged;
+    r.figures = figures_at(s, elevation_deg);
+    return r;
+}
+
+void write_array_figures(const directional_station& s, std::optional<array_judging> judged,
+                         const value_list& elevations, row_writer& writer, sink& out)
+{
+    for (std::int64_t e = 0; e < elevations.count() && !out.failed(); ++e) {
+        const array_row r = figures_row(s, judged, elevations.at(e));
+        row_sources sources;
+        sources.array = &r;
+        writer.row(sources);
+    }
+}
+
+void write_array_fields(const directional_station& s, const value_list& elevations,
+                        const value_list& azimuths, row_writer& writer, sink& out)
+{
+    for (std::int64_t e = 0; e < elevations.count() && !out.failed(); ++e) {
+        array_row r;
+        r.station = &s;
+        r.figures.elevation_deg = elevations.at(e);
+        const array::standard_cut standard = s.standard.at_elevation(r.figures.elevation_deg);
+        std::optional<array::augmented_cut> augmented;
+        if (s.augmented)
+            augmented = s.augmented->at_elevation(r.figures.elevation_deg);
+        for (std::int64_t a = 0; a < azimuths.count() && !out.failed(); ++a) {
+            r.azimuth_deg = azimuths.at(a);
+            r.theoretical = standard.theoretical_field(r.azimuth_deg);
+            r.standard = standard.field(r.azimuth_deg);
+            if (augmented)
+                r.augmented = augmented->field(r.azimuth_deg);
+            row_sources sources;
+            sources.array = &r;
+            writer.row(sources);
+        }
+    }
+}
+
+} // namespace cli
