@@ -35,6 +35,7 @@ const char* const sector_colour = "#1f5fa8";
 const char* const grid_colour = "#d0d0d0";
 const char* const pattern_style = "stroke=\"#c0392b\" stroke-width=\"1.8\"";
 const char* const theoretical_style = "stroke=\"#555555\" stroke-width=\"1\" stroke-dasharray=\"2 3\"";
+const char* const measured_colour = "#000000";
 const char* const unaugmented_style = "stroke=\"#c0392b\" stroke-width=\"1.3\" stroke-dasharray=\"7 4\"";
 
 using svg::format;
@@ -228,8 +229,33 @@ double draw_figures(writer& w, const page& pg, const array::standard_cut& standa
     return y;
 }
 
+// The radials' measured fields at their bearings under `below`, each marked with its label; a
+// field beyond the rim is drawn at the rim.
+void draw_measured(writer& w, const polar& p, const std::vector<measured_field>& measured,
+                   const char* id, double below, int font_size)
+{
+    w.raw(format("<g id=\"%s\">\n", id));
+    for (const measured_field& m : measured) {
+        if (!(m.field_1km < below))
+            continue;
+        const double r = std::min(m.field_1km, p.outer);
+        const auto [x, y] = p.at(m.bearing_deg, r);
+        w.circle(x, y, 4,
+                 format("class=\"%s\" fill=\"%s\" stroke=\"%s\" stroke-width=\"1.4\"",
+                        m.within_pattern ? "within" : "beyond",
+                        m.within_pattern ? measured_colour : "#ffffff", measured_colour));
+        const auto [lx, ly] = p.at(m.bearing_deg, r + p.outer * 0.07);
+        w.text(lx, ly + 4, m.label,
+               format("class=\"radial\" text-anchor=\"middle\" font-size=\"%d\" stroke=\"#ffffff\" "
+                      "stroke-width=\"3\" paint-order=\"stroke\"",
+                      font_size));
+    }
+    w.raw("</g>\n");
+}
+
 // The fields under a tenth of the maximum, on a scale that shows them.
-void draw_small_fields(writer& w, const sampled& s, double title_y)
+void draw_small_fields(writer& w, const sampled& s, double title_y,
+                       const std::vector<measured_field>* measured)
 {
     const double threshold = small_field_share * s.largest;
     const double least = *std::min_element(s.field.begin(), s.field.end());
@@ -254,6 +280,9 @@ void draw_small_fields(writer& w, const sampled& s, double title_y)
     w.polyline(outline(p, s, s.theoretical), std::string("class=\"theoretical\" ") + theoretical_style);
     w.polyline(outline(p, s, s.field), std::string("class=\"pattern\" ") + pattern_style);
     w.raw("</g>\n");
+    // The weak radials, which crowd the centre of the main chart, again on the enlarged scale.
+    if (measured)
+        draw_measured(w, p, *measured, "measured-enlarged", scale.outer, 9);
     for (int b = 0; b < 360; b += 90) {
         const auto [lx, ly] = p.at(b, scale.outer * 1.12);
         w.text(lx, ly + 4, degrees_text(b), "text-anchor=\"middle\" font-size=\"9\" fill=\"#333333\"");
@@ -383,27 +412,6 @@ double draw_tables(writer& w, const page& pg, double top)
     return y;
 }
 
-const char* const measured_colour = "#000000";
-
-// The radials' measured fields at their bearings, each marked with its label; a field beyond
-// the rim is drawn at the rim.
-void draw_measured(writer& w, const polar& p, const std::vector<measured_field>& measured)
-{
-    w.raw("<g id=\"measured\">\n");
-    for (const measured_field& m : measured) {
-        const auto [x, y] = p.at(m.bearing_deg, std::min(m.field_1km, p.outer));
-        w.circle(x, y, 4,
-                 format("class=\"%s\" fill=\"%s\" stroke=\"%s\" stroke-width=\"1.4\"",
-                        m.within_pattern ? "within" : "beyond",
-                        m.within_pattern ? measured_colour : "#ffffff", measured_colour));
-        const auto [lx, ly] = p.at(m.bearing_deg, std::min(m.field_1km, p.outer) + p.outer * 0.05);
-        w.text(lx, ly + 4, m.label,
-               "class=\"radial\" text-anchor=\"middle\" font-size=\"10\" stroke=\"#ffffff\" "
-               "stroke-width=\"3\" paint-order=\"stroke\"");
-    }
-    w.raw("</g>\n");
-}
-
 void draw_legend(writer& w, bool augmented, double top, bool measured)
 {
     w.raw("<g id=\"legend\">\n");
@@ -470,11 +478,11 @@ bool write_page(std::ostream& out, const page& pg)
     w.text(40, 110, format("%g mV/m at the rim", scale.outer), "font-size=\"11\" fill=\"#333333\"");
     w.raw("</g>\n");
     if (pg.measured)
-        draw_measured(w, p, *pg.measured);
+        draw_measured(w, p, *pg.measured, "measured", HUGE_VAL, 10);
     draw_legend(w, pg.augmented != nullptr, chart_cy + chart_radius + 52, pg.measured != nullptr);
 
     draw_figures(w, pg, standard, 90);
-    draw_small_fields(w, s, 262);
+    draw_small_fields(w, s, 262, pg.measured);
     draw_sketch(w, pg.standard.theoretical().towers());
     draw_tables(w, pg, table_y);
     if (!made.empty())
