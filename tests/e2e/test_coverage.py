@@ -275,5 +275,33 @@ def test_the_surveys_exhibit_with_an_array_draws_each_radial_on_the_pattern(prog
     check_equal(labels, sorted("R%d" % b for b in bearings), "the radials' labels")
 
 
+def test_what_the_contours_and_the_proof_refuse(program):
+    """Usage errors, each naming what is wrong, and no rows."""
+    with tempfile.TemporaryDirectory() as directory:
+        array = os.path.join(directory, "array.csv")
+        with open(array, "w") as f:
+            f.write(THREE_TOWERS)
+        one_radial = os.path.join(directory, "one.csv")
+        with open(one_radial, "w") as f:
+            f.write("distance,field\n" + "".join("%g,%g\n" % (d, 150 / d) for d in (1.5, 2, 3, 4, 5, 6, 8)))
+        cases = {
+            "a radial without a bearing": (["--survey", one_radial, "--array", array, "-p", "5", "-f", "1.0"],
+                                           "radial 1 has no bearing"),
+            "azimuths beside the proof": (["--survey", one_radial, "--array", array, "-f", "1.0", "--azimuth", "10"],
+                                          "--azimuth with --survey"),
+            "a tower's height beside an array": (["--array", array, "-f", "1.0", "-H", "100m", "--contour", "1",
+                                                  "--conductivity", "4"], "--height is the one tower's"),
+            "a range of grounds": (["-f", "1.0", "--contour", "1", "--azimuth", "0, 90", "--conductivity", "1:5:1"],
+                                   "--conductivity 1:5:1: a range; the contours are of one station"),
+            "a distance beside the contours": (["--contour", "1", "--azimuth", "0", "--sea", "--distance", "10"],
+                                               "--distance goes with the ground wave's rows"),
+        }
+        for name, (args, message) in cases.items():
+            done = run(program, *args)
+            check_equal(done.returncode, 2, "exit status of %s (%s)" % (name, done.stderr))
+            check(message in done.stderr, "%s: %r does not say %r" % (name, done.stderr, message))
+            check_equal(done.stdout, "", "standard output of %s" % name)
+
+
 if __name__ == "__main__":
     run_tests(globals())
