@@ -89,6 +89,20 @@ def test_a_bad_path_is_a_usage_error_naming_its_text(program):
         check_equal(done.stdout, "", "standard output of %s" % name)
 
 
+def test_a_stations_files_own_path_column_is_carried(program):
+    """A stations file's column named path is the file's own, carried into its rows as before
+    mixed paths; beside --path, whose rows have their own path column, it is refused."""
+    with tempfile.TemporaryDirectory() as directory:
+        name = os.path.join(directory, "st.csv")
+        with open(name, "w") as f:
+            f.write('call,freq,height,power,path\nWAAA,1.0,0.25wl,1,/srv/waaa\n')
+        got = rows(run(program, "--stations", name, "-F", "csv", "--columns", "call,path"))
+        check_equal(got[0]["path"], "/srv/waaa", "the carried path cell")
+        done = run(program, "--stations", name, "--path", "10:20,5", "--distance", "30")
+    check_equal(done.returncode, 2, "a path column beside --path")
+    check("a 'path' column beside --path" in done.stderr, done.stderr)
+
+
 def run_with_paths(program, text, *args):
     with tempfile.TemporaryDirectory() as directory:
         name = os.path.join(directory, "paths.csv")

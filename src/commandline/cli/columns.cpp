@@ -208,6 +208,9 @@ const column_spec* station_column_named(std::string_view name)
                     return &spec;
     }
     for (const column_spec& spec : groundwave_table) {
+        // A file's own path column (a file's path, say) is carried as it was before mixed paths.
+        if (std::strcmp(spec.name, "path") == 0)
+            continue;
         if (spec.family == column_family::single && same_name(name, spec.name))
             return &spec;
         const std::string_view head = "contour_", tail = "_km";
