@@ -261,6 +261,19 @@ def test_the_proof_compares_each_radial_with_the_pattern(program):
         close(r["augmentation_field"], allowance * float(r["field_1km"]), 1e-9 * float(r["field_1km"]),
               "the augmentation at %d" % bearing)
     check_equal(got[-1]["within_pattern"], "false", "the effective row: not every radial within")
+    # The column is the proof's: a survey without an array ignores it, as any other column.
+    with tempfile.TemporaryDirectory() as directory:
+        survey = os.path.join(directory, "survey.csv")
+        with open(survey, "w") as f:
+            f.write(survey_text(program, beyond).replace(",no\n", ",MP1\n"))
+        plain = run(program, "--survey", survey, "-f", "1.0", "-F", "csv")
+        check_equal(plain.returncode, 0, "a survey without an array (%s)" % plain.stderr)
+        array = os.path.join(directory, "array.csv")
+        with open(array, "w") as f:
+            f.write(THREE_TOWERS)
+        proof = run(program, "--survey", survey, "--array", array, "-p", "5", "-f", "1.0", "-F", "csv")
+    check_equal(proof.returncode, 1, "a proof whose monitoring_point cells are not yes or no")
+    check("monitoring_point 'MP1': not yes or no" in proof.stderr, proof.stderr)
 
 
 def test_the_surveys_exhibit_with_an_array_draws_each_radial_on_the_pattern(program):

@@ -188,7 +188,7 @@ void refuse_shared_bearings(const radials_read& read, const std::string& name)
 
 } // namespace
 
-survey_file read_survey_file(const char* path, sink& err)
+survey_file read_survey_file(const char* path, sink& err, bool for_proof)
 {
     const input_file in(path);
     if (!in.file)
@@ -229,7 +229,7 @@ survey_file read_survey_file(const char* path, sink& err)
             if (columns.has(bearing, header_cells) && !cell_at(record, columns.index[bearing]).empty())
                 bearing_deg = read_bearing(cell_at(record, columns.index[bearing]));
             const bool monitored =
-                columns.has(monitoring_point, header_cells) &&
+                for_proof && columns.has(monitoring_point, header_cells) &&
                 read_monitoring_point(cell_at(record, columns.index[monitoring_point]));
             read.named(label, reader.line(), bearing_deg).points.push_back({km, mv_m});
             if (monitored)

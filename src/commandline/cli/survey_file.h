@@ -4,7 +4,8 @@
 // per record; a radial's bearing need be written only once, on any of its records. A bad record is
 // reported with the file's name and its line and skipped; the others are kept. An optional
 // column monitoring_point (yes or no, true or false, 1 or 0; empty for no) marks the radials
-// that hold a monitoring point, for a directional station's proof.
+// that hold a monitoring point, for a directional station's proof; it is read only for a proof,
+// and ignored as any other column otherwise.
 #pragma once
 
 #include "cli/output.h"
@@ -26,6 +27,6 @@ struct survey_file {
 // Reads path ("-": standard input). Throws usage_error when the file cannot be opened or read,
 // its header lacks distance or field, a survey of several radials lacks a radial's bearing, or
 // two radials share a bearing.
-survey_file read_survey_file(const char* path, sink& err);
+survey_file read_survey_file(const char* path, sink& err, bool for_proof = false);
 
 } // namespace cli

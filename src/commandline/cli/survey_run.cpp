@@ -228,7 +228,7 @@ int run_survey(const options& opts, sink& out, sink& err)
     const std::vector<column> columns =
         opts.columns ? chosen_columns(all, opts.columns->names, opts.columns->text) : all;
 
-    const survey_file file = read_survey_file(opts.survey->c_str(), err);
+    const survey_file file = read_survey_file(opts.survey->c_str(), err, opts.array_file.has_value());
     const survey::result result = survey::analyse(file.radials, site);
     say_what_was_left_out(result, site, file.name, err);
     int status = file.bad_records ? 1 : 0;
