@@ -173,8 +173,9 @@ def test_completion_loads_in_bash_and_completes_options_and_their_words(c):
         (("--format", ""), ["table", "csv", "json"]),
         (("--format", "="), ["table", "csv", "json"]),  # --format= as bash splits it
         (("-F", "c"), ["csv"]),
-        (("--plot", ""), ["fig8", "fig7", "groundwave", "survey", "pattern"]),
+        (("--plot", ""), ["fig8", "fig7", "groundwave", "survey", "pattern", "contours"]),
         (("--class", ""), ["A", "B", "C", "D"]),
+        (("--mixed-path", ""), ["equivalent", "millington"]),
         (("--azimuth", "0:355:5"), ["0:355:5deg"]),
         (("--rms", "685"), ["685mV/m"]),
         (("--rule", ""), ["2016", "current", "1991"]),

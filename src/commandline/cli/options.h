@@ -11,6 +11,8 @@
 #include "cli/quantity.h"
 #include "cli/row_format.h"
 #include "cli/usage_error.h"
+#include "coverage/path.h"
+#include "coverage/path_field.h"
 
 #include <optional>
 #include <string>
@@ -24,13 +26,14 @@ enum class mode {
     stations, // evaluate the stations of a file
     plot,     // draw a chart for one station as SVG
     survey,   // fit a field survey's radials, as rows or (with --plot survey) as SVG
+    contours, // a station's contours azimuth by azimuth, as rows or (--plot contours) as SVG
     array,    // a directional array's figures, fields, report or (with --plot pattern) exhibit
     help,
     version,
 };
 
 // The pictures of --plot.
-enum class picture { figure_8, figure_7, groundwave, survey, pattern };
+enum class picture { figure_8, figure_7, groundwave, survey, pattern, contours };
 
 // A field of --contour, with its text as typed, which names its column.
 struct contour_value {
@@ -46,9 +49,16 @@ struct ground_options {
     bool sea = false;
     std::optional<value_list> distance; // km
     std::vector<contour_value> contours;
+    // --path: the grounds from the station outward, in place of one ground; and how the field
+    // crosses their boundaries (--mixed-path).
+    std::optional<coverage::path> path;
+    coverage::mixed_path_method mixed_path = coverage::mixed_path_method::equivalent_distance;
 
     // Whether any of them was given.
-    bool any() const { return conductivity || permittivity || sea || distance || !contours.empty(); }
+    bool any() const
+    {
+        return conductivity || permittivity || sea || distance || !contours.empty() || path;
+    }
 };
 
 // The columns of --columns, by name, in the order given, with the option's text for messages.
@@ -81,6 +91,7 @@ struct options {
     std::optional<double> rms, q;
     std::vector<array::augmentation> augment;
     std::optional<antenna::station_class> station_class;
+    std::optional<std::string> paths_file; // --paths: each azimuth's path (cli/coverage_run.h)
 };
 
 // The options whose values are quantities of the table (units/quantities.h), each with its
