@@ -10,4 +10,7 @@ function(varnok_find_geo_libraries)
                         WHAT "GeographicLib, the geodesics on the ellipsoid")
   varnok_debian_library(varnok_boost_geometry PACKAGE libboost-dev HEADER boost/geometry.hpp
                         WHAT "Boost.Geometry, the polygons' intersection")
+  # Boost 1.74's geometry includes one of Boost's own deprecated headers, which says so at every
+  # compile; the header is Boost's business, not ours.
+  target_compile_definitions(varnok_boost_geometry INTERFACE BOOST_ALLOW_DEPRECATED_HEADERS)
 endfunction()

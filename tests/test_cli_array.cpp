@@ -1,11 +1,14 @@
 // The directional array on the command line: the rule's own three-tower array of 73.150(c) and
 // its augmentation of 73.152(e) through an array file, the file's conventions and faults, and the
 // errors of the array's options.
+#include "cli/directional.h"
+#include "cli/options.h"
 #include "support/cli_run.h"
 #include "support/temp_file.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -81,6 +84,36 @@ TEST(ArrayCommandLine, TheRulesThreeTowerArrayHasItsFigures)
     EXPECT_EQ(rows[0].count("rms_augmented"), 0u) << "only when augmented";
 }
 
+cli::options parsed(std::vector<std::string> args)
+{
+    args.insert(args.begin(), "varnok");
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return cli::parse_options(static_cast<int>(args.size()), argv.data());
+}
+
+// What the coverage and the maps ask of an array: its field at an azimuth, augmented where it is.
+TEST(ArrayCommandLine, TheDirectionalStationGivesThePatternFiledAtAnAzimuth)
+{
+    const temp_file file(three_towers);
+    cli::string_sink err;
+    EXPECT_FALSE(cli::directional(parsed({"-f", "1.0"}), err)) << "no array without --array";
+    const auto standard =
+        cli::directional(parsed({"--array", file.path(), "--rms", "685", "-p", "5"}), err);
+    ASSERT_TRUE(standard);
+    EXPECT_NEAR(standard->field(105.0), 1286.78, 0.005);
+    EXPECT_NEAR(standard->field(105.0, 30.0), 860.97, 0.005);
+    const auto augmented = cli::directional(parsed({"--array", file.path(), "--rms", "685", "-p", "5",
+                                                    "--augment", "110:40:1300,240:50:52,250:10:130"}),
+                                            err);
+    ASSERT_TRUE(augmented);
+    EXPECT_NEAR(augmented->field(105.0), 1299.42, 0.005);
+    EXPECT_NEAR(augmented->field(235.0, 60.0), 38.71, 0.005);
+    EXPECT_EQ(err.text, "");
+}
+
 // The rule's tables: azimuth, then theoretical, standard and augmented at 0, 30 and 60 degrees.
 struct tabulated {
     double azimuth;
@@ -142,6 +175,26 @@ TEST(ArrayCommandLine, TheReportTabulatesAzimuthDownAndElevationAcross)
     EXPECT_EQ(every5.out.find("    360.0"), std::string::npos);
 }
 
+// The report lists each tower as the file gave it; one without a label by its place.
+TEST(ArrayCommandLine, TheReportListsTheTowersUnlabelledByTheirPlace)
+{
+    const CliRun r = run_array(
+        "field_ratio,phase,spacing,orientation,height,tower\n1,0,0,0,200,\n0.5,90,90,0,190,South "
+        "mast\n",
+        {});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(
+                  "\n  1                     1      0.0      0.0          0.0  typical          200.0"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find(
+                  "\n  South mast          0.5     90.0     90.0          0.0  typical          190.0"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("g(theta) of tower 2 (South mast), taller than 180 degrees"), std::string::npos)
+        << r.out;
+}
+
 // One 90-degree tower at 1 kW with one ohm at its base radiates 309.5 mV/m at 1 km; the class
 // minimum judges that RMS, and below 1 kW the minimum falls with the power.
 TEST(ArrayCommandLine, SizedFromThePowerAndJudgedByTheClass)
@@ -164,6 +217,32 @@ TEST(ArrayCommandLine, SizedFromThePowerAndJudgedByTheClass)
     // Above the horizon the class minimum does not judge.
     const CliRun raised = run_array(tower, {"--class", "A", "--elevation", "0, 45", "-F", "csv"});
     EXPECT_EQ(csv_rows(raised.out).at(1).at("rms_ok"), "");
+}
+
+// Below 1 kW Q is that of 1 kW, but the class minimum falls with the actual power.
+TEST(ArrayCommandLine, BelowOneKilowattQHoldsAndTheMinimumFalls)
+{
+    const std::string tower = "field_ratio,phase,spacing,orientation,height\n1,0,0,0,90\n";
+    const CliRun r = run_array(tower, {"-p", "0.5", "--class", "C", "-F", "csv"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto row = csv_rows(r.out).at(0);
+    EXPECT_EQ(rounded(row.at("q"), 2), "10.00");
+    EXPECT_EQ(rounded(row.at("rms_minimum"), 2), "127.28"); // 180 sqrt(0.5)
+    EXPECT_EQ(rounded(row.at("rms_from_power"), 2),
+              rounded(std::to_string(309.467 * std::sqrt(0.5)), 2));
+}
+
+// The table's columns stand as wide as their widest cell, the name over the number's end: a
+// one-letter name over a six-figure field.
+TEST(ArrayCommandLine, TheTablesColumnsAreAsWideAsTheirCells)
+{
+    const CliRun r = run_array(three_towers, {"--rms", "685", "-p", "5", "--columns",
+                                              "k,q,elevation_deg", "--elevation", "0:60:30"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = lines_of(r.out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "     k      q  elevation_deg");
+    EXPECT_EQ(lines[1], "323.59  22.36            0.0");
 }
 
 TEST(ArrayCommandLine, AGivenQReplacesTheRulesAtTheHorizon)
@@ -357,6 +436,17 @@ INSTANTIATE_TEST_SUITE_P(Options, ArrayOptionFaults, ::testing::Values(
                  "--height is the one tower's: the array file gives each tower's height"},
     option_fault{"stations_beside_an_array", {"--stations", "x.csv"}, true, "--stations and --array: one at a time"},
     option_fault{"another_plot", {"--plot", "fig8"}, true, "--plot fig8 with --array: the array's exhibit is --plot pattern"},
+    option_fault{"rows_beyond_a_sweeps", {"--azimuth", "0:360:0.000001", "--elevation", "0:90:0.0001", "-F", "csv"}, true,
+                 "--elevation and --azimuth make more than 100000000 rows"},
+    option_fault{"report_beyond_a_persons", {"--elevation", "0:90:0.01"}, true,
+                 "--elevation makes more than 100000 fields for the table: -F csv or json writes them as rows"},
+    option_fault{"table_rows_beyond_a_persons", {"--elevation", "0:90:0.0001", "--columns", "k"}, true,
+                 "--elevation makes more than 100000 fields for the table: -F csv or json writes them as rows"},
+    option_fault{"column_of_the_other_rows", {"--columns", "azimuth_deg", "-F", "csv"}, true,
+                 "--columns azimuth_deg: no column 'azimuth_deg' in these rows"},
+    option_fault{"output_without_a_plot", {"-o", "x.svg"}, true, "--output writes the chart of --plot: it needs --plot"},
+    option_fault{"no_such_file", {"--array", "/nonexistent/towers.csv"}, false,
+                 "--array /nonexistent/towers.csv: No such file or directory"},
     option_fault{"azimuth_on_a_plot", {"--plot", "pattern", "--azimuth", "0"}, true,
                  "--azimuth tabulates the pattern: --plot pattern draws every azimuth"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });

@@ -109,7 +109,7 @@ TEST(Conventions, MessagesNeverCopyControlsOrFloodTheLine)
         {{"--format", "\x9b"
                       "0m"},
          "--format \\x9B0m: not table, csv, json, geojson or kml"},
-        {{"--plot", "fig\r9"}, "--plot fig\\x0D9: not fig8, fig7, groundwave, survey or pattern"},
+        {{"--plot", "fig\r9"}, "--plot fig\\x0D9: not fig8, fig7, groundwave, survey, pattern or contours"},
         {{"\x1b[2J"}, "unexpected argument '\\x1B[2J'"},
         {{"--\x1b[2J"}, "unknown option '--\\x1B[2J'"},
         {{"-\x1b"}, "unknown option '-\\x1B'"},
@@ -158,7 +158,7 @@ TEST(Conventions, MessagesOfTheJudgingGroundAndSurveyOptionsShowTheirValuesSafel
          "--permittivity " + std::string(60, 'z') + "... (205 characters): not a number"},
         {{"-f", "1", "--survey", survey, "--height", raw}, "--height " + esc + ": not a number"},
         {{"-f", "1", "--plot", "fig8\x1b", "--survey", survey},
-         "--plot fig8\\x1B: not fig8, fig7, groundwave, survey or pattern"},
+         "--plot fig8\\x1B: not fig8, fig7, groundwave, survey, pattern or contours"},
     };
     for (const MessageCase& c : cases) {
         const CliRun run = run_cli(c.args);
@@ -172,7 +172,7 @@ TEST(Conventions, MessagesOfTheJudgingGroundAndSurveyOptionsShowTheirValuesSafel
 TEST(Conventions, APlotNamingNoPictureIsAnsweredWithEveryKind)
 {
     const temp_file file("radial,bearing,distance,field\nN,0,1,300\nN,,2,140\nN,,3,90\n");
-    const std::string every_kind = ": not fig8, fig7, groundwave, survey or pattern";
+    const std::string every_kind = ": not fig8, fig7, groundwave, survey, pattern or contours";
     const MessageCase cases[] = {
         {{"--plot", "gw"}, "--plot gw" + every_kind},
         {{"--plot", "gw", "--survey", file.path(), "-f", "1"}, "--plot gw" + every_kind},

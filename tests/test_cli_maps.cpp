@@ -383,4 +383,18 @@ TEST(CliStudy, AStationsArrayFileBesideTheStudyGivesItsPattern)
     EXPECT_NE(r.err.find(":4: array 'no-such-array.csv'"), std::string::npos) << r.err;
 }
 
+TEST(CliMaps, AMapOrStudyIsOverOneGroundNotAPath)
+{
+    const temp_file good(
+        "station,site,freq,class,power,field_1km,conductivity\nW,\"0,1\",1,B,1,282,6\n");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-F", "kml", "--path", "10:20,5", "--contour", "1", "--site",
+                                   "34,-118"},
+          {"--study", good.path(), "--paths", good.path(), "--conductivity", "6", "--site", "0,0"}}) {
+        const CliRun r = run_cli(args);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_NE(r.err.find("over one ground"), std::string::npos) << r.err;
+    }
+}
+
 } // namespace

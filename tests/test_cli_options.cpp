@@ -30,6 +30,7 @@ const char* mode_name(cli::mode m)
     case cli::mode::survey: return "survey";
     case cli::mode::map: return "map";
     case cli::mode::study: return "study";
+    case cli::mode::contours: return "contours";
     case cli::mode::array: return "array";
     case cli::mode::help: return "help";
     case cli::mode::version: return "version";
@@ -76,7 +77,7 @@ std::string summary(const cli::options& o)
               : o.output == cli::format::json ? "json"
                                               : "table");
     if (o.plot) {
-        static const char* const pictures[] = {"fig8", "fig7", "groundwave", "survey"};
+        static const char* const pictures[] = {"fig8", "fig7", "groundwave", "survey", "contours"};
         s << "; plot " << pictures[static_cast<int>(*o.plot)];
     }
     if (o.output_file)
@@ -104,6 +105,13 @@ std::string summary(const cli::options& o)
         s << "; distance " << values(*g.distance);
     for (const cli::contour_value& c : g.contours)
         s << "; contour " << c.mv_m << " as " << c.typed;
+    if (g.path)
+        s << "; path " << coverage::path_text(*g.path) << " by "
+          << (g.mixed_path == coverage::mixed_path_method::millington ? "millington" : "equivalent");
+    if (o.paths_file)
+        s << "; paths " << *o.paths_file;
+    if (o.azimuth)
+        s << "; azimuth " << values(*o.azimuth);
     if (o.columns)
         for (const std::string& name : o.columns->names)
             s << "; column " << name;
@@ -191,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Argv, OptionsRead, ::testing::Values(
     Parsed{"contour_zero", {"--contour", "0"}, nullptr, "--contour 0: 0 mV/m: a contour is a field above 0"},
     Parsed{"distance_outside", {"--distance", "6000"}, nullptr, "--distance 6000: 6000 km is outside 0.1 to 5000 km"},
     Parsed{"format", {"-F", "xml"}, nullptr, "--format xml: not table, csv, json, geojson or kml"},
-    Parsed{"plot_kind", {"--plot", "fig9"}, nullptr, "--plot fig9: not fig8, fig7, groundwave, survey or pattern"},
+    Parsed{"plot_kind", {"--plot", "fig9"}, nullptr, "--plot fig9: not fig8, fig7, groundwave, survey, pattern or contours"},
     Parsed{"chart_with_ground", {"--plot", "fig8", "--sea"}, nullptr,
            "--plot fig8 draws a chart: the ground wave's options go with --plot groundwave or the rows"},
     Parsed{"chart_with_known_field", {"--plot", "fig7", "--field-1km", "x"}, nullptr,

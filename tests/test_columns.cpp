@@ -23,15 +23,20 @@ std::vector<cli::column> every_column()
 {
     std::vector<cli::column> all = cli::station_columns();
     for (const std::vector<cli::column>& more :
-         {cli::groundwave_columns_of(true, {"0.5"}), cli::ground_system_columns()})
+         {cli::groundwave_columns_of(true, {"0.5"}), cli::groundwave_columns_of(false, {}, true),
+          cli::ground_system_columns()})
         all.insert(all.end(), more.begin(), more.end());
     return all;
 }
 
-// Each of the station rows' columns is found by its name, in any case; no other name is one.
+// Each of the station rows' columns is found by its name, in any case; no other name is one. A
+// mixed path's column is the exception: a stations file's own "path" (a file's path, say) is
+// carried as it was before mixed paths.
 TEST(Columns, EachIsFoundByItsName)
 {
     for (const cli::column& c : every_column()) {
+        if (c.name == "path")
+            continue;
         EXPECT_EQ(cli::station_column_named(c.name), c.spec) << c.name;
         std::string upper = c.name;
         for (char& ch : upper)
@@ -39,7 +44,7 @@ TEST(Columns, EachIsFoundByItsName)
         EXPECT_EQ(cli::station_column_named(upper), c.spec) << upper;
     }
     for (const char* other :
-         {"call", "freq", "height", "power", "contour__km", "contour_km", "d_ok", "a_"})
+         {"call", "freq", "height", "power", "contour__km", "contour_km", "d_ok", "a_", "path", "PATH"})
         EXPECT_EQ(cli::station_column_named(other), nullptr) << other;
 }
 

@@ -132,21 +132,22 @@ array_row figures_row(const directional_station& s, std::optional<array_judging>
     return r;
 }
 
-void write_array_figures(const directional_station& s, std::optional<array_judging> judged,
-                         const value_list& elevations, row_writer& writer, sink& out)
+void for_each_figures_row(const directional_station& s, std::optional<array_judging> judged,
+                          const value_list& elevations, const array_row_sink& row)
 {
-    for (std::int64_t e = 0; e < elevations.count() && !out.failed(); ++e) {
+    for (std::int64_t e = 0; e < elevations.count(); ++e) {
         const array_row r = figures_row(s, judged, elevations.at(e));
         row_sources sources;
         sources.array = &r;
-        writer.row(sources);
+        if (!row(sources))
+            return;
     }
 }
 
-void write_array_fields(const directional_station& s, const value_list& elevations,
-                        const value_list& azimuths, row_writer& writer, sink& out)
+void for_each_field_row(const directional_station& s, const value_list& elevations,
+                        const value_list& azimuths, const array_row_sink& row)
 {
-    for (std::int64_t e = 0; e < elevations.count() && !out.failed(); ++e) {
+    for (std::int64_t e = 0; e < elevations.count(); ++e) {
         array_row r;
         r.station = &s;
         r.figures.elevation_deg = elevations.at(e);
@@ -154,7 +155,7 @@ void write_array_fields(const directional_station& s, const value_list& elevatio
         std::optional<array::augmented_cut> augmented;
         if (s.augmented)
             augmented = s.augmented->at_elevation(r.figures.elevation_deg);
-        for (std::int64_t a = 0; a < azimuths.count() && !out.failed(); ++a) {
+        for (std::int64_t a = 0; a < azimuths.count(); ++a) {
             r.azimuth_deg = azimuths.at(a);
             r.theoretical = standard.theoretical_field(r.azimuth_deg);
             r.standard = standard.field(r.azimuth_deg);
@@ -162,7 +163,8 @@ void write_array_fields(const directional_station& s, const value_list& elevatio
                 r.augmented = augmented->field(r.azimuth_deg);
             row_sources sources;
             sources.array = &r;
-            writer.row(sources);
+            if (!row(sources))
+                return;
         }
     }
 }

@@ -18,6 +18,7 @@
 #include "cli/directional.h"
 #include "cli/row_format.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -49,11 +50,12 @@ std::vector<column> every_array_column();
 array_row figures_row(const directional_station& s, std::optional<array_judging> judged,
                       double elevation_deg);
 
-// Streams the rows: the figures of each elevation, or with azimuths the fields at each elevation
-// and azimuth, elevation slowest. Stops when out fails.
-void write_array_figures(const directional_station& s, std::optional<array_judging> judged,
-                         const value_list& elevations, row_writer& writer, sink& out);
-void write_array_fields(const directional_station& s, const value_list& elevations,
-                        const value_list& azimuths, row_writer& writer, sink& out);
+// Each row in turn, to row(sources) until it returns false: the figures of each elevation, or
+// the fields at each elevation and azimuth, elevation slowest.
+using array_row_sink = std::function<bool(const row_sources&)>;
+void for_each_figures_row(const directional_station& s, std::optional<array_judging> judged,
+                          const value_list& elevations, const array_row_sink& row);
+void for_each_field_row(const directional_station& s, const value_list& elevations,
+                        const value_list& azimuths, const array_row_sink& row);
 
 } // namespace cli

@@ -7,6 +7,7 @@
 #include "cli/directional.h"
 #include "cli/exhibit_file.h"
 #include "cli/shown_text.h"
+#include "cli/sweep.h"
 #include "plot/array_svg.h"
 
 #include <cstdio>
@@ -18,6 +19,9 @@ namespace {
 
 // The rule's own tabulation, every 5 degrees.
 constexpr const char* report_azimuths = "0:355:5";
+// The most fields the table (the report, or its rows) holds: a long filing's tables, every degree at 90 elevations, and
+// then some.
+constexpr std::int64_t max_table_fields = 100'000;
 
 std::string fixed(double v, const char* format)
 {
@@ -46,19 +50,26 @@ std::string kind_name(array::element_kind k)
 std::string towers_text(const directional_station& s)
 {
     std::string text = "Towers (degrees; heights G, or A, B and C, D)\n";
+    // A tower without a label goes by its place in the file.
+    std::vector<std::string> labels;
+    for (std::size_t i = 0; i < s.towers.size(); ++i)
+        labels.push_back(s.towers[i].label.empty() ? std::to_string(i + 1)
+                                                   : printable(s.towers[i].label));
     std::size_t label_width = 5;
-    for (const array::tower& t : s.towers)
-        label_width = std::max(label_width, printable(t.label).size());
-    text += "  " + std::string("tower") + std::string(label_width - 5, ' ') +
-            "  field_ratio    phase  spacing  orientation  element          A      B      C      D\n";
-    for (const array::tower& t : s.towers) {
+    for (const std::string& label : labels)
+        label_width = std::max(label_width, label.size());
+    text +=
+        "  " + std::string("tower") + std::string(label_width - 5, ' ') +
+        "  field_ratio    phase  spacing  orientation  element              A      B      C      D\n";
+    for (std::size_t i = 0; i < s.towers.size(); ++i) {
+        const array::tower& t = s.towers[i];
         const array::element& e = t.el;
         const bool loaded = e.kind != array::element_kind::typical;
         const bool sectioned = e.kind == array::element_kind::sectionalized;
-        const std::string label = printable(t.label);
+        const std::string& label = labels[i];
         text += "  " + label + std::string(label_width - label.size(), ' ') + "  " +
-                right(fixed(t.field_ratio, "%.3f"), 11) + "  " + right(fixed(t.phase_deg, "%.1f"), 7) +
-                "  " + right(fixed(t.spacing_deg, "%.1f"), 7) + "  " +
+                right(shortest(t.field_ratio), 11) + "  " + right(fixed(t.phase_deg, "%.1f"), 7) + "  " +
+                right(fixed(t.spacing_deg, "%.1f"), 7) + "  " +
                 right(fixed(t.orientation_deg, "%.1f"), 11) + "  " + kind_name(e.kind) +
                 std::string(15 - kind_name(e.kind).size(), ' ') + right(fixed(e.height_deg, "%.1f"), 7) +
                 right(loaded ? fixed(e.top_loading_deg, "%.1f") : "-", 7) +
@@ -66,6 +77,14 @@ std::string towers_text(const directional_station& s)
                 right(sectioned ? fixed(e.upper_top_loading_deg, "%.1f") : "-", 7) + "\n";
     }
     return text;
+}
+
+// The tower g(theta) is taken from, by its label where the label is more than its number.
+std::string shortest_tower_name(const directional_station& s)
+{
+    const std::size_t i = s.standard.g().shortest();
+    return s.towers[i].label == std::to_string(i + 1) ? "tower " + s.towers[i].label
+                                                      : printable(array::tower_name(s.towers, i));
 }
 
 std::string sizing_text(const directional_station& s)
@@ -80,7 +99,7 @@ std::string sizing_text(const directional_station& s)
                 " kW in the 1-ohm losses\n";
     const array::standard_pattern& p = s.standard;
     text += std::string("Q at the horizon ") + fixed(p.q_at_horizon(), "%.2f") + " mV/m" +
-            (p.q_given() ? " (given)" : "") + "; g(theta) of " + tower_name(s.towers, p.g().shortest()) +
+            (p.q_given() ? " (given)" : "") + "; g(theta) of " + shortest_tower_name(s) +
             (p.g().over_half_wave() ? ", taller than 180 degrees" : "") + "\n";
     if (s.augmented) {
         text += "Augmentations (73.152), in the order applied:\n";
@@ -91,35 +110,52 @@ std::string sizing_text(const directional_station& s)
     return text;
 }
 
-// The figures of each elevation as the table's rows, each column as wide as its widest cell.
+// Rows for a person: their cells made first, then written with each column as wide as its widest
+// cell (the streamed table's columns are as wide as their names, and "k" is narrower than 323.59).
+class aligned_rows {
+public:
+    aligned_rows(const std::vector<column>& columns, sink& out)
+        : columns_(columns), cells_(format::table, out, columns), rows_(1)
+    {
+        for (const column& c : columns_)
+            rows_[0].push_back(printable(c.name));
+    }
+    bool add(const row_sources& sources)
+    {
+        rows_.emplace_back();
+        for (const column& c : columns_)
+            rows_.back().push_back(cells_.cell_text(c, c.value(sources)));
+        return true;
+    }
+    std::string text() const
+    {
+        std::vector<std::size_t> widths(columns_.size(), 0);
+        for (const auto& row : rows_)
+            for (std::size_t i = 0; i < row.size(); ++i)
+                widths[i] = std::max(widths[i], row[i].size());
+        std::string text;
+        for (const auto& row : rows_) {
+            for (std::size_t i = 0; i < row.size(); ++i)
+                text += (i ? "  " : "") + right(row[i], widths[i]);
+            text += '\n';
+        }
+        return text;
+    }
+
+private:
+    const std::vector<column>& columns_;
+    const row_writer cells_;
+    std::vector<std::vector<std::string>> rows_;
+};
+
 std::string figures_text(const directional_station& s, std::optional<array_judging> judged,
                          const value_list& elevations, sink& out)
 {
     const std::vector<column> columns =
         array_figure_columns(s.augmented.has_value(), judged.has_value());
-    const row_writer cells(format::table, out, columns);
-    std::vector<std::vector<std::string>> rows(1);
-    for (const column& c : columns)
-        rows[0].push_back(c.name);
-    for (std::int64_t e = 0; e < elevations.count(); ++e) {
-        const array_row r = figures_row(s, judged, elevations.at(e));
-        row_sources sources;
-        sources.array = &r;
-        rows.emplace_back();
-        for (const column& c : columns)
-            rows.back().push_back(cells.cell_text(c, c.value(sources)));
-    }
-    std::vector<std::size_t> widths(columns.size(), 0);
-    for (const auto& row : rows)
-        for (std::size_t i = 0; i < row.size(); ++i)
-            widths[i] = std::max(widths[i], row[i].size());
-    std::string text;
-    for (const auto& row : rows) {
-        for (std::size_t i = 0; i < row.size(); ++i)
-            text += (i ? "  " : "") + right(row[i], widths[i]);
-        text += '\n';
-    }
-    return text;
+    aligned_rows rows(columns, out);
+    for_each_figures_row(s, judged, elevations, [&](const row_sources& r) { return rows.add(r); });
+    return rows.text();
 }
 
 // A pattern tabulated azimuth down, elevation across.
@@ -187,12 +223,31 @@ int write_pattern_svg(const directional_station& s, const options& opts, double 
 
 } // namespace
 
+// Refuses more rows than a sweep may make, and a report longer than a person reads; before the
+// file is read.
+void check_row_count(const options& opts, const value_list& elevations)
+{
+    // The table, report or rows, is made whole before it is written.
+    const bool table = opts.output == format::table && !opts.plot;
+    const bool tabulated = table && !opts.columns; // the report tabulates every 5 degrees
+    const std::int64_t limit = table ? max_table_fields : max_rows;
+    const std::int64_t azimuths = opts.azimuth ? opts.azimuth->count()
+                                  : tabulated  ? read_values(quantity::bearing, report_azimuths).count()
+                                               : 1;
+    if (elevations.count() > limit / azimuths)
+        throw usage_error(
+            std::string(opts.azimuth ? "--elevation and --azimuth make" : "--elevation makes") +
+            " more than " + std::to_string(limit) +
+            (table ? " fields for the table: -F csv or json writes them as rows" : " rows"));
+}
+
 int run_array(const options& opts, sink& out, sink& err)
 {
-    const std::optional<directional_station> station = directional(opts, err);
-    const directional_station& s = *station;
     const value_list elevations =
         opts.elevation ? *opts.elevation : read_values(quantity::elevation, "0");
+    check_row_count(opts, elevations);
+    const std::optional<directional_station> station = directional(opts, err);
+    const directional_station& s = *station;
     if (opts.plot)
         return write_pattern_svg(s, opts, elevations.first(), out, err);
     std::optional<array_judging> judged;
@@ -207,12 +262,24 @@ int run_array(const options& opts, sink& out, sink& err)
                                                : array_figure_columns(augmented, judged.has_value());
     if (opts.columns)
         columns = chosen_columns(columns, opts.columns->names, opts.columns->text);
+    auto each_row = [&](const array_row_sink& row) {
+        if (opts.azimuth)
+            for_each_field_row(s, elevations, *opts.azimuth, row);
+        else
+            for_each_figures_row(s, judged, elevations, row);
+    };
+    if (opts.output == format::table) {
+        aligned_rows rows(columns, out);
+        each_row([&](const row_sources& r) { return rows.add(r); });
+        out.write(rows.text());
+        return 0;
+    }
     row_writer writer(opts.output, out, columns);
     writer.header();
-    if (opts.azimuth)
-        write_array_fields(s, elevations, *opts.azimuth, writer, out);
-    else
-        write_array_figures(s, judged, elevations, writer, out);
+    each_row([&](const row_sources& r) {
+        writer.row(r);
+        return !out.failed();
+    });
     return 0;
 }
 

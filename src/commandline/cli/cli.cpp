@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 
 #include "antenna/evaluate.h"
+#include "cli/coverage_run.h"
 #include "cli/array_run.h"
 #include "cli/directional.h"
 #include "cli/exhibit_file.h"
@@ -54,6 +55,13 @@ const char help_template[] =
     "       varnok --study FILE [-f FREQ] [-H HEIGHT|--field-1km F|--array FILE]\n"
     "              [-p POWER] --site LAT,LON --conductivity S|--sea [--label TEXT]\n"
     "              [-F FORMAT]\n"
+    "       varnok --survey FILE --array FILE -f FREQ [-p POWER] [--rms MV]\n"
+    "              [--augment AZ:SPAN:FIELD,...] [--class C [--rule RULE]]\n"
+    "              [-F FORMAT]\n"
+    "       varnok --contour V,... [--array FILE | -H HEIGHT [--field-1km F]]\n"
+    "              [--azimuth LIST] [--paths FILE | GROUND] [-f FREQ] [-p POWER]\n"
+    "              [--mixed-path M] [-F FORMAT | --plot contours [--label TEXT]\n"
+    "              [-o FILE]]\n"
     "       varnok --array FILE [-f FREQ] [-p POWER] [--rms MV] [--q MV]\n"
     "              [--augment AZ:SPAN:FIELD,...] [--class C [--rule RULE]]\n"
     "              [--elevation LIST] [--azimuth LIST] [-F FORMAT | --plot pattern\n"
@@ -81,7 +89,8 @@ const char help_template[] =
     "                       groundwave: its field against distance over the FCC's\n"
     "                       conductivities; a standalone SVG (one station: no\n"
     "                       ranges); survey: the exhibit of --survey; pattern:\n"
-    "                       the exhibit of --array\n"
+    "                       the exhibit of --array; contours: the contours of\n"
+    "                       --contour around the station\n"
     "  -o, --output FILE    write the chart to FILE, replaced whole (- for standard\n"
     "                       output; a FIFO waits for its reader)\n"
     "      --label TEXT     the station's name, in the report and the chart\n"
@@ -133,6 +142,16 @@ const char help_template[] =
     "                       for any ground-wave column, or --sea)\n"
     "      --permittivity E the ground's relative permittivity, @permittivity.range@ (default 15)\n"
     "      --sea            sea water: 5000 mS/m, permittivity 80\n"
+    "      --path P         a mixed path in place of one ground: S[/E]:LENGTH,...,S\n"
+    "                       from the station out (S in mS/m or sea, E the\n"
+    "                       permittivity, LENGTH in km or with a unit), the last\n"
+    "                       running on: 10:20,5:30,15 (73.183(d))\n"
+    "      --mixed-path M   equivalent (the equivalent distance method, the\n"
+    "                       default) or millington\n"
+    "      --paths FILE     a CSV of azimuth (degrees true), path: the contours of\n"
+    "                       --contour along each azimuth over its own path (as\n"
+    "                       --path writes it, or a bare conductivity), one row an\n"
+    "                       azimuth; --plot contours draws them around the station\n"
     "      --contour V,...  the distance at which the field first falls to V mV/m\n"
     "      --field-1km F    the station's field at 1 km in mV/m for its power, as a\n"
     "                       proof or a pattern's RMS gives it, instead of Figure 8's\n"
@@ -166,15 +185,21 @@ const char help_template[] =
     "{class}_field_ok, {class}_min_height_m, {class}_min_height_ft,\n"
     "{class}_height_ok, {class}_ok (the field or the height meets the minimum),\n"
     "{class}_field_height_m (the least height whose 1-kW field reaches the minimum);\n"
-    "with the ground wave, conductivity_ms_m, permittivity, distance_km,\n"
+    "with the ground wave, conductivity_ms_m, permittivity (or path), distance_km,\n"
     "groundwave_db (20 log10 of the attenuation), field_at_distance (mV/m) and\n"
     "contour_V_km for each V (empty, null or - outside @distance.range@); with a\n"
     "ground system given, radials, radial_length and over_sea, so that the rows\n"
     "read back the same. A stations file may carry conductivity, permittivity,\n"
     "distance and field_1km columns.\n"
+    "The contours by azimuth (--contour with --azimuth, --array or --paths):\n"
+    "azimuth_deg, field_1km (the station's field at 1 km\n"
+    "that way), path and contour_V_km for each V.\n"
     "A survey's: radial, bearing_deg, points, excluded, conductivity_ms_m,\n"
     "field_1km, rms_residual_db, max_residual_db, one row per radial, then a row\n"
     "'effective' with also field_1kw_1km, rule, {class}_min_field, {class}_field_ok;\n"
+    "with --array the proof: pattern_field, within_pattern, margin_db,\n"
+    "augmentation_field, and on the last row rms_standard (or rms_augmented),\n"
+    "rms_measured, rms_least and rms_ok (73.151(a));\n"
     "a cell that does not apply is empty in CSV, null in JSON.\n"
     "A study's: station, other, separation_khz, distance_km, station_contour_mv_m,\n"
     "other_contour_mv_m, station_contour_km, other_contour_km, margin_km (the\n"
@@ -243,6 +268,7 @@ int write_sweep(const options& opts, sink& out, sink& err)
         return 0;
     }
     row_writer writer(opts.output, out, columns);
+    writer.widen("path", ground.path_width());
     writer.header();
     for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
         const antenna::evaluation ev = evaluate(freq, height, power);
@@ -305,6 +331,7 @@ int run_mode(const options& opts, sink& out, sink& err)
     case mode::survey: return run_survey(opts, out, err);
     case mode::map: return write_map(opts, out, err);
     case mode::study: return run_study(opts, out, err);
+    case mode::contours: return run_contours(opts, out, err);
     case mode::array: return run_array(opts, out, err);
     }
     return 0;

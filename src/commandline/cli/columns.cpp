@@ -125,6 +125,8 @@ const column_spec groundwave_table[] = {
      column_group::field, "conductivity", [](const row_sources& s, int) { return number_cell(gw(s).conductivity_ms_m); }},
     {"permittivity", column_family::single, quantity::permittivity, "", cell_kind::number, four_figures,
      column_group::field, "permittivity", [](const row_sources& s, int) { return number_cell(gw(s).permittivity); }},
+    {"path", column_family::single, std::nullopt, "", cell_kind::text, nullptr,
+     column_group::field, nullptr, [](const row_sources& s, int) { return text_cell(gw(s).path); }},
     {"distance_km", column_family::single, quantity::distance, "km", cell_kind::number, four_figures,
      column_group::field, "distance", [](const row_sources& s, int) { return number_cell(gw(s).distance_km); }},
     {"groundwave_db", column_family::single, std::nullopt, "dB", cell_kind::number, four_figures,
@@ -177,11 +179,15 @@ const std::vector<column>& station_columns()
     return columns;
 }
 
-std::vector<column> groundwave_columns_of(bool distance, const std::vector<std::string>& contours_typed)
+std::vector<column> groundwave_columns_of(bool distance, const std::vector<std::string>& contours_typed,
+                                          bool mixed_path)
 {
     std::vector<column> columns;
-    for (const char* name : {"conductivity_ms_m", "permittivity"})
-        columns.push_back(column{&groundwave_spec(name), 0, name});
+    if (mixed_path)
+        columns.push_back(column{&groundwave_spec("path"), 0, "path"});
+    else
+        for (const char* name : {"conductivity_ms_m", "permittivity"})
+            columns.push_back(column{&groundwave_spec(name), 0, name});
     if (distance)
         for (const char* name : {"distance_km", "groundwave_db", "field_at_distance"})
             columns.push_back(column{&groundwave_spec(name), 0, name});
@@ -202,6 +208,9 @@ const column_spec* station_column_named(std::string_view name)
                     return &spec;
     }
     for (const column_spec& spec : groundwave_table) {
+        // A file's own path column (a file's path, say) is carried as it was before mixed paths.
+        if (std::strcmp(spec.name, "path") == 0)
+            continue;
         if (spec.family == column_family::single && same_name(name, spec.name))
             return &spec;
         const std::string_view head = "contour_", tail = "_km";

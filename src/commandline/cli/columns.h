@@ -22,6 +22,11 @@
 namespace survey {
 struct radial_result;
 }
+namespace coverage {
+struct azimuth_contours;
+struct radial_check;
+struct proof;
+} // namespace coverage
 
 namespace cli {
 
@@ -72,6 +77,7 @@ cell text_cell(std::string t);
 struct groundwave_values {
     double conductivity_ms_m = 0.0;
     double permittivity = 0.0;
+    std::string path; // a mixed path's text, in place of the conductivity and permittivity
     std::optional<double> distance_km, groundwave_db, field_at_distance;
     std::vector<std::optional<double>> contour_km; // in the order of --contour
 };
@@ -83,6 +89,10 @@ struct survey_row {
     int points_used = 0, points_excluded = 0;
     std::optional<double> effective_field, effective_field_1kw;
     antenna::rule rule = antenna::rule::since_2016;
+    // A directional station's proof (--array): a radial's check against the pattern, or on the
+    // effective row the proof; null without one, or for a radial not fitted.
+    const coverage::radial_check* check = nullptr;
+    const coverage::proof* proof = nullptr;
 };
 
 // What a row's cells are computed from; each column reads the sources it needs.
@@ -93,6 +103,7 @@ struct row_sources {
     const std::vector<std::string>* record = nullptr; // a stations file's record, for carried cells
     const survey_row* survey = nullptr;
     const study_row* study = nullptr;
+    const coverage::azimuth_contours* azimuth = nullptr; // a contour study's azimuth
     const array_row* array = nullptr; // cli/array_rows.h
 };
 
@@ -133,9 +144,11 @@ struct column {
 const std::vector<column>& station_columns();
 constexpr int column_count = 12 + antenna::class_count * 7;
 
-// The ground wave's columns of a run: the ground, with a distance the distance's three, then a
-// contour column for each contour as typed.
-std::vector<column> groundwave_columns_of(bool distance, const std::vector<std::string>& contours_typed);
+// The ground wave's columns of a run: the ground (its conductivity and permittivity, or a mixed
+// path's text), with a distance the distance's three, then a contour column for each contour as
+// typed.
+std::vector<column> groundwave_columns_of(bool distance, const std::vector<std::string>& contours_typed,
+                                          bool mixed_path = false);
 
 // The ground system's columns, written when a run's ground system was given.
 std::vector<column> ground_system_columns();

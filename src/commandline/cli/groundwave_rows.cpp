@@ -21,7 +21,8 @@ usage_error no_conductivity(bool for_stations_file)
 
 } // namespace
 
-groundwave_rows::groundwave_rows(const ground_options& g, bool for_stations_file, file_ground_columns file)
+groundwave_rows::groundwave_rows(const ground_options& g, bool for_stations_file,
+                                 file_ground_columns file)
 {
     wanted_ = g.distance || !g.contours.empty() || file.distance;
     if (!wanted_) {
@@ -35,7 +36,12 @@ groundwave_rows::groundwave_rows(const ground_options& g, bool for_stations_file
         return;
     }
     sea_ = g.sea;
-    if (!g.sea && !g.conductivity && !file.conductivity)
+    if (g.path && (file.conductivity || file.permittivity))
+        throw usage_error("--path is the ground of every station: the file's conductivity and "
+                          "permittivity columns name one ground each; give one or the other");
+    path_ = g.path;
+    method_ = g.mixed_path;
+    if (!g.sea && !g.conductivity && !file.conductivity && !g.path)
         throw no_conductivity(for_stations_file);
     conductivity_ = g.conductivity;
     permittivity_ =
@@ -47,18 +53,50 @@ groundwave_rows::groundwave_rows(const ground_options& g, bool for_stations_file
         contours_.push_back(c.mv_m);
         typed.push_back(c.typed);
     }
-    columns_ = groundwave_columns_of(has_distance_column_, typed);
+    columns_ = groundwave_columns_of(has_distance_column_, typed, path_.has_value());
+    if (path_)
+        row_.path = coverage::path_text(*path_);
 }
 
 const groundwave_values& groundwave_rows::row_values(double freq_mhz, double e1_mv_m, std::int64_t c,
                                                      std::int64_t d)
 {
-    return compute(freq_mhz, e1_mv_m, conductivity_at(c), permittivity_,
-                   distance_ ? std::optional<double>(distance_->at(d)) : std::nullopt);
+    const std::optional<double> at = distance_ ? std::optional<double>(distance_->at(d)) : std::nullopt;
+    if (path_)
+        return compute_over_path(freq_mhz, e1_mv_m, at);
+    return compute(freq_mhz, e1_mv_m, conductivity_at(c), permittivity_, at);
 }
 
-const groundwave_values& groundwave_rows::compute(double freq_mhz, double e1_mv_m, double sigma, double eps,
-                                                  std::optional<double> distance_km)
+const groundwave_values& groundwave_rows::compute_over_path(double freq_mhz, double e1_mv_m,
+                                                            std::optional<double> distance_km)
+{
+    if (!path_field_ || path_freq_ != freq_mhz) {
+        path_field_ = std::make_unique<coverage::path_field>(*path_, freq_mhz, grounds_, method_);
+        path_freq_ = freq_mhz;
+        contour_km_.clear();
+    }
+    if (contour_km_.empty() || contour_field_ != e1_mv_m) {
+        contour_km_.clear();
+        // As over one ground, a contour nearer than the model's first distance is not there.
+        const std::optional<double> nearest = path_field_->field(e1_mv_m, groundwave::min_distance_km);
+        for (double v : contours_)
+            contour_km_.push_back(!nearest || v > *nearest ? std::nullopt
+                                                           : path_field_->contour_km(e1_mv_m, v));
+        contour_field_ = e1_mv_m;
+    }
+    row_.distance_km = row_.groundwave_db = row_.field_at_distance = std::nullopt;
+    if (has_distance_column_ && distance_km) {
+        row_.distance_km = *distance_km;
+        row_.field_at_distance = path_field_->field(e1_mv_m, *distance_km);
+        if (row_.field_at_distance)
+            row_.groundwave_db = 20.0 * std::log10(*row_.field_at_distance * *distance_km / e1_mv_m);
+    }
+    row_.contour_km = contour_km_;
+    return row_;
+}
+
+const groundwave_values& groundwave_rows::compute(double freq_mhz, double e1_mv_m, double sigma,
+                                                  double eps, std::optional<double> distance_km)
 {
     if (!ground_ || ground_->freq_mhz() != freq_mhz || ground_->conductivity_ms_m() != sigma ||
         ground_->permittivity() != eps) {
@@ -90,6 +128,8 @@ const groundwave_values& groundwave_rows::compute(double freq_mhz, double e1_mv_
 
 plot::groundwave_station groundwave_picture(const ground_options& g, const antenna::evaluation& ev)
 {
+    if (g.path)
+        throw usage_error("--plot groundwave draws one ground's curves: --path goes with the rows");
     if (g.distance)
         throw usage_error("--plot groundwave draws every distance from " +
                           shortest(plot::groundwave_first_km) + " to " +

@@ -7,6 +7,10 @@
 //   contour_<V>_km for each --contour value V, as typed; empty when nearer than 0.1 km or
 //   beyond 5000 km
 //
+// With --path the ground is a mixed path: a path column in place of the conductivity and
+// permittivity, and the field, its dB and the contours follow the path by the method of
+// --mixed-path, its grounds made once for the run.
+//
 // A stations file may carry conductivity, permittivity and distance columns: a station's cells
 // stand in for the options, which stay the values of the stations whose cells are empty.
 //
@@ -19,6 +23,8 @@
 #include "cli/columns.h"
 #include "cli/options.h"
 #include "cli/quantity.h"
+#include "coverage/ground_cache.h"
+#include "coverage/path_field.h"
 #include "groundwave/groundwave.h"
 #include "plot/groundwave_family.h"
 
@@ -56,6 +62,8 @@ public:
     std::int64_t conductivities() const { return conductivity_ ? conductivity_->count() : 1; }
     std::int64_t distances() const { return distance_ ? distance_->count() : 1; }
     const std::vector<column>& columns() const { return columns_; }
+    // The width of the path column's cells in the table (0 without --path).
+    std::size_t path_width() const { return row_.path.size(); }
 
     // The values of the row of station field e1 mV/m at 1 km at freq MHz, for the conductivity
     // point c and distance point d; a contour beyond the model's reach is empty.
@@ -73,6 +81,8 @@ private:
     }
     const groundwave_values& compute(double freq_mhz, double e1_mv_m, double sigma, double eps,
                                      std::optional<double> distance_km);
+    const groundwave_values& compute_over_path(double freq_mhz, double e1_mv_m,
+                                               std::optional<double> distance_km);
 
     bool wanted_ = false;
     bool sea_ = false;
@@ -88,12 +98,18 @@ private:
     double contour_field_ = 0.0;
     std::vector<std::optional<double>> contour_km_;
     groundwave_values row_;
+    // The mixed path of --path, its grounds and its field at the last row's frequency.
+    std::optional<coverage::path> path_;
+    coverage::mixed_path_method method_ = coverage::mixed_path_method::equivalent_distance;
+    coverage::ground_cache grounds_;
+    std::unique_ptr<coverage::path_field> path_field_;
+    double path_freq_ = 0.0;
 };
 
 template <class Row>
 void groundwave_rows::for_each_row(double freq_mhz, double e1_mv_m, const station_ground& own, Row&& row)
 {
-    if (!own.conductivity_ms_m && !sea_ && !conductivity_)
+    if (!own.conductivity_ms_m && !sea_ && !conductivity_ && !path_)
         throw value_error{"no conductivity value (a conductivity cell, or --conductivity or --sea)"};
     if (has_distance_column_ && !own.distance_km && !distance_)
         throw value_error{"no distance value (a distance cell, or --distance)"};
@@ -106,7 +122,9 @@ void groundwave_rows::for_each_row(double freq_mhz, double e1_mv_m, const statio
             std::optional<double> km = own.distance_km;
             if (!km && distance_)
                 km = distance_->at(d);
-            if (!row(compute(freq_mhz, e1_mv_m, sigma, eps, has_distance_column_ ? km : std::nullopt)))
+            const std::optional<double> at = has_distance_column_ ? km : std::nullopt;
+            if (!row(path_ ? compute_over_path(freq_mhz, e1_mv_m, at)
+                           : compute(freq_mhz, e1_mv_m, sigma, eps, at)))
                 return;
         }
 }

@@ -33,6 +33,7 @@ struct option_texts {
     const char *label = nullptr, *survey = nullptr, *columns = nullptr;
     const char *site = nullptr, *study = nullptr;
     bool map = false; // -F geojson or kml
+    const char *path = nullptr, *mixed_path = nullptr, *paths = nullptr;
     const char *array = nullptr, *azimuth = nullptr, *elevation = nullptr, *rms = nullptr;
     const char *q = nullptr, *augment = nullptr, *station_class = nullptr;
     bool sea = false, over_sea = false, help = false, version = false;
@@ -86,6 +87,9 @@ enum : int {
     opt_columns,
     opt_site,
     opt_study,
+    opt_path,
+    opt_mixed_path,
+    opt_paths,
     opt_array,
     opt_azimuth,
     opt_elevation,
@@ -122,6 +126,9 @@ const struct option long_options[] = {
     {"columns", required_argument, nullptr, opt_columns},
     {"site", required_argument, nullptr, opt_site},
     {"study", required_argument, nullptr, opt_study},
+    {"path", required_argument, nullptr, opt_path},
+    {"mixed-path", required_argument, nullptr, opt_mixed_path},
+    {"paths", required_argument, nullptr, opt_paths},
     {"array", required_argument, nullptr, opt_array},
     {"azimuth", required_argument, nullptr, opt_azimuth},
     {"elevation", required_argument, nullptr, opt_elevation},
@@ -142,7 +149,7 @@ const char* option_name(int code)
 }
 
 // The pictures --plot draws, in the order its messages name them.
-const char* const plot_kinds[] = {"fig8", "fig7", "groundwave", "survey", "pattern"};
+const char* const plot_kinds[] = {"fig8", "fig7", "groundwave", "survey", "pattern", "contours"};
 
 bool is_plot_kind(const char* name)
 {
@@ -200,6 +207,12 @@ void check_placed_station_options(const option_texts& t, const char* run)
     if (t.station_class)
         throw usage_error(std::string("--class judges an array's RMS: ") + run +
                           " gives no verdict on it");
+    if (t.path || t.mixed_path || t.paths)
+        throw usage_error(std::string(t.path    ? "--path"
+                                      : t.paths ? "--paths"
+                                                : "--mixed-path") +
+                          ": " + run +
+                          " carries its contours over one ground (--conductivity or --sea)");
     const std::pair<const char*, const char*> pattern_options[] = {{"rms", t.rms},
                                                                    {"q", t.q},
                                                                    {"augment", t.augment}};
@@ -290,6 +303,11 @@ void check_survey_options(const option_texts& t, bool output_given)
                         : t.sea        ? "--sea"
                                        : "--field-1km") +
             ": a survey finds the conductivity and the field at 1 km from its measurements");
+    if (t.path || t.mixed_path || t.paths)
+        throw usage_error(std::string(t.path    ? "--path"
+                                      : t.paths ? "--paths"
+                                                : "--mixed-path") +
+                          ": a survey finds its ground from its measurements");
     if (t.distance || t.contour)
         throw usage_error(std::string(t.distance ? "--distance" : "--contour") +
                           " goes with the ground wave's rows, not with --survey");
@@ -300,6 +318,64 @@ void check_survey_options(const option_texts& t, bool output_given)
         throw usage_error("--plot survey writes SVG: no --format beside it");
     if (t.plot && t.columns)
         throw usage_error("--columns chooses the rows' columns: --plot survey writes SVG");
+    if (t.output_file && !t.plot)
+        throw usage_error("--output writes the chart of --plot: it needs --plot");
+    if (t.output_file && !*t.output_file)
+        throw usage_error("--output '': no file name");
+}
+
+// Whether the options ask for contours azimuth by azimuth: --paths, --plot contours, or
+// --contour with --azimuth or --array.
+bool is_contour_study(const option_texts& t)
+{
+    if (t.survey) // a survey refuses the ground wave's options itself
+        return false;
+    return t.paths || (t.plot && std::strcmp(t.plot, "contours") == 0) ||
+           (t.contour && (t.azimuth || t.array));
+}
+
+// The contours of one station azimuth by azimuth: its ground the file's paths, --path or one
+// ground of --conductivity or --sea; a directional station's field from --array.
+void check_contours_options(const option_texts& t, bool output_given)
+{
+    if (!t.contour)
+        throw usage_error(std::string(t.paths ? "--paths gives each azimuth's path for --contour"
+                                              : "--plot contours draws the contours of --contour") +
+                          ": give --contour V,...");
+    if (t.stations || t.survey)
+        throw usage_error(std::string(t.stations ? "--stations" : "--survey") +
+                          ": the contours are of one station");
+    if (t.paths && (t.path || t.conductivity || t.sea || t.permittivity))
+        throw usage_error(std::string(t.path           ? "--path"
+                                      : t.conductivity ? "--conductivity"
+                                      : t.sea          ? "--sea"
+                                                       : "--permittivity") +
+                          " beside --paths: the file gives each azimuth its ground");
+    if (t.paths && t.azimuth)
+        throw usage_error("--azimuth beside --paths: the file lists its azimuths");
+    if (t.distance)
+        throw usage_error("--distance goes with the ground wave's rows: the contours are found "
+                          "along each azimuth");
+    if (t.array && (t.height || t.field_1km || t.radials || t.radial_length || t.over_sea))
+        throw usage_error(std::string(t.height      ? "--height"
+                                      : t.field_1km ? "--field-1km"
+                                                    : "the ground system") +
+                          " is the one tower's: a directional station's field comes from its pattern");
+    if (t.elevation)
+        throw usage_error("--elevation: a contour is of the ground wave, the pattern's horizon field");
+    if (!t.array && (t.rms || t.q || t.augment || t.station_class))
+        throw usage_error(std::string(t.rms       ? "--rms"
+                                      : t.q       ? "--q"
+                                      : t.augment ? "--augment"
+                                                  : "--class") +
+                          " goes with a directional array: it needs --array FILE");
+    if (t.plot && std::strcmp(t.plot, "contours") != 0)
+        throw usage_error("--plot " + printable_cut(t.plot) +
+                          " with the contours of each azimuth: their exhibit is --plot contours");
+    if (t.plot && output_given)
+        throw usage_error("--plot contours writes SVG: no --format beside it");
+    if (t.plot && t.columns)
+        throw usage_error("--columns chooses the rows' columns: --plot contours writes SVG");
     if (t.output_file && !t.plot)
         throw usage_error("--output writes the chart of --plot: it needs --plot");
     if (t.output_file && !*t.output_file)
@@ -364,6 +440,8 @@ picture picture_named(const char* name)
         return picture::groundwave;
     if (std::strcmp(name, "pattern") == 0)
         return picture::pattern;
+    if (std::strcmp(name, "contours") == 0)
+        return picture::contours;
     throw not_a_plot_kind(name);
 }
 
@@ -389,6 +467,19 @@ mode mode_of(const option_texts& t, bool output_given)
     if (t.site)
         throw option_error("site", t.site,
                            "a site places the station of a map (-F geojson or kml) or of --study");
+    if (t.survey && t.array) {
+        // A directional station's proof: its survey against its pattern.
+        check_survey_options(t, output_given);
+        if (t.azimuth || t.elevation)
+            throw usage_error(std::string(t.azimuth ? "--azimuth" : "--elevation") +
+                              " with --survey: the proof compares each radial with the pattern at "
+                              "its bearing, in the horizontal plane");
+        return mode::survey;
+    }
+    if (is_contour_study(t)) {
+        check_contours_options(t, output_given);
+        return mode::contours;
+    }
     if (t.array) {
         check_array_options(t, output_given);
         return mode::array;
@@ -412,8 +503,8 @@ mode mode_of(const option_texts& t, bool output_given)
             throw option_error(
                 "field-1km", t.field_1km,
                 "the charts show Figure 8's field; only --plot groundwave takes a known field");
-        if (p != picture::groundwave &&
-            (t.distance || t.conductivity || t.permittivity || t.sea || t.contour))
+        if (p != picture::groundwave && (t.distance || t.conductivity || t.permittivity || t.sea ||
+                                         t.contour || t.path || t.mixed_path))
             throw usage_error("--plot " + printable_cut(t.plot) +
                               " draws a chart: the ground wave's options go with "
                               "--plot groundwave or the rows");
@@ -534,6 +625,34 @@ void read_judging(const option_texts& t, options& opts)
     check_judging(j);
 }
 
+// --path and --mixed-path: the grounds of a mixed path, in place of --conductivity or --sea.
+void read_path(const option_texts& t, ground_options& g)
+{
+    if (t.mixed_path && !t.path && !t.paths)
+        throw usage_error("--mixed-path is how the field crosses the grounds of --path: give --path");
+    if (!t.path)
+        return;
+    if (t.conductivity || t.sea || t.permittivity)
+        throw usage_error(std::string("--path names its own grounds: no ") +
+                          (t.conductivity ? "--conductivity"
+                           : t.sea        ? "--sea"
+                                          : "--permittivity") +
+                          " beside it");
+    const coverage::parsed_path parsed = coverage::parse_path(t.path);
+    if (parsed.error)
+        throw option_error("path", t.path,
+                           "'" + printable_cut(parsed.error->piece) + "': " + parsed.error->reason);
+    g.path = parsed.path;
+    if (t.mixed_path)
+        g.mixed_path = read_option("mixed-path", t.mixed_path, [](const char* name) {
+            if (std::strcmp(name, "equivalent") == 0)
+                return coverage::mixed_path_method::equivalent_distance;
+            if (std::strcmp(name, "millington") == 0)
+                return coverage::mixed_path_method::millington;
+            throw value_error{"not equivalent or millington"};
+        });
+}
+
 void read_ground(const option_texts& t, options& opts)
 {
     ground_options& g = opts.ground;
@@ -552,6 +671,7 @@ void read_ground(const option_texts& t, options& opts)
         g.distance = read_quantity("distance", t.distance);
     if (t.contour)
         g.contours = read_option("contour", t.contour, read_contours);
+    read_path(t, g);
 }
 
 // A directional array's options: its nominal power and frequency are one value each.
@@ -625,6 +745,9 @@ options parse_options(int argc, char** argv)
         case opt_columns: t.columns = optarg; break;
         case opt_site: t.site = optarg; break;
         case opt_study: t.study = optarg; break;
+        case opt_path: t.path = optarg; break;
+        case opt_mixed_path: t.mixed_path = optarg; break;
+        case opt_paths: t.paths = optarg; break;
         case opt_array: t.array = optarg; break;
         case opt_azimuth: t.azimuth = optarg; break;
         case opt_elevation: t.elevation = optarg; break;
@@ -644,10 +767,11 @@ options parse_options(int argc, char** argv)
     if (t.plot)
         opts.plot = opts.run == mode::survey ? picture::survey : picture_named(t.plot);
     const bool placed = opts.run == mode::map || opts.run == mode::study;
-    if (opts.run == mode::array || (placed && t.array))
+    if (t.array &&
+        (opts.run == mode::array || opts.run == mode::contours || opts.run == mode::survey || placed))
         read_array(t, opts);
-    else if (placed && t.azimuth)
-        opts.azimuth = read_quantity("azimuth", t.azimuth); // the polygons' vertices
+    else if ((opts.run == mode::contours || placed) && t.azimuth)
+        opts.azimuth = read_quantity("azimuth", t.azimuth); // a map's or study's: the polygons' vertices
     auto text = [](const char* p) { return p ? std::optional<std::string>(p) : std::nullopt; };
     opts.stations = text(t.stations);
     opts.output_file = text(t.output_file);
@@ -660,6 +784,7 @@ options parse_options(int argc, char** argv)
             throw option_error("site", t.site, reading.error);
         opts.site = reading.value;
     }
+    opts.paths_file = text(t.paths);
     if (t.columns)
         opts.columns = column_choice{read_option("columns", t.columns, read_column_names), t.columns};
     read_station(t, opts);

@@ -5,13 +5,15 @@
 // kind of run, a mode and its case in cli.cpp.
 #pragma once
 
-#include "array/augmentation.h"
 #include "antenna/station_classes.h"
+#include "array/augmentation.h"
 #include "cli/judging.h"
 #include "cli/quantity.h"
 #include "cli/row_format.h"
 #include "cli/usage_error.h"
 #include "geo/site.h"
+#include "coverage/path.h"
+#include "coverage/path_field.h"
 
 #include <optional>
 #include <string>
@@ -27,13 +29,14 @@ enum class mode {
     survey,   // fit a field survey's radials, as rows or (with --plot survey) as SVG
     map,      // one station's contours round its site, as GeoJSON or KML
     study,    // the daytime allocation check of one station against those of a file
+    contours, // a station's contours azimuth by azimuth, as rows or (--plot contours) as SVG
     array,    // a directional array's figures, fields, report or (with --plot pattern) exhibit
     help,
     version,
 };
 
 // The pictures of --plot.
-enum class picture { figure_8, figure_7, groundwave, survey, pattern };
+enum class picture { figure_8, figure_7, groundwave, survey, pattern, contours };
 
 // The map formats of -F: the station's contours as polygons on the earth.
 enum class map_format { geojson, kml };
@@ -52,9 +55,16 @@ struct ground_options {
     bool sea = false;
     std::optional<value_list> distance; // km
     std::vector<contour_value> contours;
+    // --path: the grounds from the station outward, in place of one ground; and how the field
+    // crosses their boundaries (--mixed-path).
+    std::optional<coverage::path> path;
+    coverage::mixed_path_method mixed_path = coverage::mixed_path_method::equivalent_distance;
 
     // Whether any of them was given.
-    bool any() const { return conductivity || permittivity || sea || distance || !contours.empty(); }
+    bool any() const
+    {
+        return conductivity || permittivity || sea || distance || !contours.empty() || path;
+    }
 };
 
 // The columns of --columns, by name, in the order given, with the option's text for messages.
@@ -90,6 +100,7 @@ struct options {
     std::optional<double> rms, q;
     std::vector<array::augmentation> augment;
     std::optional<antenna::station_class> station_class;
+    std::optional<std::string> paths_file; // --paths: each azimuth's path (cli/coverage_run.h)
 };
 
 // The options whose values are quantities of the table (units/quantities.h), each with its

@@ -2,6 +2,8 @@
 // in the chosen format into one line buffer, and the line handed to the sink whole.
 #include "cli/row_format.h"
 
+#include <algorithm>
+
 #include "cli/shown_text.h"
 #include "cli/text_cells.h"
 
@@ -41,6 +43,13 @@ row_writer::row_writer(format f, sink& out, std::vector<column> columns)
     }
 }
 
+void row_writer::widen(const std::string& name, std::size_t width)
+{
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i].name == name)
+            widths_[i] = std::max(widths_[i], width);
+}
+
 void row_writer::header()
 {
     if (format_ == format::json)
@@ -50,7 +59,14 @@ void row_writer::header()
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         if (i > 0)
             line += format_ == format::table ? column_gap : ",";
+        const std::size_t shown_width = printable(columns_[i].name).size();
+        const std::size_t pad =
+            format_ == format::table && widths_[i] > shown_width ? widths_[i] - shown_width : 0;
+        if (!left_aligned(columns_[i]))
+            line.append(pad, ' ');
         line += names_[i];
+        if (left_aligned(columns_[i]) && i + 1 < columns_.size())
+            line.append(pad, ' ');
     }
     line += format_ == format::table ? "\n" : "\r\n";
     out_.write(line);

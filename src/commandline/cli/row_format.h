@@ -29,6 +29,9 @@ public:
     row_writer(format f, sink& out, std::vector<column> columns = station_columns());
 
     const std::vector<column>& columns() const { return columns_; }
+    // Makes the table's column of this name at least width characters wide, header and rows, for
+    // a text column whose cells are known to be longer than its name (a mixed path's text).
+    void widen(const std::string& name, std::size_t width);
     // The header line (table and CSV; JSON has none).
     void header();
     void row(const row_sources& sources);

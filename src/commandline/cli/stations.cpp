@@ -347,6 +347,12 @@ int write_stations(const options& opts, sink& out, sink& err)
         columns_to_carry(record, where,
                          {optional.rule, optional.radials, optional.radial_length, optional.over_sea,
                           ground_at[0].index, ground_at[1].index, ground_at[2].index, field_at.index});
+    if (opts.ground.path)
+        for (const column& c : columns)
+            if (names_column(c.name, "path"))
+                throw usage_error(where + ": a '" + printable_cut(c.name) +
+                                  "' column beside --path, whose own column the rows have: rename "
+                                  "the file's");
     columns.insert(columns.end(), station_columns().begin(), station_columns().end());
     columns.insert(columns.end(), ground.columns().begin(), ground.columns().end());
     if (opts.ground_system_given || optional.name_ground_systems(header_cells)) {
@@ -357,6 +363,7 @@ int write_stations(const options& opts, sink& out, sink& err)
         columns = chosen_columns(columns, opts.columns->names, opts.columns->text);
 
     row_writer writer(f, out, columns);
+    writer.widen("path", ground.path_width());
     writer.header();
     int status = 0;
     while (!out.failed() && reader.next(record)) {

@@ -19,8 +19,9 @@
 namespace cli {
 namespace {
 
-enum file_column { distance, field, radial, bearing, file_column_count };
-const char* const column_names[file_column_count] = {"distance", "field", "radial", "bearing"};
+enum file_column { distance, field, radial, bearing, monitoring_point, file_column_count };
+const char* const column_names[file_column_count] = {"distance", "field", "radial", "bearing",
+                                                     "monitoring_point"};
 
 // Where each column stands in the header, or header.size() for an optional one not there.
 struct header_columns {
@@ -110,6 +111,19 @@ double read_field(const std::string& text)
     return value;
 }
 
+// Whether a record's radial holds a monitoring point: yes or no in the words a spreadsheet
+// writes; an empty cell is no.
+bool read_monitoring_point(const std::string& text)
+{
+    for (const char* yes : {"yes", "y", "true", "1"})
+        if (strcasecmp(text.c_str(), yes) == 0)
+            return true;
+    for (const char* no : {"", "no", "n", "false", "0"})
+        if (strcasecmp(text.c_str(), no) == 0)
+            return false;
+    throw value_error{"monitoring_point '" + printable_cut(text) + "': not yes or no"};
+}
+
 double read_bearing(const std::string& text)
 {
     const units::quantity_facts& bearing = units::facts_of(quantity::bearing);
@@ -174,7 +188,7 @@ void refuse_shared_bearings(const radials_read& read, const std::string& name)
 
 } // namespace
 
-survey_file read_survey_file(const char* path, sink& err)
+survey_file read_survey_file(const char* path, sink& err, bool for_proof)
 {
     const input_file in(path);
     if (!in.file)
@@ -214,7 +228,12 @@ survey_file read_survey_file(const char* path, sink& err)
             std::optional<double> bearing_deg;
             if (columns.has(bearing, header_cells) && !cell_at(record, columns.index[bearing]).empty())
                 bearing_deg = read_bearing(cell_at(record, columns.index[bearing]));
+            const bool monitored =
+                for_proof && columns.has(monitoring_point, header_cells) &&
+                read_monitoring_point(cell_at(record, columns.index[monitoring_point]));
             read.named(label, reader.line(), bearing_deg).points.push_back({km, mv_m});
+            if (monitored)
+                out.monitored.insert(label);
         } catch (const value_error& e) {
             err.write("varnok: " + out.name + ":" + std::to_string(reader.line()) + ": " +
                       printable(e.message) + "\n");

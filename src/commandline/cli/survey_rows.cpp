@@ -106,6 +106,7 @@ survey_row effective_row(const survey::result& r, const survey_rows_context& c)
     if (r.effective_field)
         row.effective_field_1kw = *r.effective_field / std::sqrt(c.power_kw);
     row.rule = c.rule;
+    row.proof = c.proof;
     return row;
 }
 
@@ -134,9 +135,11 @@ void write_survey_rows(const survey::result& r, const survey_rows_context& c, fo
 {
     const row_writer cells(f, out, columns);
     std::vector<survey_row> sources;
-    for (const survey::radial_result& radial : r.radials) {
+    for (std::size_t i = 0; i < r.radials.size(); ++i) {
         survey_row row;
-        row.radial = &radial;
+        row.radial = &r.radials[i];
+        if (c.proof && c.check_of_radial.at(i) >= 0)
+            row.check = &c.proof->radials.at(c.check_of_radial[i]);
         sources.push_back(row);
     }
     sources.push_back(effective_row(r, c));

@@ -16,6 +16,7 @@
 #include "antenna/station_classes.h"
 #include "cli/output.h"
 #include "cli/row_format.h"
+#include "coverage/proof.h"
 #include "survey/survey.h"
 
 namespace cli {
@@ -27,6 +28,10 @@ constexpr const char* effective_row_label = "effective";
 struct survey_rows_context {
     double power_kw; // the power kept during the measurements
     antenna::rule rule;
+    // A directional station's proof, and for each radial of the result the index of its check
+    // in it (-1 for a radial not fitted); null without --array.
+    const coverage::proof* proof = nullptr;
+    std::vector<int> check_of_radial = {};
 };
 
 // Writes the rows of r in the columns given (survey_columns(), or those --columns chose).

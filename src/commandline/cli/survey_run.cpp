@@ -3,14 +3,19 @@
 #include "cli/survey_run.h"
 
 #include "antenna/antenna.h"
+#include "antenna/station_classes.h"
 #include "cli/csv_cells.h"
+#include "cli/directional.h"
 #include "cli/exhibit_file.h"
 #include "cli/options.h"
+#include "cli/proof_rows.h"
 #include "cli/quantity.h"
 #include "cli/shown_text.h"
 #include "cli/survey_file.h"
 #include "cli/survey_rows.h"
+#include "coverage/proof.h"
 #include "groundwave/groundwave.h"
+#include "plot/array_svg.h"
 #include "plot/survey_svg.h"
 
 #include <algorithm>
@@ -145,6 +150,64 @@ int write_exhibit(const options& opts, const survey_file& file, const survey::re
     return write_exhibit_svg(opts.output_file, svg.str(), out, err);
 }
 
+// A directional station's proof of the fitted radials against its pattern (the augmented one
+// where --augment is given), with for each radial of the result the index of its check.
+struct radials_proved {
+    coverage::proof proof;
+    std::vector<int> check_of_radial;
+};
+
+radials_proved prove_radials(const survey::result& result, const survey_file& file,
+                             const directional_station& array, const options& opts)
+{
+    std::vector<coverage::measured_radial> measured;
+    radials_proved proved;
+    for (const survey::radial_result& r : result.radials) {
+        proved.check_of_radial.push_back(r.fitted ? int(measured.size()) : -1);
+        if (!r.fitted)
+            continue;
+        if (!r.bearing_deg)
+            throw usage_error(file.name + ": radial " + printable_cut(r.label) +
+                              " has no bearing: the proof compares each radial with the pattern at "
+                              "its bearing");
+        measured.push_back(
+            {r.label, *r.bearing_deg, r.fitted->field_1km, file.monitored.count(r.label) > 0});
+    }
+    const coverage::pattern pattern = [&](double azimuth) { return array.field(azimuth); };
+    if (const std::optional<std::string> why = coverage::check_radials(measured, pattern))
+        throw usage_error(file.name + ": " + printable_cut(*why));
+    // The class's minimum effective field for the nominal power, where --class names the class.
+    const double class_minimum =
+        opts.station_class
+            ? antenna::min_field(*opts.station_class, opts.judged.judged_by) * std::sqrt(array.power_kw)
+            : 0.0;
+    proved.proof = coverage::prove(measured, pattern, class_minimum);
+    return proved;
+}
+
+// The pattern with each fitted radial's measured field on its bearing.
+int write_proof_exhibit(const options& opts, const survey::result& result,
+                        const directional_station& array, const radials_proved& proved, sink& out,
+                        sink& err)
+{
+    std::vector<plot::measured_field> measured;
+    for (std::size_t i = 0; i < result.radials.size(); ++i) {
+        const int check = proved.check_of_radial[i];
+        if (check < 0)
+            continue;
+        const survey::radial_result& r = result.radials[i];
+        measured.push_back({printable_cut(r.label), *r.bearing_deg, r.fitted->field_1km,
+                            proved.proof.radials[check].within_pattern});
+    }
+    std::ostringstream svg;
+    const plot::exhibit about = exhibit_about(station_of(opts));
+    if (array.augmented)
+        plot::write_array_svg(svg, *array.augmented, measured, about);
+    else
+        plot::write_array_svg(svg, array.standard, measured, about);
+    return write_exhibit_svg(opts.output_file, svg.str(), out, err);
+}
+
 } // namespace
 
 int run_survey(const options& opts, sink& out, sink& err)
@@ -156,11 +219,16 @@ int run_survey(const options& opts, sink& out, sink& err)
     const survey::site site{freq, opts.ground.permittivity.value_or(groundwave::land_permittivity),
                             height_m(opts.height, freq)};
     const antenna::rule rule = opts.judged.judged_by;
+    const std::optional<directional_station> array = directional(opts, err);
+    std::vector<column> all = survey_columns();
+    if (array) {
+        const std::vector<column> proof = proof_columns(array->augmented.has_value());
+        all.insert(all.end(), proof.begin(), proof.end());
+    }
     const std::vector<column> columns =
-        opts.columns ? chosen_columns(survey_columns(), opts.columns->names, opts.columns->text)
-                     : survey_columns();
+        opts.columns ? chosen_columns(all, opts.columns->names, opts.columns->text) : all;
 
-    const survey_file file = read_survey_file(opts.survey->c_str(), err);
+    const survey_file file = read_survey_file(opts.survey->c_str(), err, opts.array_file.has_value());
     const survey::result result = survey::analyse(file.radials, site);
     say_what_was_left_out(result, site, file.name, err);
     int status = file.bad_records ? 1 : 0;
@@ -168,9 +236,18 @@ int run_survey(const options& opts, sink& out, sink& err)
         err.write("varnok: " + file.name + ": no radial could be fitted: no effective field\n");
         status = 1;
     }
+    survey_rows_context context{power, rule};
+    std::optional<radials_proved> proved;
+    if (array && result.effective_field) {
+        proved = prove_radials(result, file, *array, opts);
+        context.proof = &proved->proof;
+        context.check_of_radial = proved->check_of_radial;
+    }
+    if (opts.plot && proved)
+        return std::max(status, write_proof_exhibit(opts, result, *array, *proved, out, err));
     if (opts.plot)
         return std::max(status, write_exhibit(opts, file, result, site, power, rule, out, err));
-    write_survey_rows(result, survey_rows_context{power, rule}, opts.output, columns, out);
+    write_survey_rows(result, context, opts.output, columns, out);
     return status;
 }
 

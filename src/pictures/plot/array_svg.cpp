@@ -35,6 +35,7 @@ const char* const sector_colour = "#1f5fa8";
 const char* const grid_colour = "#d0d0d0";
 const char* const pattern_style = "stroke=\"#c0392b\" stroke-width=\"1.8\"";
 const char* const theoretical_style = "stroke=\"#555555\" stroke-width=\"1\" stroke-dasharray=\"2 3\"";
+const char* const measured_colour = "#000000";
 const char* const unaugmented_style = "stroke=\"#c0392b\" stroke-width=\"1.3\" stroke-dasharray=\"7 4\"";
 
 using svg::format;
@@ -47,6 +48,7 @@ struct page {
     const array::augmented_pattern* augmented; // null for the standard pattern
     double elevation_deg;
     const exhibit& about;
+    const std::vector<measured_field>* measured = nullptr; // a proof's radials, or null
 };
 
 // The pattern's fields every quarter degree round the circle, 0 to 360 inclusive.
@@ -227,8 +229,33 @@ double draw_figures(writer& w, const page& pg, const array::standard_cut& standa
     return y;
 }
 
+// The radials' measured fields at their bearings under `below`, each marked with its label; a
+// field beyond the rim is drawn at the rim.
+void draw_measured(writer& w, const polar& p, const std::vector<measured_field>& measured,
+                   const char* id, double below, int font_size)
+{
+    w.raw(format("<g id=\"%s\">\n", id));
+    for (const measured_field& m : measured) {
+        if (!(m.field_1km < below))
+            continue;
+        const double r = std::min(m.field_1km, p.outer);
+        const auto [x, y] = p.at(m.bearing_deg, r);
+        w.circle(x, y, 4,
+                 format("class=\"%s\" fill=\"%s\" stroke=\"%s\" stroke-width=\"1.4\"",
+                        m.within_pattern ? "within" : "beyond",
+                        m.within_pattern ? measured_colour : "#ffffff", measured_colour));
+        const auto [lx, ly] = p.at(m.bearing_deg, r + p.outer * 0.07);
+        w.text(lx, ly + 4, m.label,
+               format("class=\"radial\" text-anchor=\"middle\" font-size=\"%d\" stroke=\"#ffffff\" "
+                      "stroke-width=\"3\" paint-order=\"stroke\"",
+                      font_size));
+    }
+    w.raw("</g>\n");
+}
+
 // The fields under a tenth of the maximum, on a scale that shows them.
-void draw_small_fields(writer& w, const sampled& s, double title_y)
+void draw_small_fields(writer& w, const sampled& s, double title_y,
+                       const std::vector<measured_field>* measured)
 {
     const double threshold = small_field_share * s.largest;
     const double least = *std::min_element(s.field.begin(), s.field.end());
@@ -253,6 +280,9 @@ void draw_small_fields(writer& w, const sampled& s, double title_y)
     w.polyline(outline(p, s, s.theoretical), std::string("class=\"theoretical\" ") + theoretical_style);
     w.polyline(outline(p, s, s.field), std::string("class=\"pattern\" ") + pattern_style);
     w.raw("</g>\n");
+    // The weak radials, which crowd the centre of the main chart, again on the enlarged scale.
+    if (measured)
+        draw_measured(w, p, *measured, "measured-enlarged", scale.outer, 9);
     for (int b = 0; b < 360; b += 90) {
         const auto [lx, ly] = p.at(b, scale.outer * 1.12);
         w.text(lx, ly + 4, degrees_text(b), "text-anchor=\"middle\" font-size=\"9\" fill=\"#333333\"");
@@ -382,7 +412,7 @@ double draw_tables(writer& w, const page& pg, double top)
     return y;
 }
 
-void draw_legend(writer& w, bool augmented, double top)
+void draw_legend(writer& w, bool augmented, double top, bool measured)
 {
     w.raw("<g id=\"legend\">\n");
     auto entry = [&](double x, double y, const std::string& style, const std::string& name) {
@@ -391,6 +421,10 @@ void draw_legend(writer& w, bool augmented, double top)
     };
     entry(40, top, pattern_style, augmented ? "modified standard pattern" : "standard pattern");
     entry(40, top + 18, theoretical_style, "theoretical pattern");
+    if (measured) {
+        w.circle(57, top + 32, 4, format("fill=\"%s\"", measured_colour));
+        w.text(82, top + 36, "measured field at 1 km, within the pattern (hollow: beyond it)");
+    }
     if (augmented) {
         entry(330, top, unaugmented_style, "standard pattern inside an augmented sector");
         entry(330, top + 18,
@@ -411,7 +445,9 @@ bool write_page(std::ostream& out, const page& pg)
 
     const std::size_t rows = pg.standard.theoretical().towers().size() +
                              (pg.augmented ? pg.augmented->augmentations().size() + 2 : 0);
-    const double page_height = table_top + table_row * double(rows + 1) + 50;
+    // The measured fields' legend line takes a row above the table.
+    const double table_y = table_top + (pg.measured ? table_row : 0.0);
+    const double page_height = table_y + table_row * double(rows + 1) + 50;
     writer w(out, 2);
     const std::string name = pg.augmented ? "Modified Standard Pattern" : "Standard Pattern";
     const std::string title = pg.elevation_deg == 0.0
@@ -441,12 +477,14 @@ bool write_page(std::ostream& out, const page& pg)
     w.text(40, 96, format("Rings every %g mV/m", scale.step), "font-size=\"11\" fill=\"#333333\"");
     w.text(40, 110, format("%g mV/m at the rim", scale.outer), "font-size=\"11\" fill=\"#333333\"");
     w.raw("</g>\n");
-    draw_legend(w, pg.augmented != nullptr, chart_cy + chart_radius + 52);
+    if (pg.measured)
+        draw_measured(w, p, *pg.measured, "measured", HUGE_VAL, 10);
+    draw_legend(w, pg.augmented != nullptr, chart_cy + chart_radius + 52, pg.measured != nullptr);
 
     draw_figures(w, pg, standard, 90);
-    draw_small_fields(w, s, 262);
+    draw_small_fields(w, s, 262, pg.measured);
     draw_sketch(w, pg.standard.theoretical().towers());
-    draw_tables(w, pg, table_top);
+    draw_tables(w, pg, table_y);
     if (!made.empty())
         w.text(40, page_height - 14, made, "id=\"exhibit\" fill=\"#555555\"");
     w.end();
@@ -486,6 +524,18 @@ bool write_array_svg(std::ostream& out, const array::augmented_pattern& pattern,
                      const exhibit& about)
 {
     return write_page(out, page{pattern.standard(), &pattern, elevation_deg, about});
+}
+
+bool write_array_svg(std::ostream& out, const array::standard_pattern& pattern,
+                     const std::vector<measured_field>& measured, const exhibit& about)
+{
+    return write_page(out, page{pattern, nullptr, 0.0, about, &measured});
+}
+
+bool write_array_svg(std::ostream& out, const array::augmented_pattern& pattern,
+                     const std::vector<measured_field>& measured, const exhibit& about)
+{
+    return write_page(out, page{pattern.standard(), &pattern, 0.0, about, &measured});
 }
 
 } // namespace plot

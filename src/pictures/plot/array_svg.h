@@ -13,6 +13,8 @@
 #include "plot/plot.h"
 
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 namespace plot {
 
@@ -24,6 +26,21 @@ bool write_array_svg(std::ostream& out, const array::standard_pattern& pattern, 
 // The modified standard pattern, its augmentations marked.
 bool write_array_svg(std::ostream& out, const array::augmented_pattern& pattern, double elevation_deg,
                      const exhibit& about = {});
+
+// A radial's measured inverse-distance field at 1 km, drawn on the pattern at its bearing for a
+// proof of performance (47 CFR 73.151): filled inside the pattern, hollow beyond it.
+struct measured_field {
+    std::string label;
+    double bearing_deg;
+    double field_1km;
+    bool within_pattern;
+};
+
+// The pattern with the radials' measured fields on it.
+bool write_array_svg(std::ostream& out, const array::standard_pattern& pattern,
+                     const std::vector<measured_field>& measured, const exhibit& about = {});
+bool write_array_svg(std::ostream& out, const array::augmented_pattern& pattern,
+                     const std::vector<measured_field>& measured, const exhibit& about = {});
 
 // The rings of a polar scale: `step` apart out to `outer`, the least multiple of the step that
 // holds `largest`, with the step 1, 2, 2.5 or 5 times a power of ten chosen for the largest

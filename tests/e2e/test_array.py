@@ -1,0 +1,84 @@
+"""The directional array as a user runs it: the README's example of the rule's three-tower array
+gives the report it shows, an array reads from a pipe and a bad line in it writes nothing, and the
+exhibit is well-formed XML that an SVG renderer draws."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import check, check_equal, run_tests  # noqa: E402
+from test_cli import run  # noqa: E402
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+EXAMPLE = "--array towers.csv -p 5 --rms 685 --elevation 0:60:30 --azimuth 0:355:5 --class B"
+
+
+def readme_section():
+    with open(os.path.join(SOURCE, "README.md")) as f:
+        readme = f.read()
+    found = re.search(r"^## Directional arrays\n(.*?)^## ", readme, re.M | re.S)
+    check(found, "no section 'Directional arrays' in the README")
+    return found.group(1)
+
+
+def indented_blocks(text):
+    """The README's code blocks, their four blanks taken off."""
+    blocks, block = [], []
+    for line in text.split("\n") + [""]:
+        if line.startswith("    ") or (block and line == ""):
+            block.append(line[4:])
+        elif block:
+            blocks.append("\n".join(block).strip("\n") + "\n")
+            block = []
+    return [b for b in blocks if b.strip()]
+
+
+def test_the_readmes_example_gives_its_report(program):
+    section = readme_section()
+    check("`varnok %s`" % EXAMPLE in section, "the README's example command")
+    blocks = indented_blocks(section)
+    towers = next(b for b in blocks if b.startswith("tower,field_ratio"))
+    report = next(b for b in blocks if b.startswith("Directional array"))
+    shown = report.split("    ...")[0].rstrip("\n").rstrip(".").rstrip("\n") + "\n"
+    with tempfile.TemporaryDirectory() as directory:
+        with open(os.path.join(directory, "towers.csv"), "w") as f:
+            f.write(towers)
+        done = subprocess.run([program] + EXAMPLE.split(), cwd=directory, capture_output=True, text=True,
+                              timeout=60, stdin=subprocess.DEVNULL)
+    check_equal(done.returncode, 0, "exit status of the example")
+    check_equal(done.stderr, "", "the example's standard error")
+    check(done.stdout.startswith(shown), "the report begins as the README shows it:\n%s\n---\n%s"
+          % (shown, done.stdout[: len(shown) + 200]))
+
+
+def test_an_array_from_a_pipe_with_a_bad_line_writes_nothing(program):
+    towers = "field_ratio,phase,spacing,orientation,height\n1,0,0,0,90\n1,90,ninety,0,90\n1,180,180,0,90\n"
+    done = run(program, "--array", "-", "-F", "csv", stdin=towers)
+    check_equal(done.returncode, 1, "exit status with a bad line")
+    check_equal(done.stdout, "", "no row for an array with a bad line")
+    check("varnok: standard input:3: spacing 'ninety'" in done.stderr, done.stderr)
+
+
+def test_the_exhibit_is_well_formed_and_draws(program):
+    towers = "tower,field_ratio,phase,spacing,orientation,height\nW,1,0,0,0,90\nE,1,90,90,90,90\n"
+    done = run(program, "--array", "-", "--plot", "pattern", "--augment", "0:60:500", "--label", "W<&>",
+               stdin=towers, env={"SOURCE_DATE_EPOCH": "0"})
+    check_equal(done.returncode, 0, "exit status of the exhibit: " + done.stderr)
+    root = ElementTree.fromstring(done.stdout)
+    check_equal(root.tag, "{http://www.w3.org/2000/svg}svg", "the root element")
+    check("Modified Standard Pattern" in done.stdout, "the augmented exhibit's title")
+    check("1970-01-01" in done.stdout, "the date of SOURCE_DATE_EPOCH")
+    renderer = shutil.which("rsvg-convert")
+    if renderer:
+        drawn = subprocess.run([renderer, "-f", "png"], input=done.stdout.encode(), capture_output=True,
+                               timeout=60)
+        check_equal(drawn.returncode, 0, "rsvg-convert: " + drawn.stderr.decode(errors="replace"))
+        check(drawn.stdout.startswith(b"\x89PNG"), "a PNG drawn")
+
+
+if __name__ == "__main__":
+    run_tests(globals())
