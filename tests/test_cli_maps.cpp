@@ -65,7 +65,8 @@ TEST(CliMaps, AMapNeedsItsSiteItsContoursAndOneGround)
           {"-F", "kml", "--contour", "1", "--site", "34,-118"},
           {"-F", "kml", "--conductivity", "1:5:2", "--contour", "1", "--site", "34,-118"},
           {"-F", "geojson", "-f", "0.6:1.0:0.2", "--conductivity", "5", "--contour", "1", "--site",
-           "34,-118"}}) {
+           "34,-118"},
+          {"-F", "kml", "--paths", "paths.csv", "--sea", "--contour", "1", "--site", "34,-118"}}) {
         const CliRun r = run_cli(args);
         EXPECT_EQ(r.status, 2) << args.back() << " " << r.err;
         EXPECT_EQ(r.out, "");
@@ -394,6 +395,37 @@ TEST(CliMaps, AMapOrStudyIsOverOneGroundNotAPath)
         const CliRun r = run_cli(args);
         EXPECT_EQ(r.status, 2) << r.err;
         EXPECT_NE(r.err.find("over one ground"), std::string::npos) << r.err;
+    }
+}
+
+// Over the paths of --paths the map's vertex at each azimuth of the file lies where the contours'
+// rows put that azimuth's contour, each over its own path.
+TEST(CliMaps, AContourOverPathsHasTheContourRowsDistances)
+{
+    const temp_file paths("azimuth,path\n0,10:20,5\n90,\"10:40,2\"\n180,sea:30,5\n270,8\n");
+    const CliRun rows = run_cli({"-f", "1.0", "--field-1km", "282", "--paths", paths.path(), "--contour",
+                                 "0.5", "-F", "csv", "--columns", "azimuth_deg,contour_0.5_km"});
+    ASSERT_EQ(rows.status, 0) << rows.err;
+    const CliRun map = run_cli({"-f", "1.0", "--field-1km", "282", "--paths", paths.path(), "--contour",
+                                "0.5", "--site", "0,0", "-F", "geojson"});
+    ASSERT_EQ(map.status, 0) << map.err;
+    EXPECT_NE(map.out.find("\"method\":\"groundwave, paths\""), std::string::npos);
+    const std::vector<geo::site> ring = first_ring(map.out);
+    ASSERT_EQ(ring.size(), 5u);
+    const std::vector<std::string> lines = lines_of(rows.out);
+    ASSERT_EQ(lines.size(), 5u) << rows.out;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const double azimuth = std::stod(lines[i]);
+        const double km = std::stod(lines[i].substr(lines[i].find(',') + 1));
+        bool found = false;
+        for (const geo::site& vertex : ring) {
+            const geo::course c = geo::course_between({0, 0}, vertex);
+            if (std::fabs(geo::normalized_azimuth(c.azimuth_deg) - azimuth) < 1e-6) {
+                EXPECT_NEAR(c.distance_km, km, 0.001) << "azimuth " << azimuth;
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found) << "no vertex at azimuth " << azimuth;
     }
 }
 

@@ -50,7 +50,7 @@ const char help_template[] =
     "       varnok --survey FILE -f FREQ [-p POWER] [-H HEIGHT] [--permittivity E]\n"
     "              [--rule RULE] [--label TEXT] [-F FORMAT | --plot survey [-o FILE]]\n"
     "       varnok [-f FREQ] [-H HEIGHT|--field-1km F|--array FILE] [-p POWER]\n"
-    "              --site LAT,LON --conductivity S|--sea --contour V,...\n"
+    "              --site LAT,LON --conductivity S|--sea|--paths FILE --contour V,...\n"
     "              [--azimuth LIST] [--label TEXT] -F geojson|kml\n"
     "       varnok --study FILE [-f FREQ] [-H HEIGHT|--field-1km F|--array FILE]\n"
     "              [-p POWER] --site LAT,LON --conductivity S|--sea [--label TEXT]\n"

@@ -32,7 +32,8 @@ placed_station station_of_options(const options& opts, sink& err, const char* wh
             throw option_error(name, values->text(),
                                std::string("a range; ") + what + " is of one station");
     const ground_options& g = opts.ground;
-    if (!g.sea && !g.conductivity)
+    const bool over_paths = opts.paths_file.has_value(); // each azimuth its own ground
+    if (!over_paths && !g.sea && !g.conductivity)
         throw usage_error(std::string(what) +
                           " carries the contours over a ground: it needs --conductivity or --sea");
     if (g.conductivity && g.conductivity->is_range())
@@ -52,7 +53,9 @@ placed_station station_of_options(const options& opts, sink& err, const char* wh
                              opts.field_1km)
                 .field_1km;
     }
-    p.conductivity_ms_m = g.sea ? groundwave::sea_conductivity_ms_m : g.conductivity->first();
+    p.conductivity_ms_m = g.sea            ? groundwave::sea_conductivity_ms_m
+                          : g.conductivity ? g.conductivity->first()
+                                           : 0.0; // over the paths of --paths instead
     p.permittivity =
         g.sea ? groundwave::sea_permittivity : g.permittivity.value_or(groundwave::land_permittivity);
     p.site = *opts.site;
