@@ -16,6 +16,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from support import Failure, check, check_equal, make, make_environment, run, run_tests  # noqa: E402
 
 HIDDEN_PACKAGES = "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_Python3=ON"
+# What is checked is which tools the build needs, not how well it optimises: the build is made
+# unoptimised and without debugging information, in a third of the time of make run's own.
+QUICK_BUILD = "-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0"
 
 
 def is_test_tool(name):
@@ -52,7 +55,7 @@ def setup(argv, workdir):
     for tool in ("tmux", "python3"):
         check(run(["sh", "-c", "command -v " + tool], None, env=c.env).returncode != 0,
               tool + " still on the PATH of the test")
-    c.variables = {"BUILD": c.build, "JOBS": "2", "CMAKE_FLAGS": HIDDEN_PACKAGES}
+    c.variables = {"BUILD": c.build, "JOBS": "2", "CMAKE_FLAGS": HIDDEN_PACKAGES + " " + QUICK_BUILD}
     return c
 
 
