@@ -641,7 +641,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--freq"}, "option '--freq' needs a value"},
         UsageCase{{"-H"}, "option '--height' needs a value"},
         UsageCase{{"1.0"}, "unexpected argument '1.0'"},
-        UsageCase{{"--format", "xml"}, "--format xml: not table, csv or json"},
+        UsageCase{{"--format", "xml"}, "--format xml: not table, csv, json, geojson or kml"},
         UsageCase{{"-f", "2"}, "--freq 2: 2 MHz is outside 0.54 to 1.70 MHz"},
         UsageCase{{"--freq=1.7:0.54:0.01"},
                   "--freq 1.7:0.54:0.01: START is above STOP; a range runs upward"},

@@ -108,7 +108,7 @@ TEST(Conventions, MessagesNeverCopyControlsOrFloodTheLine)
         {{"-f", "1\x1b[2J"}, "--freq 1\\x1B[2J: unknown unit '\\x1B[2J' (MHz or kHz)"},
         {{"--format", "\x9b"
                       "0m"},
-         "--format \\x9B0m: not table, csv or json"},
+         "--format \\x9B0m: not table, csv, json, geojson or kml"},
         {{"--plot", "fig\r9"}, "--plot fig\\x0D9: not fig8, fig7, groundwave, survey, pattern or contours"},
         {{"\x1b[2J"}, "unexpected argument '\\x1B[2J'"},
         {{"--\x1b[2J"}, "unknown option '--\\x1B[2J'"},

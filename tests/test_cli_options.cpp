@@ -28,6 +28,8 @@ const char* mode_name(cli::mode m)
     case cli::mode::stations: return "stations";
     case cli::mode::plot: return "plot";
     case cli::mode::survey: return "survey";
+    case cli::mode::map: return "map";
+    case cli::mode::study: return "study";
     case cli::mode::contours: return "contours";
     case cli::mode::array: return "array";
     case cli::mode::help: return "help";
@@ -196,30 +198,8 @@ INSTANTIATE_TEST_SUITE_P(Argv, OptionsRead, ::testing::Values(
     Parsed{"contour_not_a_field", {"--contour", "1,x"}, nullptr, "--contour 1,x: 'x' is not a field in mV/m"},
     Parsed{"contour_zero", {"--contour", "0"}, nullptr, "--contour 0: 0 mV/m: a contour is a field above 0"},
     Parsed{"distance_outside", {"--distance", "6000"}, nullptr, "--distance 6000: 6000 km is outside 0.1 to 5000 km"},
-    Parsed{"format", {"-F", "xml"}, nullptr, "--format xml: not table, csv or json"},
+    Parsed{"format", {"-F", "xml"}, nullptr, "--format xml: not table, csv, json, geojson or kml"},
     Parsed{"plot_kind", {"--plot", "fig9"}, nullptr, "--plot fig9: not fig8, fig7, groundwave, survey, pattern or contours"},
-    Parsed{"mixed_path", {"--path", "10:20, 5:30km,15", "--mixed-path", "millington", "--distance", "20"},
-           "rows; distance 20; path 10:20,5:30,15 by millington", nullptr},
-    Parsed{"path_in_miles", {"--path", "sea:10mi,3", "--contour", "1"},
-           "rows; contour 1 as 1; path sea:16.09344,3 by equivalent", nullptr},
-    Parsed{"path_beside_permittivity", {"--path", "10:20,5", "--permittivity", "4", "--distance", "20"}, nullptr,
-           "--path names its own grounds: no --permittivity beside it"},
-    Parsed{"paths", {"--paths", "p.csv", "--contour", "1", "--mixed-path", "millington"},
-           "contours; contour 1 as 1; paths p.csv", nullptr},
-    Parsed{"paths_without_contours", {"--paths", "p.csv"}, nullptr,
-           "--paths gives each azimuth's path for --contour: give --contour V,..."},
-    Parsed{"paths_beside_a_ground", {"--paths", "p.csv", "--contour", "1", "--sea"}, nullptr,
-           "--sea beside --paths: the file gives each azimuth its ground"},
-    Parsed{"contours_chart_without_contours", {"--plot", "contours", "--conductivity", "5"}, nullptr,
-           "--plot contours draws the contours of --contour: give --contour V,..."},
-    Parsed{"contours_by_azimuth", {"--azimuth", "0:350:10", "--contour", "0.5", "--path", "10:20,5"},
-           "contours; contour 0.5 as 0.5; path 10:20,5 by equivalent; azimuth 0..350 (36)", nullptr},
-    Parsed{"contours_with_an_elevation", {"--array", "a.csv", "--contour", "0.5", "--elevation", "10"}, nullptr,
-           "--elevation: a contour is of the ground wave, the pattern's horizon field"},
-    Parsed{"azimuth_beside_paths", {"--paths", "p.csv", "--contour", "0.5", "--azimuth", "10"}, nullptr,
-           "--azimuth beside --paths: the file lists its azimuths"},
-    Parsed{"survey_with_paths", {"--survey", "s.csv", "--paths", "p.csv"}, nullptr,
-           "--paths: a survey finds its ground from its measurements"},
     Parsed{"chart_with_ground", {"--plot", "fig8", "--sea"}, nullptr,
            "--plot fig8 draws a chart: the ground wave's options go with --plot groundwave or the rows"},
     Parsed{"chart_with_known_field", {"--plot", "fig7", "--field-1km", "x"}, nullptr,

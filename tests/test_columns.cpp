@@ -2,6 +2,7 @@
 // and the manual page's list of columns held to the table.
 #include "cli/array_rows.h"
 #include "cli/columns.h"
+#include "cli/study_run.h"
 #include "cli/survey_rows.h"
 #include "cli/usage_error.h"
 #include "support/cli_run.h"
@@ -185,6 +186,7 @@ TEST(Columns, TheManualPageListsEachColumn)
     ASSERT_FALSE(listed.empty());
     std::vector<cli::column> all = every_column();
     all.insert(all.end(), cli::survey_columns().begin(), cli::survey_columns().end());
+    all.insert(all.end(), cli::study_columns().begin(), cli::study_columns().end());
     const std::vector<cli::column> array = cli::every_array_column();
     all.insert(all.end(), array.begin(), array.end());
     for (const cli::column& c : all)

@@ -170,8 +170,10 @@ def complete(c, *words, cwd=None):
 def test_completion_loads_in_bash_and_completes_options_and_their_words(c):
     cases = [
         (("--fo",), ["--format"]),
-        (("--format", ""), ["table", "csv", "json"]),
-        (("--format", "="), ["table", "csv", "json"]),  # --format= as bash splits it
+        (("--format", ""), ["table", "csv", "json", "geojson", "kml"]),
+        (("--format", "="), ["table", "csv", "json", "geojson", "kml"]),  # --format= as bash splits it
+        (("-F", "k"), ["kml"]),
+        (("--site", "34"), []),
         (("-F", "c"), ["csv"]),
         (("--plot", ""), ["fig8", "fig7", "groundwave", "survey", "pattern", "contours"]),
         (("--class", ""), ["A", "B", "C", "D"]),
@@ -202,6 +204,7 @@ def test_completion_offers_file_names_for_stations_and_output(c):
     check_equal(sorted(complete(c, "--stations", "", cwd=here)),
                 ["-", "reports", "towers.csv", "two words.csv"], "--stations (or - for standard input)")
     check_equal(complete(c, "-o", "rep", cwd=here), ["reports"], "-o rep")
+    check_equal(complete(c, "--study", "t", cwd=here), ["towers.csv", "two words.csv"], "--study t")
     check_equal(sorted(complete(c, "--survey", "", cwd=here)),
                 ["-", "reports", "towers.csv", "two words.csv"], "--survey (or - for standard input)")
 

@@ -31,6 +31,7 @@ struct proof;
 namespace cli {
 
 struct judging;
+struct study_row;
 struct array_row;
 
 // The groups of the one-station report, in its order.
@@ -41,6 +42,7 @@ enum class column_group {
     station_class, // a class's minimums and verdicts
     ground_system, // the ground system that corrected the field
     survey,        // a survey's rows
+    study,         // the daytime allocation study's rows
     array,         // a directional array's rows
 };
 
@@ -100,6 +102,7 @@ struct row_sources {
     const judging* system = nullptr;                  // the ground system, where the rows name it
     const std::vector<std::string>* record = nullptr; // a stations file's record, for carried cells
     const survey_row* survey = nullptr;
+    const study_row* study = nullptr;
     const coverage::azimuth_contours* azimuth = nullptr; // a contour study's azimuth
     const array_row* array = nullptr; // cli/array_rows.h
 };

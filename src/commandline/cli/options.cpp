@@ -31,6 +31,8 @@ struct option_texts {
     const char *contour = nullptr, *field_1km = nullptr;
     const char *rule = nullptr, *radials = nullptr, *radial_length = nullptr;
     const char *label = nullptr, *survey = nullptr, *columns = nullptr;
+    const char *site = nullptr, *study = nullptr;
+    bool map = false; // -F geojson or kml
     const char *path = nullptr, *mixed_path = nullptr, *paths = nullptr;
     const char *array = nullptr, *azimuth = nullptr, *elevation = nullptr, *rms = nullptr;
     const char *q = nullptr, *augment = nullptr, *station_class = nullptr;
@@ -83,6 +85,8 @@ enum : int {
     opt_label,
     opt_survey,
     opt_columns,
+    opt_site,
+    opt_study,
     opt_path,
     opt_mixed_path,
     opt_paths,
@@ -120,6 +124,8 @@ const struct option long_options[] = {
     {"label", required_argument, nullptr, opt_label},
     {"survey", required_argument, nullptr, opt_survey},
     {"columns", required_argument, nullptr, opt_columns},
+    {"site", required_argument, nullptr, opt_site},
+    {"study", required_argument, nullptr, opt_study},
     {"path", required_argument, nullptr, opt_path},
     {"mixed-path", required_argument, nullptr, opt_mixed_path},
     {"paths", required_argument, nullptr, opt_paths},
@@ -171,7 +177,98 @@ format format_named(const char* name)
         return format::csv;
     if (std::strcmp(name, "json") == 0)
         return format::json;
-    throw usage_error("--format " + printable_cut(name) + ": not table, csv or json");
+    throw usage_error("--format " + printable_cut(name) + ": not table, csv, json, geojson or kml");
+}
+
+// The map format -F names, or none for the rows' formats.
+std::optional<map_format> map_format_named(const char* name)
+{
+    if (std::strcmp(name, "geojson") == 0)
+        return map_format::geojson;
+    if (std::strcmp(name, "kml") == 0)
+        return map_format::kml;
+    return std::nullopt;
+}
+
+// The one station of a map or a study: a tower's (-H or --field-1km, its ground system) or a
+// directional array's (--array, its pattern's options), its polygons at the azimuths of --azimuth.
+void check_placed_station_options(const option_texts& t, const char* run)
+{
+    if (t.array && (t.height || t.field_1km))
+        throw usage_error(std::string(t.height ? "--height" : "--field-1km") +
+                          " is the one tower's: a directional station's field comes from its pattern");
+    if (t.array && (t.radials || t.radial_length || t.over_sea))
+        throw usage_error(std::string(t.radials         ? "--radials"
+                                      : t.radial_length ? "--radial-length"
+                                                        : "--over-sea") +
+                          " corrects the one tower's Figure 8 field: not with --array");
+    if (t.elevation)
+        throw usage_error(std::string("--elevation: ") + run + " is of the ground wave, at the horizon");
+    if (t.station_class)
+        throw usage_error(std::string("--class judges an array's RMS: ") + run +
+                          " gives no verdict on it");
+    if (t.path || (t.paths && std::strcmp(run, "a map") != 0) || (t.mixed_path && !t.paths))
+        throw usage_error(std::string(t.path    ? "--path"
+                                      : t.paths ? "--paths"
+                                                : "--mixed-path") +
+                          ": " + run +
+                          " carries its contours over one ground (--conductivity or --sea)" +
+                          (std::strcmp(run, "a map") == 0 ? " or the paths of --paths" : ""));
+    if (t.paths && (t.conductivity || t.sea || t.permittivity || t.azimuth))
+        throw usage_error(std::string(t.conductivity   ? "--conductivity"
+                                      : t.sea          ? "--sea"
+                                      : t.permittivity ? "--permittivity"
+                                                       : "--azimuth") +
+                          " beside --paths: the file gives each azimuth and its ground");
+    const std::pair<const char*, const char*> pattern_options[] = {{"rms", t.rms},
+                                                                   {"q", t.q},
+                                                                   {"augment", t.augment}};
+    for (auto [name, text] : pattern_options)
+        if (text && !t.array)
+            throw usage_error(std::string("--") + name +
+                              " goes with a directional array: it needs --array FILE");
+}
+
+// --study FILE: the rows of one proposed station against the stations of a file.
+void check_study_options(const option_texts& t)
+{
+    if (t.stations || t.survey || t.plot)
+        throw usage_error(std::string("--study and ") +
+                          (t.stations ? "--stations"
+                           : t.survey ? "--survey"
+                                      : "--plot") +
+                          ": one at a time");
+    if (t.map)
+        throw usage_error(
+            "--study writes rows (table, csv or json): a map is of one station's contours");
+    if (t.distance || t.contour)
+        throw usage_error(std::string(t.distance ? "--distance" : "--contour") +
+                          ": the study takes the contours the rule's table names");
+    if (t.output_file)
+        throw usage_error("--output writes the chart of --plot: a study's rows go to standard output");
+    if (!t.site)
+        throw usage_error("--study needs the proposed station's --site");
+    check_placed_station_options(t, "a study");
+}
+
+// -F geojson or kml: one station's contours round its site.
+void check_map_options(const option_texts& t)
+{
+    if (t.stations || t.survey || t.plot)
+        throw usage_error(std::string("-F geojson and kml map one station: no ") +
+                          (t.stations ? "--stations"
+                           : t.survey ? "--survey"
+                                      : "--plot") +
+                          " beside them");
+    if (t.columns)
+        throw usage_error("--columns chooses the rows' columns: a map has none");
+    if (t.distance)
+        throw usage_error("--distance goes with the rows: a map draws the contours of --contour");
+    if (!t.site)
+        throw usage_error("-F geojson and kml need the station's --site");
+    if (!t.contour)
+        throw usage_error("-F geojson and kml need the --contour values to draw");
+    check_placed_station_options(t, "a map");
 }
 
 // The message for what getopt_long could not take: an option it does not know (or an ambiguous
@@ -364,6 +461,19 @@ mode mode_of(const option_texts& t, bool output_given)
         return mode::version;
     if (t.plot && !is_plot_kind(t.plot))
         throw not_a_plot_kind(t.plot);
+    if (t.study) {
+        check_study_options(t);
+        return mode::study;
+    }
+    if (t.map) {
+        check_map_options(t);
+        if (t.output_file)
+            throw usage_error("--output writes the chart of --plot: a map goes to standard output");
+        return mode::map;
+    }
+    if (t.site)
+        throw option_error("site", t.site,
+                           "a site places the station of a map (-F geojson or kml) or of --study");
     if (t.survey && t.array) {
         // A directional station's proof: its survey against its pattern.
         check_survey_options(t, output_given);
@@ -613,7 +723,13 @@ options parse_options(int argc, char** argv)
         case 'f': t.freq = optarg; break;
         case 'H': t.height = optarg; break;
         case 'p': t.power = optarg; break;
-        case 'F': opts.output = format_named(optarg), opts.output_given = true; break;
+        case 'F':
+            opts.map = map_format_named(optarg);
+            t.map = opts.map.has_value();
+            if (!t.map)
+                opts.output = format_named(optarg);
+            opts.output_given = true;
+            break;
         case opt_stations: t.stations = optarg; break;
         case 'h':
         case opt_help: t.help = true; break;
@@ -634,6 +750,8 @@ options parse_options(int argc, char** argv)
         case opt_label: t.label = optarg; break;
         case opt_survey: t.survey = optarg; break;
         case opt_columns: t.columns = optarg; break;
+        case opt_site: t.site = optarg; break;
+        case opt_study: t.study = optarg; break;
         case opt_path: t.path = optarg; break;
         case opt_mixed_path: t.mixed_path = optarg; break;
         case opt_paths: t.paths = optarg; break;
@@ -655,15 +773,24 @@ options parse_options(int argc, char** argv)
         return opts;
     if (t.plot)
         opts.plot = opts.run == mode::survey ? picture::survey : picture_named(t.plot);
-    if (t.array && (opts.run == mode::array || opts.run == mode::contours || opts.run == mode::survey))
+    const bool placed = opts.run == mode::map || opts.run == mode::study;
+    if (t.array &&
+        (opts.run == mode::array || opts.run == mode::contours || opts.run == mode::survey || placed))
         read_array(t, opts);
-    else if (opts.run == mode::contours && t.azimuth)
-        opts.azimuth = read_quantity("azimuth", t.azimuth);
+    else if ((opts.run == mode::contours || placed) && t.azimuth)
+        opts.azimuth = read_quantity("azimuth", t.azimuth); // a map's or study's: the polygons' vertices
     auto text = [](const char* p) { return p ? std::optional<std::string>(p) : std::nullopt; };
     opts.stations = text(t.stations);
     opts.output_file = text(t.output_file);
     opts.label = text(t.label);
     opts.survey = text(t.survey);
+    opts.study = text(t.study);
+    if (t.site) {
+        const geo::site_reading reading = geo::read_site(t.site);
+        if (!reading.value)
+            throw option_error("site", t.site, reading.error);
+        opts.site = reading.value;
+    }
     opts.paths_file = text(t.paths);
     if (t.columns)
         opts.columns = column_choice{read_option("columns", t.columns, read_column_names), t.columns};

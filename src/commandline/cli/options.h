@@ -11,6 +11,7 @@
 #include "cli/quantity.h"
 #include "cli/row_format.h"
 #include "cli/usage_error.h"
+#include "geo/site.h"
 #include "coverage/path.h"
 #include "coverage/path_field.h"
 
@@ -26,6 +27,8 @@ enum class mode {
     stations, // evaluate the stations of a file
     plot,     // draw a chart for one station as SVG
     survey,   // fit a field survey's radials, as rows or (with --plot survey) as SVG
+    map,      // one station's contours round its site, as GeoJSON or KML
+    study,    // the daytime allocation check of one station against those of a file
     contours, // a station's contours azimuth by azimuth, as rows or (--plot contours) as SVG
     array,    // a directional array's figures, fields, report or (with --plot pattern) exhibit
     help,
@@ -34,6 +37,9 @@ enum class mode {
 
 // The pictures of --plot.
 enum class picture { figure_8, figure_7, groundwave, survey, pattern, contours };
+
+// The map formats of -F: the station's contours as polygons on the earth.
+enum class map_format { geojson, kml };
 
 // A field of --contour, with its text as typed, which names its column.
 struct contour_value {
@@ -83,6 +89,9 @@ struct options {
     std::optional<std::string> label;     // --label: the station's name in the report and the SVG
     std::optional<std::string> survey;    // --survey: the file of measurements, or "-"
     std::optional<column_choice> columns; // --columns: only these, in this order
+    std::optional<map_format> map;        // -F geojson or kml: the station's contours, not rows
+    std::optional<geo::site> site;        // --site: the station's place on the earth
+    std::optional<std::string> study;     // --study: the stations to check against
     // A directional array (cli/directional.h): its file, the azimuths (degrees true) and
     // elevations (degrees) asked, its theoretical RMS or a Q at the horizon given (mV/m at 1 km),
     // its augmentations, and the class whose minimum RMS it is judged by.

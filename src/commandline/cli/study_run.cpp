@@ -1,0 +1,370 @@
+// The study: the proposed station's polygons made once per contour value, each station of the
+// file read, its contours made and judged against them pair by pair.
+#include "cli/study_run.h"
+
+#include "allocation/daytime.h"
+#include "antenna/station_classes.h"
+#include "cli/array_options.h"
+#include "cli/csv_cells.h"
+#include "cli/csv_reader.h"
+#include "cli/known_field.h"
+#include "cli/placed_station.h"
+#include "cli/quantity.h"
+#include "cli/row_format.h"
+#include "cli/shown_text.h"
+#include "cli/sweep.h"
+#include "geo/geodesic.h"
+#include "geo/polygon.h"
+#include "groundwave/groundwave.h"
+
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace cli {
+namespace {
+
+using units::quantity;
+
+// Distances to ten metres and areas to a tenth of a km^2 in the table: far finer than a contour's
+// distance can be known, and enough to see a margin's sign.
+constexpr const char* metres_ten = "%.2f";
+constexpr const char* tenth = "%.1f";
+
+const study_row& st(const row_sources& s) { return *s.study; }
+
+cell flag_cell(const std::optional<bool>& v)
+{
+    cell c = verdict_cell(v.value_or(false));
+    c.kind = cell_kind::flag;
+    c.present = v.has_value();
+    return c;
+}
+
+// clang-format off
+const column_spec study_table[] = {
+    {"station", column_family::single, std::nullopt, "", cell_kind::text, nullptr, column_group::study, nullptr,
+     [](const row_sources& s, int) { return text_cell(st(s).station); }},
+    {"other", column_family::single, std::nullopt, "", cell_kind::text, nullptr, column_group::study, nullptr,
+     [](const row_sources& s, int) { return text_cell(st(s).other); }},
+    {"separation_khz", column_family::single, std::nullopt, "kHz", cell_kind::count, nullptr, column_group::study, nullptr,
+     [](const row_sources& s, int) { return count_cell(st(s).separation_khz); }},
+    {"distance_km", column_family::single, quantity::distance, "km", cell_kind::number, metres_ten, column_group::study, nullptr,
+     [](const row_sources& s, int) { return number_cell(st(s).distance_km); }},
+    {"station_contour_mv_m", column_family::single, quantity::contour, "mV/m", cell_kind::number, "%g", column_group::study, nullptr,
+     [](const row_sources& s, int) { return number_cell(st(s).station_contour_mv_m); }},
+    {"other_contour_mv_m", column_family::single, quantity::contour, "mV/m", cell_kind::number, "%g", column_group::study, nullptr,
+     [](const row_sources& s, int) { return number_cell(st(s).other_contour_mv_m); }},
+    {"station_contour_km", column_family::single, quantity::distance, "km", cell_kind::number, metres_ten, column_group::study, nullptr,
+     [](const row_sources& s, int) { return number_cell(st(s).station_contour_km); }},
+    {"other_contour_km", column_family::single, quantity::distance, "km", cell_kind::number, metres_ten, column_group::study, nullptr,
+     [](const row_sources& s, int) { return number_cell(st(s).other_contour_km); }},
+    {"margin_km", column_family::single, quantity::distance, "km", cell_kind::number, metres_ten, column_group::study, nullptr,
+     [](const row_sources& s, int) { return number_cell(st(s).margin_km); }},
+    {"overlap", column_family::single, std::nullopt, "", cell_kind::flag, nullptr, column_group::study, nullptr,
+     [](const row_sources& s, int) { return flag_cell(st(s).overlap); }},
+    {"overlap_km2", column_family::single, std::nullopt, "km2", cell_kind::number, tenth, column_group::study, nullptr,
+     [](const row_sources& s, int) { return number_cell(st(s).overlap_km2); }},
+};
+// clang-format on
+
+// The columns of the study's file, where they stand in its header (header.size() where absent).
+struct study_header {
+    std::size_t station, site, freq, station_class, power, height, field_1km, conductivity, permittivity,
+        array;
+    std::size_t cells;
+};
+
+std::size_t column_at(const std::vector<std::string>& header, const std::string& where, const char* name)
+{
+    std::size_t at = header.size();
+    for (std::size_t i = 0; i < header.size(); ++i)
+        if (names_column(header[i], name)) {
+            if (at != header.size())
+                throw usage_error(where + ": two '" + name + "' columns in the header");
+            at = i;
+        }
+    return at;
+}
+
+study_header read_header(const std::vector<std::string>& header, const std::string& where)
+{
+    auto at = [&](const char* name) { return column_at(header, where, name); };
+    const study_header h{at("station"),      at("site"),   at("freq"),      at("class"),
+                         at("power"),        at("height"), at("field_1km"), at("conductivity"),
+                         at("permittivity"), at("array"),  header.size()};
+    for (auto [index, name] : {std::pair{h.station, "station"},
+                               {h.site, "site"},
+                               {h.freq, "freq"},
+                               {h.station_class, "class"},
+                               {h.power, "power"}})
+        if (index == h.cells)
+            throw usage_error(where + ": no '" + name +
+                              "' column (a study needs station, site, freq, class, "
+                              "power, height or field_1km, and conductivity)");
+    if (h.height == h.cells && h.field_1km == h.cells && h.array == h.cells)
+        throw usage_error(where + ": no 'height', 'field_1km' or 'array' column: a station's field "
+                                  "comes from one");
+    if (h.conductivity == h.cells)
+        throw usage_error(
+            where + ": no 'conductivity' column: a station's contours are carried over its ground");
+    if (at("path") != h.cells)
+        throw usage_error(where + ": a 'path' column: the study reads one conductivity per station");
+    return h;
+}
+
+std::string cell_at(const std::vector<std::string>& record, std::size_t index)
+{
+    return index < record.size() ? trimmed(record[index]) : std::string();
+}
+
+// One value of a quantity from a cell; throws value_error naming the column.
+std::optional<double> single_value(const std::vector<std::string>& record, std::size_t index,
+                                   const char* name, quantity q, value_list* as_read = nullptr)
+{
+    const std::string text = cell_at(record, index);
+    if (text.empty())
+        return std::nullopt;
+    try {
+        if (text.find('\0') != std::string::npos)
+            throw value_error{"a NUL byte in the cell"};
+        const value_list v = read_values(q, text.c_str());
+        if (v.is_range())
+            throw value_error{"one station per line, not a range"};
+        if (as_read)
+            *as_read = v;
+        return v.first();
+    } catch (const value_error& e) {
+        throw value_error{std::string(name) + " '" + printable_cut(text) + "': " + e.message};
+    }
+}
+
+double required_value(const std::vector<std::string>& record, std::size_t index, const char* name,
+                      quantity q, value_list* as_read = nullptr)
+{
+    const std::optional<double> v = single_value(record, index, name, q, as_read);
+    if (!v)
+        throw value_error{std::string("no ") + name + " value"};
+    return *v;
+}
+
+// The class of a cell, as --class reads it: A, B, C or D (B/D too).
+antenna::station_class class_of_cell(const std::string& text)
+{
+    if (text.empty())
+        throw value_error{"no class value"};
+    try {
+        return read_station_class(text.c_str());
+    } catch (const value_error& e) {
+        throw value_error{"class '" + printable_cut(text) + "': " + e.message};
+    }
+}
+
+// A station of the file, evaluated, and its class.
+struct study_station : placed_station {
+    antenna::station_class station_class = antenna::class_bd;
+};
+
+// Where a study's array file stands: beside the study file, unless its name is absolute.
+std::string beside(const std::string& study_path, const std::string& name)
+{
+    const std::size_t slash = study_path.rfind('/');
+    if (name.front() == '/' || slash == std::string::npos || study_path == "-")
+        return name;
+    return study_path.substr(0, slash + 1) + name;
+}
+
+// A station of the file with an array: its towers' file beside the study, sized from its power.
+std::optional<directional_station> directional_of(const std::string& array_name,
+                                                  const std::string& study_path,
+                                                  const std::string& freq_text,
+                                                  const std::string& power_text, sink& err)
+{
+    options o;
+    o.array_file = beside(study_path, array_name);
+    o.freq = read_values(quantity::freq, freq_text.c_str());
+    o.power = read_values(quantity::power, power_text.c_str());
+    try {
+        return directional(o, err);
+    } catch (const bad_input& e) {
+        throw value_error{"array '" + printable_cut(array_name) + "': " + e.what()};
+    } catch (const usage_error& e) {
+        throw value_error{"array '" + printable_cut(array_name) + "': " + e.what()};
+    }
+}
+
+study_station read_station(const std::vector<std::string>& record, const study_header& h,
+                           antenna::rule r, const std::string& study_path, sink& err)
+{
+    study_station s;
+    s.label = cell_at(record, h.station);
+    s.azimuths = geo::every_degree();
+    if (s.label.empty())
+        throw value_error{"no station name"};
+    const std::string site_text = cell_at(record, h.site);
+    const geo::site_reading site = geo::read_site(site_text);
+    if (!site.value)
+        throw value_error{"site '" + printable_cut(site_text) +
+                          "': " + (site_text.empty() ? "no site" : site.error)};
+    s.site = *site.value;
+    s.freq_mhz = required_value(record, h.freq, "freq", quantity::freq);
+    s.station_class = class_of_cell(cell_at(record, h.station_class));
+    const double power = required_value(record, h.power, "power", quantity::power);
+    const std::optional<double> known = single_value(record, h.field_1km, "field_1km", quantity::field);
+    const std::string array_name = cell_at(record, h.array);
+    if (!array_name.empty()) {
+        if (known || !cell_at(record, h.height).empty())
+            throw value_error{
+                "an array's field comes from its pattern: no height or field_1km beside it"};
+        s.directional = directional_of(array_name, study_path, cell_at(record, h.freq),
+                                       cell_at(record, h.power), err);
+    } else if (known) {
+        s.field_1km = *known;
+    } else {
+        value_list height;
+        required_value(record, h.height, "height", quantity::height, &height);
+        try {
+            check_height(height, s.freq_mhz, s.freq_mhz);
+        } catch (const value_error& e) {
+            throw value_error{"height '" + printable_cut(cell_at(record, h.height)) + "': " + e.message};
+        }
+        // A station of the file is taken with the standard ground system: no correction.
+        s.field_1km =
+            evaluate_station(s.freq_mhz, typed_height(height.first(), height.unit(), s.freq_mhz), power,
+                             r, 0.0, std::nullopt)
+                .field_1km;
+    }
+    s.conductivity_ms_m = required_value(record, h.conductivity, "conductivity", quantity::conductivity);
+    s.permittivity = single_value(record, h.permittivity, "permittivity", quantity::permittivity)
+                         .value_or(groundwave::land_permittivity);
+    return s;
+}
+
+// A station's contours as polygons, each made once; empty for a contour the ground wave cannot
+// place.
+class contour_polygons {
+public:
+    explicit contour_polygons(const placed_station& station)
+        : station_(station), ground_(station.freq_mhz, station.conductivity_ms_m, station.permittivity)
+    {
+    }
+    const std::optional<geo::contour_polygon>& of(double mv_m)
+    {
+        auto found = made_.find(mv_m);
+        if (found == made_.end())
+            found = made_.emplace(mv_m, contour_of(station_, ground_, mv_m)).first;
+        return found->second;
+    }
+
+private:
+    const placed_station& station_;
+    groundwave::ground ground_;
+    std::map<double, std::optional<geo::contour_polygon>> made_;
+};
+
+} // namespace
+
+const std::vector<column>& study_columns()
+{
+    static const std::vector<column> columns = [] {
+        std::vector<column> all;
+        for (const column_spec& spec : study_table)
+            all.push_back(column{&spec, 0, spec.name});
+        return all;
+    }();
+    return columns;
+}
+
+int run_study(const options& opts, sink& out, sink& err)
+{
+    const placed_station proposed = station_of_options(opts, err, "a study", "proposed");
+    const char* path = opts.study->c_str();
+    const input_file in(path);
+    if (!in.file)
+        throw usage_error("--study " + printable_cut(path) + ": " + std::strerror(errno));
+    const std::string name = in.is_standard_input() ? "standard input" : printable_cut(path);
+    csv_reader reader(in.file);
+    std::vector<std::string> record;
+    if (!reader.next(record)) {
+        if (reader.read_error())
+            throw usage_error("--study " + printable_cut(path) + ": " +
+                              std::strerror(reader.read_error()));
+        throw usage_error(name +
+                          ": no header line (it needs the columns station, site, freq, class, power, "
+                          "height or field_1km, and conductivity)");
+    }
+    if (reader.malformed())
+        throw usage_error(name + ":" + std::to_string(reader.line()) +
+                          ": the header: " + reader.malformed());
+    const study_header header = read_header(record, name + ":" + std::to_string(reader.line()));
+
+    std::vector<column> columns = study_columns();
+    if (opts.columns)
+        columns = chosen_columns(columns, opts.columns->names, opts.columns->text);
+    row_writer writer(opts.output, out, columns);
+    writer.header();
+
+    contour_polygons proposed_contours(proposed);
+    int status = 0;
+    auto report = [&](const std::string& what) {
+        err.write("varnok: " + name + ":" + std::to_string(reader.line()) + ": " + printable(what) +
+                  "\n");
+        status = 1;
+    };
+    while (!out.failed() && reader.next(record)) {
+        try {
+            check_record(reader, record, header.cells);
+            const study_station other =
+                read_station(record, header, opts.judged.judged_by, *opts.study, err);
+            const int separation = allocation::separation_khz(proposed.freq_mhz, other.freq_mhz);
+            const std::vector<allocation::contour_pair> pairs =
+                allocation::pairs(separation, other.station_class);
+            if (pairs.empty())
+                continue;
+            contour_polygons other_contours(other);
+            for (const allocation::contour_pair& pair : pairs) {
+                study_row row;
+                row.station = proposed.label;
+                row.other = other.label;
+                row.separation_khz = separation < 0 ? -separation : separation;
+                row.distance_km = geo::course_between(proposed.site, other.site).distance_km;
+                row.station_contour_mv_m = pair.proposed_mv_m;
+                row.other_contour_mv_m = pair.other_mv_m;
+                const std::optional<geo::contour_polygon>& mine =
+                    proposed_contours.of(pair.proposed_mv_m);
+                const std::optional<geo::contour_polygon>& theirs = other_contours.of(pair.other_mv_m);
+                if (mine && theirs) {
+                    const allocation::pair_judgement j = allocation::judge(*mine, *theirs);
+                    row.station_contour_km = j.proposed_contour_km;
+                    row.other_contour_km = j.other_contour_km;
+                    row.margin_km = j.margin_km;
+                    row.overlap = j.overlap;
+                    row.overlap_km2 = j.overlap_km2;
+                } else {
+                    report("the " + shortest(mine ? pair.other_mv_m : pair.proposed_mv_m) +
+                           " mV/m contour of " + (mine ? other.label : proposed.label) +
+                           " lies beyond " + shortest(groundwave::max_distance_km) +
+                           " km: the pair is not judged");
+                }
+                row_sources sources;
+                sources.study = &row;
+                writer.row(sources);
+            }
+        } catch (const value_error& e) {
+            report(e.message);
+        }
+    }
+    if (reader.read_error()) {
+        err.write("varnok: " + name + ": " + std::strerror(reader.read_error()) + "\n");
+        status = 1;
+    }
+    if (reader.too_long()) {
+        err.write("varnok: " + name + ":" + std::to_string(reader.line()) + ": " +
+                  csv_reader::too_long_message() + "\n");
+        status = 1;
+    }
+    return status;
+}
+
+} // namespace cli
