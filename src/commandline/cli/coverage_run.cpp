@@ -207,11 +207,8 @@ paths_file read_paths_file(const char* path, sink& err)
             out.bad_lines = true;
         }
     }
-    if (reader.read_error())
-        throw usage_error(out.name + ": " + std::strerror(reader.read_error()));
-    if (reader.too_long())
-        throw usage_error(out.name + ":" + std::to_string(reader.line()) + ": " +
-                          csv_reader::too_long_message());
+    if (const std::string why = reader.stop_message(out.name); !why.empty())
+        throw usage_error(why);
     if (out.paths.empty() && !out.bad_lines)
         throw usage_error(out.name + ": no azimuth (lines AZIMUTH,PATH)");
     return out;

@@ -1,6 +1,8 @@
 // The CSV record reader, one byte at a time from a stdio stream.
 #include "cli/csv_reader.h"
 
+#include <cstring>
+
 #include <cerrno>
 
 namespace cli {
@@ -148,6 +150,15 @@ std::string csv_reader::too_long_message()
 {
     return "a record longer than " + std::to_string(max_record_bytes >> 20) +
            " MiB, not read further (a file without line ends, or a quote not closed?)";
+}
+
+std::string csv_reader::stop_message(const std::string& name) const
+{
+    if (read_error_)
+        return name + ": " + std::strerror(read_error_);
+    if (too_long_)
+        return name + ":" + std::to_string(record_line_) + ": " + too_long_message();
+    return "";
 }
 
 } // namespace cli

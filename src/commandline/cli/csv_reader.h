@@ -34,6 +34,9 @@ public:
     bool too_long() const { return too_long_; }
     // What a reader says of such a record.
     static std::string too_long_message();
+    // Why the reading of the file named name stopped before its end ("NAME: the read error" or
+    // "NAME:LINE: a record longer than ..."), or "" where it read to the end.
+    std::string stop_message(const std::string& name) const;
 
 private:
     int get();

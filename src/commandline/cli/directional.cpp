@@ -212,10 +212,8 @@ array_file read_array_file(const char* path, std::optional<double> freq_mhz, sin
             bad = true;
         }
     }
-    if (reader.read_error())
-        throw usage_error(out.name + ": " + std::strerror(reader.read_error()));
-    if (reader.too_long())
-        throw usage_error(line_of(out.name, reader.line()) + ": " + csv_reader::too_long_message());
+    if (const std::string why = reader.stop_message(out.name); !why.empty())
+        throw usage_error(why);
     if (bad)
         throw bad_input(out.name +
                         ": a bad line; the array is computed from all its towers or not at all");

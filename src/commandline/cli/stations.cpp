@@ -412,13 +412,8 @@ int write_stations(const options& opts, sink& out, sink& err)
             status = 1;
         }
     }
-    if (reader.read_error()) {
-        err.write("varnok: " + name + ": " + std::strerror(reader.read_error()) + "\n");
-        status = 1;
-    }
-    if (reader.too_long()) {
-        err.write("varnok: " + name + ":" + std::to_string(reader.line()) + ": " +
-                  csv_reader::too_long_message() + "\n");
+    if (const std::string why = reader.stop_message(name); !why.empty()) {
+        err.write("varnok: " + why + "\n");
         status = 1;
     }
     return status;

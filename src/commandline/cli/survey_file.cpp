@@ -240,11 +240,8 @@ survey_file read_survey_file(const char* path, sink& err, bool for_proof)
             out.bad_records = true;
         }
     }
-    if (reader.read_error())
-        throw usage_error(out.name + ": " + std::strerror(reader.read_error()));
-    if (reader.too_long())
-        throw usage_error(out.name + ":" + std::to_string(reader.line()) + ": " +
-                          csv_reader::too_long_message());
+    if (const std::string why = reader.stop_message(out.name); !why.empty())
+        throw usage_error(why);
     for (const survey::radial& r : read.radials)
         if (strcasecmp(r.label.c_str(), effective_row_label) == 0)
             throw usage_error(out.name + ": radial " + printable_cut(r.label) +
