@@ -384,18 +384,61 @@ TEST(CliStudy, AStationsArrayFileBesideTheStudyGivesItsPattern)
     EXPECT_NE(r.err.find(":4: array 'no-such-array.csv'"), std::string::npos) << r.err;
 }
 
-TEST(CliMaps, AMapOrStudyIsOverOneGroundNotAPath)
+// A path of one ground is that ground, in a map and in a study, for the proposed station and the
+// stations of the file; a mixed path carries the contours farther over the better ground beyond.
+TEST(CliStudy, APathOfOneGroundIsThatGroundAndAMixedPathIsItsOwn)
 {
-    const temp_file good(
-        "station,site,freq,class,power,field_1km,conductivity\nW,\"0,1\",1,B,1,282,6\n");
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"-F", "kml", "--path", "10:20,5", "--contour", "1", "--site",
-                                   "34,-118"},
-          {"--study", good.path(), "--paths", good.path(), "--conductivity", "6", "--site", "0,0"}}) {
-        const CliRun r = run_cli(args);
-        EXPECT_EQ(r.status, 2) << r.err;
-        EXPECT_NE(r.err.find("over one ground"), std::string::npos) << r.err;
+    const std::string other = equator_site_at_km(240) + ",1000kHz,B,1,282,";
+    const temp_file by_conductivity("station,site,freq,class,power,field_1km,conductivity\nWTWO," +
+                                    other + "6\n");
+    const temp_file by_path("station,site,freq,class,power,field_1km,path\nWTWO," + other + "6\n");
+    const temp_file by_mixed_path("station,site,freq,class,power,field_1km,path\nWTWO," + other +
+                                  "\"6:30,30\"\n");
+    auto study = [](const temp_file& file, const char* ground, const char* value) {
+        const CliRun r = run_cli({"--study", file.path(), "-f", "1000kHz", "--field-1km", "282", ground,
+                                  value, "--site", "0,0", "-F", "csv"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        return study_rows(r.out);
+    };
+    const std::vector<StudyRow> plain = study(by_conductivity, "--conductivity", "6");
+    const std::vector<StudyRow> over_paths = study(by_path, "--path", "6");
+    const std::vector<StudyRow> mixed = study(by_mixed_path, "--path", "6:30,30");
+    ASSERT_EQ(plain.size(), 2u);
+    ASSERT_EQ(over_paths.size(), 2u);
+    ASSERT_EQ(mixed.size(), 2u);
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        EXPECT_EQ(over_paths[i].station_km, plain[i].station_km);
+        EXPECT_EQ(over_paths[i].other_km, plain[i].other_km);
+        EXPECT_EQ(over_paths[i].area, plain[i].area);
+        EXPECT_GT(std::stod(mixed[i].station_km), std::stod(plain[i].station_km));
+        EXPECT_GT(std::stod(mixed[i].other_km), std::stod(plain[i].other_km));
     }
+
+    const CliRun map = run_cli({"-f", "1.0", "--field-1km", "282", "--path", "6:30,30", "--contour",
+                                "0.5", "--site", "0,0", "-F", "geojson"});
+    ASSERT_EQ(map.status, 0) << map.err;
+    EXPECT_NE(map.out.find("\"method\":\"groundwave, path\""), std::string::npos) << map.out;
+}
+
+TEST(CliStudy, AStationsBadPathIsItsLinesErrorAndPathsAreOnlyForAMap)
+{
+    const temp_file bad("station,site,freq,class,power,field_1km,path,conductivity\n"
+                        "WBAD,\"0,1\",1,B,1,282,\"6:-3,30\",\n"
+                        "WTWO,\"0,1\",1,B,1,282,6,5\n");
+    const CliRun r = run_cli({"--study", bad.path(), "-f", "1.0", "--field-1km", "282", "--conductivity",
+                              "6", "--site", "0,0", "-F", "csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(":2: path '6:-3,30': '6:-3': a length must be more than 0"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find(":3: a path gives its grounds: no conductivity or permittivity beside it"),
+              std::string::npos)
+        << r.err;
+
+    const CliRun paths =
+        run_cli({"--study", bad.path(), "--paths", bad.path(), "--conductivity", "6", "--site", "0,0"});
+    EXPECT_EQ(paths.status, 2);
+    EXPECT_NE(paths.err.find("--paths: a study carries its contours over one ground"), std::string::npos)
+        << paths.err;
 }
 
 // Over the paths of --paths the map's vertex at each azimuth of the file lies where the contours'

@@ -71,13 +71,12 @@ int write_map(const options& opts, sink& out, sink& err)
         shown_station.method = station.directional ? "pattern, paths" : "groundwave, paths";
         status = contours_over_paths(opts, station, shown_station, err);
     }
-    const groundwave::ground ground(station.freq_mhz,
-                                    opts.paths_file ? groundwave::sea_conductivity_ms_m
-                                                    : station.conductivity_ms_m,
-                                    station.permittivity);
+    std::optional<station_ground> ground; // over --paths each azimuth has its own instead
+    if (!opts.paths_file)
+        ground.emplace(station);
     for (const contour_value& c :
          opts.paths_file ? std::vector<contour_value>() : opts.ground.contours) {
-        std::optional<geo::contour_polygon> polygon = contour_of(station, ground, c.mv_m);
+        std::optional<geo::contour_polygon> polygon = contour_of(station, *ground, c.mv_m);
         if (!polygon) {
             err.write("varnok: the " + c.typed + " mV/m contour lies beyond " +
                       shortest(groundwave::max_distance_km) + " km: no polygon for it\n");

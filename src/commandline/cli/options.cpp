@@ -207,17 +207,16 @@ void check_placed_station_options(const option_texts& t, const char* run)
     if (t.station_class)
         throw usage_error(std::string("--class judges an array's RMS: ") + run +
                           " gives no verdict on it");
-    if (t.path || (t.paths && std::strcmp(run, "a map") != 0) || (t.mixed_path && !t.paths))
-        throw usage_error(std::string(t.path    ? "--path"
-                                      : t.paths ? "--paths"
-                                                : "--mixed-path") +
-                          ": " + run +
-                          " carries its contours over one ground (--conductivity or --sea)" +
-                          (std::strcmp(run, "a map") == 0 ? " or the paths of --paths" : ""));
-    if (t.paths && (t.conductivity || t.sea || t.permittivity || t.azimuth))
+    if ((t.paths && std::strcmp(run, "a map") != 0) || (t.mixed_path && !t.paths && !t.path))
+        throw usage_error(std::string(t.paths ? "--paths" : "--mixed-path") + ": " + run +
+                          " carries its contours over one ground (--conductivity or --sea) or "
+                          "one path (--path)" +
+                          (std::strcmp(run, "a map") == 0 ? ", or the paths of --paths" : ""));
+    if (t.paths && (t.conductivity || t.sea || t.permittivity || t.azimuth || t.path))
         throw usage_error(std::string(t.conductivity   ? "--conductivity"
                                       : t.sea          ? "--sea"
                                       : t.permittivity ? "--permittivity"
+                                      : t.path         ? "--path"
                                                        : "--azimuth") +
                           " beside --paths: the file gives each azimuth and its ground");
     const std::pair<const char*, const char*> pattern_options[] = {{"rms", t.rms},

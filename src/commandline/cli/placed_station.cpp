@@ -33,9 +33,9 @@ placed_station station_of_options(const options& opts, sink& err, const char* wh
                                std::string("a range; ") + what + " is of one station");
     const ground_options& g = opts.ground;
     const bool over_paths = opts.paths_file.has_value(); // each azimuth its own ground
-    if (!over_paths && !g.sea && !g.conductivity)
-        throw usage_error(std::string(what) +
-                          " carries the contours over a ground: it needs --conductivity or --sea");
+    if (!over_paths && !g.sea && !g.conductivity && !g.path)
+        throw usage_error(std::string(what) + " carries the contours over a ground: it needs "
+                                              "--conductivity, --sea or --path");
     if (g.conductivity && g.conductivity->is_range())
         throw option_error("conductivity", g.conductivity->text(),
                            std::string("a range; ") + what + " is over one ground");
@@ -58,15 +58,31 @@ placed_station station_of_options(const options& opts, sink& err, const char* wh
                                            : 0.0; // over the paths of --paths instead
     p.permittivity =
         g.sea ? groundwave::sea_permittivity : g.permittivity.value_or(groundwave::land_permittivity);
+    p.path = g.path;
+    p.mixed_path = g.mixed_path;
     p.site = *opts.site;
     return p;
 }
 
+station_ground::station_ground(const placed_station& station)
+{
+    if (station.path)
+        path_.emplace(*station.path, station.freq_mhz, grounds_, station.mixed_path);
+    else
+        ground_.emplace(station.freq_mhz, station.conductivity_ms_m, station.permittivity);
+}
+
+std::optional<double> station_ground::contour_km(double e1_mv_m, double value_mv_m) const
+{
+    return path_ ? path_->contour_km(e1_mv_m, value_mv_m)
+                 : groundwave::contour_km(*ground_, e1_mv_m, value_mv_m);
+}
+
 std::optional<geo::contour_polygon> contour_of(const placed_station& station,
-                                               const groundwave::ground& ground, double value_mv_m)
+                                               const station_ground& ground, double value_mv_m)
 {
     if (!station.directional) {
-        const std::optional<double> km = groundwave::contour_km(ground, station.field_1km, value_mv_m);
+        const std::optional<double> km = ground.contour_km(station.field_1km, value_mv_m);
         if (!km)
             return std::nullopt;
         return geo::contour_polygon(station.site, station.azimuths, *km);
@@ -74,7 +90,7 @@ std::optional<geo::contour_polygon> contour_of(const placed_station& station,
     std::vector<double> distances;
     for (double azimuth : station.azimuths) {
         const std::optional<double> km =
-            groundwave::contour_km(ground, station.directional->field(azimuth), value_mv_m);
+            ground.contour_km(station.directional->field(azimuth), value_mv_m);
         if (!km)
             return std::nullopt;
         distances.push_back(*km);

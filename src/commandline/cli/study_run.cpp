@@ -72,7 +72,7 @@ const column_spec study_table[] = {
 // The columns of the study's file, where they stand in its header (header.size() where absent).
 struct study_header {
     std::size_t station, site, freq, station_class, power, height, field_1km, conductivity, permittivity,
-        array;
+        array, path;
     std::size_t cells;
 };
 
@@ -93,7 +93,7 @@ study_header read_header(const std::vector<std::string>& header, const std::stri
     auto at = [&](const char* name) { return column_at(header, where, name); };
     const study_header h{at("station"),      at("site"),   at("freq"),      at("class"),
                          at("power"),        at("height"), at("field_1km"), at("conductivity"),
-                         at("permittivity"), at("array"),  header.size()};
+                         at("permittivity"), at("array"),  at("path"),      header.size()};
     for (auto [index, name] : {std::pair{h.station, "station"},
                                {h.site, "site"},
                                {h.freq, "freq"},
@@ -102,15 +102,13 @@ study_header read_header(const std::vector<std::string>& header, const std::stri
         if (index == h.cells)
             throw usage_error(where + ": no '" + name +
                               "' column (a study needs station, site, freq, class, "
-                              "power, height or field_1km, and conductivity)");
+                              "power, height or field_1km, and conductivity or path)");
     if (h.height == h.cells && h.field_1km == h.cells && h.array == h.cells)
         throw usage_error(where + ": no 'height', 'field_1km' or 'array' column: a station's field "
                                   "comes from one");
-    if (h.conductivity == h.cells)
-        throw usage_error(
-            where + ": no 'conductivity' column: a station's contours are carried over its ground");
-    if (at("path") != h.cells)
-        throw usage_error(where + ": a 'path' column: the study reads one conductivity per station");
+    if (h.conductivity == h.cells && h.path == h.cells)
+        throw usage_error(where + ": no 'conductivity' or 'path' column: a station's contours are "
+                                  "carried over its ground");
     return h;
 }
 
@@ -195,9 +193,11 @@ std::optional<directional_station> directional_of(const std::string& array_name,
 }
 
 study_station read_station(const std::vector<std::string>& record, const study_header& h,
-                           antenna::rule r, const std::string& study_path, sink& err)
+                           antenna::rule r, coverage::mixed_path_method method,
+                           const std::string& study_path, sink& err)
 {
     study_station s;
+    s.mixed_path = method;
     s.label = cell_at(record, h.station);
     s.azimuths = geo::every_degree();
     if (s.label.empty())
@@ -235,6 +235,17 @@ study_station read_station(const std::vector<std::string>& record, const study_h
                              r, 0.0, std::nullopt)
                 .field_1km;
     }
+    // Its ground: a path, the same in every direction, or one conductivity.
+    const std::string path_text = cell_at(record, h.path);
+    if (!path_text.empty()) {
+        if (!cell_at(record, h.conductivity).empty() || !cell_at(record, h.permittivity).empty())
+            throw value_error{"a path gives its grounds: no conductivity or permittivity beside it"};
+        coverage::parsed_path read = coverage::parse_path(path_text);
+        if (!read.path)
+            throw value_error{"path '" + printable_cut(path_text) + "': " + read.error->message()};
+        s.path = std::move(read.path);
+        return s;
+    }
     s.conductivity_ms_m = required_value(record, h.conductivity, "conductivity", quantity::conductivity);
     s.permittivity = single_value(record, h.permittivity, "permittivity", quantity::permittivity)
                          .value_or(groundwave::land_permittivity);
@@ -245,10 +256,7 @@ study_station read_station(const std::vector<std::string>& record, const study_h
 // place.
 class contour_polygons {
 public:
-    explicit contour_polygons(const placed_station& station)
-        : station_(station), ground_(station.freq_mhz, station.conductivity_ms_m, station.permittivity)
-    {
-    }
+    explicit contour_polygons(const placed_station& station) : station_(station), ground_(station) {}
     const std::optional<geo::contour_polygon>& of(double mv_m)
     {
         auto found = made_.find(mv_m);
@@ -259,7 +267,7 @@ public:
 
 private:
     const placed_station& station_;
-    groundwave::ground ground_;
+    station_ground ground_;
     std::map<double, std::optional<geo::contour_polygon>> made_;
 };
 
@@ -292,7 +300,7 @@ int run_study(const options& opts, sink& out, sink& err)
                               std::strerror(reader.read_error()));
         throw usage_error(name +
                           ": no header line (it needs the columns station, site, freq, class, power, "
-                          "height or field_1km, and conductivity)");
+                          "height or field_1km, and conductivity or path)");
     }
     if (reader.malformed())
         throw usage_error(name + ":" + std::to_string(reader.line()) +
@@ -315,8 +323,8 @@ int run_study(const options& opts, sink& out, sink& err)
     while (!out.failed() && reader.next(record)) {
         try {
             check_record(reader, record, header.cells);
-            const study_station other =
-                read_station(record, header, opts.judged.judged_by, *opts.study, err);
+            const study_station other = read_station(record, header, opts.judged.judged_by,
+                                                     opts.ground.mixed_path, *opts.study, err);
             const int separation = allocation::separation_khz(proposed.freq_mhz, other.freq_mhz);
             const std::vector<allocation::contour_pair> pairs =
                 allocation::pairs(separation, other.station_class);
