@@ -25,7 +25,8 @@ $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
 $(SAN_BUILD)/CMakeCache.txt:
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVARNOK_SANITIZE=ON -DBUILD_TESTING=ON -DVARNOK_WERROR=ON
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVARNOK_SANITIZE=ON \
+	  -DBUILD_TESTING=ON -DVARNOK_WERROR=ON
 
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -77,7 +78,8 @@ bench:
 
 # make fuzz FUZZ_SEED=7 FUZZ_SECONDS=600 runs for the seconds (60 by default); FUZZ_KEYS=50000000
 # also caps the keys, and whichever budget ends first ends the run.
-fuzz: build
+fuzz: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target varnok_fuzz
 	$(BUILD)/fuzz/varnok_fuzz --seed $(FUZZ_SEED) --seconds $(FUZZ_SECONDS) $(if $(FUZZ_KEYS),--keys $(FUZZ_KEYS))
 
 # Coverage-guided: clang's libFuzzer over the same driver, FUZZ_SECONDS long.
