@@ -1,6 +1,8 @@
 // The CSV record reader, one byte at a time from a stdio stream.
 #include "cli/csv_reader.h"
 
+#include "cli/usage_error.h"
+
 #include <cstring>
 
 #include <cerrno>
@@ -159,6 +161,22 @@ std::string csv_reader::stop_message(const std::string& name) const
     if (too_long_)
         return name + ":" + std::to_string(record_line_) + ": " + too_long_message();
     return "";
+}
+
+std::string csv_reader::header(std::vector<std::string>& fields, const std::string& opened,
+                               const std::string& name, const char* columns_needed)
+{
+    if (!next(fields)) {
+        if (read_error_)
+            throw usage_error(opened + ": " + std::strerror(read_error_));
+        if (too_long_)
+            throw usage_error(stop_message(name));
+        throw usage_error(name + ": no header line (it needs the columns " + columns_needed + ")");
+    }
+    const std::string where = name + ":" + std::to_string(record_line_);
+    if (malformed_) // its quotes would hide the columns' names
+        throw usage_error(where + ": the header: " + malformed_);
+    return where;
 }
 
 } // namespace cli

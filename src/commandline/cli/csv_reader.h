@@ -34,6 +34,13 @@ public:
     bool too_long() const { return too_long_; }
     // What a reader says of such a record.
     static std::string too_long_message();
+    // Reads the header line of the file named name into fields, and returns where it stood
+    // ("NAME:LINE") for the messages about its columns. A read error (named by opened, the option
+    // and its file as given: "--survey site.csv"), an over-long record, a file without a line
+    // (whose message names the columns it needs: "distance and field") or a header whose quotes
+    // would hide its names are a usage_error.
+    std::string header(std::vector<std::string>& fields, const std::string& opened,
+                       const std::string& name, const char* columns_needed);
     // Why the reading of the file named name stopped before its end ("NAME: the read error" or
     // "NAME:LINE: a record longer than ..."), or "" where it read to the end.
     std::string stop_message(const std::string& name) const;

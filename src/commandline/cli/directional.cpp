@@ -89,7 +89,8 @@ public:
         const char* end = nullptr;
         const double v = text::decimal_value(t.c_str(), &end);
         if (*end != '\0' || !std::isfinite(v))
-            throw value_error{std::string(column_names[c]) + " '" + printable_cut(t) + "' is not a number"};
+            throw value_error{std::string(column_names[c]) + " '" + printable_cut(t) +
+                              "' is not a number"};
         return v;
     }
 
@@ -112,7 +113,8 @@ public:
                         antenna::degrees_per_wavelength,
                     unit == height_unit::deg};
         } catch (const value_error& e) {
-            throw value_error{std::string(column_names[c]) + " '" + printable_cut(t) + "': " + e.message};
+            throw value_error{std::string(column_names[c]) + " '" + printable_cut(t) +
+                              "': " + e.message};
         }
     }
 
@@ -186,17 +188,9 @@ array_file read_array_file(const char* path, std::optional<double> freq_mhz, sin
 
     csv_reader reader(in.file);
     std::vector<std::string> record;
-    if (!reader.next(record)) {
-        if (reader.read_error())
-            throw usage_error("--array " + printable_cut(path) + ": " + std::strerror(reader.read_error()));
-        if (reader.too_long())
-            throw usage_error(line_of(out.name, reader.line()) + ": " + csv_reader::too_long_message());
-        throw usage_error(out.name + ": no header line (it needs the columns field_ratio, phase, "
-                                     "spacing, orientation and height)");
-    }
-    if (reader.malformed())
-        throw usage_error(line_of(out.name, reader.line()) + ": the header: " + reader.malformed());
-    const header_columns columns = find_columns(record, line_of(out.name, reader.line()));
+    const std::string where = reader.header(record, "--array " + printable_cut(path), out.name,
+                                            "field_ratio, phase, spacing, orientation and height");
+    const header_columns columns = find_columns(record, where);
 
     bool bad = false;
     while (reader.next(record)) {

@@ -317,19 +317,8 @@ int write_stations(const options& opts, sink& out, sink& err)
 
     csv_reader reader(in.file);
     std::vector<std::string> record;
-    if (!reader.next(record)) {
-        if (reader.read_error())
-            throw usage_error("--stations " + printable_cut(path) + ": " +
-                              std::strerror(reader.read_error()));
-        if (reader.too_long())
-            throw usage_error(name + ":" + std::to_string(reader.line()) + ": " +
-                              csv_reader::too_long_message());
-        throw usage_error(name + ": no header line (it needs the columns freq, height and power)");
-    }
-    if (reader.malformed()) // its quotes would hide the columns' names
-        throw usage_error(name + ":" + std::to_string(reader.line()) +
-                          ": the header: " + reader.malformed());
-    const std::string where = name + ":" + std::to_string(reader.line());
+    const std::string where =
+        reader.header(record, "--stations " + printable_cut(path), name, "freq, height and power");
     const found_columns freq_at = find_columns(record, where, freq_input());
     const found_columns height_at = find_columns(record, where, height_input());
     const found_columns power_at = find_columns(record, where, power_input());

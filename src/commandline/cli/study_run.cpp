@@ -294,18 +294,10 @@ int run_study(const options& opts, sink& out, sink& err)
     const std::string name = in.is_standard_input() ? "standard input" : printable_cut(path);
     csv_reader reader(in.file);
     std::vector<std::string> record;
-    if (!reader.next(record)) {
-        if (reader.read_error())
-            throw usage_error("--study " + printable_cut(path) + ": " +
-                              std::strerror(reader.read_error()));
-        throw usage_error(name +
-                          ": no header line (it needs the columns station, site, freq, class, power, "
-                          "height or field_1km, and conductivity or path)");
-    }
-    if (reader.malformed())
-        throw usage_error(name + ":" + std::to_string(reader.line()) +
-                          ": the header: " + reader.malformed());
-    const study_header header = read_header(record, name + ":" + std::to_string(reader.line()));
+    const std::string where = reader.header(record, "--study " + printable_cut(path), name,
+                                            "station, site, freq, class, power, height or "
+                                            "field_1km, and conductivity or path");
+    const study_header header = read_header(record, where);
 
     std::vector<column> columns = study_columns();
     if (opts.columns)

@@ -198,19 +198,9 @@ survey_file read_survey_file(const char* path, sink& err, bool for_proof)
 
     csv_reader reader(in.file);
     std::vector<std::string> record;
-    if (!reader.next(record)) {
-        if (reader.read_error())
-            throw usage_error("--survey " + printable_cut(path) + ": " +
-                              std::strerror(reader.read_error()));
-        if (reader.too_long())
-            throw usage_error(out.name + ":" + std::to_string(reader.line()) + ": " +
-                              csv_reader::too_long_message());
-        throw usage_error(out.name + ": no header line (it needs the columns distance and field)");
-    }
-    if (reader.malformed())
-        throw usage_error(out.name + ":" + std::to_string(reader.line()) +
-                          ": the header: " + reader.malformed());
-    const header_columns columns = find_columns(record, out.name + ":" + std::to_string(reader.line()));
+    const std::string where =
+        reader.header(record, "--survey " + printable_cut(path), out.name, "distance and field");
+    const header_columns columns = find_columns(record, where);
     const std::size_t header_cells = record.size();
 
     radials_read read;
