@@ -5,13 +5,13 @@
 #include "groundwave/groundwave.h"
 #include "support/cli_run.h"
 #include "support/temp_file.h"
+#include "support/text_pattern.h"
 #include "support/xml_check.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -80,10 +80,9 @@ std::vector<geo::site> first_ring(const std::string& geojson)
     const std::size_t end = geojson.find("]]]", start);
     std::vector<geo::site> ring;
     const std::string coordinates = geojson.substr(start, end + 1 - start);
-    const std::regex pair(R"(\[(-?[0-9.eE+-]+),(-?[0-9.eE+-]+)\])");
-    for (auto it = std::sregex_iterator(coordinates.begin(), coordinates.end(), pair);
-         it != std::sregex_iterator(); ++it)
-        ring.push_back({std::stod((*it)[2]), std::stod((*it)[1])});
+    const text_pattern pair(R"(\[(-?[0-9.eE+-]+),(-?[0-9.eE+-]+)\])");
+    for (const text_match& m : pair.matches_in(coordinates))
+        ring.push_back({std::stod(m[2]), std::stod(m[1])});
     return ring;
 }
 

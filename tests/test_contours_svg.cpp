@@ -2,11 +2,11 @@
 // closed when the study goes all round and broken where a distance is missing, each contour
 // labelled with its field, the table of nearest and farthest distances, and the exhibit line.
 #include "plot/contours_svg.h"
+#include "support/text_pattern.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -49,10 +49,10 @@ std::string svg_of(const std::vector<azimuth_contours>& rows)
 std::vector<std::string> contour_points(const std::string& svg, const std::string& field)
 {
     std::vector<std::string> found;
-    const std::regex line("<polyline fill=\"none\" class=\"contour\" data-field=\"" + field +
-                          "\"[^>]* points=\"([^\"]*)\"");
-    for (std::sregex_iterator i(svg.begin(), svg.end(), line), end; i != end; ++i)
-        found.push_back((*i)[1].str());
+    const text_pattern line("<polyline fill=\"none\" class=\"contour\" data-field=\"" + field +
+                            "\"[^>]* points=\"([^\"]*)\"");
+    for (const text_match& m : line.matches_in(svg))
+        found.push_back(m[1]);
     return found;
 }
 
@@ -91,11 +91,10 @@ xy point_at(const std::string& points, int n)
 
 xy station_of(const std::string& svg)
 {
-    std::smatch m;
-    EXPECT_TRUE(
-        std::regex_search(svg, m,
-                          std::regex("<circle cx=\"([0-9.]+)\" cy=\"([0-9.]+)\"[^>]*id=\"station\"")));
-    return {std::stod(m[1].str()), std::stod(m[2].str())};
+    const text_match m =
+        text_pattern("<circle cx=\"([0-9.]+)\" cy=\"([0-9.]+)\"[^>]*id=\"station\"").first_in(svg);
+    EXPECT_FALSE(m.empty());
+    return m.empty() ? xy{} : xy{std::stod(m[1]), std::stod(m[2])};
 }
 
 // A study all round closes each contour on itself, drawn a degree at a time; north is up and

@@ -5,6 +5,7 @@
 #include "groundwave/groundwave.h"
 #include "plot/groundwave_plot.h"
 #include "support/cli_run.h"
+#include "support/text_pattern.h"
 #include "version.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,12 +26,12 @@ struct tick {
 // The ticks of one axis ("x-tick" or "y-tick"): the line's position and the label's value.
 std::vector<tick> ticks_of(const std::string& svg, const std::string& cls, bool vertical)
 {
-    const std::regex re(
+    const text_pattern re(
         "<g class=\"" + cls +
         "\"><line x1=\"([-0-9.]+)\" y1=\"([-0-9.]+)\"[^>]*/>\n?<text[^>]*>([^<]+)</text>");
     std::vector<tick> ticks;
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), re); it != std::sregex_iterator(); ++it)
-        ticks.push_back({std::stod((*it)[vertical ? 2 : 1]), std::stod((*it)[3])});
+    for (const text_match& m : re.matches_in(svg))
+        ticks.push_back({std::stod(m[vertical ? 2 : 1]), std::stod(m[3])});
     return ticks;
 }
 
@@ -156,7 +156,7 @@ TEST(GroundwaveSvg, TheCommandLineDrawsItAndNeedsTheGround)
 // ("0.1" on "2" at 1.6 MHz). A label moves to another row or is left out instead.
 TEST(GroundwaveSvg, TheCurvesLabelsKeepApart)
 {
-    const std::regex label(
+    const text_pattern label(
         "<text x=\"([0-9.]+)\" y=\"([0-9.]+)\" text-anchor=\"middle\" font-size=\"10\" "
         "fill=\"#34495e\">([^<]*)</text>");
     for (double freq : {0.54, 1.0, 1.6, 1.7}) {
@@ -169,8 +169,8 @@ TEST(GroundwaveSvg, TheCurvesLabelsKeepApart)
             std::string text;
         };
         std::vector<placed> labels;
-        for (std::sregex_iterator it(svg.begin(), svg.end(), label), end; it != end; ++it)
-            labels.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
+        for (const text_match& m : label.matches_in(svg))
+            labels.push_back({std::stod(m[1]), std::stod(m[2]), m[3]});
         EXPECT_GE(labels.size(), 10U) << freq;
         for (std::size_t i = 0; i < labels.size(); ++i)
             for (std::size_t j = i + 1; j < labels.size(); ++j) {

@@ -1,10 +1,10 @@
 // The SVG writer's document: its shape; the end-to-end test parses it and checks every point
 // against the readers.
 #include "plot/plot.h"
+#include "support/text_pattern.h"
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -47,12 +47,8 @@ TEST(PlotSvg, AStandaloneDocumentWithTheCurvesAndTheStation)
         EXPECT_NE(svg.find(" viewBox=\"0 0 "), std::string::npos);
         EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
         EXPECT_EQ(count_of(svg, "<polyline "), c.polylines);
-        std::smatch m;
-        std::string rest = svg;
-        while (std::regex_search(rest, m, std::regex("points=\"([^\"]*)\""))) {
-            EXPECT_GE(count_of(m[1].str(), ","), 500) << "points in a curve";
-            rest = m.suffix();
-        }
+        for (const text_match& m : text_pattern("points=\"([^\"]*)\"").matches_in(svg))
+            EXPECT_GE(count_of(m[1], ","), 500) << "points in a curve";
         EXPECT_EQ(count_of(svg, "id=\"station\""), 1);
         for (const char* outside : {"<script", "href", "url(", "<image", "@import", "<foreignObject"})
             EXPECT_EQ(svg.find(outside), std::string::npos) << outside;
@@ -97,7 +93,7 @@ TEST(PlotSvg, TheCaptionNamesTheRuleAndWhatMeetsByField)
 // edge, and three classes met by field Figure 7's verdicts.
 TEST(PlotSvg, TheCaptionLinesFitThePage)
 {
-    const std::regex caption_line(
+    const text_pattern caption_line(
         "<text x=\"100\\.000\" y=\"(5[4-9][0-9]|6[0-9][0-9])\\.000\"[^>]*>([^<]*)</text>");
     for (double correction : {0.0, -38.7})
         for (plot::chart c : {plot::chart::figure_8, plot::chart::figure_7}) {
@@ -105,11 +101,10 @@ TEST(PlotSvg, TheCaptionLinesFitThePage)
             // class's 2016 minimum: all three meet by field.
             const std::string svg =
                 svg_of(c, plot::station{1.7, 0.15, 12.5, antenna::rule::since_2016, correction});
-            int lines = 0;
-            for (std::sregex_iterator it(svg.begin(), svg.end(), caption_line), end; it != end;
-                 ++it, ++lines)
-                EXPECT_LE(100 + 7.0 * (*it)[2].length(), 896.0) << (*it)[2];
-            EXPECT_GE(lines, 2);
+            const std::vector<text_match> lines = caption_line.matches_in(svg);
+            for (const text_match& m : lines)
+                EXPECT_LE(100 + 7.0 * m[2].size(), 896.0) << m[2];
+            EXPECT_GE(lines.size(), 2U);
         }
 }
 

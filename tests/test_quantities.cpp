@@ -4,6 +4,7 @@
 #include "cli/options.h"
 #include "cli/quantity.h"
 #include "support/cli_run.h"
+#include "support/text_pattern.h"
 #include "units/quantities.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -34,10 +34,9 @@ std::string source_file(const char* path)
 std::vector<double> numbers_in(const std::string& text)
 {
     std::vector<double> numbers;
-    static const std::regex number(R"((^|[^0-9.])([0-9]+(\.[0-9]+)?))");
-    for (auto m = std::sregex_iterator(text.begin(), text.end(), number); m != std::sregex_iterator();
-         ++m)
-        numbers.push_back(std::strtod((*m)[2].str().c_str(), nullptr));
+    static const text_pattern number(R"((^|[^0-9.])([0-9]+(\.[0-9]+)?))");
+    for (const text_match& m : number.matches_in(text))
+        numbers.push_back(std::strtod(m[2].c_str(), nullptr));
     return numbers;
 }
 
@@ -119,14 +118,14 @@ TEST(Quantities, TheCompletionOffersEachOptionsUnits)
 {
     const std::string script = source_file("completion/varnok");
     ASSERT_FALSE(script.empty());
-    static const std::regex unit_line(R"(^\s*([-a-zA-Z0-9 |]+)\) units='([^']*)' ;;)");
+    static const text_pattern unit_line(R"(^\s*([-a-zA-Z0-9 |]+)\) units='([^']*)' ;;)");
     std::map<std::string, std::set<std::string>> offered;
     std::istringstream lines(script);
     for (std::string line; std::getline(lines, line);) {
-        std::smatch m;
-        if (!std::regex_search(line, m, unit_line))
+        const text_match m = unit_line.first_in(line);
+        if (m.empty())
             continue;
-        std::istringstream options(m[1].str()), names(m[2].str());
+        std::istringstream options(m[1]), names(m[2]);
         std::set<std::string> units_offered;
         for (std::string name; names >> name;)
             units_offered.insert(name);
@@ -152,8 +151,8 @@ std::string manual_entry(const std::string& page, const std::string& name)
     std::string written; // as troff writes it: \-\-radial\-length
     for (char c : "--" + name)
         written += c == '-' ? std::string("\\-") : std::string(1, c);
-    const std::regex heading("^\\.B[IR]* .*" +
-                             std::regex_replace(written, std::regex(R"(\\)"), R"(\\)") + "( |=|$)");
+    const text_pattern heading("^\\.B[IR]* .*" + text_pattern(R"(\\)").replaced_in(written, R"(\\)") +
+                               "( |=|$)");
     std::istringstream lines(page);
     std::string entry, previous;
     for (std::string line; std::getline(lines, line); previous = line) {
@@ -161,7 +160,7 @@ std::string manual_entry(const std::string& page, const std::string& name)
                                line.rfind(".SH", 0) == 0 || line.rfind(".SS", 0) == 0;
         if (!entry.empty() && paragraph)
             break;
-        if (!entry.empty() || (previous.rfind(".TP", 0) == 0 && std::regex_search(line, heading)))
+        if (!entry.empty() || (previous.rfind(".TP", 0) == 0 && heading.found_in(line)))
             entry += line + "\n";
     }
     for (auto [markup, plain] :

@@ -5,6 +5,7 @@
 #include "groundwave/groundwave.h"
 #include "support/cli_run.h"
 #include "support/temp_file.h"
+#include "support/text_pattern.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -390,7 +390,7 @@ TEST_F(SurveyFile, TheExhibitDrawsEveryRadialThePatternAndTheCaption)
     const std::string station = path.substr(path.rfind('/') + 1);
     // The caption as one text, where a long file name broke it onto a second line.
     const std::string caption =
-        std::regex_replace(svg, std::regex(";</text>\n<text x=\"40\\.000\" y=\"[0-9.]+\" >"), "; ");
+        text_pattern(";</text>\n<text x=\"40\\.000\" y=\"[0-9.]+\" >").replaced_in(svg, "; ");
     EXPECT_NE(caption.find("id=\"caption\">Station " + station +
                            ". 1.000 MHz; 4 kW during the measurements; "
                            "ground permittivity 15; ground-wave curves of 73.184; rule 1991.<"),
