@@ -15,6 +15,7 @@ FUZZ_KEYS ?=
 FUZZ_SECONDS ?= 60
 
 .PHONY: all build program run install package test test-plain test-configured test-sanitized \
+        sanitized-configured \
         bench fuzz libfuzz clean
 
 all: build
@@ -50,12 +51,33 @@ package: $(BUILD)/CMakeCache.txt
 
 # Every test as shipped (unit, end-to-end across terminal types and locales, install and package),
 # then under AddressSanitizer and UndefinedBehaviorSanitizer the unit tests, the default
-# end-to-end tests and a fixed-seed round of the key-stream fuzzer.
-test: test-plain test-sanitized
+# end-to-end tests and a fixed-seed round of the key-stream fuzzer. The sanitized build compiles
+# at the lowest priority while the plain tests run: most of those wait on tmux, and the compile
+# takes the processor time they leave without delaying them. Its output goes to a log, shown
+# when it fails; when the plain tests fail, or make is interrupted, it is stopped. It runs in a
+# process group of its own, so that it can be stopped whole (or, before perl has made the group,
+# perl alone), but in make's session: a session of its own would be scheduled as a peer of the
+# tests' (Linux's autogroups), whatever its niceness. (perl is Debian's essential perl-base.)
+test: test-configured sanitized-configured
+	cmake --build $(BUILD) -j $(JOBS)
+	@perl -e 'setpgrp(0, 0); exec @ARGV or die "$$ARGV[0]: $$!\n"' nice -n 19 cmake --build $(SAN_BUILD) -j $(JOBS) \
+	  > $(SAN_BUILD)/build.log 2>&1 & sanitized=$$!; \
+	  stop="kill -TERM -$$sanitized 2>/dev/null || kill -TERM $$sanitized 2>/dev/null"; \
+	  trap "$$stop; exit 130" INT TERM; \
+	  ( $(PLAIN_CTEST) ) || { status=$$?; eval "$$stop"; wait $$sanitized; exit $$status; }; \
+	  wait $$sanitized || { status=$$?; cat $(SAN_BUILD)/build.log; exit $$status; }; \
+	  echo "The sanitized build, made beside the tests: $(SAN_BUILD)/build.log"
+	$(SANITIZED_CTEST)
+
+PLAIN_CTEST = cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
+SANITIZED_CTEST = cd $(SAN_BUILD) && ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ctest --output-on-failure -j $(TEST_JOBS)
 
 test-plain: test-configured
 	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
+	$(PLAIN_CTEST)
 
 # The tests' build treats warnings as errors (VARNOK_WERROR), as the CI does.
 test-configured:
@@ -63,13 +85,12 @@ test-configured:
 	  grep -qsx 'VARNOK_WERROR:BOOL=ON' $(BUILD)/CMakeCache.txt || \
 	  cmake -S . -B $(BUILD) -DBUILD_TESTING=ON -DVARNOK_WERROR=ON $(CMAKE_FLAGS)
 
-test-sanitized: $(SAN_BUILD)/CMakeCache.txt
+sanitized-configured: $(SAN_BUILD)/CMakeCache.txt
 	@grep -qsx 'VARNOK_WERROR:BOOL=ON' $(SAN_BUILD)/CMakeCache.txt || cmake -S . -B $(SAN_BUILD) -DVARNOK_WERROR=ON
+
+test-sanitized: sanitized-configured
 	cmake --build $(SAN_BUILD) -j $(JOBS)
-	cd $(SAN_BUILD) && ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  ctest --output-on-failure -j $(TEST_JOBS)
+	$(SANITIZED_CTEST)
 
 bench:
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DVARNOK_BENCH=ON -DBUILD_TESTING=OFF
