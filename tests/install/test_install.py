@@ -241,6 +241,7 @@ def test_package_fields_files_and_the_program_unpacked(c):
     check(any(re.fullmatch(r"libncursesw?\d+", d) for d in depends), "Depends names no ncurses: %r" % depends)
     check("libc6" in depends, "Depends names no libc6: %r" % depends)
     check(any(re.fullmatch(r"libcerf\d+", d) for d in depends), "Depends names no libcerf: %r" % depends)
+    check(any(re.fullmatch(r"libzip\d+", d) for d in depends), "Depends names no libzip: %r" % depends)
     check(fields.get("Description", "").strip(), "no short description")
     description = run(["dpkg-deb", "--field", deb, "Description"]).stdout.splitlines()
     check(len(description) > 3 and all(len(line) <= 80 for line in description),

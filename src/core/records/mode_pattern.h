@@ -1,0 +1,51 @@
+// A mode's radiation as the records license it. A directional mode's pattern is its towers' sized
+// to the records' theoretical RMS (as --rms sizes an array), its standard pattern with the special
+// Q where one is given and the rule's Q otherwise, augmented by its augmentations; a
+// non-directional mode's field at 1 km is its theoretical RMS at 1 kW scaled to its power.
+//
+// The check: the RMS in the horizontal plane of the standard and augmented patterns varnok
+// computes against the records' rms_standard and rms_augmented, to the 4 significant figures of
+// 73.150(b)(6), and the records' marks of bad or assumed values.
+#pragma once
+#include "array/augmentation.h"
+#include "array/pattern.h"
+#include "records/records.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace records {
+
+struct licensed_pattern {
+    array::standard_pattern standard;
+    std::optional<array::augmented_pattern> augmented; // where the mode has augmentations
+    std::string refusal;                               // why the augmentations were refused
+    // The field of the pattern licensed, augmented where augmented, mV/m at 1 km.
+    double field(double azimuth_deg, double elevation_deg = 0.0) const;
+};
+
+// The pattern of a directional mode (its towers sound, as read_records leaves them).
+licensed_pattern pattern_of(const mode& m);
+
+// A non-directional mode's inverse-distance field at 1 km for its power, mV/m.
+double nondirectional_field(const mode& m);
+
+struct rms_check {
+    double standard_computed = 0.0;
+    std::optional<double> augmented_computed;
+    // Each figure of the records that the computation does not reproduce, with the difference
+    // ("rms_standard 719.63, computed 712.40 (-7.23)"), and the records' marks ("bad_data_switch
+    // B"); empty when the mode agrees.
+    std::vector<std::string> differences;
+};
+
+// The check of a directional mode against its records' figures.
+rms_check check_rms(const mode& m, const licensed_pattern& p);
+rms_check check_rms(const mode& m);
+
+// Whether two values agree to 4 significant figures: the computed value, rounded so, is the
+// recorded one rounded so.
+bool agrees_to_rule_precision(double recorded, double computed);
+
+} // namespace records
