@@ -14,6 +14,8 @@
 #include "cli/shown_text.h"
 #include "cli/station_report.h"
 #include "cli/stations.h"
+#include "cli/records_options.h"
+#include "cli/records_run.h"
 #include "cli/study_run.h"
 #include "cli/survey_run.h"
 #include "cli/sweep.h"
@@ -342,7 +344,17 @@ int run_mode(const options& opts, sink& out, sink& err)
 int run(int argc, char** argv, sink& out, sink& err)
 {
     try {
-        return run_mode(parse_options(argc, argv), out, err);
+        records_options ro;
+        std::vector<char*> rest = take_records_options(argc, argv, ro);
+        const int count = static_cast<int>(rest.size());
+        rest.push_back(nullptr);
+        const options opts = parse_options(count, rest.data());
+        if (is_records_run(ro, opts))
+            return ro.records ? run_records(ro, opts, out, err) : run_records_study(ro, opts, out, err);
+        if (!ro.given.empty())
+            throw usage_error(ro.given.front() + " reads the station records: it goes with --records DIR "
+                                                 "or --study DIR");
+        return run_mode(opts, out, err);
     } catch (const usage_error& e) {
         err.write(std::string("varnok: ") + e.what() + "\nTry 'varnok --help'.\n");
         return 2;

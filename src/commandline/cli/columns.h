@@ -33,6 +33,7 @@ namespace cli {
 struct judging;
 struct study_row;
 struct array_row;
+struct records_row;
 
 // The groups of the one-station report, in its order.
 enum class column_group {
@@ -44,6 +45,7 @@ enum class column_group {
     survey,        // a survey's rows
     study,         // the daytime allocation study's rows
     array,         // a directional array's rows
+    records,       // the station records' rows
 };
 
 enum class cell_kind {
@@ -105,6 +107,7 @@ struct row_sources {
     const study_row* study = nullptr;
     const coverage::azimuth_contours* azimuth = nullptr; // a contour study's azimuth
     const array_row* array = nullptr; // cli/array_rows.h
+    const records_row* records = nullptr; // cli/records_rows.h
 };
 
 // How a column is repeated: once, once for each station class (a_, bd_, c_ before its name),

@@ -1,6 +1,7 @@
 // The study: the proposed station's polygons made once per contour value, each station of the
 // file read, its contours made and judged against them pair by pair.
 #include "cli/study_run.h"
+#include "cli/study_judge.h"
 
 #include "allocation/daytime.h"
 #include "antenna/station_classes.h"
@@ -72,7 +73,7 @@ const column_spec study_table[] = {
 // The columns of the study's file, where they stand in its header (header.size() where absent).
 struct study_header {
     std::size_t station, site, freq, station_class, power, height, field_1km, conductivity, permittivity,
-        array, path;
+        array, path, rms, q, augment;
     std::size_t cells;
 };
 
@@ -93,7 +94,8 @@ study_header read_header(const std::vector<std::string>& header, const std::stri
     auto at = [&](const char* name) { return column_at(header, where, name); };
     const study_header h{at("station"),      at("site"),   at("freq"),      at("class"),
                          at("power"),        at("height"), at("field_1km"), at("conductivity"),
-                         at("permittivity"), at("array"),  at("path"),      header.size()};
+                         at("permittivity"), at("array"),  at("path"),      at("rms"),
+                         at("q"),            at("augment"), header.size()};
     for (auto [index, name] : {std::pair{h.station, "station"},
                                {h.site, "site"},
                                {h.freq, "freq"},
@@ -159,11 +161,6 @@ antenna::station_class class_of_cell(const std::string& text)
     }
 }
 
-// A station of the file, evaluated, and its class.
-struct study_station : placed_station {
-    antenna::station_class station_class = antenna::class_bd;
-};
-
 // Where a study's array file stands: beside the study file, unless its name is absolute.
 std::string beside(const std::string& study_path, const std::string& name)
 {
@@ -174,15 +171,25 @@ std::string beside(const std::string& study_path, const std::string& name)
 }
 
 // A station of the file with an array: its towers' file beside the study, sized from its power.
+// Its pattern is sized by its theoretical RMS where the rms column gives one (as --rms sizes it),
+// with the Q of the q column and the augmentations of augment, as --q and --augment give them.
 std::optional<directional_station> directional_of(const std::string& array_name,
                                                   const std::string& study_path,
-                                                  const std::string& freq_text,
-                                                  const std::string& power_text, sink& err)
+                                                  const std::vector<std::string>& record,
+                                                  const study_header& h, sink& err)
 {
     options o;
     o.array_file = beside(study_path, array_name);
-    o.freq = read_values(quantity::freq, freq_text.c_str());
-    o.power = read_values(quantity::power, power_text.c_str());
+    o.freq = read_values(quantity::freq, cell_at(record, h.freq).c_str());
+    o.power = read_values(quantity::power, cell_at(record, h.power).c_str());
+    o.rms = single_value(record, h.rms, "rms", quantity::field);
+    o.q = single_value(record, h.q, "q", quantity::field);
+    if (const std::string augment = cell_at(record, h.augment); !augment.empty())
+        try {
+            o.augment = read_augmentations(augment.c_str());
+        } catch (const value_error& e) {
+            throw value_error{"augment '" + printable_cut(augment) + "': " + e.message};
+        }
     try {
         return directional(o, err);
     } catch (const bad_input& e) {
@@ -217,8 +224,10 @@ study_station read_station(const std::vector<std::string>& record, const study_h
         if (known || !cell_at(record, h.height).empty())
             throw value_error{
                 "an array's field comes from its pattern: no height or field_1km beside it"};
-        s.directional = directional_of(array_name, study_path, cell_at(record, h.freq),
-                                       cell_at(record, h.power), err);
+        s.directional = directional_of(array_name, study_path, record, h, err);
+    } else if (!cell_at(record, h.rms).empty() || !cell_at(record, h.q).empty() ||
+               !cell_at(record, h.augment).empty()) {
+        throw value_error{"rms, q and augment size an array: no array beside them"};
     } else if (known) {
         s.field_1km = *known;
     } else {
@@ -284,6 +293,55 @@ const std::vector<column>& study_columns()
     return columns;
 }
 
+struct study_judge::contours : contour_polygons {
+    using contour_polygons::contour_polygons;
+};
+
+study_judge::study_judge(const placed_station& proposed, row_writer& writer)
+    : proposed_(proposed), writer_(writer), proposed_contours_(std::make_unique<contours>(proposed))
+{
+}
+
+study_judge::~study_judge() = default;
+
+void study_judge::judge(const study_station& other, const std::function<void(const std::string&)>& report)
+{
+    const int separation = allocation::separation_khz(proposed_.freq_mhz, other.freq_mhz);
+    const std::vector<allocation::contour_pair> pairs =
+        allocation::pairs(separation, other.station_class);
+    if (pairs.empty())
+        return;
+    contour_polygons other_contours(other);
+    for (const allocation::contour_pair& pair : pairs) {
+        study_row row;
+        row.station = proposed_.label;
+        row.other = other.label;
+        row.separation_khz = separation < 0 ? -separation : separation;
+        row.distance_km = geo::course_between(proposed_.site, other.site).distance_km;
+        row.station_contour_mv_m = pair.proposed_mv_m;
+        row.other_contour_mv_m = pair.other_mv_m;
+        const std::optional<geo::contour_polygon>& mine =
+            proposed_contours_->of(pair.proposed_mv_m);
+        const std::optional<geo::contour_polygon>& theirs = other_contours.of(pair.other_mv_m);
+        if (mine && theirs) {
+            const allocation::pair_judgement j = allocation::judge(*mine, *theirs);
+            row.station_contour_km = j.proposed_contour_km;
+            row.other_contour_km = j.other_contour_km;
+            row.margin_km = j.margin_km;
+            row.overlap = j.overlap;
+            row.overlap_km2 = j.overlap_km2;
+        } else {
+            report("the " + shortest(mine ? pair.other_mv_m : pair.proposed_mv_m) +
+                   " mV/m contour of " + (mine ? other.label : proposed_.label) +
+                   " lies beyond " + shortest(groundwave::max_distance_km) +
+                   " km: the pair is not judged");
+        }
+        row_sources sources;
+        sources.study = &row;
+        writer_.row(sources);
+    }
+}
+
 int run_study(const options& opts, sink& out, sink& err)
 {
     const placed_station proposed = station_of_options(opts, err, "a study", "proposed");
@@ -305,7 +363,7 @@ int run_study(const options& opts, sink& out, sink& err)
     row_writer writer(opts.output, out, columns);
     writer.header();
 
-    contour_polygons proposed_contours(proposed);
+    study_judge judge(proposed, writer);
     int status = 0;
     auto report = [&](const std::string& what) {
         err.write("varnok: " + name + ":" + std::to_string(reader.line()) + ": " + printable(what) +
@@ -317,40 +375,7 @@ int run_study(const options& opts, sink& out, sink& err)
             check_record(reader, record, header.cells);
             const study_station other = read_station(record, header, opts.judged.judged_by,
                                                      opts.ground.mixed_path, *opts.study, err);
-            const int separation = allocation::separation_khz(proposed.freq_mhz, other.freq_mhz);
-            const std::vector<allocation::contour_pair> pairs =
-                allocation::pairs(separation, other.station_class);
-            if (pairs.empty())
-                continue;
-            contour_polygons other_contours(other);
-            for (const allocation::contour_pair& pair : pairs) {
-                study_row row;
-                row.station = proposed.label;
-                row.other = other.label;
-                row.separation_khz = separation < 0 ? -separation : separation;
-                row.distance_km = geo::course_between(proposed.site, other.site).distance_km;
-                row.station_contour_mv_m = pair.proposed_mv_m;
-                row.other_contour_mv_m = pair.other_mv_m;
-                const std::optional<geo::contour_polygon>& mine =
-                    proposed_contours.of(pair.proposed_mv_m);
-                const std::optional<geo::contour_polygon>& theirs = other_contours.of(pair.other_mv_m);
-                if (mine && theirs) {
-                    const allocation::pair_judgement j = allocation::judge(*mine, *theirs);
-                    row.station_contour_km = j.proposed_contour_km;
-                    row.other_contour_km = j.other_contour_km;
-                    row.margin_km = j.margin_km;
-                    row.overlap = j.overlap;
-                    row.overlap_km2 = j.overlap_km2;
-                } else {
-                    report("the " + shortest(mine ? pair.other_mv_m : pair.proposed_mv_m) +
-                           " mV/m contour of " + (mine ? other.label : proposed.label) +
-                           " lies beyond " + shortest(groundwave::max_distance_km) +
-                           " km: the pair is not judged");
-                }
-                row_sources sources;
-                sources.study = &row;
-                writer.row(sources);
-            }
+            judge.judge(other, report);
         } catch (const value_error& e) {
             report(e.message);
         }

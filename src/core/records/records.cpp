@@ -16,6 +16,8 @@ namespace {
 
 constexpr double degree = M_PI / 180.0;
 
+double billionths(double deg) { return std::round(deg * 1e9) / 1e9; }
+
 // The towers by number, each measured from the array's origin. A tower measured from the one
 // before it lies at that tower's place plus its own spacing along its orientation.
 std::vector<array::tower> towers_from_origin(std::vector<tower_row> rows, bool directional)
@@ -34,8 +36,11 @@ std::vector<array::tower> towers_from_origin(std::vector<tower_row> rows, bool d
         t.field_ratio = r.field_ratio.value_or(directional ? 0.0 : 1.0);
         t.phase_deg = r.phase_deg;
         if (r.from_previous) {
-            t.spacing_deg = std::hypot(n, e);
-            double bearing = std::atan2(e, n) / degree;
+            // To a billionth of a degree, so that a tower back in line reads as the records would
+            // write it from the origin (220, not 220.00000000000003) and an array file written
+            // of it reads back as the same array.
+            t.spacing_deg = billionths(std::hypot(n, e));
+            const double bearing = billionths(std::atan2(e, n) / degree);
             t.orientation_deg = t.spacing_deg == 0.0 ? 0.0 : bearing < 0.0 ? bearing + 360.0 : bearing;
         } else {
             t.spacing_deg = r.spacing_deg;
