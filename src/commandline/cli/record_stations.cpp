@@ -45,7 +45,7 @@ records::read_result load_records(const std::string& directory, const char* opti
     try {
         r = records::read_records(directory, {archived});
     } catch (const records::unreadable_directory& e) {
-        throw usage_error(std::string(option) + " " + printable_cut(e.what()));
+        throw usage_error(std::string(option) + " " + printable(e.what()));
     }
     for (const records::problem& p : r.problems)
         err.write("varnok: " + printable(p.text()) + "\n");
