@@ -336,6 +336,8 @@ TEST(RecordsRmsCheck, TheRulesArrayAgreesAndABadRecordIsListed)
 TEST(RecordsRmsCheck, FourSignificantFigures)
 {
     EXPECT_TRUE(records::agrees_to_rule_precision(719.63, 719.6331));
+    // A value at a boundary of the 4th figure (661.35) is no difference from 661.348.
+    EXPECT_TRUE(records::agrees_to_rule_precision(661.35, 661.348));
     EXPECT_TRUE(records::agrees_to_rule_precision(719.63, 719.58));
     EXPECT_FALSE(records::agrees_to_rule_precision(719.63, 719.4));
     EXPECT_TRUE(records::agrees_to_rule_precision(1286.0, 1286.4));

@@ -9,13 +9,13 @@
 namespace records {
 namespace {
 
-// The value rounded to 4 significant figures.
-double four_figures(double v)
+// Half a unit in the 4th significant figure of v: how far a value given to the rule's precision
+// may lie from the one it was rounded from.
+double half_unit_of_four_figures(double v)
 {
     if (v == 0.0)
         return 0.0;
-    const double scale = std::pow(10.0, 3 - static_cast<int>(std::floor(std::log10(std::fabs(v)))));
-    return std::round(v * scale) / scale;
+    return 0.5 * std::pow(10.0, static_cast<int>(std::floor(std::log10(std::fabs(v)))) - 3);
 }
 
 std::string difference_text(const char* name, double recorded, double computed)
@@ -55,7 +55,9 @@ double nondirectional_field(const mode& m)
 
 bool agrees_to_rule_precision(double recorded, double computed)
 {
-    return four_figures(recorded) == four_figures(computed);
+    // A hair over the half unit, so that a value written exactly at it is not refused for the
+    // rounding of its decimal text.
+    return std::fabs(computed - recorded) <= half_unit_of_four_figures(recorded) * (1.0 + 1e-9);
 }
 
 rms_check check_rms(const mode& m, const licensed_pattern& p)

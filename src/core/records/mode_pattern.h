@@ -44,8 +44,8 @@ struct rms_check {
 rms_check check_rms(const mode& m, const licensed_pattern& p);
 rms_check check_rms(const mode& m);
 
-// Whether two values agree to 4 significant figures: the computed value, rounded so, is the
-// recorded one rounded so.
+// Whether the computed value agrees with the recorded one to 4 significant figures: it lies
+// within half a unit of the recorded value's 4th figure, as a value rounded to it would.
 bool agrees_to_rule_precision(double recorded, double computed);
 
 } // namespace records
