@@ -2,6 +2,7 @@
 #include "cli/csv_cells.h"
 
 #include "cli/quantity.h"
+#include "cli/usage_error.h"
 
 #include <cstring>
 #include <strings.h>
@@ -20,6 +21,25 @@ bool names_column(const std::string& cell, const char* name)
 {
     const std::string text = trimmed(cell);
     return text.size() == std::strlen(name) && strcasecmp(text.c_str(), name) == 0;
+}
+
+std::size_t column_index(const std::vector<std::string>& header, const std::string& where,
+                         const std::string& name)
+{
+    std::size_t at = header.size();
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (!names_column(header[i], name.c_str()))
+            continue;
+        if (at != header.size())
+            throw usage_error(where + ": two '" + name + "' columns in the header");
+        at = i;
+    }
+    return at;
+}
+
+std::string cell_text(const std::vector<std::string>& record, std::size_t index)
+{
+    return index < record.size() ? trimmed(record[index]) : std::string();
 }
 
 void check_record(const csv_reader& reader, const std::vector<std::string>& record,
