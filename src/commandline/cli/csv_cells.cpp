@@ -9,14 +9,6 @@
 
 namespace cli {
 
-std::string trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 bool names_column(const std::string& cell, const char* name)
 {
     const std::string text = trimmed(cell);

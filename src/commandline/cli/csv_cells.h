@@ -6,6 +6,7 @@
 #pragma once
 
 #include "cli/csv_reader.h"
+#include "text/trimmed.h"
 
 #include <cstdio>
 #include <string>
@@ -14,7 +15,7 @@
 namespace cli {
 
 // The text without the blanks and tabs around it.
-std::string trimmed(const std::string& text);
+using text::trimmed;
 
 // Whether a header cell names the column, in any case and with blanks around it.
 bool names_column(const std::string& cell, const char* name);

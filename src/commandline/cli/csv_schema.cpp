@@ -66,6 +66,13 @@ schema_reader::schema_reader(const file_schema& schema, const std::string& path,
     const std::string opened = std::string(schema.option) + " " + printable_cut(path);
     if (!in_.file)
         throw usage_error(opened + ": " + std::strerror(errno));
+    if (schema.header_optional) {
+        for (std::size_t i = 0; i < schema.columns.size(); ++i)
+            index_.push_back(i);
+        first_pending_ = reader_.next(record_) &&
+                         !(!record_.empty() && names_column(record_[0], schema.columns[0].name));
+        return;
+    }
     where_ = reader_.header(header_, opened, name_, schema.needs);
     for (const file_column& c : schema.columns)
         index_.push_back(column_index(header_, where_, c.name));
@@ -81,18 +88,44 @@ std::size_t schema_reader::index(const char* column) const
     return index_[static_cast<std::size_t>(&c - schema_.columns.data())];
 }
 
+bool schema_reader::has(const char* column) const
+{
+    return schema_.header_optional || index(column) < header_cells();
+}
+
 void schema_reader::refuse_missing(const char* column) const
 {
     throw usage_error(where_ + ": no '" + column + "' " + schema_.missing);
 }
 
-bool schema_reader::next() { return reader_.next(record_); }
+bool schema_reader::next()
+{
+    if (first_pending_) {
+        first_pending_ = false;
+        return true;
+    }
+    return reader_.next(record_);
+}
 
-void schema_reader::check_record() const { cli::check_record(reader_, record_, header_cells()); }
+void schema_reader::check_record() const
+{
+    if (schema_.header_optional) { // its last column takes every cell after it
+        if (reader_.malformed())
+            throw value_error{reader_.malformed()};
+        return;
+    }
+    cli::check_record(reader_, record_, header_cells());
+}
 
 std::string schema_reader::text(const char* column) const
 {
-    return cell_text(record_, index(column));
+    const std::size_t at = index(column);
+    if (!schema_.column(column).rest_of_record)
+        return cell_text(record_, at);
+    std::string joined;
+    for (std::size_t i = at; i < record_.size(); ++i)
+        joined += (i > at ? "," : "") + trimmed(record_[i]);
+    return joined;
 }
 
 std::string schema_reader::value_text(const char* column) const

@@ -28,6 +28,8 @@ struct file_column {
     std::optional<units::quantity> q; // the quantity of its values; none for text or its own reader
     const char* reads;                // what a cell holds where no quantity says: "a label", "yes or no"
     bool names_file = false;          // a cell names another file, read beside this one
+    bool rest_of_record = false;      // the last column: its cell is every cell from its place on,
+                                      // joined by commas (a path's commas need no quotes)
 };
 
 // How the message of a NUL byte in a cell names the cell: by its column and text
@@ -41,6 +43,9 @@ struct file_schema {
     const char* missing; // what follows "no 'NAME' " for a missing column: "column in the header (...)"
     nul_naming nul;
     std::vector<file_column> columns;
+    // A file whose header may be left out: its columns stand in the schema's order, and a first
+    // line whose first cell names the first column is the header.
+    bool header_optional = false;
 
     // The row named name; a name no row has is the program's fault (std::logic_error).
     const file_column& column(const char* name) const;
@@ -66,9 +71,11 @@ public:
     const std::string& where() const { return where_; } // the header's "NAME:LINE"
     const std::vector<std::string>& header() const { return header_; }
     std::size_t header_cells() const { return header_.size(); }
-    // Where a column of the schema stands in the header (header_cells() where absent).
+    // Where a column of the schema stands in the header (header_cells() where absent), or in the
+    // record where the header may be left out.
     std::size_t index(const char* column) const;
-    bool has(const char* column) const { return index(column) < header_cells(); }
+    // Whether the file has the column: in its header, or in its place where it has none.
+    bool has(const char* column) const;
     // Throws usage_error, "WHERE: no 'NAME' ...", the schema's message for a missing column.
     [[noreturn]] void refuse_missing(const char* column) const;
 
@@ -103,6 +110,7 @@ private:
     std::vector<std::string> header_;
     std::vector<std::size_t> index_; // per schema row
     std::vector<std::string> record_;
+    bool first_pending_ = false; // the first record, read to look for a header, is not yet given
 };
 
 // Throws value_error for a NUL byte in a cell's text, named as the schema names it.

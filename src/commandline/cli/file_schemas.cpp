@@ -87,8 +87,10 @@ const file_schema& paths_schema()
                                     nul_naming::column,
                                     {
                                         {"azimuth", required, quantity::bearing, ""},
-                                        {"path", required, std::nullopt, "a path, as --path"},
-                                    }};
+                                        {"path", required, std::nullopt, "a path, as --path",
+                                         false, true},
+                                    },
+                                    true};
     return schema;
 }
 
