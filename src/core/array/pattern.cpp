@@ -17,7 +17,7 @@ namespace {
 // that no conversion overflows however wide the towers stand.
 int azimuths_for(double widest)
 {
-    constexpr double most_turns = 64.0;
+    constexpr double most_turns = 8.0;
     const double turns = std::ceil((widest + 10.0 * std::cbrt(widest) + 20.0) / 360.0);
     return 360 * int(turns <= most_turns ? std::max(1.0, turns) : most_turns);
 }

@@ -23,7 +23,7 @@ constexpr double watts_per_kw = 1000.0;
 // what the memory holds, however tall or wide.
 int elevation_nodes(const theoretical_pattern& pattern)
 {
-    constexpr double most_nodes = 1024.0;
+    constexpr double most_nodes = 512.0;
     double tallest = 0.0;
     for (const tower& t : pattern.towers())
         tallest = std::max(tallest, t.el.kind == element_kind::sectionalized ? t.el.upper_height_deg
