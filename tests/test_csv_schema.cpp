@@ -8,12 +8,16 @@
 #include "cli/shown_text.h"
 #include "cli/usage_error.h"
 
+#include "support/cli_run.h"
 #include "support/temp_file.h"
 #include "text/shortest_number.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -197,6 +201,98 @@ TEST(FileSchemas, NameEachColumnOnceAndTheirMessagesTheRequiredOnes)
             }
             EXPECT_TRUE(s->columns[i].q || *s->columns[i].reads)
                 << s->option << " " << s->columns[i].name << ": neither a quantity nor a reader";
+        }
+    }
+}
+
+// Whether text has name as a word of its own (not inside a longer name: height in height_m).
+bool names_word(const std::string& text, const std::string& name)
+{
+    auto part_of_a_name = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+        const bool starts = at == 0 || !part_of_a_name(text[at - 1]);
+        const bool ends = at + name.size() == text.size() || !part_of_a_name(text[at + name.size()]);
+        if (starts && ends)
+            return true;
+    }
+    return false;
+}
+
+// The text from the line that begins with start to the line before the first after it that
+// begins with one of ends.
+std::string lines_from(const std::string& text, const std::string& start,
+                       std::initializer_list<const char*> ends)
+{
+    std::istringstream in(text);
+    std::string line, out;
+    bool within = false;
+    while (std::getline(in, line)) {
+        if (within)
+            for (const char* end : ends)
+                if (line.rfind(end, 0) == 0)
+                    return out;
+        within = within || line.rfind(start, 0) == 0;
+        if (within)
+            out += line + "\n";
+    }
+    return out;
+}
+
+// The manual page's text with its font changes and escapes taken out (\fB, \-).
+std::string manual_page()
+{
+    std::ifstream in(std::string(VARNOK_SOURCE_DIR) + "/man/varnok.1.in");
+    std::stringstream page;
+    page << in.rdbuf();
+    std::string text = page.str();
+    for (const char* escape : {"\\fB", "\\fI", "\\fR", "\\fP", "\\"})
+        for (std::size_t at; (at = text.find(escape)) != std::string::npos;)
+            text.erase(at, std::string(escape).size());
+    return text;
+}
+
+// Where the manual page and the help describe each file's columns.
+struct file_texts {
+    const char* option;
+    const char* page_start;  // the section or the option's entry
+    const char* help_start;  // the option's paragraph
+    const char* help_also;   // a sentence elsewhere in the help that names more of them, or ""
+};
+
+const file_texts texts_of[] = {
+    {"--stations", ".SH STATIONS FILE", "      --stations FILE", "A stations file may carry"},
+    {"--survey", ".SH SURVEY FILE", "      --survey FILE", ""},
+    {"--array", ".SH ARRAY FILE", "      --array FILE", ""},
+    {"--paths", ".BR --paths =", "      --paths FILE", ""},
+    {"--study", ".SH STUDY FILE", "      --study FILE", ""},
+};
+
+// The manual page's section on each file and the help's paragraph on its option name every column
+// of its schema, so that a column added to a schema is added to both.
+TEST(FileSchemas, TheManualPageAndTheHelpNameEveryColumn)
+{
+    const std::string page = manual_page();
+    const std::string help = run_cli({"--help"}).out;
+    for (const file_schema* s : cli::file_schemas()) {
+        const file_texts* where = nullptr;
+        for (const file_texts& t : texts_of)
+            if (std::string(t.option) == s->option)
+                where = &t;
+        ASSERT_NE(where, nullptr) << s->option << ": where do the texts describe it?";
+        const bool whole_section = std::string(where->page_start).rfind(".SH", 0) == 0;
+        const std::string section = whole_section ? lines_from(page, where->page_start, {".SH"})
+                                                  : lines_from(page, where->page_start, {".SH", ".TP"});
+        std::string paragraph = lines_from(help, where->help_start, {"  -", "      --", "\n"});
+        if (*where->help_also) {
+            const std::size_t at = help.find(where->help_also);
+            ASSERT_NE(at, std::string::npos) << where->help_also;
+            paragraph += help.substr(at, help.find('.', at) - at);
+        }
+        ASSERT_FALSE(section.empty()) << where->page_start;
+        ASSERT_FALSE(paragraph.empty()) << where->help_start;
+        for (const cli::file_column& c : s->columns) {
+            EXPECT_TRUE(names_word(section, c.name)) << s->option << " " << c.name << " in\n" << section;
+            EXPECT_TRUE(names_word(paragraph, c.name)) << s->option << " " << c.name << " in\n" << paragraph;
         }
     }
 }
