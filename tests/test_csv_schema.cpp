@@ -151,8 +151,9 @@ TEST(NamedFile, StandsBesideTheFileThatNamesItAndIsNeverStandardInput)
             cli::named_file_path(naming, "-", "array");
             ADD_FAILURE() << naming << ": '-' taken";
         } catch (const cli::value_error& e) {
-            EXPECT_EQ(e.message,
-                      "array '-': a file named in a file is read by its name, never from standard input");
+            EXPECT_EQ(
+                e.message,
+                "array '-': a file named in a file is read by its name, never from standard input");
         }
     }
 }
@@ -254,9 +255,9 @@ std::string manual_page()
 // Where the manual page and the help describe each file's columns.
 struct file_texts {
     const char* option;
-    const char* page_start;  // the section or the option's entry
-    const char* help_start;  // the option's paragraph
-    const char* help_also;   // a sentence elsewhere in the help that names more of them, or ""
+    const char* page_start; // the section or the option's entry
+    const char* help_start; // the option's paragraph
+    const char* help_also;  // a sentence elsewhere in the help that names more of them, or ""
 };
 
 const file_texts texts_of[] = {
@@ -292,7 +293,8 @@ TEST(FileSchemas, TheManualPageAndTheHelpNameEveryColumn)
         ASSERT_FALSE(paragraph.empty()) << where->help_start;
         for (const cli::file_column& c : s->columns) {
             EXPECT_TRUE(names_word(section, c.name)) << s->option << " " << c.name << " in\n" << section;
-            EXPECT_TRUE(names_word(paragraph, c.name)) << s->option << " " << c.name << " in\n" << paragraph;
+            EXPECT_TRUE(names_word(paragraph, c.name)) << s->option << " " << c.name << " in\n"
+                                                       << paragraph;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "cli/quantity.h"
 #include "cli/usage_error.h"
 
+#include <cerrno>
 #include <cstring>
 #include <strings.h>
 
@@ -47,7 +48,7 @@ void check_record(const csv_reader& reader, const std::vector<std::string>& reco
 
 input_file::input_file(const char* path)
     : file(std::strcmp(path, "-") == 0 ? stdin : std::fopen(path, "rb")),
-      owned(std::strcmp(path, "-") != 0)
+      owned(std::strcmp(path, "-") != 0), open_error(file ? 0 : errno)
 {
 }
 

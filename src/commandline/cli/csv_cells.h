@@ -37,6 +37,7 @@ void check_record(const csv_reader& reader, const std::vector<std::string>& reco
 struct input_file {
     std::FILE* file;
     bool owned;
+    int open_error; // errno where the file could not be opened
     explicit input_file(const char* path);
     ~input_file();
     input_file(const input_file&) = delete;

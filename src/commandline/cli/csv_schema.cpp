@@ -4,7 +4,6 @@
 #include "cli/shown_text.h"
 #include "cli/usage_error.h"
 
-#include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -42,15 +41,15 @@ void refuse_nul(const std::string& text, const char* column, nul_naming naming)
     throw value_error{std::string(column) + " '" + printable_cut(text) + "': a NUL byte in the cell"};
 }
 
-std::string named_file_path(const std::string& naming_path, const std::string& named,
-                            const char* column)
+std::string named_file_path(const std::string& naming_path, const std::string& named, const char* column)
 {
     if (named == "-")
         throw value_error{std::string(column) +
                           " '-': a file named in a file is read by its name, never from standard "
                           "input"};
     const std::size_t slash = naming_path.rfind('/');
-    const std::string path = (!named.empty() && named.front() == '/') || slash == std::string::npos || naming_path == "-"
+    const bool absolute = !named.empty() && named.front() == '/';
+    const std::string path = absolute || slash == std::string::npos || naming_path == "-"
                                  ? named
                                  : naming_path.substr(0, slash + 1) + named;
     if (is_standard_input_stream(path))
@@ -65,7 +64,7 @@ schema_reader::schema_reader(const file_schema& schema, const std::string& path,
 {
     const std::string opened = std::string(schema.option) + " " + printable_cut(path);
     if (!in_.file)
-        throw usage_error(opened + ": " + std::strerror(errno));
+        throw usage_error(opened + ": " + std::strerror(in_.open_error));
     if (schema.header_optional) {
         for (std::size_t i = 0; i < schema.columns.size(); ++i)
             index_.push_back(i);

@@ -25,7 +25,10 @@ struct angle {
 // A record's cells as the array's towers read them.
 class record_cells {
 public:
-    record_cells(const schema_reader& file, std::optional<double> freq_mhz) : file_(file), freq_(freq_mhz) {}
+    record_cells(const schema_reader& file, std::optional<double> freq_mhz)
+        : file_(file), freq_(freq_mhz)
+    {
+    }
 
     std::string text(const char* c) const { return file_.text(c); }
     bool filled(const char* c) const { return !text(c).empty(); }
@@ -136,7 +139,8 @@ std::pair<array::tower, array::tower> read_tower(const record_cells& cells)
         throw value_error{"upper_top_loading without upper_height: a sectionalized tower needs both"};
     const angle b = loaded ? height_of("top_loading") : angle{0.0, true};
     const angle c = sectioned ? height_of("upper_height") : angle{0.0, true};
-    const angle d = cells.filled("upper_top_loading") ? height_of("upper_top_loading") : angle{0.0, true};
+    const angle d =
+        cells.filled("upper_top_loading") ? height_of("upper_top_loading") : angle{0.0, true};
     auto element_of = [&](auto value) {
         return sectioned ? array::sectionalized(value(a), value(b), value(c), value(d))
                : loaded  ? array::top_loaded(value(a), value(b))

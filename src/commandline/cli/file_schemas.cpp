@@ -11,6 +11,8 @@ constexpr bool required = true, optional = false;
 
 } // namespace
 
+// clang-format off
+
 // Its inputs may also stand under the names of varnok's own output columns (freq_mhz, height_m),
 // which the stations reader finds beside these; the other columns are carried into the rows.
 const file_schema& stations_schema()
@@ -117,6 +119,8 @@ const file_schema& study_schema()
         }};
     return schema;
 }
+
+// clang-format on
 
 std::vector<const file_schema*> file_schemas()
 {

@@ -28,7 +28,8 @@ int elevation_nodes(const theoretical_pattern& pattern)
     for (const tower& t : pattern.towers())
         tallest = std::max(tallest, t.el.kind == element_kind::sectionalized ? t.el.upper_height_deg
                                                                              : t.el.height_deg);
-    const double nodes = 32.0 + std::ceil(2.0 * radians(tallest) + radians(pattern.widest_spacing_deg()));
+    const double nodes =
+        32.0 + std::ceil(2.0 * radians(tallest) + radians(pattern.widest_spacing_deg()));
     return int(nodes <= most_nodes ? nodes : most_nodes);
 }
 

@@ -46,7 +46,8 @@ std::vector<std::string_view> parts_of(std::string_view body)
     while (i < body.size()) {
         const unsigned char c = static_cast<unsigned char>(body[i]);
         const bool degree_mark = c == 0xc2 && i + 1 < body.size() && body[i + 1] == '\xb0';
-        if (text::is_blank(body[i]) || body[i] == '-' || body[i] == '\'' || body[i] == '"' || degree_mark) {
+        if (text::is_blank(body[i]) || body[i] == '-' || body[i] == '\'' || body[i] == '"' ||
+            degree_mark) {
             i += degree_mark ? 2 : 1;
             continue;
         }
