@@ -91,11 +91,12 @@ const station_input& power_input()
     return input;
 }
 
-// Where a station's required input stands in the header; throws usage_error for a missing or
-// doubled one.
-found_columns find_columns(const std::vector<std::string>& header, const std::string& where,
-                           const station_input& input)
+// Where a station's required input stands in the file's header; throws usage_error for a missing
+// or doubled one.
+found_columns find_columns(const schema_reader& file, const station_input& input)
 {
+    const std::vector<std::string>& header = file.header();
+    const std::string& where = file.where();
     found_columns found;
     for (std::size_t n = 0; n < input.names.size(); ++n) {
         const std::size_t at = column_index(header, where, input.names[n]);
@@ -112,8 +113,7 @@ found_columns find_columns(const std::vector<std::string>& header, const std::st
         found.at.push_back(found_column{at, input.units[n]});
     }
     if (found.at.empty())
-        throw usage_error(where + ": no '" + input.name +
-                          "' column in the header (it needs freq, height and power)");
+        file.refuse_missing(input.name);
     return found;
 }
 
@@ -288,9 +288,9 @@ int write_stations(const options& opts, sink& out, sink& err)
     schema_reader file(stations_schema(), *opts.stations, false);
     const std::string& where = file.where();
     const std::vector<std::string>& header = file.header();
-    const found_columns freq_at = find_columns(header, where, freq_input());
-    const found_columns height_at = find_columns(header, where, height_input());
-    const found_columns power_at = find_columns(header, where, power_input());
+    const found_columns freq_at = find_columns(file, freq_input());
+    const found_columns height_at = find_columns(file, height_input());
+    const found_columns power_at = find_columns(file, power_input());
     const judging_columns optional = find_judging_columns(header, where);
     const std::size_t header_cells = header.size();
     found_column ground_at[3];
