@@ -153,6 +153,8 @@ std::optional<value_list> schema_reader::value(const char* column, const char* o
 
 std::string schema_reader::named_file(const char* column) const
 {
+    if (!schema_.column(column).names_file)
+        throw std::logic_error(std::string("the column '") + column + "' names no file");
     return named_file_path(path_, text(column), column);
 }
 
