@@ -371,7 +371,7 @@ void check_one_standard_input(const given_options& g)
             continue;
         if (first)
             throw usage_error(std::string("--") + first->name + " - and --" + row.name +
-                              " -: both read standard input; give one of them a file");
+                              " - both read standard input: give one of them a file name");
         first = &row;
     }
 }
