@@ -9,7 +9,6 @@
 #include "units/quantities.h"
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
 namespace cli {
