@@ -636,7 +636,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--frobnicate"}, "unknown option '--frobnicate'"},
         UsageCase{{"--=1.2"}, "unknown option '--=1.2'"}, UsageCase{{"-x"}, "unknown option '-x'"},
         UsageCase{{"-y"}, "unknown option '-y'"},
-        UsageCase{{"--f", "1"}, "ambiguous option '--f': --freq or --format or --field-1km"},
+        UsageCase{{"--f", "1"}, "ambiguous option '--f': --freq or --format or --field-1km or --facility"},
         UsageCase{{"--help=yes"}, "option '--help' takes no value"},
         UsageCase{{"--freq"}, "option '--freq' needs a value"},
         UsageCase{{"-H"}, "option '--height' needs a value"},

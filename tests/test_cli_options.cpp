@@ -32,6 +32,7 @@ const char* mode_name(cli::mode m)
     case cli::mode::study: return "study";
     case cli::mode::contours: return "contours";
     case cli::mode::array: return "array";
+    case cli::mode::records: return "records";
     case cli::mode::help: return "help";
     case cli::mode::version: return "version";
     }
@@ -210,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Argv, OptionsRead, ::testing::Values(
     Parsed{"survey_with_radials", {"--survey", "s.csv", "--radials", "90"}, nullptr,
            "--radials corrects the Figure 8 field: a survey measures the field itself"},
     Parsed{"unknown_option", {"--frq", "1"}, nullptr, "unknown option '--frq'"},
-    Parsed{"ambiguous_option", {"--r", "1"}, nullptr, "ambiguous option '--r': --rule or --radials or --radial-length or --rms"},
+    Parsed{"ambiguous_option", {"--r", "1"}, nullptr, "ambiguous option '--r': --rule or --radials or --radial-length or --rms or --records"},
     Parsed{"missing_value", {"--freq"}, nullptr, "option '--freq' needs a value"},
     Parsed{"value_for_a_flag", {"--sea=1"}, nullptr, "option '--sea' takes no value"},
     Parsed{"an_argument", {"-f", "1", "x"}, nullptr, "unexpected argument 'x'"}),

@@ -184,7 +184,7 @@ struct usage_case {
 TEST(CliRecords, OptionsThatDoNotGoTogetherAreUsageErrors)
 {
     const std::vector<usage_case> cases = {
-        {{"--call", "KRUL"}, "--call reads the station records: it goes with --records DIR or --study DIR"},
+        {{"--call", "KRUL"}, "--call reads the station records: it goes with --records DIR"},
         {{"--records", fixture}, "--records needs one of --call, --facility or --near"},
         {{"--records", fixture, "--near", "35,-106"}, "--near needs --within KM: the distance from the point"},
         {{"--records", fixture, "--call", "KZZZ"}, "--call KZZZ: no station of the records has it"},

@@ -1,8 +1,8 @@
 // The command line's options, read once by parse_options into typed values: each value is read
 // and checked where it is parsed, with its error naming the option, so that the runs take
-// numbers, lists and choices, never text. To add an option: a line in the option table of
-// options.cpp, a field here, the case that reads it in parse_options, and, if it starts a new
-// kind of run, a mode and its case in cli.cpp.
+// numbers, lists and choices, never text. To add an option: its row in the option table
+// (cli/option_table.cpp) and its field here; the runs that take it or refuse it are rows of the
+// mode table (cli/mode_table.cpp); a new kind of run is also a mode here and its case in cli.cpp.
 #pragma once
 
 #include "antenna/station_classes.h"
@@ -31,6 +31,7 @@ enum class mode {
     study,    // the daytime allocation check of one station against those of a file
     contours, // a station's contours azimuth by azimuth, as rows or (--plot contours) as SVG
     array,    // a directional array's figures, fields, report or (with --plot pattern) exhibit
+    records,  // the station records: a station's report, or the stations near a point
     help,
     version,
 };
@@ -73,6 +74,23 @@ struct column_choice {
     std::string text;
 };
 
+// The station records' options (cli/records_run.h): the records' directory, a station by call
+// sign or facility id, a mode by the records' letter, where its array file goes, the point and
+// distance (and channels of -f) of the stations near it, archived records too, and a file of
+// the record stations' grounds.
+struct records_options {
+    std::optional<std::string> directory; // --records
+    std::optional<std::string> call;
+    std::optional<long> facility;
+    std::optional<char> hours;
+    std::optional<std::string> array_out;
+    std::optional<geo::site> near;
+    std::optional<double> within_km;
+    std::optional<int> channels;
+    bool archived = false;
+    std::optional<std::string> grounds;
+};
+
 struct options {
     mode run = mode::rows;
     // The station options as given, empty where omitted; for --plot and --survey one value each.
@@ -101,28 +119,7 @@ struct options {
     std::vector<array::augmentation> augment;
     std::optional<antenna::station_class> station_class;
     std::optional<std::string> paths_file; // --paths: each azimuth's path (cli/coverage_run.h)
-};
-
-// The options whose values are quantities of the table (units/quantities.h), each with its
-// quantity: the units they take, their ranges and their messages are the table's.
-struct quantity_option {
-    const char* name;
-    quantity q;
-};
-constexpr quantity_option quantity_options[] = {
-    {"freq", quantity::freq},
-    {"height", quantity::height},
-    {"power", quantity::power},
-    {"radial-length", quantity::radial_length},
-    {"distance", quantity::distance},
-    {"conductivity", quantity::conductivity},
-    {"permittivity", quantity::permittivity},
-    {"contour", quantity::contour},
-    {"field-1km", quantity::field},
-    {"azimuth", quantity::bearing},
-    {"elevation", quantity::elevation},
-    {"rms", quantity::field},
-    {"q", quantity::field},
+    records_options records;               // the station records' options
 };
 
 // Reads argv; throws usage_error naming the first option or value at fault.

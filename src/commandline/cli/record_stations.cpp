@@ -2,8 +2,8 @@
 #include "cli/record_stations.h"
 
 #include "array/sizing.h"
-#include "cli/csv_cells.h"
-#include "cli/csv_reader.h"
+#include "cli/csv_schema.h"
+#include "cli/file_schemas.h"
 #include "cli/shown_text.h"
 #include "records/mode_pattern.h"
 #include "records/table_files.h"
@@ -21,19 +21,6 @@ std::string upper(std::string s)
     for (char& c : s)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
-}
-
-// A number of the grounds file, within its quantity's range.
-double ground_value(const std::string& text, const char* name, quantity q)
-{
-    try {
-        const value_list v = read_values(q, text.c_str());
-        if (v.is_range())
-            throw value_error{"one ground per line, not a range"};
-        return v.first();
-    } catch (const value_error& e) {
-        throw value_error{std::string(name) + " '" + printable_cut(text) + "': " + e.message};
-    }
 }
 
 } // namespace
@@ -90,7 +77,7 @@ directional_station directional_of_mode(const records::station& s, const records
     return d;
 }
 
-record_grounds::record_grounds(const records_options& ro, const options& opts, sink& err)
+record_grounds::record_grounds(const options& opts, sink& err)
 {
     if (opts.ground.conductivity) {
         record_ground g;
@@ -98,57 +85,49 @@ record_grounds::record_grounds(const records_options& ro, const options& opts, s
         g.permittivity = opts.ground.permittivity.value_or(groundwave::land_permittivity);
         all_ = g;
     }
-    if (!ro.grounds)
+    const std::optional<std::string>& path = opts.records.grounds;
+    if (!path)
         return;
-    file_ = *ro.grounds;
-    const input_file in(ro.grounds->c_str());
-    if (!in.file)
-        throw usage_error("--grounds " + printable_cut(*ro.grounds) + ": " + std::strerror(errno));
-    const std::string name = in.is_standard_input() ? "standard input" : printable_cut(*ro.grounds);
-    csv_reader reader(in.file);
-    std::vector<std::string> record;
-    const std::string where = reader.header(record, "--grounds " + printable_cut(*ro.grounds), name,
-                                            "call, and conductivity or path");
-    auto at = [&](const char* column) {
-        const auto found = std::find_if(record.begin(), record.end(),
-                                        [&](const std::string& c) { return names_column(c, column); });
-        return static_cast<std::size_t>(found - record.begin());
-    };
-    const std::size_t cells = record.size(), call = at("call"), conductivity = at("conductivity"),
-                      permittivity = at("permittivity"), path = at("path");
-    if (call == cells || (conductivity == cells && path == cells))
-        throw usage_error(where + ": a grounds file names the columns call, and conductivity or path");
-    auto cell = [&](std::size_t i) { return i < record.size() ? trimmed(record[i]) : std::string(); };
+    file_ = *path;
+    schema_reader file(grounds_schema(), *path);
+    if (!file.has("conductivity") && !file.has("path"))
+        throw usage_error(file.where() + ": no 'conductivity' or 'path' column: a record station's "
+                                         "ground is one of them");
     bool bad = false;
-    while (reader.next(record)) {
+    while (file.next()) {
         try {
-            check_record(reader, record, cells);
+            file.check_record();
             record_ground g;
-            if (const std::string p = cell(path); !p.empty()) {
+            if (const std::string p = file.text("path"); !p.empty()) {
+                if (!file.text("conductivity").empty() || !file.text("permittivity").empty())
+                    throw value_error{"a path gives its grounds: no conductivity or permittivity beside it"};
                 coverage::parsed_path read = coverage::parse_path(p);
                 if (!read.path)
                     throw value_error{"path '" + printable_cut(p) + "': " + read.error->message()};
                 g.path = std::move(read.path);
                 g.path_text = p;
             } else {
-                g.conductivity_ms_m = ground_value(cell(conductivity), "conductivity", quantity::conductivity);
-                if (const std::string e = cell(permittivity); !e.empty())
-                    g.permittivity = ground_value(e, "permittivity", quantity::permittivity);
+                const std::optional<value_list> s = file.value("conductivity", "one ground per line, not a range");
+                if (!s)
+                    throw value_error{"no conductivity or path"};
+                g.conductivity_ms_m = s->first();
+                if (const std::optional<value_list> e = file.value("permittivity", "one value, not a range"))
+                    g.permittivity = e->first();
             }
-            if (cell(call).empty())
+            if (file.text("call").empty())
                 throw value_error{"no call sign"};
-            by_call_[upper(cell(call))] = std::move(g);
+            by_call_[upper(file.text("call"))] = std::move(g);
         } catch (const value_error& e) {
-            err.write("varnok: " + name + ":" + std::to_string(reader.line()) + ": " + printable(e.message) + "\n");
+            err.write("varnok: " + file.at_line(printable(e.message)) + "\n");
             bad = true;
         }
     }
-    if (const std::string why = reader.stop_message(name); !why.empty()) {
+    if (const std::string why = file.stop_message(); !why.empty()) {
         err.write("varnok: " + why + "\n");
         bad = true;
     }
     if (bad)
-        throw bad_input("--grounds " + printable_cut(*ro.grounds) + ": bad lines, no study made");
+        throw bad_input("--grounds " + printable_cut(*path) + ": bad lines, no study made");
 }
 
 std::optional<record_ground> record_grounds::of(const std::string& call_sign) const

@@ -7,7 +7,6 @@
 #include "cli/directional.h"
 #include "cli/options.h"
 #include "cli/output.h"
-#include "cli/records_options.h"
 #include "cli/study_judge.h"
 #include "records/records.h"
 
@@ -47,7 +46,7 @@ class record_grounds {
 public:
     // Reads the file (columns call and conductivity, permittivity or path); throws usage_error
     // when it cannot be read or its header lacks a column, bad_input after its bad lines.
-    record_grounds(const records_options& ro, const options& opts, sink& err);
+    record_grounds(const options& opts, sink& err);
     // The station's ground, or nothing where neither the file nor --conductivity gives one.
     std::optional<record_ground> of(const std::string& call_sign) const;
     // What the rows' method says of the records' grounds.

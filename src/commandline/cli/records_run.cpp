@@ -78,31 +78,31 @@ void write_rows(const std::vector<records_row>& rows, std::vector<column> column
 }
 
 // --call or --facility: the station's modes, with their RMS check.
-int report_station(const records::read_result& r, const records_options& ro, const options& opts,
+int report_station(const records::read_result& r, const options& opts,
                    sink& out, sink& err, int status)
 {
     const auto found = std::find_if(r.stations.begin(), r.stations.end(), [&](const records::station& s) {
-        return ro.call ? strcasecmp(s.call_sign.c_str(), ro.call->c_str()) == 0 : s.facility_id == *ro.facility;
+        return opts.records.call ? strcasecmp(s.call_sign.c_str(), opts.records.call->c_str()) == 0 : s.facility_id == *opts.records.facility;
     });
     if (found == r.stations.end())
-        throw usage_error((ro.call ? "--call " + printable_cut(*ro.call) : "--facility " + std::to_string(*ro.facility)) +
+        throw usage_error((opts.records.call ? "--call " + printable_cut(*opts.records.call) : "--facility " + std::to_string(*opts.records.facility)) +
                           ": no station of the records" + (status ? " read" : "") + " has it");
     const records::station& s = *found;
     std::vector<const records::mode*> modes;
     for (const records::mode& m : s.modes)
-        if (!ro.hours || m.hours == *ro.hours)
+        if (!opts.records.hours || m.hours == *opts.records.hours)
             modes.push_back(&m);
     if (modes.empty())
-        throw usage_error("--hours " + std::string(1, *ro.hours) + ": " + s.call_sign + " has no " +
-                          records::hours_name(*ro.hours) + " mode in the records");
-    if (ro.array_out) {
+        throw usage_error("--hours " + std::string(1, *opts.records.hours) + ": " + s.call_sign + " has no " +
+                          records::hours_name(*opts.records.hours) + " mode in the records");
+    if (opts.records.array_out) {
         if (modes.size() != 1)
             throw usage_error("--array-out writes one mode's array: " + s.call_sign + " has " +
                               std::to_string(modes.size()) + " modes; choose one with --hours");
         if (!modes.front()->directional)
             throw usage_error("--array-out: " + s.call_sign + "'s " + records::hours_name(modes.front()->hours) +
                               " mode is not directional");
-        write_array_file(*ro.array_out, s, *modes.front());
+        write_array_file(*opts.records.array_out, s, *modes.front());
     }
     std::vector<records_row> rows;
     for (const records::mode* m : modes) {
@@ -127,27 +127,27 @@ std::string array_name_of(const std::string& label, const records::mode& m)
 }
 
 // Whether the station is within --channels of -f, where both are given.
-bool within_channels(const records::station& s, const records_options& ro, const options& opts)
+bool within_channels(const records::station& s, const options& opts)
 {
-    if (!ro.channels || !opts.freq)
+    if (!opts.records.channels || !opts.freq)
         return true;
     const int separation = allocation::separation_khz(opts.freq->first(), s.freq_khz / 1000.0);
-    return std::abs(separation) <= 10 * *ro.channels;
+    return std::abs(separation) <= 10 * *opts.records.channels;
 }
 
 // --near: the stations within the distance, nearest first, as a study file.
-int near_stations(const records::read_result& r, const records_options& ro, const options& opts,
+int near_stations(const records::read_result& r, const options& opts,
                   sink& out, sink& err, int status)
 {
-    const record_grounds grounds(ro, opts, err);
+    const record_grounds grounds(opts, err);
     std::vector<records_row> rows;
     for (const records::station& s : r.stations) {
-        if (!within_channels(s, ro, opts))
+        if (!within_channels(s, opts))
             continue;
-        const std::vector<const records::mode*> modes = chosen_modes(s, ro.hours);
+        const std::vector<const records::mode*> modes = chosen_modes(s, opts.records.hours);
         for (const records::mode* m : modes) {
-            const geo::course c = geo::course_between(*ro.near, m->site);
-            if (c.distance_km > *ro.within_km)
+            const geo::course c = geo::course_between(*opts.records.near, m->site);
+            if (c.distance_km > *opts.records.within_km)
                 continue;
             records_row row{&s, m, std::nullopt, mode_label(s, *m, modes.size() > 1), c.distance_km,
                             geo::normalized_azimuth(c.azimuth_deg), "", grounds.of(s.call_sign)};
@@ -161,8 +161,8 @@ int near_stations(const records::read_result& r, const records_options& ro, cons
     bool unwritten = false;
     for (const records_row& row : rows)
         if (!row.array_name.empty()) {
-            if (ro.array_out)
-                write_array_file(*ro.array_out + "/" + row.array_name, *row.station, *row.mode);
+            if (opts.records.array_out)
+                write_array_file(*opts.records.array_out + "/" + row.array_name, *row.station, *row.mode);
             else
                 unwritten = true;
         }
@@ -175,41 +175,26 @@ int near_stations(const records::read_result& r, const records_options& ro, cons
 
 } // namespace
 
-bool is_records_run(const records_options& ro, const options& opts)
+bool is_records_study(const options& opts)
 {
-    return ro.records || (opts.run == mode::study && opts.study && *opts.study != "-" &&
-                          records::is_directory(*opts.study));
+    return opts.study && *opts.study != "-" && records::is_directory(*opts.study);
 }
 
-int run_records(const records_options& ro, const options& opts, sink& out, sink& err)
+int run_records(const options& opts, sink& out, sink& err)
 {
-    const int asked = (ro.call ? 1 : 0) + (ro.facility ? 1 : 0) + (ro.near ? 1 : 0);
-    if (asked != 1)
-        throw usage_error("--records needs one of --call, --facility or --near");
-    if (ro.near && !ro.within_km)
-        throw usage_error("--near needs --within KM: the distance from the point");
-    if (!ro.near && (ro.within_km || ro.channels || ro.grounds))
-        throw usage_error(std::string(ro.within_km ? "--within" : ro.channels ? "--channels" : "--grounds") +
-                          " goes with --near");
-    if (ro.channels && !opts.freq)
-        throw usage_error("--channels counts channels from -f FREQ: give it");
     int status = 0;
-    const records::read_result r = load_records(*ro.records, "--records", ro.archived, err, status);
-    if (ro.near)
-        return near_stations(r, ro, opts, out, err, status);
-    return report_station(r, ro, opts, out, err, status);
+    const records::read_result r = load_records(*opts.records.directory, "--records", opts.records.archived, err, status);
+    if (opts.records.near)
+        return near_stations(r, opts, out, err, status);
+    return report_station(r, opts, out, err, status);
 }
 
-int run_records_study(const records_options& ro, const options& opts, sink& out, sink& err)
+int run_records_study(const options& opts, sink& out, sink& err)
 {
-    for (const std::string& given : ro.given)
-        if (given != "--archived" && given != "--grounds" && given != "--hours")
-            throw usage_error(given + " does not go with --study: a study over the records takes "
-                                      "--archived, --grounds and --hours");
     const placed_station proposed = station_of_options(opts, err, "a study", "proposed");
     int status = 0;
-    const records::read_result r = load_records(*opts.study, "--study", ro.archived, err, status);
-    const record_grounds grounds(ro, opts, err);
+    const records::read_result r = load_records(*opts.study, "--study", opts.records.archived, err, status);
+    const record_grounds grounds(opts, err);
     err.write("varnok: " + grounds.method() + "\n");
 
     // The stations the table reaches, nearest first, as --near lists them.
@@ -224,7 +209,7 @@ int run_records_study(const records_options& ro, const options& opts, sink& out,
         const int separation = allocation::separation_khz(proposed.freq_mhz, s.freq_khz / 1000.0);
         if (allocation::pairs(separation, s.station_class).empty())
             continue;
-        const std::vector<const records::mode*> modes = chosen_modes(s, ro.hours);
+        const std::vector<const records::mode*> modes = chosen_modes(s, opts.records.hours);
         for (const records::mode* m : modes)
             candidates.push_back({&s, m, mode_label(s, *m, modes.size() > 1),
                                   geo::course_between(proposed.site, m->site).distance_km});
