@@ -614,21 +614,23 @@ void read_station(const option_texts& t, options& opts)
 }
 
 // The rule and the ground system, wrong for every station where they are wrong at any frequency.
-void read_judging(const option_texts& t, options& opts)
+void read_rule_and_ground_system(const option_texts& t, options& opts)
 {
-    judging& j = opts.judged;
     if (t.rule)
-        j.judged_by = read_option("rule", t.rule, read_rule);
+        opts.rule = read_option("rule", t.rule, read_rule);
+    given_ground_system& g = opts.ground_system;
     if (t.radials)
-        j.radials = read_option("radials", t.radials, read_radials);
-    if (t.radial_length)
-        j.radial_length = read_option("radial-length", t.radial_length, read_radial_length);
-    j.over_sea = t.over_sea;
+        g.system.radials = read_option("radials", t.radials, read_radials);
+    if (t.radial_length) {
+        g.system.length = read_option("radial-length", t.radial_length, read_radial_length);
+        g.length_typed = t.radial_length;
+    }
+    g.system.over_sea = t.over_sea;
     opts.ground_system_given = t.radials || t.radial_length || t.over_sea;
-    if (j.over_sea && (t.radials || t.radial_length))
+    if (g.system.over_sea && (t.radials || t.radial_length))
         throw usage_error(
             "--over-sea uses Figure 8 as it stands: no --radials or --radial-length beside it");
-    check_judging(j);
+    check_ground_system(g);
 }
 
 // --path and --mixed-path: the grounds of a mixed path, in place of --conductivity or --sea.
@@ -794,7 +796,7 @@ options parse_options(int argc, char** argv)
     if (t.columns)
         opts.columns = column_choice{read_option("columns", t.columns, read_column_names), t.columns};
     read_station(t, opts);
-    read_judging(t, opts);
+    read_rule_and_ground_system(t, opts);
     read_ground(t, opts);
     return opts;
 }
