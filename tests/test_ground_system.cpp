@@ -121,6 +121,28 @@ TEST(GroundCorrection, ABandsFirstValueInAnyUnitIsInThatBand)
             }
 }
 
+// A length in metres is a different number of wavelengths at each frequency (299.7 m / f MHz):
+// 52 m is 0.2082 wl at 1.2 MHz and 0.2776 wl at 1.6 MHz; 30 m is 0.1001 wl at 1 MHz, short of
+// the table, and 0.1702 wl at 1.7 MHz. Degrees are the same at every frequency.
+TEST(GroundCorrection, ALengthInMetresIsJudgedAtEachFrequency)
+{
+    using unit = antenna::height_unit;
+    antenna::ground_system g;
+    g.length = {52.0, unit::m};
+    EXPECT_EQ(antenna::ground_correction_at(g, 1.2), -12.9);
+    EXPECT_EQ(antenna::ground_correction_at(g, 1.6), 0.0);
+    g.length = {30.0, unit::m};
+    EXPECT_EQ(antenna::fault_at(g, 1.0), antenna::ground_fault::radials_too_short);
+    EXPECT_EQ(antenna::ground_correction_at(g, 1.0), 0.0);
+    EXPECT_EQ(antenna::fault_at(g, 1.7), antenna::ground_fault::none);
+    EXPECT_EQ(antenna::ground_correction_at(g, 1.7), -22.5);
+    EXPECT_FALSE(g.length.electrical());
+    g.length = {72.0, unit::deg}; // 0.2 wl
+    EXPECT_TRUE(g.length.electrical());
+    EXPECT_EQ(antenna::ground_correction_at(g, 0.54), -16.1);
+    EXPECT_EQ(antenna::ground_correction_at(g, 1.7), -16.1);
+}
+
 TEST(GroundFault, TheTableEndsAtNinetyRadialsAndAtShortRadials)
 {
     EXPECT_EQ(antenna::fault_at(ground(89, 0.25), any_freq), antenna::ground_fault::too_few_radials);

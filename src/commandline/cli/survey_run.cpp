@@ -179,7 +179,7 @@ radials_proved prove_radials(const survey::result& result, const survey_file& fi
     // The class's minimum effective field for the nominal power, where --class names the class.
     const double class_minimum =
         opts.station_class
-            ? antenna::min_field(*opts.station_class, opts.rule) * std::sqrt(array.power_kw)
+            ? array::class_minimum_rms(*opts.station_class, opts.rule, array.power_kw)
             : 0.0;
     proved.proof = coverage::prove(measured, pattern, class_minimum);
     return proved;
