@@ -147,7 +147,8 @@ TEST(GroundFault, TheTableEndsAtNinetyRadialsAndAtShortRadials)
 {
     EXPECT_EQ(antenna::fault_at(ground(89, 0.25), any_freq), antenna::ground_fault::too_few_radials);
     EXPECT_EQ(antenna::fault_at(ground(0, 0.25), any_freq), antenna::ground_fault::too_few_radials);
-    EXPECT_EQ(antenna::fault_at(ground(120, 0.15009), any_freq), antenna::ground_fault::radials_too_short);
+    EXPECT_EQ(antenna::fault_at(ground(120, 0.15009), any_freq),
+              antenna::ground_fault::radials_too_short);
     EXPECT_EQ(antenna::fault_at(ground(120, -0.2), any_freq), antenna::ground_fault::radials_too_short);
     antenna::ground_system sea = ground(10, 0.01);
     sea.over_sea = true;

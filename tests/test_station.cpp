@@ -113,7 +113,8 @@ TEST(DirectionalStation, TowersAtFaultAreRefused)
 // round, one distance at every vertex of its polygon.
 TEST(PlacedStation, OneGroundGivesTheReportsFieldAndContours)
 {
-    const station::placed_station s({1.0, geo::site{40.0, -89.0}, station::station_pattern::of_tower(305.7),
+    const station::placed_station s({1.0, geo::site{40.0, -89.0},
+                                     station::station_pattern::of_tower(305.7),
                                      station::one_ground{5.0, 15.0}});
     for (double bearing : {0.0, 123.4, 359.0}) {
         EXPECT_EQ(four_figures(*s.field_toward(bearing, 36.11)), "1.532");
@@ -128,9 +129,9 @@ TEST(PlacedStation, OneGroundGivesTheReportsFieldAndContours)
         EXPECT_EQ(km, p->distances_km().front());
     // Over sea at 540 kHz, 2162 mV/m (50 kW) is still above 1e-15 mV/m at 5000 km: that contour
     // has no distance and no polygon.
-    const station::placed_station far({0.54, geo::site{}, station::station_pattern::of_tower(2162.0),
-                                       station::one_ground{groundwave::sea_conductivity_ms_m,
-                                                           groundwave::sea_permittivity}});
+    const station::placed_station far(
+        {0.54, geo::site{}, station::station_pattern::of_tower(2162.0),
+         station::one_ground{groundwave::sea_conductivity_ms_m, groundwave::sea_permittivity}});
     EXPECT_FALSE(far.contour_km(0.0, 1e-15));
     EXPECT_FALSE(far.contour_polygon(1e-15, geo::every_degree()));
     EXPECT_TRUE(far.contour_polygon(1.0, geo::every_degree()));
@@ -141,10 +142,11 @@ TEST(PlacedStation, OneGroundGivesTheReportsFieldAndContours)
 // over the same ground written as a path.
 TEST(PlacedStation, ADirectionalStationsContoursFollowItsPattern)
 {
-    for (const station::ground_around& ground :
-         {station::ground_around(station::one_ground{5.0, 15.0}), station::ground_around(path_of("5"))}) {
-        const station::placed_station s(
-            {1.0, geo::site{40.0, -89.0}, station::station_pattern::of_array(made(rule_request())), ground});
+    for (const station::ground_around& ground : {station::ground_around(station::one_ground{5.0, 15.0}),
+                                                 station::ground_around(path_of("5"))}) {
+        const station::placed_station s({1.0, geo::site{40.0, -89.0},
+                                         station::station_pattern::of_array(made(rule_request())),
+                                         ground});
         EXPECT_EQ(shown(s.pattern().field_1km(90.0), 2), "1271.31");
         EXPECT_EQ(four_figures(*s.contour_km(0.0, 2.0)), "8.439");
         EXPECT_EQ(four_figures(*s.contour_km(0.0, 0.5)), "19.72");
@@ -166,11 +168,15 @@ TEST(PlacedStation, APathPerAzimuthGivesEachAzimuthItsOwnContour)
                                                       {90.0, path_of("15:30,5:30,10")},
                                                       {180.0, path_of("5")},
                                                       {270.0, path_of("sea:40,3")}};
-    const station::placed_station s({1.0, geo::site{40.0, -89.0}, station::station_pattern::of_tower(100.0), paths});
+    const station::placed_station s(
+        {1.0, geo::site{40.0, -89.0}, station::station_pattern::of_tower(100.0), paths});
     ASSERT_TRUE(s.path_per_azimuth());
-    const std::vector<coverage::azimuth_contours> rows = s.contours_along({0, 90, 180, 270}, {0.5, 0.025});
-    const char* const expected[4][2] = {
-        {"41.23", "183.9"}, {"47.53", "164.6"}, {"36.15", "126.4"}, {"54.46", "127.3"}};
+    const std::vector<coverage::azimuth_contours> rows =
+        s.contours_along({0, 90, 180, 270}, {0.5, 0.025});
+    const char* const expected[4][2] = {{"41.23", "183.9"},
+                                        {"47.53", "164.6"},
+                                        {"36.15", "126.4"},
+                                        {"54.46", "127.3"}};
     ASSERT_EQ(rows.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(rows[i].field_1km, 100.0);
@@ -187,8 +193,8 @@ TEST(PlacedStation, APathPerAzimuthGivesEachAzimuthItsOwnContour)
 // A station placed without a site gives its fields and distances, but no polygon.
 TEST(PlacedStation, APolygonNeedsASite)
 {
-    const station::placed_station s({1.0, std::nullopt, station::station_pattern::of_tower(100.0),
-                                     station::one_ground{5.0}});
+    const station::placed_station s(
+        {1.0, std::nullopt, station::station_pattern::of_tower(100.0), station::one_ground{5.0}});
     EXPECT_TRUE(s.contour_km(0.0, 0.5));
     EXPECT_THROW(s.contour_polygon(0.5, geo::every_degree()), std::logic_error);
 }

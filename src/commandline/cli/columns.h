@@ -100,11 +100,11 @@ struct row_sources {
     const antenna::evaluation* station = nullptr;
     const groundwave_values* ground = nullptr;
     const antenna::ground_system* ground_system = nullptr; // where the rows name it
-    const std::vector<std::string>* record = nullptr; // a stations file's record, for carried cells
+    const std::vector<std::string>* record = nullptr;      // a stations file's record, for carried cells
     const survey_row* survey = nullptr;
     const study_row* study = nullptr;
     const coverage::azimuth_contours* azimuth = nullptr; // a contour study's azimuth
-    const array_row* array = nullptr; // cli/array_rows.h
+    const array_row* array = nullptr;                    // cli/array_rows.h
 };
 
 // How a column is repeated: once, once for each station class (a_, bd_, c_ before its name),

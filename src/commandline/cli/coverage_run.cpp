@@ -15,8 +15,8 @@
 #include "coverage/pattern.h"
 #include "coverage/station_contours.h"
 #include "groundwave/groundwave.h"
-#include "station/placed_station.h"
 #include "plot/contours_svg.h"
+#include "station/placed_station.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -241,13 +241,14 @@ int run_contours(const options& opts, sink& out, sink& err)
     std::vector<double> values_mv_m;
     for (const contour_value& c : opts.ground.contours)
         values_mv_m.push_back(c.mv_m);
-    const station::placed_station station(
-        {freq, std::nullopt,
-         array ? station::station_pattern::of_array(std::move(*array))
-               : station::station_pattern::of_tower(ev->field_1km),
-         ground_of_study(paths, opts.paths_file.has_value()), opts.ground.mixed_path});
+    const station::placed_station station({freq, std::nullopt,
+                                           array ? station::station_pattern::of_array(std::move(*array))
+                                                 : station::station_pattern::of_tower(ev->field_1km),
+                                           ground_of_study(paths, opts.paths_file.has_value()),
+                                           opts.ground.mixed_path});
     const directional_station* directional = station.pattern().array();
-    const std::vector<coverage::azimuth_contours> rows = station.contours_along(paths.azimuths, values_mv_m);
+    const std::vector<coverage::azimuth_contours> rows =
+        station.contours_along(paths.azimuths, values_mv_m);
     const int status = paths.bad_lines ? 1 : 0;
 
     if (opts.plot) {

@@ -15,8 +15,8 @@ namespace cli {
 int write_map(const options& opts, sink& out, sink& err)
 {
     const options_station station = station_of_options(opts, err, "a map", "station");
-    maps::map_station shown{station.label, station.placed.freq_mhz(), station.method(),
-                            *station.placed.site(), {}};
+    maps::map_station shown{
+        station.label, station.placed.freq_mhz(), station.method(), *station.placed.site(), {}};
     int status = station.bad_path_lines ? 1 : 0;
     // A polygon per contour with a vertex at each azimuth; none for a contour the ground wave
     // cannot place at some azimuth.

@@ -94,10 +94,10 @@ options_station station_of_options(const options& opts, sink& err, const char* w
         ground = one_ground_of(g);
     }
     const double freq = s.freq.first();
-    return options_station{
-        opts.label.value_or(unlabelled), std::move(azimuths),
-        station::placed_station({freq, *opts.site, std::move(pattern), std::move(ground), g.mixed_path}),
-        std::move(paths_name), bad_path_lines};
+    return options_station{opts.label.value_or(unlabelled), std::move(azimuths),
+                           station::placed_station(
+                               {freq, *opts.site, std::move(pattern), std::move(ground), g.mixed_path}),
+                           std::move(paths_name), bad_path_lines};
 }
 
 } // namespace cli

@@ -4,8 +4,8 @@
 #include "cli/columns.h"
 #include "cli/csv_cells.h"
 #include "cli/csv_reader.h"
-#include "cli/groundwave_rows.h"
 #include "cli/ground_system_text.h"
+#include "cli/groundwave_rows.h"
 #include "cli/known_field.h"
 #include "cli/options.h"
 #include "cli/quantity.h"
@@ -386,8 +386,8 @@ int write_stations(const options& opts, sink& out, sink& err)
             const station_judging j = judging_of(record, optional, defaults);
             const antenna::evaluation ev =
                 evaluate_station(freq.first(), typed_height(height.first(), height.unit(), freq.first()),
-                                 power.first(), j.rule, checked_correction(j.ground_system, freq.first()),
-                                 known);
+                                 power.first(), j.rule,
+                                 checked_correction(j.ground_system, freq.first()), known);
             row_sources row{&ev, nullptr, &j.ground_system.system, &record};
             if (!ground.wanted()) {
                 writer.row(row);

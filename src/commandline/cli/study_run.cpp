@@ -214,7 +214,8 @@ study_station read_station(const std::vector<std::string>& record, const study_h
         if (known || !cell_at(record, h.height).empty())
             throw value_error{
                 "an array's field comes from its pattern: no height or field_1km beside it"};
-        pattern = station::station_pattern::of_array(directional_of(array_name, study_path, freq, power, err));
+        pattern =
+            station::station_pattern::of_array(directional_of(array_name, study_path, freq, power, err));
     } else if (known) {
         pattern = station::station_pattern::of_tower(*known);
     } else {
@@ -244,13 +245,13 @@ study_station read_station(const std::vector<std::string>& record, const study_h
     } else {
         const double conductivity =
             required_value(record, h.conductivity, "conductivity", quantity::conductivity);
-        ground = station::one_ground{
-            conductivity, single_value(record, h.permittivity, "permittivity", quantity::permittivity)
-                              .value_or(groundwave::land_permittivity)};
+        ground = station::one_ground{conductivity, single_value(record, h.permittivity, "permittivity",
+                                                                quantity::permittivity)
+                                                       .value_or(groundwave::land_permittivity)};
     }
-    return study_station{
-        label, station_class,
-        station::placed_station({freq, *site.value, std::move(*pattern), std::move(ground), method})};
+    return study_station{label, station_class,
+                         station::placed_station(
+                             {freq, *site.value, std::move(*pattern), std::move(ground), method})};
 }
 
 // A station's contours as polygons with a vertex at each of its azimuths, each made once; empty

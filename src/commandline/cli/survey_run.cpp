@@ -178,9 +178,8 @@ radials_proved prove_radials(const survey::result& result, const survey_file& fi
         throw usage_error(file.name + ": " + printable_cut(*why));
     // The class's minimum effective field for the nominal power, where --class names the class.
     const double class_minimum =
-        opts.station_class
-            ? array::class_minimum_rms(*opts.station_class, opts.rule, array.power_kw)
-            : 0.0;
+        opts.station_class ? array::class_minimum_rms(*opts.station_class, opts.rule, array.power_kw)
+                           : 0.0;
     proved.proof = coverage::prove(measured, pattern, class_minimum);
     return proved;
 }

@@ -117,8 +117,7 @@ std::string skipped_rows_message(const sweep& s, const given_ground_system& g)
     if (s.rows_short_radials > 0) {
         const std::int64_t rows = s.rows * s.rows_per_station;
         message += "varnok: " + std::to_string(s.rows_short_radials * s.rows_per_station) + " of " +
-                   std::to_string(rows) + " rows skipped: radials of " +
-                   printable_cut(g.length_typed) +
+                   std::to_string(rows) + " rows skipped: radials of " + printable_cut(g.length_typed) +
                    " are shorter than the staff's corrections reach (" +
                    shortest(antenna::shortest_radials_wl) + " wl) below " +
                    shortest(s.freq.at(s.first_grounded)) + " MHz\n";

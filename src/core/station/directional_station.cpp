@@ -22,7 +22,8 @@ directional_made make_directional(directional_request request)
         return {std::nullopt, *why};
     const array::power_sizing from_power = array::size_from_power(request.towers, request.power_kw);
     // The RMS asked sets k; without one the power's largest pattern is filed.
-    const double k = request.rms_mv_m ? array::k_for_rms(request.towers, *request.rms_mv_m) : from_power.k;
+    const double k =
+        request.rms_mv_m ? array::k_for_rms(request.towers, *request.rms_mv_m) : from_power.k;
     array::standard_pattern standard(array::theoretical_pattern(request.towers, k), request.power_kw,
                                      request.q_mv_m);
     std::optional<array::augmented_pattern> augmented;
@@ -32,8 +33,8 @@ directional_made make_directional(directional_request request)
             return {std::nullopt, r.refusal};
         augmented = std::move(r.pattern);
     }
-    return {directional_station{std::move(request.towers), request.power_kw, request.rms_mv_m, from_power,
-                                std::move(standard), std::move(augmented)},
+    return {directional_station{std::move(request.towers), request.power_kw, request.rms_mv_m,
+                                from_power, std::move(standard), std::move(augmented)},
             {}};
 }
 

@@ -30,7 +30,8 @@ coverage::pattern station_pattern::as_coverage_pattern() const
     return [this](double azimuth_deg) { return field_1km(azimuth_deg); };
 }
 
-placed_station::placed_station(placement p) : placed_(std::move(p)), grounds_(std::make_unique<made_grounds>())
+placed_station::placed_station(placement p)
+    : placed_(std::move(p)), grounds_(std::make_unique<made_grounds>())
 {
     made_grounds& g = *grounds_;
     // A path's field, shared by every azimuth with an equal path: a study has few, or one each.
@@ -38,8 +39,8 @@ placed_station::placed_station(placement p) : placed_(std::move(p)), grounds_(st
         for (const auto& known : g.fields)
             if (known.first == path)
                 return known.second.get();
-        g.fields.emplace_back(path, std::make_unique<coverage::path_field>(path, placed_.freq_mhz, g.cache,
-                                                                           placed_.mixed_path));
+        g.fields.emplace_back(path, std::make_unique<coverage::path_field>(path, placed_.freq_mhz,
+                                                                           g.cache, placed_.mixed_path));
         return g.fields.back().second.get();
     };
     if (const one_ground* one = std::get_if<one_ground>(&placed_.ground))
