@@ -15,6 +15,7 @@
 #include "array/pattern.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/usage_error.h"
 #include "station/directional_station.h"
 
 #include <optional>
@@ -23,13 +24,6 @@
 #include <vector>
 
 namespace cli {
-
-// An input file whose faults were reported on standard error, line by line; the run ends with
-// status 1 and writes nothing.
-class bad_input : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct array_file {
     std::string name; // as messages name it: the path, or "standard input"

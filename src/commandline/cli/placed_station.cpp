@@ -38,12 +38,18 @@ station::station_pattern pattern_of_options(const options& opts, const sweep& s,
             .field_1km);
 }
 
-// The one ground of --conductivity and --permittivity, or of --sea.
-station::one_ground one_ground_of(const ground_options& g)
+// What the contours are carried over: each azimuth's path of --paths, the path of --path, or
+// the one ground of --conductivity and --permittivity, or of --sea.
+station::ground_around ground_of_options(const ground_options& g, std::optional<paths_file> paths)
 {
+    if (paths)
+        return std::move(paths->paths);
+    if (g.path)
+        return *g.path;
     if (g.sea)
-        return {groundwave::sea_conductivity_ms_m, groundwave::sea_permittivity};
-    return {g.conductivity->first(), g.permittivity.value_or(groundwave::land_permittivity)};
+        return station::one_ground{groundwave::sea_conductivity_ms_m, groundwave::sea_permittivity};
+    return station::one_ground{g.conductivity->first(),
+                               g.permittivity.value_or(groundwave::land_permittivity)};
 }
 
 } // namespace
@@ -77,27 +83,19 @@ options_station station_of_options(const options& opts, sink& err, const char* w
     std::vector<double> azimuths = polygon_azimuths(opts);
     station::station_pattern pattern = pattern_of_options(opts, s, err);
 
-    std::optional<std::string> paths_name;
-    bool bad_path_lines = false;
-    station::ground_around ground = station::one_ground{};
+    std::optional<paths_file> paths;
     if (over_paths) {
-        paths_file file = read_paths_file(opts.paths_file->c_str(), err);
-        azimuths.clear();
-        for (const azimuth_path& p : file.paths)
+        paths = read_paths_file(opts.paths_file->c_str(), err);
+        azimuths.clear(); // the polygons' vertices are the file's azimuths
+        for (const azimuth_path& p : paths->paths)
             azimuths.push_back(p.azimuth_deg);
-        ground = std::move(file.paths);
-        paths_name = file.name;
-        bad_path_lines = file.bad_lines;
-    } else if (g.path) {
-        ground = *g.path;
-    } else {
-        ground = one_ground_of(g);
     }
-    const double freq = s.freq.first();
+    const std::optional<std::string> paths_name = paths ? std::optional(paths->name) : std::nullopt;
+    const bool bad_path_lines = paths && paths->bad_lines;
+    station::placement placement{s.freq.first(), *opts.site, std::move(pattern),
+                                 ground_of_options(g, std::move(paths)), g.mixed_path};
     return options_station{opts.label.value_or(unlabelled), std::move(azimuths),
-                           station::placed_station(
-                               {freq, *opts.site, std::move(pattern), std::move(ground), g.mixed_path}),
-                           std::move(paths_name), bad_path_lines};
+                           station::placed_station(std::move(placement)), paths_name, bad_path_lines};
 }
 
 } // namespace cli

@@ -192,6 +192,25 @@ directional_station directional_of(const std::string& array_name, const std::str
     }
 }
 
+// A station's ground: a path, the same in every direction, or one conductivity.
+station::ground_around ground_of_record(const std::vector<std::string>& record, const study_header& h)
+{
+    const std::string path_text = cell_at(record, h.path);
+    if (!path_text.empty()) {
+        if (!cell_at(record, h.conductivity).empty() || !cell_at(record, h.permittivity).empty())
+            throw value_error{"a path gives its grounds: no conductivity or permittivity beside it"};
+        coverage::parsed_path read = coverage::parse_path(path_text);
+        if (!read.path)
+            throw value_error{"path '" + printable_cut(path_text) + "': " + read.error->message()};
+        return std::move(*read.path);
+    }
+    const double conductivity =
+        required_value(record, h.conductivity, "conductivity", quantity::conductivity);
+    return station::one_ground{conductivity, single_value(record, h.permittivity, "permittivity",
+                                                          quantity::permittivity)
+                                                 .value_or(groundwave::land_permittivity)};
+}
+
 study_station read_station(const std::vector<std::string>& record, const study_header& h,
                            antenna::rule r, coverage::mixed_path_method method,
                            const std::string& study_path, sink& err)
@@ -232,23 +251,7 @@ study_station read_station(const std::vector<std::string>& record, const study_h
                              std::nullopt)
                 .field_1km);
     }
-    // Its ground: a path, the same in every direction, or one conductivity.
-    station::ground_around ground = station::one_ground{};
-    const std::string path_text = cell_at(record, h.path);
-    if (!path_text.empty()) {
-        if (!cell_at(record, h.conductivity).empty() || !cell_at(record, h.permittivity).empty())
-            throw value_error{"a path gives its grounds: no conductivity or permittivity beside it"};
-        coverage::parsed_path read = coverage::parse_path(path_text);
-        if (!read.path)
-            throw value_error{"path '" + printable_cut(path_text) + "': " + read.error->message()};
-        ground = std::move(*read.path);
-    } else {
-        const double conductivity =
-            required_value(record, h.conductivity, "conductivity", quantity::conductivity);
-        ground = station::one_ground{conductivity, single_value(record, h.permittivity, "permittivity",
-                                                                quantity::permittivity)
-                                                       .value_or(groundwave::land_permittivity)};
-    }
+    station::ground_around ground = ground_of_record(record, h);
     return study_station{label, station_class,
                          station::placed_station(
                              {freq, *site.value, std::move(*pattern), std::move(ground), method})};

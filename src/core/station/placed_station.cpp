@@ -25,11 +25,6 @@ double station_pattern::field_1km(double azimuth_deg) const
     return array_ ? array_->field(azimuth_deg) : field_1km_;
 }
 
-coverage::pattern station_pattern::as_coverage_pattern() const
-{
-    return [this](double azimuth_deg) { return field_1km(azimuth_deg); };
-}
-
 placed_station::placed_station(placement p)
     : placed_(std::move(p)), grounds_(std::make_unique<made_grounds>())
 {

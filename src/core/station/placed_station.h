@@ -43,8 +43,6 @@ public:
     bool directional() const { return array_.has_value(); }
     // The array's station, or null for a tower's.
     const directional_station* array() const { return array_ ? &*array_ : nullptr; }
-    // As the coverage studies take a pattern; it refers to this, which must outlive it.
-    coverage::pattern as_coverage_pattern() const;
 
 private:
     double field_1km_ = 0.0;
