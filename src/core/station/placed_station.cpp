@@ -44,7 +44,7 @@ placed_station::placed_station(placement p)
         field_of(*path);
     else
         for (const azimuth_path& along : std::get<std::vector<azimuth_path>>(placed_.ground))
-            g.field_at[along.azimuth_deg] = field_of(along.path);
+            g.field_at[coverage::normal_azimuth(along.azimuth_deg)] = field_of(along.path);
 }
 
 bool placed_station::path_per_azimuth() const

@@ -63,7 +63,7 @@ struct azimuth_path {
 
 // The ground a station's ground wave crosses: one ground, one path the same in every direction,
 // or a path along each of the azimuths listed (each path holding to coverage::check_path's
-// rules, each azimuth in [0, 360) and listed once).
+// rules, each azimuth listed once: 0 and 360 are one).
 using ground_around = std::variant<one_ground, coverage::path, std::vector<azimuth_path>>;
 
 // What a station is placed with.
