@@ -1,7 +1,6 @@
 // From the records' stations to the runs' stations.
 #include "cli/record_stations.h"
 
-#include "array/sizing.h"
 #include "cli/csv_schema.h"
 #include "cli/file_schemas.h"
 #include "cli/shown_text.h"
@@ -61,20 +60,6 @@ std::vector<const records::mode*> chosen_modes(const records::station& s, std::o
 std::string mode_label(const records::station& s, const records::mode& m, bool several)
 {
     return several ? s.call_sign + "#" + std::to_string(m.ant_sys_id) : s.call_sign;
-}
-
-directional_station directional_of_mode(const records::station& s, const records::mode& m)
-{
-    records::licensed_pattern p = records::pattern_of(m);
-    directional_station d{s.call_sign,
-                          m.towers,
-                          std::vector<long>(m.towers.size(), m.line),
-                          m.power_kw,
-                          m.rms_theoretical,
-                          array::size_from_power(m.towers, m.power_kw),
-                          std::move(p.standard),
-                          std::move(p.augmented)};
-    return d;
 }
 
 record_grounds::record_grounds(const options& opts, sink& err)
@@ -153,21 +138,26 @@ study_station study_station_of(const records::station& s, const records::mode& m
                                const std::string& label, const record_ground& ground,
                                coverage::mixed_path_method method)
 {
-    study_station st;
-    st.label = label;
-    st.freq_mhz = s.freq_khz / 1000.0;
-    st.site = m.site;
-    st.azimuths = geo::every_degree();
-    st.mixed_path = method;
-    st.station_class = s.station_class;
-    if (m.directional)
-        st.directional = directional_of_mode(s, m);
-    else
-        st.field_1km = records::nondirectional_field(m);
-    st.path = ground.path;
-    st.conductivity_ms_m = ground.conductivity_ms_m.value_or(0.0);
-    st.permittivity = ground.permittivity;
-    return st;
+    // The records' modes are sound arrays; one whose augmentations the core refuses is judged by
+    // its standard pattern, as the RMS check says.
+    std::optional<station::station_pattern> pattern;
+    if (m.directional) {
+        station::directional_made made = records::licensed_station(m);
+        if (!made.station) {
+            records::mode plain = m;
+            plain.augmentations.clear();
+            made = records::licensed_station(plain);
+        }
+        pattern = station::station_pattern::of_array(std::move(*made.station));
+    } else {
+        pattern = station::station_pattern::of_tower(records::nondirectional_field(m));
+    }
+    station::ground_around around =
+        ground.path ? station::ground_around(*ground.path)
+                    : station::ground_around(station::one_ground{*ground.conductivity_ms_m, ground.permittivity});
+    return study_station{label, s.station_class,
+                         station::placed_station({s.freq_khz / 1000.0, m.site, std::move(*pattern),
+                                                  std::move(around), method})};
 }
 
 std::string array_file_text(const records::station& s, const records::mode& m)

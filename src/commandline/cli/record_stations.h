@@ -30,9 +30,6 @@ std::vector<const records::mode*> chosen_modes(const records::station& s, std::o
 // the antenna system's id after a '#'.
 std::string mode_label(const records::station& s, const records::mode& m, bool several);
 
-// A directional mode as the command line's directional station: its pattern the licensed one.
-directional_station directional_of_mode(const records::station& s, const records::mode& m);
-
 // A record station's ground: a conductivity (and permittivity) or a path.
 struct record_ground {
     std::optional<double> conductivity_ms_m;

@@ -191,7 +191,7 @@ int run_records(const options& opts, sink& out, sink& err)
 
 int run_records_study(const options& opts, sink& out, sink& err)
 {
-    const placed_station proposed = station_of_options(opts, err, "a study", "proposed");
+    const options_station proposed = station_of_options(opts, err, "a study", "proposed");
     int status = 0;
     const records::read_result r = load_records(*opts.study, "--study", opts.records.archived, err, status);
     const record_grounds grounds(opts, err);
@@ -206,13 +206,13 @@ int run_records_study(const options& opts, sink& out, sink& err)
     };
     std::vector<candidate> candidates;
     for (const records::station& s : r.stations) {
-        const int separation = allocation::separation_khz(proposed.freq_mhz, s.freq_khz / 1000.0);
+        const int separation = allocation::separation_khz(proposed.placed.freq_mhz(), s.freq_khz / 1000.0);
         if (allocation::pairs(separation, s.station_class).empty())
             continue;
         const std::vector<const records::mode*> modes = chosen_modes(s, opts.records.hours);
         for (const records::mode* m : modes)
             candidates.push_back({&s, m, mode_label(s, *m, modes.size() > 1),
-                                  geo::course_between(proposed.site, m->site).distance_km});
+                                  geo::course_between(*proposed.placed.site(), m->site).distance_km});
     }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const candidate& a, const candidate& b) { return a.distance_km < b.distance_km; });

@@ -6,6 +6,7 @@
 #include "antenna/station_classes.h"
 #include "cli/placed_station.h"
 #include "cli/row_format.h"
+#include "station/placed_station.h"
 
 #include <functional>
 #include <memory>
@@ -13,26 +14,28 @@
 
 namespace cli {
 
-// A station the proposed one is judged against, and its class.
-struct study_station : placed_station {
-    antenna::station_class station_class = antenna::class_bd;
+// A station the proposed one is judged against: its name, its class, and the station placed.
+struct study_station {
+    std::string label;
+    antenna::station_class station_class;
+    station::placed_station placed;
 };
 
 // The proposed station's contours, each made once, judged against other stations' one by one.
 class study_judge {
 public:
-    study_judge(const placed_station& proposed, row_writer& writer);
+    // Both must outlive the judge.
+    study_judge(const options_station& proposed, row_writer& writer);
     ~study_judge();
-    // Writes a row for each pair of contours the table names at the two stations' separation;
-    // report is told of a pair that cannot be judged.
+    // Writes a row for each pair of contours the table names at the two stations' separation,
+    // the other's polygons a degree apart; report is told of a pair that cannot be judged.
     void judge(const study_station& other, const std::function<void(const std::string&)>& report);
 
 private:
     struct contours;
-    const placed_station& proposed_;
+    const options_station& proposed_;
     row_writer& writer_;
-    std::unique_ptr<contours> proposed_contours_;
+    std::unique_ptr<contours> contours_;
 };
-
 
 } // namespace cli

@@ -1,7 +1,6 @@
 // Sizing and checking a mode's pattern from its records.
 #include "records/mode_pattern.h"
 
-#include "array/sizing.h"
 
 #include <cmath>
 #include <cstdio>
@@ -26,26 +25,24 @@ std::string difference_text(const char* name, double recorded, double computed)
     return buf;
 }
 
-} // namespace
-
-double licensed_pattern::field(double azimuth_deg, double elevation_deg) const
+// What the core makes the mode's station from; without its augmentations where asked.
+::station::directional_request request_of(const mode& m, bool augmented)
 {
-    return augmented ? augmented->field(azimuth_deg, elevation_deg)
-                     : standard.field(azimuth_deg, elevation_deg);
+    ::station::directional_request r;
+    r.towers = m.towers;
+    r.power_kw = m.power_kw;
+    r.rms_mv_m = m.rms_theoretical;
+    r.q_mv_m = m.special_q;
+    if (augmented)
+        r.augmentations = m.augmentations;
+    return r;
 }
 
-licensed_pattern pattern_of(const mode& m)
+} // namespace
+
+::station::directional_made licensed_station(const mode& m)
 {
-    const double k = array::k_for_rms(m.towers, *m.rms_theoretical);
-    licensed_pattern p{array::standard_pattern(array::theoretical_pattern(m.towers, k), m.power_kw,
-                                               m.special_q),
-                       std::nullopt, ""};
-    if (!m.augmentations.empty()) {
-        array::augmentation_result r = array::augment(p.standard, m.augmentations);
-        p.augmented = std::move(r.pattern);
-        p.refusal = r.refusal;
-    }
-    return p;
+    return ::station::make_directional(request_of(m, true));
 }
 
 double nondirectional_field(const mode& m)
@@ -60,24 +57,28 @@ bool agrees_to_rule_precision(double recorded, double computed)
     return std::fabs(computed - recorded) <= half_unit_of_four_figures(recorded) * (1.0 + 1e-9);
 }
 
-rms_check check_rms(const mode& m, const licensed_pattern& p)
+rms_check check_rms(const mode& m)
 {
     rms_check c;
-    c.standard_computed = p.standard.rms(0.0);
-    if (p.augmented)
-        c.augmented_computed = p.augmented->rms(0.0);
+    const ::station::directional_made made = licensed_station(m);
+    // A refused augmentation leaves the standard pattern to be checked.
+    const ::station::directional_made standard =
+        made.station ? made : ::station::make_directional(request_of(m, false));
+    c.standard_computed = standard.station->standard.rms(0.0);
+    if (made.station && made.station->augmented)
+        c.augmented_computed = made.station->augmented->rms(0.0);
     if (m.rms_standard && !agrees_to_rule_precision(*m.rms_standard, c.standard_computed))
         c.differences.push_back(difference_text("rms_standard", *m.rms_standard, c.standard_computed));
-    if (m.rms_augmented && m.rms_augmented != 0.0) {
+    if (!made.station)
+        c.differences.push_back("the augmentations are refused: " + made.refusal);
+    else if (m.rms_augmented && *m.rms_augmented != 0.0) {
         if (c.augmented_computed) {
             if (!agrees_to_rule_precision(*m.rms_augmented, *c.augmented_computed))
                 c.differences.push_back(
                     difference_text("rms_augmented", *m.rms_augmented, *c.augmented_computed));
         } else {
-            c.differences.push_back(
-                !p.refusal.empty() ? "rms_augmented given, but the augmentations are refused: " + p.refusal
-                                   : difference_text("rms_augmented", *m.rms_augmented, c.standard_computed) +
-                                         " without augmentations");
+            c.differences.push_back(difference_text("rms_augmented", *m.rms_augmented, c.standard_computed) +
+                                    " without augmentations");
         }
     }
     if (!m.bad_data_switch.empty())
@@ -85,11 +86,6 @@ rms_check check_rms(const mode& m, const licensed_pattern& p)
     if (!m.dummy_data_switch.empty())
         c.differences.push_back("dummy_data_switch " + m.dummy_data_switch);
     return c;
-}
-
-rms_check check_rms(const mode& m)
-{
-    return check_rms(m, pattern_of(m));
 }
 
 } // namespace records

@@ -1,15 +1,15 @@
 // A mode's radiation as the records license it. A directional mode's pattern is its towers' sized
 // to the records' theoretical RMS (as --rms sizes an array), its standard pattern with the special
-// Q where one is given and the rule's Q otherwise, augmented by its augmentations; a
+// Q where one is given and the rule's Q otherwise, augmented by its augmentations, made by the
+// core's stations (station/directional_station.h) as every array is; a
 // non-directional mode's field at 1 km is its theoretical RMS at 1 kW scaled to its power.
 //
 // The check: the RMS in the horizontal plane of the standard and augmented patterns varnok
 // computes against the records' rms_standard and rms_augmented, to the 4 significant figures of
 // 73.150(b)(6), and the records' marks of bad or assumed values.
 #pragma once
-#include "array/augmentation.h"
-#include "array/pattern.h"
 #include "records/records.h"
+#include "station/directional_station.h"
 
 #include <optional>
 #include <string>
@@ -17,16 +17,9 @@
 
 namespace records {
 
-struct licensed_pattern {
-    array::standard_pattern standard;
-    std::optional<array::augmented_pattern> augmented; // where the mode has augmentations
-    std::string refusal;                               // why the augmentations were refused
-    // The field of the pattern licensed, augmented where augmented, mV/m at 1 km.
-    double field(double azimuth_deg, double elevation_deg = 0.0) const;
-};
-
-// The pattern of a directional mode (its towers sound, as read_records leaves them).
-licensed_pattern pattern_of(const mode& m);
+// The station of a directional mode (its towers sound, as read_records leaves them) as the core
+// makes every array's, or why there is none: the first augmentation refused.
+::station::directional_made licensed_station(const mode& m);
 
 // A non-directional mode's inverse-distance field at 1 km for its power, mV/m.
 double nondirectional_field(const mode& m);
@@ -41,7 +34,6 @@ struct rms_check {
 };
 
 // The check of a directional mode against its records' figures.
-rms_check check_rms(const mode& m, const licensed_pattern& p);
 rms_check check_rms(const mode& m);
 
 // Whether the computed value agrees with the recorded one to 4 significant figures: it lies
