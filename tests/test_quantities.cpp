@@ -5,7 +5,7 @@
 #include "cli/quantity.h"
 #include "support/cli_run.h"
 #include "support/text_pattern.h"
-#include "units/quantities.h"
+#include "quantities/quantities.h"
 
 #include <gtest/gtest.h>
 

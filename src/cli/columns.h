@@ -12,7 +12,7 @@
 
 #include "antenna/evaluate.h"
 #include "antenna/station_classes.h"
-#include "units/quantities.h"
+#include "quantities/quantities.h"
 
 #include <optional>
 #include <string>

@@ -103,7 +103,7 @@ struct options {
     std::optional<std::string> paths_file; // --paths: each azimuth's path (cli/coverage_run.h)
 };
 
-// The options whose values are quantities of the table (units/quantities.h), each with its
+// The options whose values are quantities of the table (quantities/quantities.h), each with its
 // quantity: the units they take, their ranges and their messages are the table's.
 struct quantity_option {
     const char* name;

@@ -7,7 +7,7 @@
 // a decimal comma, and refused with the advice to write the list as 1, 5.
 //
 // The units each quantity takes, and its range, are those of the table of quantities
-// (units/quantities.h): a frequency in MHz, or with MHz or kHz; a height with its unit, wl, m,
+// (quantities/quantities.h): a frequency in MHz, or with MHz or kHz; a height with its unit, wl, m,
 // ft or deg; a distance in km, or with km, mi or m; and so on. Units are taken in any case.
 // Numbers are read by the screen's decimal reader, so they always use a point and "inf", "nan"
 // and hexadecimal forms are no numbers.
@@ -20,7 +20,7 @@
 
 #include "antenna/antenna.h"
 #include "antenna/evaluate.h"
-#include "units/quantities.h"
+#include "quantities/quantities.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 
 #include "groundwave/groundwave.h"
 #include "text/decimal_text.h"
-#include "units/quantities.h"
+#include "quantities/quantities.h"
 
 #include <charconv>
 #include <cmath>

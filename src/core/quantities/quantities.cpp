@@ -2,7 +2,7 @@
 // entry and the charts' spans (antenna/evaluate.h), a known field (antenna/measured_field.h),
 // the staff's shortest radials (antenna/ground_system.h), the ground-wave model's domain
 // (groundwave/groundwave.h).
-#include "units/quantities.h"
+#include "quantities/quantities.h"
 
 #include "antenna/evaluate.h"
 #include "antenna/ground_system.h"

@@ -3,7 +3,9 @@
 // must lie in and how a message writes that range, and the precision of its numbers in a table.
 // The command line's reader, its messages, its help, the completion script and the manual page
 // follow this table (a test holds the texts to it). To add a quantity: an enumerator and its
-// row in quantities.cpp.
+// row in quantities.cpp. The ranges are the charts' and the ground wave's own, so the table
+// stands above those modules, in a module of its own; its names keep the namespace of the units
+// they are written in, units (units/measures.h, below the charts, holds what those share).
 #pragma once
 
 #include "antenna/antenna.h"
