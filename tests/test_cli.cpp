@@ -3,7 +3,7 @@
 #include "antenna/antenna.h"
 #include "antenna/evaluate.h"
 #include "app/station.h"
-#include "cli/quantity.h"
+#include "cli/quantity_reader.h"
 #include "cli/sweep.h"
 #include "support/cli_run.h"
 #include "support/temp_file.h"

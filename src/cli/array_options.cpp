@@ -3,7 +3,7 @@
 
 #include "cli/csv_cells.h"
 #include "cli/output.h"
-#include "cli/quantity.h"
+#include "cli/quantity_reader.h"
 #include "cli/shown_text.h"
 #include "text/decimal_text.h"
 

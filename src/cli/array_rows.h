@@ -13,7 +13,7 @@
 #pragma once
 
 #include "antenna/station_classes.h"
-#include "array/figures.h"
+#include "array/elevation_figures.h"
 #include "cli/columns.h"
 #include "cli/directional.h"
 #include "cli/row_format.h"

@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 
 #include "antenna/evaluate.h"
+#include "cli/bad_input.h"
 #include "cli/coverage_run.h"
 #include "cli/array_run.h"
 #include "cli/directional.h"

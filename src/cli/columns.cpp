@@ -5,7 +5,7 @@
 #include "cli/output.h"
 #include "cli/shown_text.h"
 #include "cli/usage_error.h"
-#include "text/data_formats.h"
+#include "text/station_precision.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The CSV readers' shared cell helpers.
 #include "cli/csv_cells.h"
 
-#include "cli/quantity.h"
+#include "cli/quantity_reader.h"
 
 #include <cstring>
 #include <strings.h>

@@ -6,7 +6,7 @@
 #include "cli/csv_cells.h"
 #include "cli/csv_reader.h"
 #include "cli/output.h"
-#include "cli/quantity.h"
+#include "cli/quantity_reader.h"
 #include "cli/shown_text.h"
 #include "text/decimal_text.h"
 

@@ -14,22 +14,15 @@
 #include "array/augmentation.h"
 #include "array/pattern.h"
 #include "array/sizing.h"
+#include "cli/bad_input.h"
 #include "cli/options.h"
 #include "cli/output.h"
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace cli {
-
-// An input file whose faults were reported on standard error, line by line; the run ends with
-// status 1 and writes nothing.
-class bad_input : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct array_file {
     std::string name; // as messages name it: the path, or "standard input"

@@ -22,7 +22,7 @@
 #include "antenna/evaluate.h"
 #include "cli/columns.h"
 #include "cli/options.h"
-#include "cli/quantity.h"
+#include "cli/quantity_reader.h"
 #include "coverage/ground_cache.h"
 #include "coverage/path_field.h"
 #include "groundwave/groundwave.h"

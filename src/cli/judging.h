@@ -6,7 +6,7 @@
 
 #include "antenna/ground_system.h"
 #include "antenna/station_classes.h"
-#include "cli/quantity.h"
+#include "cli/quantity_reader.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 #include "antenna/station_classes.h"
 #include "array/augmentation.h"
 #include "cli/judging.h"
-#include "cli/quantity.h"
+#include "cli/quantity_reader.h"
 #include "cli/row_format.h"
 #include "cli/usage_error.h"
 #include "geo/site.h"

@@ -8,7 +8,7 @@
 #include "cli/judging.h"
 #include "cli/known_field.h"
 #include "cli/options.h"
-#include "cli/quantity.h"
+#include "cli/quantity_reader.h"
 #include "cli/shown_text.h"
 #include "cli/sweep.h"
 

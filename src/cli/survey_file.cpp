@@ -4,7 +4,7 @@
 #include "cli/csv_cells.h"
 #include "cli/csv_reader.h"
 #include "cli/options.h"
-#include "cli/quantity.h"
+#include "cli/quantity_reader.h"
 #include "cli/shown_text.h"
 #include "cli/survey_rows.h"
 

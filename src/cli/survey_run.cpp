@@ -9,7 +9,7 @@
 #include "cli/exhibit_file.h"
 #include "cli/options.h"
 #include "cli/proof_rows.h"
-#include "cli/quantity.h"
+#include "cli/quantity_reader.h"
 #include "cli/shown_text.h"
 #include "cli/survey_file.h"
 #include "cli/survey_rows.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "cli/options.h"
-#include "cli/quantity.h"
+#include "cli/quantity_reader.h"
 
 #include <cstdint>
 #include <string>

@@ -8,7 +8,7 @@
 #include "antenna/ground_system.h"
 #include "antenna/measured_field.h"
 #include "groundwave/groundwave.h"
-#include "text/data_formats.h"
+#include "text/station_precision.h"
 
 #include <limits>
 

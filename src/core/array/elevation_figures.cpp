@@ -1,5 +1,5 @@
 // A report row's figures.
-#include "array/figures.h"
+#include "array/elevation_figures.h"
 
 namespace array {
 

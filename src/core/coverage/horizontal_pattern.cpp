@@ -1,4 +1,6 @@
-#include "coverage/pattern.h"
+// A station's horizontal-plane pattern as a function of azimuth: a non-directional station's one
+// value, or a table of whole degrees read linearly between them, round the circle.
+#include "coverage/horizontal_pattern.h"
 
 #include <cmath>
 

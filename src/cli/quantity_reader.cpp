@@ -1,5 +1,5 @@
 // Reading values with units and ranges, and counting a range's points exactly.
-#include "cli/quantity.h"
+#include "cli/quantity_reader.h"
 
 #include "antenna/antenna.h"
 #include "antenna/evaluate.h"
