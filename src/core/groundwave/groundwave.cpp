@@ -33,7 +33,10 @@ namespace {
 using cplx = std::complex<double>;
 const cplx j(0.0, 1.0);
 
-constexpr double speed_of_light_km_per_us = 0.299792458; // km per microsecond: lambda = c / f_MHz
+// The speed of light in vacuum, km per microsecond: lambda = c / f_MHz. The charts' height
+// conversion (antenna/antenna.h) keeps the rule's rounded 299.7 m per microsecond, so that the
+// charts read as they always have; the ground wave is physics, and takes the exact value.
+constexpr double speed_of_light_km_per_us = 0.299792458;
 constexpr double vacuum_permittivity = 8.8541878128e-12; // F/m
 
 // The join at 1 MHz (it scales as f^(-1/3), with the sphere's distance unit), and the blend's
