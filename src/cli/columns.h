@@ -142,7 +142,6 @@ struct column {
 
 // The evaluation's columns, in their order: the station, its field, the rule, each class.
 const std::vector<column>& station_columns();
-constexpr int column_count = 12 + antenna::class_count * 7;
 
 // The ground wave's columns of a run: the ground (its conductivity and permittivity, or a mixed
 // path's text), with a distance the distance's three, then a contour column for each contour as
