@@ -272,8 +272,8 @@ std::string documented_station_header()
     std::string header = "freq_mhz,height_wl,height_ft,height_m,height_deg,power_kw,figure8_1kw_1km,"
                          "ground_correction,field_1kw_1km,field_1km,field_1mi,rule";
     for (const char* key : {"a", "bd", "c"})
-        for (const char* column : {"min_field", "field_ok", "min_height_m", "min_height_ft", "height_ok", "ok",
-                                   "field_height_m"})
+        for (const char* column :
+             {"min_field", "field_ok", "min_height_m", "min_height_ft", "height_ok", "ok", "field_height_m"})
             header += std::string(",") + key + "_" + column;
     return header;
 }
@@ -330,13 +330,16 @@ TEST(Formats, CsvNumbersReadBackExactly)
         EXPECT_EQ(run.out.find('\n'), run.out.find("\r\n") + 1); // CRLF line ends
         // A ground system given is named in three more columns at the end.
         const bool ground_system = !c.judging.empty() && c.judging[0] == "--radials";
-        EXPECT_EQ(lines[0], documented_station_header() + (ground_system ? ",radials,radial_length,over_sea" : ""));
+        const char* ground_columns = ground_system ? ",radials,radial_length,over_sea" : "";
+        EXPECT_EQ(lines[0], documented_station_header() + ground_columns);
         const std::vector<std::string> names = csv_fields(lines[0]), f = csv_fields(lines[1]);
         ASSERT_EQ(f.size(), names.size());
         std::map<std::string, std::string> cell;
         for (std::size_t i = 0; i < names.size(); ++i)
             cell[names[i]] = f[i];
-        auto number = [&](const std::string& name) { return std::strtod(cell.at(name).c_str(), nullptr); };
+        auto number = [&](const std::string& name) {
+            return std::strtod(cell.at(name).c_str(), nullptr);
+        };
         auto verdict = [](bool ok) { return ok ? "true" : "false"; };
 
         const bool in_metres = std::string(c.height).back() == 'm';

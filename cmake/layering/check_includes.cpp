@@ -37,7 +37,7 @@ struct library_rule {
 struct layering {
     std::map<std::string, std::set<std::string>> layer_includes; // layer -> the layers it may include
     std::map<std::string, int> core_level;                       // core module -> its level
-    std::map<std::string, std::set<std::string>> generated;      // header -> the layers that may include it
+    std::map<std::string, std::set<std::string>> generated; // header -> the layers that may include it
     std::vector<library_rule> libraries;
 };
 
@@ -212,7 +212,8 @@ std::string directive_text(const std::string& raw)
                     out += '\n';
             ++i;
         } else if (text[i] == 'R' && i + 1 < text.size() && text[i + 1] == '"' &&
-                   (i == 0 || !(std::isalnum(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '_') ||
+                   (i == 0 ||
+                    !(std::isalnum(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '_') ||
                     text.compare(i - 1, 1, "8") == 0 || text[i - 1] == 'u' || text[i - 1] == 'U' ||
                     text[i - 1] == 'L')) {
             // A raw string, R"delimiter( ... )delimiter", is blanked but for its line breaks:
@@ -260,8 +261,8 @@ std::vector<include_line> includes_of(const std::string& raw)
         if (i == std::string::npos)
             continue;
         std::size_t word_end = i;
-        while (word_end < line.size() && (std::isalpha(static_cast<unsigned char>(line[word_end])) ||
-                                          line[word_end] == '_'))
+        while (word_end < line.size() &&
+               (std::isalpha(static_cast<unsigned char>(line[word_end])) || line[word_end] == '_'))
             ++word_end;
         const std::string directive = line.substr(i, word_end - i);
         if (directive != "include" && directive != "include_next" && directive != "import")
@@ -308,7 +309,8 @@ std::string joined(const std::vector<std::string>& words, const char* separator)
 
 std::string joined(const std::set<std::string>& words)
 {
-    return words.empty() ? "nothing" : joined(std::vector<std::string>(words.begin(), words.end()), ", ");
+    return words.empty() ? "nothing"
+                         : joined(std::vector<std::string>(words.begin(), words.end()), ", ");
 }
 
 // The rule an include breaks, or "" where it keeps them all.
@@ -340,7 +342,8 @@ std::string broken_rule(const include_line& include, const file_place& file, con
                 return rule.name + " is included only in " + joined(rule.places, ", ");
             }
     const std::string::size_type slash = header.find('/');
-    const auto module = slash == std::string::npos ? modules.end() : modules.find(header.substr(0, slash));
+    const auto module =
+        slash == std::string::npos ? modules.end() : modules.find(header.substr(0, slash));
     if (module == modules.end()) {
         if (include.open == '<')
             return ""; // the standard library's and the system's
@@ -360,8 +363,8 @@ std::string broken_rule(const include_line& include, const file_place& file, con
         if (allowed == table.layer_includes.end())
             return "src/" + file.layer + " is no layer of src/layers.txt";
         if (!allowed->second.count(target.layer))
-            return "the layer " + file.layer + " includes " + joined(allowed->second) +
-                   ", not " + target.layer;
+            return "the layer " + file.layer + " includes " + joined(allowed->second) + ", not " +
+                   target.layer;
         return "";
     }
     if (file.layer != "core" || target.module == file.module)
@@ -373,9 +376,10 @@ std::string broken_rule(const include_line& include, const file_place& file, con
     if (other == table.core_level.end())
         return "core/" + target.module + " has no level in src/layers.txt";
     if (other->second >= own->second)
-        return "the core's order: core/" + file.module + " includes only modules of the levels "
-               "below its own, and core/" + target.module + " is " +
-               (other->second == own->second ? "of its own level" : "above it");
+        return "the core's order: core/" + file.module +
+               " includes only modules of the levels "
+               "below its own, and core/" +
+               target.module + " is " + (other->second == own->second ? "of its own level" : "above it");
     return "";
 }
 
@@ -409,8 +413,8 @@ int check_file(const fs::path& file, const file_place& place, const fs::path& fo
 
 bool is_source(const fs::path& path)
 {
-    static const std::set<std::string> extensions{".cpp", ".cc", ".cxx", ".c", ".h", ".hpp",
-                                                  ".hh", ".hxx", ".inc", ".ipp", ".tpp", ".in"};
+    static const std::set<std::string> extensions{".cpp", ".cc",  ".cxx", ".c",   ".h",   ".hpp",
+                                                  ".hh",  ".hxx", ".inc", ".ipp", ".tpp", ".in"};
     return extensions.count(path.extension().string()) > 0;
 }
 
