@@ -48,7 +48,7 @@ std::string source_file(const char* path)
 std::vector<double> numbers_in(const std::string& text)
 {
     std::vector<double> numbers;
-    static const text_pattern number(R"((^|[^0-9.])([0-9]+(\.[0-9]+)?))");
+    static const text_pattern number(R"((^|[^0-9.-])(-?[0-9]+(\.[0-9]+)?))");
     for (const text_match& m : number.matches_in(text))
         numbers.push_back(std::strtod(m[2].c_str(), nullptr));
     return numbers;

@@ -192,6 +192,7 @@ const std::array<option_row, option_count> option_rows = {{
      "curves: a CSV (- for standard input) with the columns\n"
      "distance (@distance.base@, or with @distance.units@) and field (@field.base@),\n"
      "and radial and bearing (degrees) for several radials;\n"
+     "monitoring_point (yes or no) for a proof's radials;\n"
      "-p is the power of the measurements, -H the tower's\n"
      "height (points within five heights are left out);\n"
      "--permittivity is its ground's (see GROUND)", file_role::input, ""},
@@ -207,8 +208,8 @@ const std::array<option_row, option_count> option_rows = {{
      "check the station (with --site) against those of a CSV\n"
      "file by the daytime allocation table of 47 CFR 73.37(a):\n"
      "columns station, site, freq, class (A, B, C, D), power,\n"
-     "height or field_1km, conductivity [, permittivity,\n"
-     "array: an array file beside the study file]", file_role::input, ""},
+     "height or field_1km, conductivity or path\n"
+     "[, permittivity, array: an array file beside the study]", file_role::input, ""},
     {opt::path, "path", 0, "P", std::nullopt, read_path,
      "a mixed path in place of one ground: S[/E]:LENGTH,...,S\n"
      "from the station out (S in mS/m or sea, E the\n"
