@@ -22,21 +22,19 @@ struct table_row {
     contour_pair contours;
 };
 
-constexpr against class_a = against::class_a, other_classes = against::other_classes,
-                  any_class = against::any_class;
-
 constexpr table_row daytime_table[] = {
-    {0, class_a, {0.005, 0.100}},    {0, other_classes, {0.025, 0.500}}, {0, any_class, {0.500, 0.025}},
-    {10, any_class, {0.250, 0.500}}, {10, any_class, {0.500, 0.250}},    {20, any_class, {5.0, 5.0}},
-    {30, any_class, {25.0, 25.0}},
+    {0, against::class_a, {0.005, 0.100}},    {0, against::other_classes, {0.025, 0.500}},
+    {0, against::any_class, {0.500, 0.025}},  {10, against::any_class, {0.250, 0.500}},
+    {10, against::any_class, {0.500, 0.250}}, {20, against::any_class, {5.0, 5.0}},
+    {30, against::any_class, {25.0, 25.0}},
 };
 
 // Whether a row holds against a station of that class.
 bool holds(const table_row& row, antenna::station_class other_class)
 {
-    if (row.other == any_class)
+    if (row.other == against::any_class)
         return true;
-    return (row.other == class_a) == (other_class == antenna::class_a);
+    return (row.other == against::class_a) == (other_class == antenna::class_a);
 }
 
 } // namespace
