@@ -344,6 +344,17 @@ TEST(RecordsRmsCheck, FourSignificantFigures)
     EXPECT_FALSE(records::agrees_to_rule_precision(1286.0, 1286.6));
 }
 
+// The records' two figures of the theoretical RMS must agree: the pattern is sized by one.
+TEST(RecordsRmsCheck, TheTheoreticalRmsGivenTwice)
+{
+    const records_fixture fixture;
+    fixture.set_field("am_ant_sys.dat", 2, 9, "310.0");
+    const records::read_result r = read_records(fixture.path());
+    const records::rms_check n = records::check_rms(station_of(r, "KRUL")->modes[1]);
+    ASSERT_EQ(n.differences.size(), 1u);
+    EXPECT_EQ(n.differences[0], "efficiency_theoretical 310.00, rms_theoretical 300.00 (-10.00)");
+}
+
 // A special Q in the records, 0 included, replaces the rule's.
 TEST(RecordsRmsCheck, SpecialQ)
 {

@@ -17,10 +17,13 @@ double half_unit_of_four_figures(double v)
     return 0.5 * std::pow(10.0, static_cast<int>(std::floor(std::log10(std::fabs(v)))) - 3);
 }
 
-std::string difference_text(const char* name, double recorded, double computed)
+// "rms_standard 500.00, computed 420.13 (-79.87)": the records' figure, the one it is held to and
+// their difference.
+std::string difference_text(const char* name, double recorded, double computed,
+                            const char* computed_name = "computed")
 {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "%s %.2f, computed %.2f (%+.2f)", name, recorded, computed,
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "%s %.2f, %s %.2f (%+.2f)", name, recorded, computed_name, computed,
                   computed - recorded);
     return buf;
 }
@@ -67,6 +70,11 @@ rms_check check_rms(const mode& m)
     c.standard_computed = standard.station->standard.rms(0.0);
     if (made.station && made.station->augmented)
         c.augmented_computed = made.station->augmented->rms(0.0);
+    // The records give the theoretical RMS twice; the pattern is sized by rms_theoretical.
+    if (m.efficiency_theoretical && *m.efficiency_theoretical != 0.0 &&
+        !agrees_to_rule_precision(*m.efficiency_theoretical, *m.rms_theoretical))
+        c.differences.push_back(difference_text("efficiency_theoretical", *m.efficiency_theoretical,
+                                                *m.rms_theoretical, "rms_theoretical"));
     if (m.rms_standard && !agrees_to_rule_precision(*m.rms_standard, c.standard_computed))
         c.differences.push_back(difference_text("rms_standard", *m.rms_standard, c.standard_computed));
     if (!made.station)

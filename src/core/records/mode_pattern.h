@@ -6,7 +6,8 @@
 //
 // The check: the RMS in the horizontal plane of the standard and augmented patterns varnok
 // computes against the records' rms_standard and rms_augmented, to the 4 significant figures of
-// 73.150(b)(6), and the records' marks of bad or assumed values.
+// 73.150(b)(6); the theoretical RMS the pattern is sized by against the records' second figure of
+// it, efficiency_theoretical; and the records' marks of bad or assumed values.
 #pragma once
 #include "records/records.h"
 #include "station/directional_station.h"

@@ -42,6 +42,7 @@ struct mode {
     // The records' figures: the theoretical RMS (at the nominal power for a directional system,
     // at 1 kW for a non-directional one), the standard and the augmented.
     std::optional<double> rms_theoretical, rms_standard, rms_augmented;
+    std::optional<double> efficiency_theoretical; // the radiation at 1 km: the theoretical RMS again
     std::string bad_data_switch, dummy_data_switch; // blank when sound
 };
 

@@ -117,6 +117,7 @@ void read_ant_sys(const row& r, const read_options& options, table_rows& rows)
     m.rms_theoretical = r.number("rms_theoretical");
     m.rms_standard = r.number("rms_standard");
     m.rms_augmented = r.number("rms_augmented");
+    m.efficiency_theoretical = r.number("efficiency_theoretical");
     if (!m.rms_theoretical)
         throw cell_error{r.column_name("rms_theoretical"),
                          "no value: a directional pattern is sized by it, a non-directional "
