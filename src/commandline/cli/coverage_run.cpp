@@ -280,6 +280,7 @@ int run_contours(const options& opts, sink& out, sink& err)
         writer.widen("path", coverage::path_text(paths.path_of(i)).size());
     writer.header();
     groundwave_values values;
+    values.path_method = coverage::method_name(study.method);
     for (std::size_t i = 0; i < rows.size() && !out.failed(); ++i) {
         values.path = coverage::path_text(paths.path_of(i));
         values.contour_km = nearer_than_the_model(rows[i], paths.path_of(i), study, grounds);

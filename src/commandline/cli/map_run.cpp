@@ -60,6 +60,20 @@ int contours_over_paths(const options& opts, const placed_station& station, maps
     return status;
 }
 
+// Where a contour without a polygon lies against the ground wave's reach, as its message says.
+std::string where_unplaced(const placed_station& station, const station_ground& ground, double mv_m)
+{
+    const std::string nearer = "nearer than " + shortest(groundwave::min_distance_km) + " km";
+    if (!station.directional)
+        return ground.nearer_than_reach(station.field_1km, mv_m)
+                   ? nearer
+                   : "beyond " + shortest(groundwave::max_distance_km) + " km";
+    for (double azimuth : station.azimuths)
+        if (ground.nearer_than_reach(station.directional->field(azimuth), mv_m))
+            return nearer + " toward " + shortest(azimuth) + " deg";
+    return "beyond " + shortest(groundwave::max_distance_km) + " km";
+}
+
 } // namespace
 
 int write_map(const options& opts, sink& out, sink& err)
@@ -68,7 +82,8 @@ int write_map(const options& opts, sink& out, sink& err)
     maps::map_station shown_station{station.label, station.freq_mhz, station.method(), station.site, {}};
     int status = 0;
     if (opts.paths_file) {
-        shown_station.method = station.directional ? "pattern, paths" : "groundwave, paths";
+        shown_station.method = std::string(station.directional ? "pattern, paths, " : "groundwave, paths, ") +
+                               coverage::method_name(opts.ground.mixed_path);
         status = contours_over_paths(opts, station, shown_station, err);
     }
     std::optional<station_ground> ground; // over --paths each azimuth has its own instead
@@ -78,8 +93,8 @@ int write_map(const options& opts, sink& out, sink& err)
          opts.paths_file ? std::vector<contour_value>() : opts.ground.contours) {
         std::optional<geo::contour_polygon> polygon = contour_of(station, *ground, c.mv_m);
         if (!polygon) {
-            err.write("varnok: the " + c.typed + " mV/m contour lies beyond " +
-                      shortest(groundwave::max_distance_km) + " km: no polygon for it\n");
+            err.write("varnok: the " + c.typed + " mV/m contour lies " +
+                      where_unplaced(station, *ground, c.mv_m) + ": no polygon for it\n");
             status = 1;
             continue;
         }

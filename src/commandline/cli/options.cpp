@@ -636,6 +636,14 @@ void read_path(const option_texts& t, ground_options& g)
 {
     if (t.mixed_path && !t.path && !t.paths)
         throw usage_error("--mixed-path is how the field crosses the grounds of --path: give --path");
+    if (t.mixed_path)
+        g.mixed_path = read_option("mixed-path", t.mixed_path, [](const char* name) {
+            if (std::strcmp(name, "equivalent") == 0)
+                return coverage::mixed_path_method::equivalent_distance;
+            if (std::strcmp(name, "millington") == 0)
+                return coverage::mixed_path_method::millington;
+            throw value_error{"not equivalent or millington"};
+        });
     if (!t.path)
         return;
     if (t.conductivity || t.sea || t.permittivity)
@@ -649,14 +657,6 @@ void read_path(const option_texts& t, ground_options& g)
         throw option_error("path", t.path,
                            "'" + printable_cut(parsed.error->piece) + "': " + parsed.error->reason);
     g.path = parsed.path;
-    if (t.mixed_path)
-        g.mixed_path = read_option("mixed-path", t.mixed_path, [](const char* name) {
-            if (std::strcmp(name, "equivalent") == 0)
-                return coverage::mixed_path_method::equivalent_distance;
-            if (std::strcmp(name, "millington") == 0)
-                return coverage::mixed_path_method::millington;
-            throw value_error{"not equivalent or millington"};
-        });
 }
 
 void read_ground(const option_texts& t, options& opts)

@@ -74,8 +74,16 @@ station_ground::station_ground(const placed_station& station)
 
 std::optional<double> station_ground::contour_km(double e1_mv_m, double value_mv_m) const
 {
+    if (nearer_than_reach(e1_mv_m, value_mv_m))
+        return std::nullopt;
     return path_ ? path_->contour_km(e1_mv_m, value_mv_m)
                  : groundwave::contour_km(*ground_, e1_mv_m, value_mv_m);
+}
+
+bool station_ground::nearer_than_reach(double e1_mv_m, double value_mv_m) const
+{
+    return path_ ? path_->nearer_than_reach(e1_mv_m, value_mv_m)
+                 : groundwave::nearer_than_reach(*ground_, e1_mv_m, value_mv_m);
 }
 
 std::optional<geo::contour_polygon> contour_of(const placed_station& station,

@@ -33,11 +33,12 @@ struct placed_station {
     geo::site site;
     std::vector<double> azimuths; // of its polygons' vertices: --azimuth, or a degree apart
 
-    // How its contours' distances were found, as a map names it.
-    const char* method() const
+    // How its contours' distances were found, as a map names it: over a path, by which method.
+    std::string method() const
     {
         if (path)
-            return directional ? "pattern, groundwave, path" : "groundwave, path";
+            return std::string(directional ? "pattern, groundwave, path, " : "groundwave, path, ") +
+                   coverage::method_name(mixed_path);
         return directional ? "pattern, groundwave" : "groundwave";
     }
 };
@@ -50,9 +51,11 @@ public:
     station_ground(const station_ground&) = delete;
     station_ground& operator=(const station_ground&) = delete;
 
-    // The distance at which a field of e1_mv_m at 1 km falls to value_mv_m; empty beyond the
-    // ground wave's reach.
+    // The distance at which a field of e1_mv_m at 1 km falls to value_mv_m; empty nearer than
+    // the ground wave's first distance or beyond its reach.
     std::optional<double> contour_km(double e1_mv_m, double value_mv_m) const;
+    // Whether that contour lies nearer than the first distance.
+    bool nearer_than_reach(double e1_mv_m, double value_mv_m) const;
 
 private:
     std::optional<groundwave::ground> ground_;

@@ -344,8 +344,8 @@ int run_study(const options& opts, sink& out, sink& err)
                 } else {
                     report("the " + shortest(mine ? pair.other_mv_m : pair.proposed_mv_m) +
                            " mV/m contour of " + (mine ? other.label : proposed.label) +
-                           " lies beyond " + shortest(groundwave::max_distance_km) +
-                           " km: the pair is not judged");
+                           " lies outside " + shortest(groundwave::min_distance_km) + " to " +
+                           shortest(groundwave::max_distance_km) + " km: the pair is not judged");
                 }
                 row_sources sources;
                 sources.study = &row;

@@ -138,6 +138,12 @@ std::optional<double> path_field::contour_km(double e1_mv_m, double value_mv_m) 
     return equivalent_contour(e1_mv_m, value_mv_m);
 }
 
+bool path_field::nearer_than_reach(double e1_mv_m, double value_mv_m) const
+{
+    const std::optional<double> nearest = field(e1_mv_m, groundwave::min_distance_km);
+    return !nearest || value_mv_m > *nearest;
+}
+
 std::optional<double> path_field::equivalent_contour(double e1_mv_m, double value_mv_m) const
 {
     // The field falls along the path, so the contour lies on the first ground whose stretch
