@@ -115,7 +115,8 @@ const column_spec station_table[] = {
     {"min_height_ft", column_family::per_class, quantity::height, "ft", cell_kind::number, one_decimal,
      column_group::station_class, nullptr, [](const row_sources& s, int k) { return number_cell(of_class(s, k).min_height_ft); }},
     {"height_ok", column_family::per_class, std::nullopt, "", cell_kind::verdict, nullptr,
-     column_group::station_class, nullptr, [](const row_sources& s, int k) { return verdict_cell(of_class(s, k).height_ok); }},
+     column_group::station_class, nullptr, [](const row_sources& s, int k) {
+         return of_class(s, k).height_judged ? verdict_cell(of_class(s, k).height_ok) : missing_cell(); }},
     {"ok", column_family::per_class, std::nullopt, "", cell_kind::verdict, nullptr,
      column_group::station_class, nullptr, [](const row_sources& s, int k) { return verdict_cell(of_class(s, k).ok); }},
     {"field_height_m", column_family::per_class, quantity::height, "m", cell_kind::number, one_decimal,
