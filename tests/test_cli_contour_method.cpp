@@ -147,3 +147,29 @@ TEST(CliContourMethod, AContourNearerThanTheFirstDistanceHasNoPolygon)
 }
 
 } // namespace
+
+namespace {
+
+// Over 10:20,5:30,15 the equivalent distance runs past 5000 km before the path does: the field
+// at 4968 km is still given, below the 4967 km one, and nothing is left empty without a word.
+TEST(CliContourMethod, AFieldWhoseEquivalentDistanceRunsPast5000KmIsGiven)
+{
+    const CliRun r = run_cli({"-f", "1000kHz", "--field-1km", "100", "--path", "10:20,5:30,15",
+                              "--distance", "4967, 4968, 5000", "-F", "csv", "--columns",
+                              "distance_km,field_at_distance"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::vector<std::string> lines = lines_of(r.out);
+    ASSERT_EQ(lines.size(), 4u) << r.out;
+    double before = 1.0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string cell = lines[i].substr(lines[i].find(',') + 1);
+        ASSERT_FALSE(cell.empty()) << lines[i];
+        const double field = std::stod(cell);
+        EXPECT_GT(field, 0.0);
+        EXPECT_LT(field, before) << lines[i];
+        before = field;
+    }
+}
+
+} // namespace

@@ -41,9 +41,9 @@ public:
                mixed_path_method method = mixed_path_method::equivalent_distance);
 
     // The field in mV/m at distance_km of a station whose inverse-distance field at 1 km is
-    // e1_mv_m; empty for a distance outside the model's, or where the equivalent distance lies
-    // past the model's reach (a field fallen on a poor ground below what a better one gives at
-    // 5000 km).
+    // e1_mv_m; empty for a distance outside the model's 0.1 to 5000 km. The equivalent distance
+    // may run past 5000 km (a station moved out along a better ground's curve), where the model's
+    // curve is followed on; empty only past half the earth's circumference.
     std::optional<double> field(double e1_mv_m, double distance_km) const;
 
     // The least distance at which the field first falls to value_mv_m, as groundwave::contour_km
