@@ -24,12 +24,18 @@ int contours_over_paths(const options& opts, const placed_station& station, maps
                         sink& err)
 {
     paths_file file = read_paths_file(opts.paths_file->c_str(), err);
+    if (file.paths.size() < 3)
+        throw usage_error("--paths " + file.name + ": " + std::to_string(file.paths.size()) +
+                          (file.paths.size() == 1 ? " azimuth" : " azimuths") +
+                          "; a polygon needs three azimuths at least");
     std::vector<double> azimuths;
     std::map<double, const coverage::path*> path_at;
     for (const azimuth_path& p : file.paths) {
         azimuths.push_back(p.azimuth_deg);
         path_at[p.azimuth_deg] = &p.path;
     }
+    if (const double gap = geo::widest_azimuth_gap_deg(azimuths); gap >= geo::max_azimuth_gap_deg)
+        throw usage_error("--paths " + file.name + ": " + surround_refusal(gap));
     coverage::contour_study study{station.freq_mhz, {}, opts.ground.mixed_path};
     for (const contour_value& c : opts.ground.contours)
         study.values_mv_m.push_back(c.mv_m);

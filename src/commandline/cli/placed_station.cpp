@@ -18,10 +18,19 @@ std::vector<double> polygon_azimuths(const options& opts)
         azimuths.push_back(opts.azimuth->at(i));
     if (azimuths.size() < 3)
         throw option_error("azimuth", opts.azimuth->text(), "a polygon needs three azimuths at least");
+    if (const double gap = geo::widest_azimuth_gap_deg(azimuths); gap >= geo::max_azimuth_gap_deg)
+        throw option_error("azimuth", opts.azimuth->text(), surround_refusal(gap));
     return azimuths;
 }
 
 } // namespace
+
+std::string surround_refusal(double gap_deg)
+{
+    return "the azimuths leave " + shortest(gap_deg) + " degrees between two of them: a contour's "
+           "polygon goes round its site, its azimuths less than " +
+           shortest(geo::max_azimuth_gap_deg) + " degrees apart";
+}
 
 placed_station station_of_options(const options& opts, sink& err, const char* what,
                                   const char* unlabelled)

@@ -63,6 +63,9 @@ private:
     std::optional<coverage::path_field> path_;
 };
 
+// Why azimuths whose widest gap is gap degrees make no polygon round the site.
+std::string surround_refusal(double gap_deg);
+
 // The station of the options; throws usage_error naming the option at fault, bad_input for a bad
 // array file. what names the run in the messages ("a map", "a study").
 placed_station station_of_options(const options& opts, sink& err, const char* what,
