@@ -55,6 +55,21 @@ double falling_root(F f, double lo, double f_lo, double hi, double f_hi)
     return f_lo < -f_hi ? lo : hi;
 }
 
+// The distance on g's curve at which the field falls to value, looked for within the model's
+// distances first and then on past them to the equivalent distance's reach: the search within
+// 5000 km stays the one it always was, to the bit.
+std::optional<double> equivalent_distance_of_field(const groundwave::ground& g, double e1_mv_m,
+                                                   double value_mv_m, double from_km, double to_km)
+{
+    const double within = std::min(to_km, groundwave::max_distance_km);
+    if (from_km < within)
+        if (const auto x = groundwave::distance_of_field(g, e1_mv_m, value_mv_m, from_km, within))
+            return x;
+    if (to_km <= within)
+        return std::nullopt;
+    return groundwave::distance_of_field(g, e1_mv_m, value_mv_m, std::max(from_km, within), to_km);
+}
+
 } // namespace
 
 path_field::path_field(const path& p, double freq_mhz, ground_cache& grounds, mixed_path_method method)
@@ -80,9 +95,8 @@ path_field::path_field(const path& p, double freq_mhz, ground_cache& grounds, mi
         if (x > equivalent_reach_km)
             break;
         const double reached = before.ground->field(1.0, x);
-        stretches_[i].equivalent_start_km =
-            groundwave::distance_of_field(*stretches_[i].ground, 1.0, reached, nearest_equivalent_km,
-                                          equivalent_reach_km);
+        stretches_[i].equivalent_start_km = equivalent_distance_of_field(
+            *stretches_[i].ground, 1.0, reached, nearest_equivalent_km, equivalent_reach_km);
     }
 }
 
@@ -163,7 +177,7 @@ std::optional<double> path_field::equivalent_contour(double e1_mv_m, double valu
         const double from = i == 0 ? groundwave::min_distance_km : x0;
         const double reach = std::min(s.end_km, groundwave::max_distance_km);
         const double to = std::min(x0 + (reach - s.start_km), equivalent_reach_km);
-        if (const auto x = groundwave::distance_of_field(*s.ground, e1_mv_m, value_mv_m, from, to))
+        if (const auto x = equivalent_distance_of_field(*s.ground, e1_mv_m, value_mv_m, from, to))
             return i == 0 ? *x : s.start_km + (*x - x0);
         if (reach >= groundwave::max_distance_km || to >= equivalent_reach_km)
             return std::nullopt;
