@@ -49,6 +49,24 @@ std::optional<double> height_m(const std::optional<value_list>& height, double f
     return antenna::wl_to_m(height_wl(value, height->unit(), freq), freq); // metres come back as typed
 }
 
+// A directional station's antenna height for the five-heights rule: its tallest tower's, from the
+// array file, in metres at the survey's frequency.
+double tallest_tower_m(const directional_station& array, double freq)
+{
+    double tallest_deg = 0.0;
+    for (const array::tower& t : array.towers)
+        tallest_deg = std::max(tallest_deg, array::physical_height_deg(t.el));
+    return antenna::wl_to_m(tallest_deg / 360.0, freq);
+}
+
+// A field as the proof's rows write it, to a tenth of a mV/m.
+std::string one_decimal(double mv_m)
+{
+    char t[32];
+    std::snprintf(t, sizeof t, "%.1f", mv_m);
+    return t;
+}
+
 std::string metres(double km)
 {
     char t[32];
@@ -185,6 +203,19 @@ radials_proved prove_radials(const survey::result& result, const survey_file& fi
     return proved;
 }
 
+// A measured RMS above the theoretical RMS the nominal power can give this array (losses
+// counted) is not this antenna's: most likely a survey of another one.
+void warn_beyond_power(const coverage::proof& proof, const directional_station& array,
+                       const std::string& name, sink& err)
+{
+    if (proof.rms_measured > array.from_power.rms_mv_m)
+        err.write("varnok: " + name + ": warning: the measured RMS " +
+                  one_decimal(proof.rms_measured) + " mV/m exceeds the " +
+                  one_decimal(array.from_power.rms_mv_m) + " mV/m that " +
+                  shortest(array.power_kw) +
+                  " kW can radiate from this array: is the survey of this antenna?\n");
+}
+
 // The pattern with each fitted radial's measured field on its bearing.
 int write_proof_exhibit(const options& opts, const survey::result& result,
                         const directional_station& array, const radials_proved& proved, sink& out,
@@ -216,10 +247,14 @@ int run_survey(const options& opts, sink& out, sink& err)
         throw usage_error("--survey needs the frequency the survey was made on: -f FREQ");
     const double freq = single_value(*opts.freq, "freq");
     const double power = opts.power ? single_value(*opts.power, "power") : 1.0;
-    const survey::site site{freq, opts.ground.permittivity.value_or(groundwave::land_permittivity),
-                            height_m(opts.height, freq)};
     const antenna::rule rule = opts.judged.judged_by;
     const std::optional<directional_station> array = directional(opts, err);
+    // The five heights are -H's, or a directional station's tallest tower's.
+    std::optional<double> antenna_m = height_m(opts.height, freq);
+    if (!antenna_m && array)
+        antenna_m = tallest_tower_m(*array, freq);
+    const survey::site site{freq, opts.ground.permittivity.value_or(groundwave::land_permittivity),
+                            antenna_m};
     std::vector<column> all = survey_columns();
     if (array) {
         const std::vector<column> proof = proof_columns(array->augmented.has_value());
@@ -240,6 +275,7 @@ int run_survey(const options& opts, sink& out, sink& err)
     std::optional<radials_proved> proved;
     if (array && result.effective_field) {
         proved = prove_radials(result, file, *array, opts);
+        warn_beyond_power(proved->proof, *array, file.name, err);
         context.proof = &proved->proof;
         context.check_of_radial = proved->check_of_radial;
     }
