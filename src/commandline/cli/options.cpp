@@ -204,7 +204,7 @@ void check_placed_station_options(const option_texts& t, const char* run)
                           " corrects the one tower's Figure 8 field: not with --array");
     if (t.elevation)
         throw usage_error(std::string("--elevation: ") + run + " is of the ground wave, at the horizon");
-    if (t.station_class)
+    if (t.station_class && std::strcmp(run, "a study") != 0) // a study's proposed station's class
         throw usage_error(std::string("--class judges an array's RMS: ") + run +
                           " gives no verdict on it");
     if ((t.paths && std::strcmp(run, "a map") != 0) || (t.mixed_path && !t.paths && !t.path))
@@ -778,6 +778,8 @@ options parse_options(int argc, char** argv)
         read_array(t, opts);
     else if ((opts.run == mode::contours || placed) && t.azimuth)
         opts.azimuth = read_quantity("azimuth", t.azimuth); // a map's or study's: the polygons' vertices
+    if (opts.run == mode::study && t.station_class && !t.array) // the proposed station's class
+        opts.station_class = read_option("class", t.station_class, read_station_class);
     auto text = [](const char* p) { return p ? std::optional<std::string>(p) : std::nullopt; };
     opts.stations = text(t.stations);
     opts.output_file = text(t.output_file);

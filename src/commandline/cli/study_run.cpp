@@ -319,7 +319,8 @@ int run_study(const options& opts, sink& out, sink& err)
                                                      opts.ground.mixed_path, *opts.study, err);
             const int separation = allocation::separation_khz(proposed.freq_mhz, other.freq_mhz);
             const std::vector<allocation::contour_pair> pairs =
-                allocation::pairs(separation, other.station_class);
+                allocation::pairs(separation, other.station_class,
+                                  opts.station_class.value_or(antenna::class_bd));
             if (pairs.empty())
                 continue;
             contour_polygons other_contours(other);
