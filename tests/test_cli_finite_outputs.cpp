@@ -97,6 +97,27 @@ TEST(FiniteOutputs, FieldRatiosAreRelativeInEveryFormat)
     }
 }
 
+// A survey's radials at a quarter of 1 km's field of a 5 kW pair, set against the array: the proof's
+// margins and RMS are finite whatever the ratios' scale.
+TEST(FiniteOutputs, TheProofOfRelativeRatiosIsFinite)
+{
+    std::string survey = "radial,bearing,distance,field\n";
+    for (const char* radial : {"N,0", "E,90", "S,180", "W,270"})
+        for (const char* point : {"1.2,150", "2,85", "3,52", "5,28", "8,15"})
+            survey += std::string(radial) + "," + point + "\n";
+    const temp_file measured(survey);
+    for (const char* ratio : {"1", "1e-154", "1e154"}) {
+        const temp_file towers(two_towers(ratio));
+        for (const char* format : {"csv", "json", "table"}) {
+            const CliRun r = run_cli({"--survey", measured.path(), "--array", towers.path(), "-p", "5",
+                                      "-f", "1.0", "--class", "B", "-F", format});
+            EXPECT_EQ(r.status, 0) << ratio << " " << r.err;
+            EXPECT_FALSE(writes_non_finite(r.out)) << ratio << " " << r.out;
+            EXPECT_NE(r.out.find("effective"), std::string::npos);
+        }
+    }
+}
+
 // Past what a double's k can carry the ratios are refused with the file's words, not written.
 TEST(FiniteOutputs, RatiosBeyondTheirBoundsAreRefused)
 {
