@@ -1,13 +1,13 @@
 // The command line's options, read once by parse_options into typed values: each value is read
 // and checked where it is parsed, with its error naming the option, so that the runs take
-// numbers, lists and choices, never text. To add an option: a line in the option table of
-// options.cpp, a field here, the case that reads it in parse_options, and, if it starts a new
-// kind of run, a mode and its case in cli.cpp.
+// numbers, lists and choices, never text. To add an option: its row in the option table
+// (cli/option_table.cpp) and its field here; the runs that take it or refuse it are rows of the
+// mode table (cli/mode_table.cpp); a new kind of run is also a mode here and its case in cli.cpp.
 #pragma once
 
 #include "antenna/station_classes.h"
 #include "array/augmentation.h"
-#include "cli/judging.h"
+#include "cli/ground_system_text.h"
 #include "cli/quantity.h"
 #include "cli/row_format.h"
 #include "cli/usage_error.h"
@@ -83,8 +83,11 @@ struct options {
     std::optional<picture> plot;
     std::optional<std::string> output_file; // -o: where --plot writes; "-" or omitted: standard output
     ground_options ground;
-    std::optional<double> field_1km;      // a known field at 1 km for the power, instead of Figure 8's
-    judging judged;                       // --rule and the ground system, their defaults where omitted
+    std::optional<double> field_1km; // a known field at 1 km for the power, instead of Figure 8's
+    // --rule, the rule the stations are judged by; their ground system (--radials,
+    // --radial-length, --over-sea), the chart's own where omitted.
+    antenna::rule rule = antenna::rule::since_2016;
+    given_ground_system ground_system;
     bool ground_system_given = false;     // --radials, --radial-length or --over-sea: the rows name it
     std::optional<std::string> label;     // --label: the station's name in the report and the SVG
     std::optional<std::string> survey;    // --survey: the file of measurements, or "-"
@@ -101,28 +104,6 @@ struct options {
     std::vector<array::augmentation> augment;
     std::optional<antenna::station_class> station_class;
     std::optional<std::string> paths_file; // --paths: each azimuth's path (cli/coverage_run.h)
-};
-
-// The options whose values are quantities of the table (units/quantities.h), each with its
-// quantity: the units they take, their ranges and their messages are the table's.
-struct quantity_option {
-    const char* name;
-    quantity q;
-};
-constexpr quantity_option quantity_options[] = {
-    {"freq", quantity::freq},
-    {"height", quantity::height},
-    {"power", quantity::power},
-    {"radial-length", quantity::radial_length},
-    {"distance", quantity::distance},
-    {"conductivity", quantity::conductivity},
-    {"permittivity", quantity::permittivity},
-    {"contour", quantity::contour},
-    {"field-1km", quantity::field},
-    {"azimuth", quantity::bearing},
-    {"elevation", quantity::elevation},
-    {"rms", quantity::field},
-    {"q", quantity::field},
 };
 
 // Reads argv; throws usage_error naming the first option or value at fault.

@@ -191,14 +191,13 @@ radials_proved prove_radials(const survey::result& result, const survey_file& fi
         measured.push_back(
             {r.label, *r.bearing_deg, r.fitted->field_1km, file.monitored.count(r.label) > 0});
     }
-    const coverage::pattern pattern = [&](double azimuth) { return array.field(azimuth); };
+    const coverage::pattern pattern = station::pattern_of(array);
     if (const std::optional<std::string> why = coverage::check_radials(measured, pattern))
         throw usage_error(file.name + ": " + printable_cut(*why));
     // The class's minimum effective field for the nominal power, where --class names the class.
     const double class_minimum =
-        opts.station_class
-            ? antenna::min_field(*opts.station_class, opts.judged.judged_by) * std::sqrt(array.power_kw)
-            : 0.0;
+        opts.station_class ? array::class_minimum_rms(*opts.station_class, opts.rule, array.power_kw)
+                           : 0.0;
     proved.proof = coverage::prove(measured, pattern, class_minimum);
     return proved;
 }
@@ -247,7 +246,7 @@ int run_survey(const options& opts, sink& out, sink& err)
         throw usage_error("--survey needs the frequency the survey was made on: -f FREQ");
     const double freq = single_value(*opts.freq, "freq");
     const double power = opts.power ? single_value(*opts.power, "power") : 1.0;
-    const antenna::rule rule = opts.judged.judged_by;
+    const antenna::rule rule = opts.rule;
     const std::optional<directional_station> array = directional(opts, err);
     // The five heights are -H's, or a directional station's tallest tower's.
     std::optional<double> antenna_m = height_m(opts.height, freq);

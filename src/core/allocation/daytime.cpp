@@ -11,23 +11,23 @@ namespace allocation {
 
 namespace {
 
-// The table's rows: the separation, whether the row holds against class A stations only (1),
-// against the other classes only (0) or against any station (-1), whether it holds for a
-// proposed class A station only (1) or any (-1), and the two contours.
+// The other stations a row of the table holds against.
+enum class against { class_a, other_classes, any_class };
+
+// The table's rows: the separation, the stations the row holds against, whether it holds only
+// for a proposed class A station, and the two contours.
 struct table_row {
     int separation_khz;
-    int against_class_a;
-    int proposed_class_a;
+    against other;
+    bool proposed_class_a_only;
     contour_pair contours;
 };
 
-constexpr int any_class = -1;
-
 constexpr table_row daytime_table[] = {
-    {0, 1, any_class, {0.005, 0.100}},          {0, 0, any_class, {0.025, 0.500}},
-    {0, any_class, any_class, {0.500, 0.025}},  {0, any_class, 1, {0.100, 0.005}},
-    {10, any_class, any_class, {0.250, 0.500}}, {10, any_class, any_class, {0.500, 0.250}},
-    {20, any_class, any_class, {5.0, 5.0}},     {30, any_class, any_class, {25.0, 25.0}},
+    {0, against::class_a, false, {0.005, 0.100}},    {0, against::other_classes, false, {0.025, 0.500}},
+    {0, against::any_class, false, {0.500, 0.025}},  {0, against::any_class, true, {0.100, 0.005}},
+    {10, against::any_class, false, {0.250, 0.500}}, {10, against::any_class, false, {0.500, 0.250}},
+    {20, against::any_class, false, {5.0, 5.0}},     {30, against::any_class, false, {25.0, 25.0}},
 };
 
 } // namespace
@@ -36,13 +36,12 @@ std::vector<contour_pair> pairs(int separation_khz, antenna::station_class other
                                 antenna::station_class proposed_class)
 {
     const int separation = std::abs(separation_khz);
-    const int class_a = other_class == antenna::class_a ? 1 : 0;
-    const int proposed_a = proposed_class == antenna::class_a ? 1 : 0;
+    const against other = other_class == antenna::class_a ? against::class_a : against::other_classes;
+    const bool proposed_a = proposed_class == antenna::class_a;
     std::vector<contour_pair> found;
     for (const table_row& row : daytime_table)
-        if (row.separation_khz == separation &&
-            (row.against_class_a == any_class || row.against_class_a == class_a) &&
-            (row.proposed_class_a == any_class || row.proposed_class_a == proposed_a))
+        if (row.separation_khz == separation && (row.other == against::any_class || row.other == other) &&
+            (!row.proposed_class_a_only || proposed_a))
             found.push_back(row.contours);
     return found;
 }

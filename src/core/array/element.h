@@ -40,6 +40,11 @@ double apparent_height_deg(const element& e);
 // sectionalized. A survey's five heights (73.186(a)(1)) are of the tallest tower's.
 double physical_height_deg(const element& e);
 
+// The tallest element a height of the rule's arrays reaches, electrical degrees: a wavelength,
+// each of its heights and loadings (A, B, C and D) alike. The tallest towers of the band stand
+// under two thirds of a wavelength, and the sinusoidal current of 73.160 is no model of more.
+constexpr double max_height_deg = 360.0;
+
 // What makes an element unusable, in words ("the upper section's height C (110 degrees) is not
 // above the lower section's A (120 degrees)"); empty when it is sound.
 std::optional<std::string> fault(const element& e);
