@@ -11,7 +11,8 @@ namespace allocation {
 
 namespace {
 
-// The other stations a row of the table holds against.
+// Which stations a row of the table holds against: those of class A only, those of the other
+// classes only, or any.
 enum class against { class_a, other_classes, any_class };
 
 // The table's rows: the separation, the stations the row holds against, whether it holds only
@@ -30,17 +31,24 @@ constexpr table_row daytime_table[] = {
     {20, against::any_class, false, {5.0, 5.0}},     {30, against::any_class, false, {25.0, 25.0}},
 };
 
+// Whether a row holds against a station of that class.
+bool holds(const table_row& row, antenna::station_class other_class)
+{
+    if (row.other == against::any_class)
+        return true;
+    return (row.other == against::class_a) == (other_class == antenna::class_a);
+}
+
 } // namespace
 
 std::vector<contour_pair> pairs(int separation_khz, antenna::station_class other_class,
                                 antenna::station_class proposed_class)
 {
     const int separation = std::abs(separation_khz);
-    const against other = other_class == antenna::class_a ? against::class_a : against::other_classes;
     const bool proposed_a = proposed_class == antenna::class_a;
     std::vector<contour_pair> found;
     for (const table_row& row : daytime_table)
-        if (row.separation_khz == separation && (row.other == against::any_class || row.other == other) &&
+        if (row.separation_khz == separation && holds(row, other_class) &&
             (!row.proposed_class_a_only || proposed_a))
             found.push_back(row.contours);
     return found;

@@ -11,9 +11,9 @@
 #pragma once
 
 #include "coverage/ground_cache.h"
+#include "coverage/horizontal_pattern.h"
 #include "coverage/path.h"
 #include "coverage/path_field.h"
-#include "coverage/pattern.h"
 #include "coverage/station_contours.h"
 #include "geo/polygon.h"
 #include "geo/site.h"
