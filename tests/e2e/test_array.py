@@ -8,6 +8,7 @@ import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
+from xml.parsers import expat
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import check, check_equal, run_tests  # noqa: E402
@@ -78,6 +79,65 @@ def test_the_exhibit_is_well_formed_and_draws(program):
                                timeout=60)
         check_equal(drawn.returncode, 0, "rsvg-convert: " + drawn.stderr.decode(errors="replace"))
         check(drawn.stdout.startswith(b"\x89PNG"), "a PNG drawn")
+
+
+INPUTS = os.path.join(SOURCE, "tests", "fixtures", "cli_outputs", "inputs")
+# Labels no XML may hold as they are: a byte that starts no UTF-8 character and one cut short,
+# the noncharacter U+FFFE, a control.
+HOSTILE_LABELS = [b"\xff\xc3", b"T\xef\xbf\xbe", b"\x01<&>"]
+
+
+def well_formed(document, what):
+    """Parses the document with expat, which refuses what XML does not allow."""
+    parser = expat.ParserCreate()
+    try:
+        parser.Parse(document, True)
+    except expat.ExpatError as e:
+        raise AssertionError("%s is not well-formed XML: %s" % (what, e))
+
+
+def test_every_exhibit_and_map_of_hostile_labels_is_well_formed(program):
+    towers = open(os.path.join(INPUTS, "array_three_towers.csv"), "rb").read().split(b"\n")
+    for k, label in enumerate(HOSTILE_LABELS):
+        towers[k + 1] = label + towers[k + 1][towers[k + 1].index(b","):]
+    label = "K\udcff\ufffe"  # --label with the byte 0xff and U+FFFE
+    with tempfile.TemporaryDirectory() as directory:
+        with open(os.path.join(directory, "towers.csv"), "wb") as f:
+            f.write(b"\n".join(towers))
+        shutil.copy(os.path.join(INPUTS, "survey_three_towers.csv"), directory)
+        runs = {
+            "--plot pattern": ["--array", "towers.csv", "-p", "5", "--plot", "pattern"],
+            "the proof's --plot survey": ["--survey", "survey_three_towers.csv", "--array", "towers.csv",
+                                          "-p", "5", "--rms", "685", "-f", "1.0", "--plot", "survey"],
+            "--plot contours": ["--array", "towers.csv", "-p", "5", "-f", "1", "--conductivity", "5",
+                                "--contour", "0.5", "--azimuth", "0:330:30", "--plot", "contours"],
+            "the KML": ["--array", "towers.csv", "-p", "5", "-f", "1", "--conductivity", "5",
+                        "--contour", "0.5", "--site", "40,-89", "-F", "kml"],
+        }
+        for what, args in runs.items():
+            done = subprocess.run([program, *args, "--label", label], cwd=directory, capture_output=True,
+                                  timeout=60, stdin=subprocess.DEVNULL)
+            check_equal(done.returncode, 0, "exit status of %s: %r" % (what, done.stderr))
+            well_formed(done.stdout, what)
+
+
+def test_bidirectional_controls_are_escaped_in_the_table_and_on_standard_error(program):
+    overrides = {"\u202e": "\\xE2\\x80\\xAE", "\u2066": "\\xE2\\x81\\xA6", "\u061c": "\\xD8\\x9C",
+                 "\u200f": "\\xE2\\x80\\x8F"}
+    for control, escaped in overrides.items():
+        towers = "tower,field_ratio,phase,spacing,orientation,height\nW%sX,1,0,0,0,90\nE,1,90,90,90,90\n" % control
+        done = run(program, "--array", "-", "-p", "1", stdin=towers)
+        check(control not in done.stdout and "W%sX" % escaped in done.stdout,
+              "a tower's bidirectional control in the report: %r" % done.stdout)
+        stations = "call,freq,height,power\nK%sAB,1.0,0.25wl,1\nW,1.0,tall%s,1\n" % (control, control)
+        table = run(program, "--stations", "-", stdin=stations)
+        check(control not in table.stdout, "a bidirectional control in the table: %r" % table.stdout)
+        check("K%sAB" % escaped in table.stdout, "the call sign escaped: %r" % table.stdout)
+        check(control not in table.stderr and "tall" + escaped in table.stderr,
+              "a bidirectional control on standard error: %r" % table.stderr)
+        report = run(program, "-f", "1", "--label", "L" + control)
+        check(control not in report.stdout and "L" + escaped in report.stdout,
+              "--label's bidirectional control in the report: %r" % report.stdout)
 
 
 if __name__ == "__main__":

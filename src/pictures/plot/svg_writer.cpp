@@ -1,18 +1,30 @@
 // The SVG text shared by the exhibits.
 #include "plot/svg_writer.h"
 
+#include "text/encoded_text.h"
+
+#include <string_view>
+
 namespace plot::svg {
 
 std::string escaped(const std::string& s)
 {
+    const std::string utf8 = text::well_formed_utf8(s);
     std::string e;
-    for (char c : s) {
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
         switch (c) {
         case '&': e += "&amp;"; break;
         case '<': e += "&lt;"; break;
         case '>': e += "&gt;"; break;
         case '"': e += "&quot;"; break;
-        default: e += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+        default:
+            if (text::is_noncharacter(std::string_view(utf8).substr(i))) {
+                e += '?';
+                i += 2;
+            } else {
+                e += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+            }
         }
     }
     return e;
