@@ -414,9 +414,11 @@ TEST_F(ExhibitStations, OtherColumnsAreCarriedInTheirOrderBeforeVarnoksOwn)
     const CliRun table = run_cli({"--stations", path});
     lines = lines_of(table.out);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(head(lines[0], "Call Sign  Note \"q\"  freq_mhz"), "Call Sign  Note \"q\"  freq_mhz");
-    EXPECT_EQ(head(lines[1], "KAAA       tall, \"new\"     1.000"),
-              "KAAA       tall, \"new\"     1.000");
+    // Each text column as wide as its widest cell, the note's "two\x0Alines".
+    EXPECT_EQ(head(lines[0], "Call Sign  Note \"q\"      freq_mhz"),
+              "Call Sign  Note \"q\"      freq_mhz");
+    EXPECT_EQ(head(lines[1], "KAAA       tall, \"new\"      1.000"),
+              "KAAA       tall, \"new\"      1.000");
     EXPECT_EQ(head(lines[3], "KC\\x1B[2J  two\\x0Alines     1.2"), "KC\\x1B[2J  two\\x0Alines     1.2");
 }
 

@@ -165,5 +165,35 @@ def test_usage_errors_and_help(program):
                 (len(COLUMNS), "1.5", "0.25", "305.7"), "numbers with a point")
 
 
+def check_aligned(table, left_columns, what):
+    """Every row's cells lie under their header names: a left-aligned column's cell starts where
+    its name starts, any other's ends where its name ends (cells are parted by two blanks)."""
+    lines = table.splitlines()
+    def cells(line):
+        return [(m.start(), m.end()) for m in re.finditer(r"\S+(?: \S+)*", line)]
+    names = cells(lines[0])
+    for line in lines[1:]:
+        found = cells(line)
+        check_equal(len(found), len(names), "cells of %s's row %r" % (what, line))
+        for k, ((start, end), (name_start, name_end)) in enumerate(zip(found, names)):
+            if k in left_columns:
+                check_equal(start, name_start, "%s: column %d starts under its name:\n%s" % (what, k, table))
+            else:
+                check_equal(end, name_end, "%s: column %d ends under its name:\n%s" % (what, k, table))
+
+
+def test_a_text_wider_than_its_header_keeps_the_table_aligned(program):
+    stations = "call,freq,height,power\nWBBBB-AM,1.0,0.25wl,1\nK,1.2,0.3wl,1\n"
+    done = run(program, "--stations", "-", stdin=stations)
+    check_equal(done.returncode, 0, "exit status of the stations: " + done.stderr)
+    check_aligned(done.stdout, {0}, "the stations' table")
+    study = "station,site,freq,class,power,field_1km,conductivity\nWONE,\"0,2.3356\",1000kHz,B,1,282,6\n"
+    done = run(program, "--study", "-", "-f", "990kHz", "-p", "5", "--field-1km", "630.5712",
+               "--conductivity", "6", "--site", "0,0", stdin=study)
+    check_equal(done.returncode, 0, "exit status of the study: " + done.stderr)
+    check("proposed" in done.stdout, "the proposed station's name: " + done.stdout)
+    check_aligned(done.stdout, set(), "the study's table")
+
+
 if __name__ == "__main__":
     run_tests(globals())
