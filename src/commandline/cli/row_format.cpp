@@ -7,6 +7,7 @@
 #include "cli/shown_text.h"
 #include "cli/text_cells.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace cli {
@@ -32,6 +33,16 @@ std::string header_name(const column& c, format f, bool terminal)
 }
 
 } // namespace
+
+std::string quantity_text(units::quantity q, double v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, units::facts_of(q).table_format, v);
+    const char* first = text;
+    while (*first == ' ')
+        ++first;
+    return first;
+}
 
 row_writer::row_writer(format f, sink& out, std::vector<column> columns)
     : format_(f), out_(out), columns_(std::move(columns)), last_(columns_.size()),

@@ -23,6 +23,10 @@ namespace cli {
 
 enum class format { table, csv, json };
 
+// A value of the quantity as a table writes it, at the quantity's precision: for the captions and
+// lines of text that name a value the rows give, so that they agree with the table.
+std::string quantity_text(units::quantity q, double v);
+
 class row_writer {
 public:
     // Rows of the given columns; the evaluation's own by default. To a terminal, CSV shows the
