@@ -6,6 +6,7 @@
 // quarter degree. Every line differs from the others by its dash pattern as well as its colour,
 // so a black-and-white print still reads.
 #include "plot/array_svg.h"
+#include "plot/palette.h"
 #include "plot/svg_writer.h"
 
 #include "array/angles.h"
@@ -31,12 +32,14 @@ constexpr double samples_per_degree = 4;
 // Fields under this share of the maximum are drawn again on the enlarged scale.
 constexpr double small_field_share = 0.1;
 
-const char* const sector_colour = "#1f5fa8";
-const char* const grid_colour = "#d0d0d0";
-const char* const pattern_style = "stroke=\"#c0392b\" stroke-width=\"1.8\"";
-const char* const theoretical_style = "stroke=\"#555555\" stroke-width=\"1\" stroke-dasharray=\"2 3\"";
-const char* const measured_colour = "#000000";
-const char* const unaugmented_style = "stroke=\"#c0392b\" stroke-width=\"1.3\" stroke-dasharray=\"7 4\"";
+const char* const sector_colour = palette::augmentation;
+const char* const grid_colour = palette::grid;
+const std::string pattern_style = svg::format("stroke=\"%s\" stroke-width=\"1.8\"", palette::station);
+const std::string theoretical_style =
+    svg::format("stroke=\"%s\" stroke-width=\"1\" stroke-dasharray=\"2 3\"", palette::quiet_text);
+const char* const measured_colour = palette::ink;
+const std::string unaugmented_style =
+    svg::format("stroke=\"%s\" stroke-width=\"1.3\" stroke-dasharray=\"7 4\"", palette::station);
 
 using svg::format;
 using writer = svg::writer;

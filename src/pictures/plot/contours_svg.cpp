@@ -5,6 +5,7 @@
 // sketch. Each contour differs from the others by its dash pattern as well as its colour, so a
 // black-and-white print still reads.
 #include "plot/contours_svg.h"
+#include "plot/palette.h"
 #include "plot/svg_writer.h"
 
 #include <algorithm>
@@ -27,15 +28,11 @@ constexpr double label_font = 12;
 // onto a second line.
 constexpr std::size_t caption_line_chars = 102;
 
-struct line_style {
-    const char* colour;
-    const char* dashes;
-};
-constexpr line_style styles[] = {
-    {"#c0392b", ""},         {"#1f5fa8", "10 5"}, {"#2e8b3a", "2 4"},
-    {"#8e44ad", "12 4 2 4"}, {"#d35400", "6 3"},  {"#16a085", "1 3"},
-};
-constexpr int style_count = sizeof styles / sizeof styles[0];
+// Each contour's line, in the order of the study's values.
+const palette::line_style& contour_line(std::size_t j)
+{
+    return palette::series[j % palette::series_count];
+}
 
 using svg::format;
 using writer = svg::writer;
@@ -43,7 +40,7 @@ using point = std::pair<double, double>;
 
 std::string style_attrs(int j)
 {
-    const line_style& s = styles[j % style_count];
+    const palette::line_style& s = contour_line(std::size_t(j));
     std::string a = format("stroke=\"%s\" stroke-width=\"1.8\"", s.colour);
     if (*s.dashes)
         a += format(" stroke-dasharray=\"%s\"", s.dashes);
@@ -175,7 +172,7 @@ void draw_labels(writer& w, const contours_exhibit& e, const polar& p)
                    format("class=\"contour-label\" text-anchor=\"middle\" font-size=\"%.0f\" "
                           "font-weight=\"bold\" fill=\"%s\" stroke=\"#ffffff\" stroke-width=\"3\" "
                           "paint-order=\"stroke\"",
-                          label_font, styles[j % style_count].colour));
+                          label_font, contour_line(j).colour));
             break;
         }
     }

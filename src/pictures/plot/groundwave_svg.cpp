@@ -8,6 +8,7 @@
 // "x-tick", "y-tick").
 #include "plot/groundwave_plot.h"
 #include "plot/label_placement.h"
+#include "plot/palette.h"
 #include "plot/svg_writer.h"
 
 #include <cmath>
@@ -310,7 +311,8 @@ void draw_conductivity_label(document& doc, const placed_label& label)
     doc.text(label.spot->x, label.spot->baseline, label.text,
              attrs +
                  " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"3\" stroke-linejoin=\"round\"");
-    doc.text(label.spot->x, label.spot->baseline, label.text, attrs + " fill=\"#34495e\"");
+    doc.text(label.spot->x, label.spot->baseline, label.text,
+             attrs + format(" fill=\"%s\"", palette::other_ground_name));
 }
 
 // Values listed in words: "5", "5 and 0.5", "5, 1 and 0.5".
@@ -440,12 +442,13 @@ bool write_groundwave_svg(std::ostream& out, const groundwave_station& s, const 
 
     doc.raw("<g id=\"family\">\n");
     for (const family_curve& c : family)
-        doc.curve("ground-" + conductivity_label(c.sigma), "stroke=\"#5a6e8c\" stroke-width=\"0.8\"",
-                  c.points);
+        doc.curve("ground-" + conductivity_label(c.sigma),
+                  format("stroke=\"%s\" stroke-width=\"0.8\"", palette::other_ground), c.points);
     doc.raw("</g>\n");
     doc.curve("inverse-distance", "stroke=\"#000000\" stroke-width=\"1\" stroke-dasharray=\"8 4\"",
               inverse);
-    doc.curve("station-ground", "stroke=\"#c0392b\" stroke-width=\"2.6\"", own_points);
+    doc.curve("station-ground", format("stroke=\"%s\" stroke-width=\"2.6\"", palette::station),
+              own_points);
     for (std::size_t i = 0; i < contours.size(); ++i)
         draw_contour(doc, contours[i], int(i));
     doc.raw("<g id=\"conductivity-labels\">\n");

@@ -7,6 +7,7 @@
 // its dash pattern as well as its colour, so a black-and-white print still reads.
 #include "plot/survey_svg.h"
 #include "plot/label_placement.h"
+#include "plot/palette.h"
 #include "plot/svg_writer.h"
 
 #include "antenna/minimum.h"
@@ -34,10 +35,10 @@ constexpr double caption_height = 90;
 constexpr std::size_t caption_line_chars = 125;
 constexpr int curve_samples = 160;
 
-const char* const curve_colour = "#1f5fa8";
-const char* const inverse_colour = "#555555";
-const char* const pattern_colour = "#c0392b";
-const char* const effective_colour = "#2e8b3a";
+const char* const curve_colour = palette::fitted_curve;
+const char* const inverse_colour = palette::quiet_text;
+const char* const pattern_colour = palette::station;
+const char* const effective_colour = palette::effective_field;
 
 using svg::format;
 using writer = svg::writer;

@@ -8,6 +8,7 @@
 // point back to chart values. Curves are polylines sampled from the chart readers: Figure 8
 // every 0.0005 wl (1151 points), Figure 7 every 0.001 MHz (1161 points per class).
 #include "plot/label_placement.h"
+#include "plot/palette.h"
 #include "plot/plot.h"
 #include "plot/svg_writer.h"
 
@@ -252,12 +253,9 @@ const char* height_word(const antenna::class_evaluation& c)
 // told apart in a black-and-white print by the dashes alone.
 std::string class_stroke(int c, double width)
 {
-    return stroke(antenna::class_palette[c].svg_colour, width, antenna::class_palette[c].mono_dashes);
+    return stroke(palette::classes[c].line.colour, width, palette::classes[c].line.dashes);
 }
-std::string class_fill(int c)
-{
-    return std::string("fill=\"") + antenna::class_palette[c].svg_colour + "\"";
-}
+std::string class_fill(int c) { return std::string("fill=\"") + palette::classes[c].line.colour + "\""; }
 
 void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& n,
                     const std::string& made)
