@@ -1,6 +1,8 @@
 """The directional array as a user runs it: the README's example of the rule's three-tower array
 gives the report it shows, an array reads from a pipe and a bad line in it writes nothing, and the
 exhibit is well-formed XML that an SVG renderer draws."""
+import csv
+import io
 import os
 import re
 import shutil
@@ -119,6 +121,51 @@ def test_every_exhibit_and_map_of_hostile_labels_is_well_formed(program):
                                   timeout=60, stdin=subprocess.DEVNULL)
             check_equal(done.returncode, 0, "exit status of %s: %r" % (what, done.stderr))
             well_formed(done.stdout, what)
+
+
+def svg_texts(root):
+    return ["".join(t.itertext()) for t in root.iter("{http://www.w3.org/2000/svg}text")]
+
+
+def test_the_proofs_exhibit_shows_each_radial_and_the_proofs_figures(program):
+    proof = ["--survey", os.path.join(INPUTS, "survey_three_towers.csv"), "--array",
+             os.path.join(INPUTS, "array_three_towers.csv"), "-p", "5", "--rms", "685", "-f", "1.0",
+             "-H", "120deg", "--class", "B"]
+    rows = run(program, *proof, "-F", "csv")
+    effective = list(csv.DictReader(io.StringIO(rows.stdout)))[-1]
+    radials = sorted({line.split(",")[0] for line in
+                      open(os.path.join(INPUTS, "survey_three_towers.csv")).read().splitlines()[1:]})
+    done = run(program, *proof, "--plot", "survey")
+    check_equal(done.returncode, 0, "exit status of the proof's exhibit: " + done.stderr)
+    root = ElementTree.fromstring(done.stdout)
+    panels = [g for g in root.iter("{http://www.w3.org/2000/svg}g") if g.get("class") == "radial-panel"]
+    check_equal(len(panels), len(radials), "a panel per radial")
+    titles = sorted("".join(next(g.iter("{http://www.w3.org/2000/svg}text")).itertext()).split(",")[0]
+                    for g in panels)
+    check_equal(titles, sorted("Radial " + r for r in radials), "the panels' radials")
+    for g in panels:
+        curves = [l for l in g.iter("{http://www.w3.org/2000/svg}polyline") if l.get("class") == "fitted-curve"]
+        points = [c for c in g.iter("{http://www.w3.org/2000/svg}circle") if c.get("class") == "measured-point"]
+        check(len(curves) == 1 and len(points) >= 5, "a fitted curve and the measured points in each panel")
+    texts = svg_texts(root)
+    said = "\n".join(texts)
+    check("Measured RMS %.2f mV/m" % float(effective["rms_measured"]) in said, "the measured RMS:\n" + said)
+    check("Least RMS %.2f mV/m" % float(effective["rms_least"]) in said, "the least RMS")
+    test = [t for t in texts if t.startswith("The 85% test")]
+    check_equal(len(test), 1, "one 85 % test")
+    check(test[0].startswith("The 85% test, 73.151(a): " + ("met" if effective["rms_ok"] == "true" else "not met")),
+          test[0])
+    within = all(r["within_pattern"] == "true" for r in list(csv.DictReader(io.StringIO(rows.stdout)))[:-1])
+    verdict = [t for t in texts if t.startswith("Verdict: ")]
+    check_equal(len(verdict), 1, "one verdict")
+    check(verdict[0].startswith("Verdict: proved" if within and effective["rms_ok"] == "true"
+                                else "Verdict: not proved"), verdict[0])
+    check("1.000 MHz, class B/D." in said, "the frequency and the class on the page")
+    pattern = run(program, "--array", os.path.join(INPUTS, "array_three_towers.csv"), "-p", "5", "-f", "1",
+                  "--class", "B", "--plot", "pattern")
+    check_equal(pattern.returncode, 0, "exit status of the pattern: " + pattern.stderr)
+    check("1.000 MHz, class B/D." in "\n".join(svg_texts(ElementTree.fromstring(pattern.stdout))),
+          "--plot pattern --class B names the frequency and the class")
 
 
 def test_bidirectional_controls_are_escaped_in_the_table_and_on_standard_error(program):

@@ -2,11 +2,13 @@
 // polar chart on the left (class "ring" for its rings, each labelled with its field, and the
 // bearings every 10 degrees clockwise from true north at the top), the figures and the enlarged
 // chart of the small fields on the right above the sketch of the towers, and the towers' (and
-// augmentations') table across the foot over the exhibit line. The pattern is sampled every
+// augmentations') table across the foot, a proof's figures, verdict and radials' panels under it,
+// and the exhibit line. The pattern is sampled every
 // quarter degree. Every line differs from the others by its dash pattern as well as its colour,
 // so a black-and-white print still reads.
 #include "plot/array_svg.h"
 #include "plot/palette.h"
+#include "plot/radial_panel.h"
 #include "plot/svg_writer.h"
 
 #include "array/angles.h"
@@ -51,7 +53,9 @@ struct page {
     const array::augmented_pattern* augmented; // null for the standard pattern
     double elevation_deg;
     const exhibit& about;
-    const std::vector<measured_field>* measured = nullptr; // a proof's radials, or null
+    const pattern_station& station;
+    const proof_exhibit* proof = nullptr; // a proof's radials and verdict, or null
+    const std::vector<measured_field>* measured() const { return proof ? &proof->measured : nullptr; }
 };
 
 // The pattern's fields every quarter degree round the circle, 0 to 360 inclusive.
@@ -437,6 +441,85 @@ void draw_legend(writer& w, bool augmented, double top, bool measured)
     w.raw("</g>\n");
 }
 
+// The frequency and the class, as the line under the title names them: "1.000 MHz, class B/D. ",
+// or nothing where the run gives neither.
+std::string station_text(const pattern_station& st)
+{
+    std::string text;
+    if (st.freq_mhz)
+        text = format("%.3f MHz", *st.freq_mhz);
+    if (st.station_class)
+        text += (text.empty() ? "Class " : ", class ") + std::string(antenna::facts_of(*st.station_class).name);
+    return text.empty() ? text : text + ". ";
+}
+
+constexpr int proof_panels_per_row = 3;
+constexpr double proof_lines = 6; // the title, four lines of figures and the verdict
+constexpr double proof_legend_lines = 4;
+
+// The height the proof's figures, legend and panels take under the tables.
+double proof_height(const proof_exhibit& proof)
+{
+    const std::size_t n = proof.result->radials.size();
+    const double rows = double((n + proof_panels_per_row - 1) / proof_panels_per_row);
+    return 30 + table_row * (proof_lines + proof_legend_lines + 1) + rows * radial_panel_height;
+}
+
+// The proof's figures and verdict from `top`, then the radials' panels; returns the y below.
+double draw_proof(writer& w, const proof_exhibit& e, const pattern_station& st, double top)
+{
+    const coverage::proof& p = *e.proof;
+    w.raw("<g id=\"proof\">\n");
+    double y = top + 24;
+    w.text(40, y, "Proof of performance, 47 CFR 73.151", "font-weight=\"bold\"");
+    w.text(40, y += table_row, format("Measured RMS %.2f mV/m, the pattern's %.2f mV/m", p.rms_measured, p.rms_pattern),
+           "id=\"proof-rms\"");
+    std::string least = format("Least RMS %.2f mV/m: %.0f%% of the pattern's", p.least_rms,
+                               coverage::least_rms_share * 100.0);
+    if (e.class_minimum_mv_m > 0.0 && st.station_class)
+        least += format(" or the class %s minimum for the power (%.2f mV/m), whichever is higher",
+                        antenna::facts_of(*st.station_class).name, e.class_minimum_mv_m);
+    w.text(40, y += table_row, least, "id=\"proof-least\"");
+    w.text(40, y += table_row,
+           std::string("The 85% test, 73.151(a): ") +
+               (p.rms_ok ? "met" : format("not met, %.2f mV/m short", p.least_rms - p.rms_measured)),
+           "id=\"proof-rms-test\"");
+    std::string beyond;
+    int within = 0;
+    for (std::size_t i = 0; i < p.radials.size(); ++i) {
+        if (p.radials[i].within_pattern)
+            ++within;
+        else
+            beyond += (beyond.empty() ? "" : ", ") + e.measured[i].label +
+                      format(" (%.1f dB)", p.radials[i].margin_db);
+    }
+    const bool all_within = within == int(p.radials.size());
+    w.text(40, y += table_row,
+           format("Radials within the pattern: %d of %d", within, int(p.radials.size())) +
+               (beyond.empty() ? "" : "; beyond it: " + beyond),
+           "id=\"proof-radials\"");
+    std::string why;
+    if (!p.rms_ok)
+        why = "the measured RMS falls short";
+    if (!all_within)
+        why += (why.empty() ? "" : " and ") + std::string("a radial lies beyond the pattern");
+    w.text(40, y += table_row,
+           std::string("Verdict: ") + (e.proved ? "proved, the measured pattern within the authorised one"
+                                                : "not proved: " + why),
+           "id=\"proof-verdict\" font-weight=\"bold\"");
+    y += table_row;
+    draw_radial_legend(w, 40, y += table_row, e.site);
+    y += table_row * proof_legend_lines;
+    const auto& radials = e.result->radials;
+    for (std::size_t i = 0; i < radials.size(); ++i)
+        draw_radial_panel(w, int(i), (*e.radials)[i], radials[i], e.site,
+                          20 + radial_panel_width * double(i % proof_panels_per_row),
+                          y + radial_panel_height * double(i / proof_panels_per_row));
+    w.raw("</g>\n");
+    const std::size_t rows = (radials.size() + proof_panels_per_row - 1) / proof_panels_per_row;
+    return y + radial_panel_height * double(rows);
+}
+
 bool write_page(std::ostream& out, const page& pg)
 {
     const array::standard_cut standard = pg.standard.at_elevation(pg.elevation_deg);
@@ -449,8 +532,9 @@ bool write_page(std::ostream& out, const page& pg)
     const std::size_t rows = pg.standard.theoretical().towers().size() +
                              (pg.augmented ? pg.augmented->augmentations().size() + 2 : 0);
     // The measured fields' legend line takes a row above the table.
-    const double table_y = table_top + (pg.measured ? table_row : 0.0);
-    const double page_height = table_y + table_row * double(rows + 1) + 50;
+    const double table_y = table_top + (pg.proof ? table_row : 0.0);
+    const double page_height =
+        table_y + table_row * double(rows + 1) + 50 + (pg.proof ? proof_height(*pg.proof) : 0.0);
     writer w(out, 2);
     const std::string name = pg.augmented ? "Modified Standard Pattern" : "Standard Pattern";
     const std::string title = pg.elevation_deg == 0.0
@@ -462,9 +546,11 @@ bool write_page(std::ostream& out, const page& pg)
         format("RMS %s mV/m (standard), %s mV/m (theoretical), RSS %s mV/m; ",
                field_text(standard.rms()).c_str(), field_text(standard.theoretical().rms()).c_str(),
                field_text(pg.standard.theoretical().e_rss()).c_str());
-    w.begin(page_width, page_height, 13, title, summary + rule + (made.empty() ? "" : ". " + made));
+    const std::string station = station_text(pg.station);
+    w.begin(page_width, page_height, 13, title,
+            station + summary + rule + (made.empty() ? "" : ". " + made));
     w.text(page_width / 2, 56,
-           "Inverse-distance fields at 1 km in mV/m, degrees true, north up; " + rule,
+           station + "Inverse-distance fields at 1 km in mV/m, degrees true, north up; " + rule,
            "text-anchor=\"middle\" fill=\"#333333\"");
 
     const polar_scale scale = polar_scale_for(s.largest);
@@ -480,14 +566,16 @@ bool write_page(std::ostream& out, const page& pg)
     w.text(40, 96, format("Rings every %g mV/m", scale.step), "font-size=\"11\" fill=\"#333333\"");
     w.text(40, 110, format("%g mV/m at the rim", scale.outer), "font-size=\"11\" fill=\"#333333\"");
     w.raw("</g>\n");
-    if (pg.measured)
-        draw_measured(w, p, *pg.measured, "measured", HUGE_VAL, 10);
-    draw_legend(w, pg.augmented != nullptr, chart_cy + chart_radius + 52, pg.measured != nullptr);
+    if (pg.proof)
+        draw_measured(w, p, pg.proof->measured, "measured", HUGE_VAL, 10);
+    draw_legend(w, pg.augmented != nullptr, chart_cy + chart_radius + 52, pg.proof != nullptr);
 
     draw_figures(w, pg, standard, 90);
-    draw_small_fields(w, s, 262, pg.measured);
+    draw_small_fields(w, s, 262, pg.measured());
     draw_sketch(w, pg.standard.theoretical().towers());
-    draw_tables(w, pg, table_y);
+    const double tables_end = draw_tables(w, pg, table_y);
+    if (pg.proof)
+        draw_proof(w, *pg.proof, pg.station, tables_end);
     if (!made.empty())
         w.text(40, page_height - 14, made, "id=\"exhibit\" fill=\"#555555\"");
     w.end();
@@ -518,27 +606,27 @@ polar_scale polar_scale_for(double largest)
 }
 
 bool write_array_svg(std::ostream& out, const array::standard_pattern& pattern, double elevation_deg,
-                     const exhibit& about)
+                     const exhibit& about, const pattern_station& station)
 {
-    return write_page(out, page{pattern, nullptr, elevation_deg, about});
+    return write_page(out, page{pattern, nullptr, elevation_deg, about, station});
 }
 
 bool write_array_svg(std::ostream& out, const array::augmented_pattern& pattern, double elevation_deg,
-                     const exhibit& about)
+                     const exhibit& about, const pattern_station& station)
 {
-    return write_page(out, page{pattern.standard(), &pattern, elevation_deg, about});
+    return write_page(out, page{pattern.standard(), &pattern, elevation_deg, about, station});
 }
 
 bool write_array_svg(std::ostream& out, const array::standard_pattern& pattern,
-                     const std::vector<measured_field>& measured, const exhibit& about)
+                     const proof_exhibit& proof, const exhibit& about, const pattern_station& station)
 {
-    return write_page(out, page{pattern, nullptr, 0.0, about, &measured});
+    return write_page(out, page{pattern, nullptr, 0.0, about, station, &proof});
 }
 
 bool write_array_svg(std::ostream& out, const array::augmented_pattern& pattern,
-                     const std::vector<measured_field>& measured, const exhibit& about)
+                     const proof_exhibit& proof, const exhibit& about, const pattern_station& station)
 {
-    return write_page(out, page{pattern.standard(), &pattern, 0.0, about, &measured});
+    return write_page(out, page{pattern.standard(), &pattern, 0.0, about, station, &proof});
 }
 
 } // namespace plot
