@@ -7,6 +7,7 @@
 // quarter degree. Every line differs from the others by its dash pattern as well as its colour,
 // so a black-and-white print still reads.
 #include "plot/array_svg.h"
+#include "plot/label_placement.h"
 #include "plot/palette.h"
 #include "plot/radial_panel.h"
 #include "plot/svg_writer.h"
@@ -93,47 +94,115 @@ std::string degrees_text(double deg) { return format("%g\xC2\xB0", deg); }
 
 std::string field_text(double v) { return format("%.2f", v); }
 
-// The rings, their values along the bearing where the pattern is least (between the labelled
-// bearings, clear of the pattern's line), the spokes, and the bearings outside the rim when
-// `bearings` is set.
-void draw_frame(writer& w, const polar& p, const polar_scale& scale, const sampled& s, bool bearings,
-                int font_size)
+// The bearings' names outside the rim, every 10 degrees (every 90 on the enlarged chart).
+struct bearing_name {
+    std::string text;
+    text_spot spot;
+};
+std::vector<bearing_name> bearing_names(const polar& p, int every, double out)
 {
-    for (double ring = scale.step; ring <= scale.outer * (1 + 1e-9); ring += scale.step)
-        w.circle(p.cx, p.cy, ring / scale.outer * p.radius,
-                 format("class=\"ring\" fill=\"none\" stroke=\"%s\" stroke-width=\"0.6\"", grid_colour));
-    w.circle(p.cx, p.cy, p.radius, "class=\"rim\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"");
-    for (int b = 0; b < 360; b += 10) {
-        const auto [x, y] = p.at(b, scale.outer);
-        w.line(p.cx, p.cy, x, y,
-               format("stroke=\"%s\" stroke-width=\"%s\"", grid_colour, b % 30 == 0 ? "0.9" : "0.4"));
-        if (!bearings)
-            continue;
-        const auto [lx, ly] = p.at(b, scale.outer * 1.06);
-        w.text(lx, ly + 4, degrees_text(b),
-               format("class=\"bearing\" text-anchor=\"middle\" font-size=\"%d\" fill=\"#333333\"",
-                      font_size));
+    std::vector<bearing_name> names;
+    for (int b = 0; b < 360; b += every) {
+        const auto [lx, ly] = p.at(b, p.outer * out);
+        names.push_back({degrees_text(b), text_spot{lx, ly + 4, text_anchor::middle}});
     }
+    return names;
+}
+
+// The rings' values: along the bearing where the pattern is least (between the labelled
+// bearings) where every value there is clear of the marks (the curves, the radials and their
+// names, the bearings' names); else along the nearest bearing between the labelled ones where
+// they all are; else each at the nearest where it is, or where the fewest marks cross it. Rings
+// closer than two lines of text are labelled every other one; the rim's value is said beside
+// the chart, where the bearings leave it no room.
+std::vector<std::pair<std::string, text_spot>> place_ring_values(const polar& p, const polar_scale& scale,
+                                                                 const sampled& s, page_marks marks,
+                                                                 int font_size)
+{
     double label_bearing = 5.0, least = HUGE_VAL;
     for (int b = 5; b < 360; b += 10) {
         const double v = s.field[std::size_t(b * samples_per_degree)];
         if (v < least)
             least = v, label_bearing = b;
     }
-    // The rim's value is said beside the chart, where the bearings leave it no room; rings closer
-    // than two lines of text are labelled every other one.
+    std::vector<double> bearings;
+    for (int b = 5; b < 360; b += 10)
+        bearings.push_back(b);
+    std::stable_sort(bearings.begin(), bearings.end(), [label_bearing](double a, double b) {
+        return std::fabs(array::bearing_difference_deg(a, label_bearing)) <
+               std::fabs(array::bearing_difference_deg(b, label_bearing));
+    });
     const double ring_spacing = scale.step / scale.outer * p.radius;
     const int every = ring_spacing < 2.2 * font_size ? 2 : 1;
+    std::vector<double> rings;
     int count = 0;
-    for (double ring = scale.step; ring < scale.outer * (1 - 1e-9); ring += scale.step) {
-        if (++count % every != 0)
+    for (double ring = scale.step; ring < scale.outer * (1 - 1e-9); ring += scale.step)
+        if (++count % every == 0)
+            rings.push_back(ring);
+    const text_style style{double(font_size)};
+    const box anywhere{p.cx - 2 * p.radius, p.cy - 2 * p.radius, p.cx + 2 * p.radius, p.cy + 2 * p.radius};
+    auto spot_at = [&p](double bearing, double ring) {
+        const auto [lx, ly] = p.at(bearing, ring);
+        return text_spot{lx, ly + 4, text_anchor::middle};
+    };
+    std::vector<std::pair<std::string, text_spot>> values;
+    for (double b : bearings) {
+        page_marks with_values = marks;
+        values.clear();
+        for (double ring : rings) {
+            const std::string value = format("%g", ring);
+            if (!with_values.first_clear(value, style, {spot_at(b, ring)}, anywhere))
+                break;
+            with_values.add_text(value, style, spot_at(b, ring));
+            values.emplace_back(value, spot_at(b, ring));
+        }
+        if (values.size() == rings.size())
+            return values;
+    }
+    values.clear();
+    for (double ring : rings) {
+        const std::string value = format("%g", ring);
+        std::vector<text_spot> spots;
+        for (double b : bearings)
+            spots.push_back(spot_at(b, ring));
+        std::optional<text_spot> spot = marks.first_clear(value, style, spots, anywhere);
+        if (!spot)
+            spot = marks.least_crossed(value, style, spots, anywhere);
+        if (!spot)
             continue;
-        const auto [lx, ly] = p.at(label_bearing, ring);
-        w.text(lx, ly + 4, format("%g", ring),
+        marks.add_text(value, style, *spot);
+        values.emplace_back(value, *spot);
+    }
+    return values;
+}
+
+// The rings with their values, the spokes, and the bearings' names outside the rim when
+// `bearings` is set.
+void draw_frame(writer& w, const polar& p, const polar_scale& scale,
+                const std::vector<std::pair<std::string, text_spot>>& ring_values, bool bearings,
+                int font_size)
+{
+    for (double ring = scale.step; ring <= scale.outer * (1 + 1e-9); ring += scale.step)
+        w.circle(p.cx, p.cy, ring / scale.outer * p.radius,
+                 format("class=\"ring\" fill=\"none\" stroke=\"%s\" stroke-width=\"0.6\"", grid_colour));
+    w.circle(p.cx, p.cy, p.radius, "class=\"rim\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"");
+    const std::vector<bearing_name> names = bearing_names(p, 10, 1.06);
+    for (int b = 0; b < 360; b += 10) {
+        const auto [x, y] = p.at(b, scale.outer);
+        w.line(p.cx, p.cy, x, y,
+               format("stroke=\"%s\" stroke-width=\"%s\"", grid_colour, b % 30 == 0 ? "0.9" : "0.4"));
+        if (!bearings)
+            continue;
+        const bearing_name& n = names[std::size_t(b / 10)];
+        w.text(n.spot.x, n.spot.baseline, n.text,
+               format("class=\"bearing\" text-anchor=\"middle\" font-size=\"%d\" fill=\"#333333\"",
+                      font_size));
+    }
+    for (const auto& [value, spot] : ring_values)
+        w.text(spot.x, spot.baseline, value,
                format("class=\"ring-label\" text-anchor=\"middle\" font-size=\"%d\" fill=\"#555555\" "
                       "stroke=\"#ffffff\" stroke-width=\"3\" paint-order=\"stroke\"",
                       font_size));
-    }
 }
 
 points outline(const polar& p, const sampled& s, const std::vector<double>& fields)
@@ -154,6 +223,25 @@ std::string arc_path(const polar& p, double r, double from_deg, double to_deg)
                   p.cy - r * std::cos(b));
 }
 
+// The standard pattern inside each augmented sector, the broken line drawn there.
+std::vector<points> unaugmented_lines(const polar& p, const array::augmented_pattern& aug,
+                                      const array::standard_cut& standard)
+{
+    std::vector<points> lines;
+    for (const array::applied_augmentation& applied : aug.augmentations()) {
+        const array::augmentation& a = applied.given;
+        const double from = a.azimuth_deg - a.span_deg / 2;
+        points inside;
+        const int n = std::max(2, int(std::ceil(a.span_deg * samples_per_degree)));
+        for (int k = 0; k <= n; ++k) {
+            const double az = from + a.span_deg * k / n;
+            inside.push_back(p.at(az, standard.field(az)));
+        }
+        lines.push_back(inside);
+    }
+    return lines;
+}
+
 // The augmented sectors, named A1, A2, ... in the order applied: each a band along the inside of
 // the rim between its limits, which are ticks across the band, its central azimuth a longer tick;
 // overlapping sectors take bands further in. Inside each the standard pattern as a broken line.
@@ -163,6 +251,7 @@ void draw_sectors(writer& w, const polar& p, const array::augmented_pattern& aug
     constexpr double band = 7.0;
     w.raw("<g id=\"augmented-sectors\">\n");
     const auto& applied = aug.augmentations();
+    const std::vector<points> inside = unaugmented_lines(p, aug, standard);
     std::vector<int> level(applied.size(), 0);
     for (std::size_t i = 0; i < applied.size(); ++i) {
         const array::augmentation& a = applied[i].given;
@@ -196,13 +285,7 @@ void draw_sectors(writer& w, const polar& p, const array::augmented_pattern& aug
                format("text-anchor=\"middle\" font-weight=\"bold\" fill=\"%s\" stroke=\"#ffffff\" "
                       "stroke-width=\"3\" paint-order=\"stroke\"",
                       sector_colour));
-        points inside;
-        const int n = std::max(2, int(std::ceil(a.span_deg * samples_per_degree)));
-        for (int k = 0; k <= n; ++k) {
-            const double az = from + a.span_deg * k / n;
-            inside.push_back(p.at(az, standard.field(az)));
-        }
-        w.polyline(inside, std::string("class=\"unaugmented\" ") + unaugmented_style);
+        w.polyline(inside[i], std::string("class=\"unaugmented\" ") + unaugmented_style);
     }
     w.raw("</g>\n");
 }
@@ -236,28 +319,85 @@ double draw_figures(writer& w, const page& pg, const array::standard_cut& standa
     return y;
 }
 
-// The radials' measured fields at their bearings under `below`, each marked with its label; a
-// field beyond the rim is drawn at the rim.
+// A radial's measured field as a chart draws it: at its bearing, at the rim where it lies
+// beyond.
+std::pair<double, double> measured_point(const polar& p, const measured_field& m)
+{
+    return p.at(m.bearing_deg, std::min(m.field_1km, p.outer));
+}
+
+// Where each radial's name goes, for the radials under `below`: beyond its point, else beside
+// it, clear of the marks (the curves, the bearings' names, the other radials' points and
+// names), else where the fewest cross it. The points and names become marks.
+std::vector<std::optional<text_spot>> place_radial_names(page_marks& marks, const polar& p,
+                                                         const std::vector<measured_field>& measured,
+                                                         double below, int font_size)
+{
+    const text_style style{double(font_size)};
+    for (const measured_field& m : measured)
+        if (m.field_1km < below) {
+            const auto [x, y] = measured_point(p, m);
+            marks.add_box(box{x - 4.7, y - 4.7, x + 4.7, y + 4.7});
+        }
+    const box anywhere{p.cx - 2 * p.radius, p.cy - 2 * p.radius, p.cx + 2 * p.radius, p.cy + 2 * p.radius};
+    std::vector<std::optional<text_spot>> spots;
+    for (const measured_field& m : measured) {
+        if (!(m.field_1km < below)) {
+            spots.emplace_back();
+            continue;
+        }
+        const double r = std::min(m.field_1km, p.outer);
+        const auto [lx, ly] = p.at(m.bearing_deg, r + p.outer * 0.07);
+        const auto [x, y] = measured_point(p, m);
+        std::vector<text_spot> candidates{text_spot{lx, ly + 4, text_anchor::middle}};
+        for (const text_spot& t : spots_around(point{x, y}, style, {7, 12, 18}))
+            candidates.push_back(t);
+        std::optional<text_spot> spot = marks.first_clear(m.label, style, candidates, anywhere);
+        if (!spot)
+            spot = marks.least_crossed(m.label, style, candidates, anywhere);
+        if (spot)
+            marks.add_text(m.label, style, *spot);
+        spots.push_back(spot);
+    }
+    return spots;
+}
+
+// The radials' measured fields at their bearings under `below`, each marked with its name
+// where place_radial_names put it; a field beyond the rim is drawn at the rim.
 void draw_measured(writer& w, const polar& p, const std::vector<measured_field>& measured,
-                   const char* id, double below, int font_size)
+                   const std::vector<std::optional<text_spot>>& names, const char* id, double below,
+                   int font_size)
 {
     w.raw(format("<g id=\"%s\">\n", id));
-    for (const measured_field& m : measured) {
+    for (std::size_t i = 0; i < measured.size(); ++i) {
+        const measured_field& m = measured[i];
         if (!(m.field_1km < below))
             continue;
-        const double r = std::min(m.field_1km, p.outer);
-        const auto [x, y] = p.at(m.bearing_deg, r);
+        const auto [x, y] = measured_point(p, m);
         w.circle(x, y, 4,
                  format("class=\"%s\" fill=\"%s\" stroke=\"%s\" stroke-width=\"1.4\"",
                         m.within_pattern ? "within" : "beyond",
                         m.within_pattern ? measured_colour : "#ffffff", measured_colour));
-        const auto [lx, ly] = p.at(m.bearing_deg, r + p.outer * 0.07);
-        w.text(lx, ly + 4, m.label,
-               format("class=\"radial\" text-anchor=\"middle\" font-size=\"%d\" stroke=\"#ffffff\" "
+        if (!names[i])
+            continue;
+        w.text(names[i]->x, names[i]->baseline, m.label,
+               format("class=\"radial\" text-anchor=\"%s\" font-size=\"%d\" stroke=\"#ffffff\" "
                       "stroke-width=\"3\" paint-order=\"stroke\"",
-                      font_size));
+                      anchor_name(names[i]->anchor), font_size));
     }
     w.raw("</g>\n");
+}
+
+// The marks of a chart's curves, for its labels to keep clear of: the pattern, the theoretical
+// pattern, and the standard pattern inside the augmented sectors.
+page_marks curve_marks(const polar& p, const sampled& s, const std::vector<points>& unaugmented)
+{
+    page_marks marks(2);
+    marks.add_polyline(outline(p, s, s.theoretical));
+    marks.add_polyline(outline(p, s, s.field));
+    for (const points& line : unaugmented)
+        marks.add_polyline(line);
+    return marks;
 }
 
 // The fields under a tenth of the maximum, on a scale that shows them.
@@ -279,7 +419,16 @@ void draw_small_fields(writer& w, const sampled& s, double title_y,
     w.text(side_left, title_y + 18,
            format("under %.2f mV/m, enlarged: %g mV/m at the rim", threshold, scale.outer),
            "font-size=\"11\"");
-    draw_frame(w, p, scale, s, false, 9);
+    // The values and the weak radials' names keep clear of the curves, the bearings' names and
+    // each other.
+    page_marks marks = curve_marks(p, s, {});
+    const std::vector<bearing_name> names = bearing_names(p, 90, 1.12);
+    for (const bearing_name& n : names)
+        marks.add_text(n.text, text_style{9}, n.spot);
+    const std::vector<std::optional<text_spot>> radial_names =
+        measured ? place_radial_names(marks, p, *measured, scale.outer, 9)
+                 : std::vector<std::optional<text_spot>>();
+    draw_frame(w, p, scale, place_ring_values(p, scale, s, marks, 9), false, 9);
     w.raw(format(
         "<clipPath id=\"enlarged-clip\"><circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.1f\"/></clipPath>\n", p.cx,
         p.cy, p.radius));
@@ -289,11 +438,10 @@ void draw_small_fields(writer& w, const sampled& s, double title_y,
     w.raw("</g>\n");
     // The weak radials, which crowd the centre of the main chart, again on the enlarged scale.
     if (measured)
-        draw_measured(w, p, *measured, "measured-enlarged", scale.outer, 9);
-    for (int b = 0; b < 360; b += 90) {
-        const auto [lx, ly] = p.at(b, scale.outer * 1.12);
-        w.text(lx, ly + 4, degrees_text(b), "text-anchor=\"middle\" font-size=\"9\" fill=\"#333333\"");
-    }
+        draw_measured(w, p, *measured, radial_names, "measured-enlarged", scale.outer, 9);
+    for (const bearing_name& n : names)
+        w.text(n.spot.x, n.spot.baseline, n.text,
+               "text-anchor=\"middle\" font-size=\"9\" fill=\"#333333\"");
     w.raw("</g>\n");
 }
 
@@ -555,8 +703,18 @@ bool write_page(std::ostream& out, const page& pg)
 
     const polar_scale scale = polar_scale_for(s.largest);
     const polar p{chart_cx, chart_cy, chart_radius, scale.outer};
+    // The rings' values and the radials' names keep clear of the curves, the bearings' names and
+    // each other.
+    page_marks marks =
+        curve_marks(p, s, augmented ? unaugmented_lines(p, *pg.augmented, standard) : std::vector<points>());
+    marks.add_circle(point{p.cx, p.cy}, p.radius);
+    for (const bearing_name& n : bearing_names(p, 10, 1.06))
+        marks.add_text(n.text, text_style{10}, n.spot);
+    const std::vector<std::optional<text_spot>> radial_names =
+        pg.proof ? place_radial_names(marks, p, pg.proof->measured, HUGE_VAL, 10)
+                 : std::vector<std::optional<text_spot>>();
     w.raw("<g id=\"polar-pattern\">\n");
-    draw_frame(w, p, scale, s, true, 10);
+    draw_frame(w, p, scale, place_ring_values(p, scale, s, marks, 10), true, 10);
     w.text(chart_cx, chart_cy - chart_radius - 30, "True North",
            "text-anchor=\"middle\" font-weight=\"bold\"");
     if (pg.augmented)
@@ -567,7 +725,7 @@ bool write_page(std::ostream& out, const page& pg)
     w.text(40, 110, format("%g mV/m at the rim", scale.outer), "font-size=\"11\" fill=\"#333333\"");
     w.raw("</g>\n");
     if (pg.proof)
-        draw_measured(w, p, pg.proof->measured, "measured", HUGE_VAL, 10);
+        draw_measured(w, p, pg.proof->measured, radial_names, "measured", HUGE_VAL, 10);
     draw_legend(w, pg.augmented != nullptr, chart_cy + chart_radius + 52, pg.proof != nullptr);
 
     draw_figures(w, pg, standard, 90);

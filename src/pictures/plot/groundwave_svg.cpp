@@ -142,7 +142,7 @@ constexpr box plot_area{area_left, area_top, area_right, area_bottom};
 constexpr int station_curve_marks = 100;
 
 // How near a mark may come to a label: the reach of its halo; to a curve's name, half a unit.
-constexpr double label_clearance = 2, conductivity_clearance = 0.5;
+constexpr double label_clearance = 2, conductivity_clearance = 0.5, bunched_clearance = 0.3;
 
 const text_style callout_style{12, true}, conductivity_style{10};
 // The characters a caption line holds across the page at 12 units, generously.
@@ -296,8 +296,25 @@ placed_label place_conductivity_label(page_marks& marks, const document& doc,
         own.push_back(station_curve_marks), family.push_back(station_curve_marks);
     placed_label label{conductivity_label(sigma), {}};
     label.spot = marks.first_clear(label.text, conductivity_style, spots, plot_area, own);
-    if (!label.spot)
-        label.spot = marks.first_clear(label.text, conductivity_style, spots, plot_area, family);
+    if (!label.spot) {
+        // Where the curves bunch, a label may come nearer the other lines, so long as none
+        // crosses it; on its curve, else just beside it, left (the poorer grounds' side) or
+        // right.
+        std::vector<text_spot> on, beside;
+        for (int sixteenths = 1; sixteenths <= 96; ++sixteenths) {
+            const double py = doc.y()(low * std::pow(10.0, sixteenths / 16.0));
+            if (const auto px = crossing_x(curve, py)) {
+                on.push_back({*px, py + 3, text_anchor::middle});
+                beside.push_back({*px - 3, py + 3, text_anchor::end});
+                beside.push_back({*px + 3, py + 3, text_anchor::start});
+            }
+        }
+        spots.insert(spots.end(), on.begin(), on.end());
+        spots.insert(spots.end(), beside.begin(), beside.end());
+        page_marks touching = marks;
+        touching.set_clearance(bunched_clearance);
+        label.spot = touching.first_clear(label.text, conductivity_style, spots, plot_area, own);
+    }
     if (label.spot)
         marks.add_text(label.text, conductivity_style, *label.spot);
     return label;
@@ -307,7 +324,8 @@ void draw_conductivity_label(document& doc, const placed_label& label)
 {
     if (!label.spot)
         return;
-    const std::string attrs = "text-anchor=\"middle\" font-size=\"10\"";
+    const std::string attrs =
+        std::string("text-anchor=\"") + anchor_name(label.spot->anchor) + "\" font-size=\"10\"";
     doc.text(label.spot->x, label.spot->baseline, label.text,
              attrs +
                  " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"3\" stroke-linejoin=\"round\"");
