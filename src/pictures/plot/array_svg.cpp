@@ -185,7 +185,7 @@ void draw_frame(writer& w, const polar& p, const polar_scale& scale,
     for (double ring = scale.step; ring <= scale.outer * (1 + 1e-9); ring += scale.step)
         w.circle(p.cx, p.cy, ring / scale.outer * p.radius,
                  format("class=\"ring\" fill=\"none\" stroke=\"%s\" stroke-width=\"0.6\"", grid_colour));
-    w.circle(p.cx, p.cy, p.radius, "class=\"rim\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"");
+    w.circle(p.cx, p.cy, p.radius, "class=\"rim\" fill=\"none\" " + palette::paint("stroke", palette::ink) + " stroke-width=\"1\"");
     const std::vector<bearing_name> names = bearing_names(p, 10, 1.06);
     for (int b = 0; b < 360; b += 10) {
         const auto [x, y] = p.at(b, scale.outer);
@@ -195,14 +195,14 @@ void draw_frame(writer& w, const polar& p, const polar_scale& scale,
             continue;
         const bearing_name& n = names[std::size_t(b / 10)];
         w.text(n.spot.x, n.spot.baseline, n.text,
-               format("class=\"bearing\" text-anchor=\"middle\" font-size=\"%d\" fill=\"#333333\"",
-                      font_size));
+               format("class=\"bearing\" text-anchor=\"middle\" font-size=\"%d\" fill=\"%s\"",
+                      font_size, palette::axis_text));
     }
     for (const auto& [value, spot] : ring_values)
         w.text(spot.x, spot.baseline, value,
-               format("class=\"ring-label\" text-anchor=\"middle\" font-size=\"%d\" fill=\"#555555\" "
-                      "stroke=\"#ffffff\" stroke-width=\"3\" paint-order=\"stroke\"",
-                      font_size));
+               format("class=\"ring-label\" text-anchor=\"middle\" font-size=\"%d\" fill=\"%s\" "
+                      "stroke=\"%s\" stroke-width=\"3\" paint-order=\"stroke\"",
+                      font_size, palette::quiet_text, palette::paper));
 }
 
 points outline(const polar& p, const sampled& s, const std::vector<double>& fields)
@@ -282,9 +282,9 @@ void draw_sectors(writer& w, const polar& p, const array::augmented_pattern& aug
                format("class=\"sector-centre\" stroke=\"%s\" stroke-width=\"2\"", sector_colour));
         const auto [lx, ly] = p.at(a.azimuth_deg, (r - 5 * band) * rim);
         w.text(lx, ly + 4, format("A%d", int(i + 1)),
-               format("text-anchor=\"middle\" font-weight=\"bold\" fill=\"%s\" stroke=\"#ffffff\" "
+               format("text-anchor=\"middle\" font-weight=\"bold\" fill=\"%s\" stroke=\"%s\" "
                       "stroke-width=\"3\" paint-order=\"stroke\"",
-                      sector_colour));
+                      sector_colour, palette::paper));
         w.polyline(inside[i], std::string("class=\"unaugmented\" ") + unaugmented_style);
     }
     w.raw("</g>\n");
@@ -377,13 +377,13 @@ void draw_measured(writer& w, const polar& p, const std::vector<measured_field>&
         w.circle(x, y, 4,
                  format("class=\"%s\" fill=\"%s\" stroke=\"%s\" stroke-width=\"1.4\"",
                         m.within_pattern ? "within" : "beyond",
-                        m.within_pattern ? measured_colour : "#ffffff", measured_colour));
+                        m.within_pattern ? measured_colour : palette::paper, measured_colour));
         if (!names[i])
             continue;
         w.text(names[i]->x, names[i]->baseline, m.label,
-               format("class=\"radial\" text-anchor=\"%s\" font-size=\"%d\" stroke=\"#ffffff\" "
+               format("class=\"radial\" text-anchor=\"%s\" font-size=\"%d\" stroke=\"%s\" "
                       "stroke-width=\"3\" paint-order=\"stroke\"",
-                      anchor_name(names[i]->anchor), font_size));
+                      anchor_name(names[i]->anchor), font_size, palette::paper));
     }
     w.raw("</g>\n");
 }
@@ -441,7 +441,7 @@ void draw_small_fields(writer& w, const sampled& s, double title_y,
         draw_measured(w, p, *measured, radial_names, "measured-enlarged", scale.outer, 9);
     for (const bearing_name& n : names)
         w.text(n.spot.x, n.spot.baseline, n.text,
-               "text-anchor=\"middle\" font-size=\"9\" fill=\"#333333\"");
+               "text-anchor=\"middle\" font-size=\"9\" " + palette::paint("fill", palette::axis_text));
     w.raw("</g>\n");
 }
 
@@ -482,9 +482,9 @@ void draw_sketch(writer& w, const std::vector<array::tower>& towers)
     w.raw("<g id=\"tower-layout\">\n");
     w.text(left, top - 8, "Towers' layout (electrical degrees)", "font-weight=\"bold\"");
     w.raw(format(
-        "<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"none\" stroke=\"#999999\" "
+        "<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"none\" stroke=\"%s\" "
         "stroke-width=\"0.8\"/>\n",
-        left, top, width, sketch_height));
+        left, top, width, sketch_height, palette::sketch_frame));
     double min_e = 0, max_e = 0, min_n = 0, max_n = 0; // the reference point included
     std::vector<std::pair<double, double>> at;
     for (const array::tower& t : towers) {
@@ -500,25 +500,25 @@ void draw_sketch(writer& w, const std::vector<array::tower>& towers)
     const double cx = left + width / 2 - scale * (min_e + max_e) / 2;
     const double cy = top + sketch_height / 2 + scale * (min_n + max_n) / 2;
     // The reference point.
-    w.line(cx - 5, cy, cx + 5, cy, "stroke=\"#000000\" stroke-width=\"0.8\"");
-    w.line(cx, cy - 5, cx, cy + 5, "stroke=\"#000000\" stroke-width=\"0.8\"");
+    w.line(cx - 5, cy, cx + 5, cy, palette::paint("stroke", palette::ink) + " stroke-width=\"0.8\"");
+    w.line(cx, cy - 5, cx, cy + 5, palette::paint("stroke", palette::ink) + " stroke-width=\"0.8\"");
     for (std::size_t i = 0; i < towers.size(); ++i) {
         const double x = cx + scale * at[i].first, y = cy - scale * at[i].second;
-        w.circle(x, y, 4.5, "class=\"tower\" fill=\"#000000\"");
+        w.circle(x, y, 4.5, "class=\"tower\" " + palette::paint("fill", palette::ink));
         w.text(x + 7, y - 6, tower_label(towers, i), "font-size=\"11\"");
     }
     // North arrow, top left.
     const double nx = left + 16, ny = top + 14;
-    w.line(nx, ny + 26, nx, ny, "stroke=\"#000000\" stroke-width=\"1.2\"");
-    w.raw(format("<polygon points=\"%.1f,%.1f %.1f,%.1f %.1f,%.1f\" fill=\"#000000\"/>\n", nx, ny - 4,
-                 nx - 4, ny + 5, nx + 4, ny + 5));
+    w.line(nx, ny + 26, nx, ny, palette::paint("stroke", palette::ink) + " stroke-width=\"1.2\"");
+    w.raw(format("<polygon points=\"%.1f,%.1f %.1f,%.1f %.1f,%.1f\" fill=\"%s\"/>\n", nx, ny - 4,
+                 nx - 4, ny + 5, nx + 4, ny + 5, palette::ink));
     w.text(nx + 8, ny + 10, "N", "font-size=\"11\" font-weight=\"bold\"");
     // Scale bar, bottom left: the roundest length up to a third of the layout's extent.
     if (span > 1e-9) {
         const double bar = round_length_up_to(span / 3);
         const double bx = left + 12, by = top + sketch_height - 12;
         w.line(bx, by, bx + bar * scale, by,
-               "class=\"scale-bar\" stroke=\"#000000\" stroke-width=\"1.5\"");
+               "class=\"scale-bar\" " + palette::paint("stroke", palette::ink) + " stroke-width=\"1.5\"");
         w.text(bx + bar * scale + 6, by + 4, degrees_text(bar), "font-size=\"11\"");
     }
     w.raw("</g>\n");
@@ -699,7 +699,7 @@ bool write_page(std::ostream& out, const page& pg)
             station + summary + rule + (made.empty() ? "" : ". " + made));
     w.text(page_width / 2, 56,
            station + "Inverse-distance fields at 1 km in mV/m, degrees true, north up; " + rule,
-           "text-anchor=\"middle\" fill=\"#333333\"");
+           "text-anchor=\"middle\" " + palette::paint("fill", palette::axis_text));
 
     const polar_scale scale = polar_scale_for(s.largest);
     const polar p{chart_cx, chart_cy, chart_radius, scale.outer};
@@ -721,8 +721,8 @@ bool write_page(std::ostream& out, const page& pg)
         draw_sectors(w, p, *pg.augmented, standard);
     w.polyline(outline(p, s, s.theoretical), std::string("id=\"theoretical\" ") + theoretical_style);
     w.polyline(outline(p, s, s.field), std::string("id=\"pattern\" ") + pattern_style);
-    w.text(40, 96, format("Rings every %g mV/m", scale.step), "font-size=\"11\" fill=\"#333333\"");
-    w.text(40, 110, format("%g mV/m at the rim", scale.outer), "font-size=\"11\" fill=\"#333333\"");
+    w.text(40, 96, format("Rings every %g mV/m", scale.step), "font-size=\"11\" " + palette::paint("fill", palette::axis_text));
+    w.text(40, 110, format("%g mV/m at the rim", scale.outer), "font-size=\"11\" " + palette::paint("fill", palette::axis_text));
     w.raw("</g>\n");
     if (pg.proof)
         draw_measured(w, p, pg.proof->measured, radial_names, "measured", HUGE_VAL, 10);
@@ -735,7 +735,7 @@ bool write_page(std::ostream& out, const page& pg)
     if (pg.proof)
         draw_proof(w, *pg.proof, pg.station, tables_end);
     if (!made.empty())
-        w.text(40, page_height - 14, made, "id=\"exhibit\" fill=\"#555555\"");
+        w.text(40, page_height - 14, made, "id=\"exhibit\" " + palette::paint("fill", palette::quiet_text));
     w.end();
     out.flush();
     return static_cast<bool>(out);

@@ -211,27 +211,28 @@ void draw_labels(writer& w, const contours_exhibit& e, const std::vector<std::op
         if (spots[j])
             w.text(spots[j]->x, spots[j]->baseline, field_text(e.values_mv_m[j]),
                    format("class=\"contour-label\" text-anchor=\"%s\" font-size=\"%.0f\" "
-                          "font-weight=\"bold\" fill=\"%s\" stroke=\"#ffffff\" stroke-width=\"3\" "
+                          "font-weight=\"bold\" fill=\"%s\" stroke=\"%s\" stroke-width=\"3\" "
                           "paint-order=\"stroke\"",
-                          anchor_name(spots[j]->anchor), label_font, contour_line(j).colour));
+                          anchor_name(spots[j]->anchor), label_font, contour_line(j).colour,
+                          palette::paper));
 }
 
 void draw_grid(writer& w, const polar& p, double outer, double step)
 {
     for (double ring = step; ring <= outer + step / 1000; ring += step)
         w.circle(centre_x, centre_y, p.radius(ring),
-                 "class=\"ring\" fill=\"none\" stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
+                 "class=\"ring\" fill=\"none\" " + palette::paint("stroke", palette::grid) + " stroke-width=\"0.6\"");
     const auto names = bearing_names(p, outer);
     for (int b = 0; b < 360; b += 30) {
         const point end = p.at(b, outer);
-        w.line(centre_x, centre_y, end.first, end.second, "stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
+        w.line(centre_x, centre_y, end.first, end.second, palette::paint("stroke", palette::grid) + " stroke-width=\"0.6\"");
         const auto& [name, spot] = names[std::size_t(b / 30)];
-        w.text(spot.x, spot.baseline, name, "text-anchor=\"middle\" font-size=\"11\" fill=\"#555555\"");
+        w.text(spot.x, spot.baseline, name, "text-anchor=\"middle\" font-size=\"11\" " + palette::paint("fill", palette::quiet_text));
     }
     for (const auto& [name, spot] : ring_names(p, outer, step))
         w.text(spot.x, spot.baseline, name,
-               "class=\"ring-label\" text-anchor=\"middle\" font-size=\"10\" fill=\"#555555\" "
-               "stroke=\"#ffffff\" stroke-width=\"3\" paint-order=\"stroke\"");
+               "class=\"ring-label\" text-anchor=\"middle\" font-size=\"10\" " + palette::paint("fill", palette::quiet_text) + " " +
+                   palette::paint("stroke", palette::paper) + " stroke-width=\"3\" paint-order=\"stroke\"");
 }
 
 // Each contour's nearest and farthest distance, with the azimuths they lie on.
@@ -269,7 +270,7 @@ void draw_table(writer& w, const contours_exhibit& e)
         }
         if (missing > 0)
             w.text(left + 540, y, format("none at %d azimuth%s", missing, missing == 1 ? "" : "s"),
-                   "font-size=\"11\" fill=\"#555555\"");
+                   "font-size=\"11\" " + palette::paint("fill", palette::quiet_text));
     }
     w.raw("</g>\n");
 }
@@ -319,7 +320,7 @@ bool write_contours_svg(std::ostream& out, const contours_exhibit& e)
         for (const auto& piece : lines[j])
             w.polyline(piece, format("class=\"contour\" data-field=\"%g\" ", e.values_mv_m[j]) +
                                   style_attrs(int(j)));
-    w.circle(centre_x, centre_y, 3.5, "id=\"station\" fill=\"#000000\"");
+    w.circle(centre_x, centre_y, 3.5, "id=\"station\" " + palette::paint("fill", palette::ink));
     draw_labels(w, e, label_spots);
     w.raw("</g>\n");
     draw_table(w, e);

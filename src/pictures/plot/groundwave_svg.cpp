@@ -100,8 +100,8 @@ void draw_axes(document& doc)
     const field_span span = doc.span();
     doc.raw(format(
         "<rect id=\"plot-area\" x=\"%.0f\" y=\"%.0f\" width=\"%.0f\" height=\"%.0f\" fill=\"none\" "
-        "stroke=\"#000000\" stroke-width=\"1\"/>\n",
-        area_left, area_top, area_width, area_height));
+        "stroke=\"%s\" stroke-width=\"1\"/>\n",
+        area_left, area_top, area_width, area_height, palette::ink));
     // Distance: 1, 2, 5 in each decade, the grid at every whole step.
     doc.raw("<g>\n");
     for (double decade = 1.0; decade <= groundwave_last_km; decade *= 10.0)
@@ -112,10 +112,10 @@ void draw_axes(document& doc)
             const double px = doc.x()(d);
             const bool labelled = m == 1 || m == 2 || m == 5;
             doc.line(px, area_top, px, area_bottom,
-                     format("stroke=\"#%s\" stroke-width=\"0.5\"", labelled ? "c8c8c8" : "e4e4e4"));
+                     format("stroke=\"%s\" stroke-width=\"0.5\"", labelled ? palette::decade_grid : palette::minor_grid));
             if (labelled) {
                 doc.raw("<g class=\"x-tick\">");
-                doc.line(px, area_bottom, px, area_bottom + 6, "stroke=\"#000000\"");
+                doc.line(px, area_bottom, px, area_bottom + 6, palette::paint("stroke", palette::ink));
                 doc.text(px, area_bottom + 20, format("%g", d), "text-anchor=\"middle\"");
                 doc.raw("</g>\n");
             }
@@ -123,9 +123,9 @@ void draw_axes(document& doc)
     doc.raw("</g>\n<g>\n");
     for (double e = span.low; e <= span.high * 1.0001; e *= 10.0) {
         const double py = doc.y()(e);
-        doc.line(area_left, py, area_right, py, "stroke=\"#c8c8c8\" stroke-width=\"0.5\"");
+        doc.line(area_left, py, area_right, py, palette::paint("stroke", palette::decade_grid) + " stroke-width=\"0.5\"");
         doc.raw("<g class=\"y-tick\">");
-        doc.line(area_left - 6, py, area_left, py, "stroke=\"#000000\"");
+        doc.line(area_left - 6, py, area_left, py, palette::paint("stroke", palette::ink));
         doc.text(area_left - 10, py + 4, format("%g", e), "text-anchor=\"end\"");
         doc.raw("</g>\n");
     }
@@ -147,7 +147,7 @@ constexpr double label_clearance = 2, conductivity_clearance = 0.5, bunched_clea
 const text_style callout_style{12, true}, conductivity_style{10};
 // The characters a caption line holds across the page at 12 units, generously.
 constexpr std::size_t note_line_chars = 110;
-const std::string guide_style = "stroke=\"#000000\" stroke-width=\"0.8\" stroke-dasharray=\"2 3\"";
+const std::string guide_style = palette::paint("stroke", palette::ink) + " stroke-width=\"0.8\" stroke-dasharray=\"2 3\"";
 
 // A label and where it goes; no spot where no place was clear of the marks.
 struct placed_label {
@@ -234,7 +234,7 @@ void draw_callout(document& doc, const placed_label& label)
         std::string("font-weight=\"bold\" text-anchor=\"") + anchor_name(label.spot->anchor) + "\"";
     doc.text(label.spot->x, label.spot->baseline, label.text,
              anchor +
-                 " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"4\" stroke-linejoin=\"round\"");
+                 " " + palette::paint("fill", palette::paper) + " " + palette::paint("stroke", palette::paper) + " stroke-width=\"4\" stroke-linejoin=\"round\"");
     doc.text(label.spot->x, label.spot->baseline, label.text, anchor);
 }
 
@@ -248,7 +248,7 @@ void draw_contour(document& doc, const contour_mark& c, int index)
     if (c.crosses()) {
         doc.line(p.x, p.y, p.x, area_bottom, guide_style);
         doc.raw("<circle cx=\"" + doc.coord(p.x) + "\" cy=\"" + doc.coord(p.y) +
-                "\" r=\"4\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"1.5\"/>\n");
+                "\" r=\"4\" " + palette::paint("fill", palette::paper) + " " + palette::paint("stroke", palette::ink) + " stroke-width=\"1.5\"/>\n");
     }
     draw_callout(doc, c.label);
     doc.raw("</g>\n");
@@ -328,7 +328,7 @@ void draw_conductivity_label(document& doc, const placed_label& label)
         std::string("text-anchor=\"") + anchor_name(label.spot->anchor) + "\" font-size=\"10\"";
     doc.text(label.spot->x, label.spot->baseline, label.text,
              attrs +
-                 " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"3\" stroke-linejoin=\"round\"");
+                 " " + palette::paint("fill", palette::paper) + " " + palette::paint("stroke", palette::paper) + " stroke-width=\"3\" stroke-linejoin=\"round\"");
     doc.text(label.spot->x, label.spot->baseline, label.text,
              attrs + format(" fill=\"%s\"", palette::other_ground_name));
 }
@@ -463,7 +463,7 @@ bool write_groundwave_svg(std::ostream& out, const groundwave_station& s, const 
         doc.curve("ground-" + conductivity_label(c.sigma),
                   format("stroke=\"%s\" stroke-width=\"0.8\"", palette::other_ground), c.points);
     doc.raw("</g>\n");
-    doc.curve("inverse-distance", "stroke=\"#000000\" stroke-width=\"1\" stroke-dasharray=\"8 4\"",
+    doc.curve("inverse-distance", palette::paint("stroke", palette::ink) + " stroke-width=\"1\" stroke-dasharray=\"8 4\"",
               inverse);
     doc.curve("station-ground", format("stroke=\"%s\" stroke-width=\"2.6\"", palette::station),
               own_points);
@@ -480,7 +480,7 @@ bool write_groundwave_svg(std::ostream& out, const groundwave_station& s, const 
     for (std::size_t i = 0; i < notes.size(); ++i)
         doc.text(area_left, y += 18, notes[i], i == 0 ? "id=\"left-out\"" : "");
     if (!made.empty())
-        doc.text(area_left, y += 18, made, "id=\"exhibit\" fill=\"#555555\"");
+        doc.text(area_left, y += 18, made, "id=\"exhibit\" " + palette::paint("fill", palette::quiet_text));
     doc.end();
     return bool(out);
 }

@@ -6,6 +6,8 @@
 
 #include "antenna/station_classes.h"
 
+#include <string>
+
 namespace plot::palette {
 
 // A line's paint and its dash pattern (an SVG stroke-dasharray, "" for solid).
@@ -65,5 +67,15 @@ constexpr const char* paper = "#ffffff";      // the page, the halos that keep l
 constexpr const char* grid = "#d0d0d0";       // the light grid, the rings
 constexpr const char* quiet_text = "#555555"; // ring values, notes, the exhibit line; a reference line
 constexpr const char* axis_text = "#333333";  // bearings, scale notes
+constexpr const char* decade_grid = "#c8c8c8";  // the ground wave's grid at its labelled decades
+constexpr const char* minor_grid = "#e4e4e4";   // and between them
+constexpr const char* legend_frame = "#b0b0b0"; // the box round a chart's legend
+constexpr const char* sketch_frame = "#999999"; // the frame of the towers' sketch
+
+// An SVG attribute painting in a colour: paint("stroke", ink) is stroke="#000000".
+inline std::string paint(const char* attribute, const char* colour)
+{
+    return std::string(attribute) + "=\"" + colour + "\"";
+}
 
 } // namespace plot::palette

@@ -129,31 +129,31 @@ void draw_radial_panel(writer& w, int index, const survey::radial& measured, con
     for (int k = x.first_decade; k <= x.last_decade; ++k) {
         const double px = x(std::pow(10.0, k));
         if (k % x_step != 0) {
-            w.line(px, area_bottom, px, area_bottom + 3, "stroke=\"#000000\"");
+            w.line(px, area_bottom, px, area_bottom + 3, palette::paint("stroke", palette::ink));
             continue;
         }
-        w.line(px, area_top, px, area_bottom, "stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
+        w.line(px, area_top, px, area_bottom, palette::paint("stroke", palette::grid) + " stroke-width=\"0.6\"");
         w.raw("<g class=\"x-tick\">");
-        w.line(px, area_bottom, px, area_bottom + 5, "stroke=\"#000000\"");
+        w.line(px, area_bottom, px, area_bottom + 5, palette::paint("stroke", palette::ink));
         w.text(px, area_bottom + 17, decade_label(k), "text-anchor=\"middle\" font-size=\"11\"");
         w.raw("</g>\n");
     }
     for (int k = y.first_decade; k <= y.last_decade; ++k) {
         const double py = y(std::pow(10.0, k));
         if (k % y_step != 0) {
-            w.line(area_left - 3, py, area_left, py, "stroke=\"#000000\"");
+            w.line(area_left - 3, py, area_left, py, palette::paint("stroke", palette::ink));
             continue;
         }
-        w.line(area_left, py, area_right, py, "stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
+        w.line(area_left, py, area_right, py, palette::paint("stroke", palette::grid) + " stroke-width=\"0.6\"");
         w.raw("<g class=\"y-tick\">");
-        w.line(area_left - 5, py, area_left, py, "stroke=\"#000000\"");
+        w.line(area_left - 5, py, area_left, py, palette::paint("stroke", palette::ink));
         w.text(area_left - 8, py + 4, decade_label(k), "text-anchor=\"end\" font-size=\"11\"");
         w.raw("</g>\n");
     }
     w.raw(format(
         "<rect class=\"plot-area\" x=\"%.3f\" y=\"%.3f\" width=\"%.0f\" height=\"%.0f\" fill=\"none\" "
-        "stroke=\"#000000\"/>\n",
-        area_left, area_top, area_width, area_height));
+        "stroke=\"%s\"/>\n",
+        area_left, area_top, area_width, area_height, palette::ink));
     w.text(area_left + area_width / 2, area_bottom + 31, "distance (km)",
            "text-anchor=\"middle\" font-size=\"11\"");
     // The field axis's title clear of its widest tick label, its descenders (right of its
@@ -189,8 +189,8 @@ void draw_radial_panel(writer& w, int index, const survey::radial& measured, con
         const bool used = survey::exclusion_of(p.distance_km, s) == survey::exclusion::none;
         w.circle(
             x(p.distance_km), y(p.field_mv_m), 2.6,
-            used ? "class=\"measured-point\" fill=\"#000000\""
-                 : "class=\"left-out-point\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"0.8\"");
+            used ? "class=\"measured-point\" " + palette::paint("fill", palette::ink)
+                 : "class=\"left-out-point\" " + palette::paint("fill", palette::paper) + " " + palette::paint("stroke", palette::ink) + " stroke-width=\"0.8\"");
     }
     w.raw("</g>\n");
 }
@@ -206,9 +206,9 @@ void draw_radial_legend(writer& w, double left, double top, const survey::site& 
           "ground-wave curve of the fitted conductivity");
     entry(top + 18, format("stroke=\"%s\" stroke-dasharray=\"6 4\"", inverse_colour),
           "inverse distance, field at 1 km");
-    w.circle(left + 17, top + 32, 2.6, "fill=\"#000000\"");
+    w.circle(left + 17, top + 32, 2.6, palette::paint("fill", palette::ink));
     w.text(left + 42, top + 36, "measured, used in the fit");
-    w.circle(left + 17, top + 50, 2.6, "fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"0.8\"");
+    w.circle(left + 17, top + 50, 2.6, palette::paint("fill", palette::paper) + " " + palette::paint("stroke", palette::ink) + " stroke-width=\"0.8\"");
     w.text(left + 42, top + 54,
            format("left out: within %.0f m of the tower", survey::least_usable_distance_km(s) * 1000.0));
 }

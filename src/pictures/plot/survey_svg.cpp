@@ -210,19 +210,19 @@ void draw_pattern(writer& w, const pattern_layout& p, const survey::result& r)
     w.raw("<g id=\"polar-pattern\">\n");
     for (const auto& ring : p.rings) {
         w.circle(p.cx, p.cy, ring.field * p.scale,
-                 "class=\"ring\" fill=\"none\" stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
+                 "class=\"ring\" fill=\"none\" " + palette::paint("stroke", palette::grid) + " stroke-width=\"0.6\"");
         if (ring.spot)
             w.text(ring.spot->x, ring.spot->baseline, ring.value,
-                   "text-anchor=\"middle\" font-size=\"10\" fill=\"#555555\" stroke=\"#ffffff\" "
+                   "text-anchor=\"middle\" font-size=\"10\" " + palette::paint("fill", palette::quiet_text) + " " + palette::paint("stroke", palette::paper) + " "
                    "stroke-width=\"3\" "
                    "paint-order=\"stroke\"");
     }
     for (int b = 0; b < 360; b += 30) {
         const auto [x, y] = p.at(b, p.outer);
-        w.line(p.cx, p.cy, x, y, "stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
+        w.line(p.cx, p.cy, x, y, palette::paint("stroke", palette::grid) + " stroke-width=\"0.6\"");
         const auto [lx, ly] = p.at(b, p.outer * 1.09);
         w.text(lx, ly + 4, format("%d\xC2\xB0", b),
-               "text-anchor=\"middle\" font-size=\"10\" fill=\"#555555\"");
+               "text-anchor=\"middle\" font-size=\"10\" " + palette::paint("fill", palette::quiet_text));
     }
     if (!p.outline.empty())
         w.polyline(p.outline,
@@ -234,7 +234,7 @@ void draw_pattern(writer& w, const pattern_layout& p, const survey::result& r)
                         effective_colour));
     for (const auto& s : p.spokes) {
         const auto [x, y] = p.at(s.bearing, s.field);
-        w.circle(x, y, 3, "class=\"radial-field\" fill=\"#000000\"");
+        w.circle(x, y, 3, "class=\"radial-field\" " + palette::paint("fill", palette::ink));
         const auto [lx, ly] = p.at(s.bearing, s.field + p.outer * 0.07);
         w.text(lx, ly + 4, s.label, "text-anchor=\"middle\" font-size=\"11\" font-weight=\"bold\"");
     }

@@ -1,6 +1,7 @@
 // The SVG text shared by the exhibits.
 #include "plot/svg_writer.h"
 
+#include "plot/palette.h"
 #include "text/encoded_text.h"
 
 #include <string_view>
@@ -77,8 +78,8 @@ void writer::begin(double width, double height, int font_size, const std::string
                    width, height, width, height, font_size);
     out_ << "<title>" << escaped(title) << "</title>\n";
     out_ << "<desc>" << escaped(description) << "</desc>\n";
-    out_ << format("<rect x=\"0\" y=\"0\" width=\"%.0f\" height=\"%.0f\" fill=\"#ffffff\"/>\n", width,
-                   height);
+    out_ << format("<rect x=\"0\" y=\"0\" width=\"%.0f\" height=\"%.0f\" fill=\"%s\"/>\n", width,
+                   height, palette::paper);
     text(width / 2, 34, title, "text-anchor=\"middle\" font-size=\"18\" font-weight=\"bold\"");
 }
 
