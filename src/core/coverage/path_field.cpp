@@ -1,4 +1,9 @@
+// The ground wave over a mixed path: the field at a distance by the rule's equivalent distances
+// or Millington's method, from each ground's homogeneous curve, and the distance at which it
+// falls to a contour's value.
 #include "coverage/path_field.h"
+
+#include "groundwave/falling_root.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,32 +26,6 @@ constexpr double millington_sample_factor = 1.05;
 double log_attenuation(const groundwave::ground& g, double x_km)
 {
     return x_km > 0.0 ? std::log(g.attenuation(x_km)) : 0.0;
-}
-
-// The root of f in ln d between lo and hi (f(lo) > 0 >= f(hi)), by regula falsi with the
-// Illinois modification, as the homogeneous contour is found.
-template <typename F>
-double falling_root(F f, double lo, double f_lo, double hi, double f_hi)
-{
-    int side = 0;
-    for (int i = 0; i < 100; ++i) {
-        const double u = (lo * f_hi - hi * f_lo) / (f_hi - f_lo);
-        const double value = f(u);
-        if (value > 0.0) {
-            lo = u, f_lo = value;
-            if (side == 1)
-                f_hi *= 0.5;
-            side = 1;
-        } else {
-            hi = u, f_hi = value;
-            if (side == -1)
-                f_lo *= 0.5;
-            side = -1;
-        }
-        if (std::abs(value) < 1e-7 || hi - lo < 1e-10)
-            break;
-    }
-    return f_lo < -f_hi ? lo : hi;
 }
 
 } // namespace
@@ -183,7 +162,7 @@ std::optional<double> path_field::millington_contour(double e1_mv_m, double valu
             const double u = k == samples ? u_end : u_start + k * width;
             const double f = excess(u);
             if (f <= 0.0)
-                return std::exp(falling_root(excess, u_last, f_last, u, f));
+                return std::exp(groundwave::falling_root(excess, u_last, f_last, u, f));
             u_last = u, f_last = f;
         }
         if (end >= groundwave::max_distance_km)

@@ -1,3 +1,5 @@
+// The arithmetic of a proof of performance: the ratios of the measured fields to the pattern's
+// along the radials, carried round the circle between them, and the pattern they give.
 #include "coverage/proof.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 //   minimum for the nominal power, whichever is higher (73.151(a)).
 #pragma once
 
-#include "coverage/pattern.h"
+#include "coverage/horizontal_pattern.h"
 
 #include <optional>
 #include <string>

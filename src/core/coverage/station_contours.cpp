@@ -1,3 +1,5 @@
+// A station's contours round its site, azimuth by azimuth: each distinct path's field made once,
+// then each contour's distance along it for the pattern's field toward that azimuth.
 #include "coverage/station_contours.h"
 
 #include <memory>

@@ -8,7 +8,7 @@
 #include "coverage/ground_cache.h"
 #include "coverage/path.h"
 #include "coverage/path_field.h"
-#include "coverage/pattern.h"
+#include "coverage/horizontal_pattern.h"
 
 #include <functional>
 #include <optional>
