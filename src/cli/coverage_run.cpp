@@ -233,7 +233,8 @@ int run_contours(const options& opts, sink& out, sink& err)
         std::sort(round.begin(), round.end(),
                   [](const auto& a, const auto& b) { return a.azimuth_deg < b.azimuth_deg; });
         const std::string station_field =
-            !directional             ? "a non-directional station's " + shortest(ev->field_1km) + " mV/m"
+            !directional ? "a non-directional station's " +
+                               quantity_text(units::quantity::field, ev->field_1km) + " mV/m"
             : directional->augmented ? "a directional array's augmented pattern"
                                      : "a directional array's standard pattern";
         const plot::contours_exhibit e{&round,

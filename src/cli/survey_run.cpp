@@ -173,6 +173,7 @@ int write_exhibit(const options& opts, const survey_file& file, const survey::re
 struct radials_proved {
     coverage::proof proof;
     std::vector<int> check_of_radial;
+    double class_minimum = 0.0; // the class's minimum effective field for the power; 0 without one
 };
 
 radials_proved prove_radials(const survey::result& result, const survey_file& file,
@@ -195,10 +196,10 @@ radials_proved prove_radials(const survey::result& result, const survey_file& fi
     if (const std::optional<std::string> why = coverage::check_radials(measured, pattern))
         throw usage_error(file.name + ": " + printable_cut(*why));
     // The class's minimum effective field for the nominal power, where --class names the class.
-    const double class_minimum =
+    proved.class_minimum =
         opts.station_class ? array::class_minimum_rms(*opts.station_class, opts.rule, array.power_kw)
                            : 0.0;
-    proved.proof = coverage::prove(measured, pattern, class_minimum);
+    proved.proof = coverage::prove(measured, pattern, proved.class_minimum);
     return proved;
 }
 
@@ -215,26 +216,37 @@ void warn_beyond_power(const coverage::proof& proof, const directional_station& 
                   " kW can radiate from this array: is the survey of this antenna?\n");
 }
 
-// The pattern with each fitted radial's measured field on its bearing.
-int write_proof_exhibit(const options& opts, const survey::result& result,
-                        const directional_station& array, const radials_proved& proved, sink& out,
-                        sink& err)
+// The pattern with each fitted radial's measured field on its bearing, the proof's figures and
+// verdict, and each radial's panel.
+int write_proof_exhibit(const options& opts, const survey_file& file, const survey::result& result,
+                        const survey::site& site, const directional_station& array,
+                        const radials_proved& proved, sink& out, sink& err)
 {
-    std::vector<plot::measured_field> measured;
+    // The labels are the file's text, shown as a message shows them.
+    survey::result shown_result = result;
+    std::vector<survey::radial> shown_radials = file.radials;
+    for (survey::radial_result& r : shown_result.radials)
+        r.label = printable_cut(r.label);
+    for (survey::radial& r : shown_radials)
+        r.label = printable_cut(r.label);
+    plot::proof_exhibit proof{{},           &shown_result,        &shown_radials,
+                              site,         &proved.proof,        proved.class_minimum,
+                              proved.proof.proof_ok};
     for (std::size_t i = 0; i < result.radials.size(); ++i) {
         const int check = proved.check_of_radial[i];
         if (check < 0)
             continue;
-        const survey::radial_result& r = result.radials[i];
-        measured.push_back({printable_cut(r.label), *r.bearing_deg, r.fitted->field_1km,
-                            proved.proof.radials[check].within_pattern});
+        const survey::radial_result& r = shown_result.radials[i];
+        proof.measured.push_back(
+            {r.label, *r.bearing_deg, r.fitted->field_1km, proved.proof.radials[check].within_pattern});
     }
     std::ostringstream svg;
     const plot::exhibit about = exhibit_about(station_of(opts));
+    const plot::pattern_station station{site.freq_mhz, opts.station_class};
     if (array.augmented)
-        plot::write_array_svg(svg, *array.augmented, measured, about);
+        plot::write_array_svg(svg, *array.augmented, proof, about, station);
     else
-        plot::write_array_svg(svg, array.standard, measured, about);
+        plot::write_array_svg(svg, array.standard, proof, about, station);
     return write_exhibit_svg(opts.output_file, svg.str(), out, err);
 }
 
@@ -279,7 +291,8 @@ int run_survey(const options& opts, sink& out, sink& err)
         context.check_of_radial = proved->check_of_radial;
     }
     if (opts.plot && proved)
-        return std::max(status, write_proof_exhibit(opts, result, *array, *proved, out, err));
+        return std::max(status,
+                        write_proof_exhibit(opts, file, result, site, *array, *proved, out, err));
     if (opts.plot)
         return std::max(status, write_exhibit(opts, file, result, site, power, rule, out, err));
     write_survey_rows(result, context, opts.output, columns, out);
