@@ -61,7 +61,10 @@ int write_sweep(const options& opts, sink& out, sink& err)
     auto evaluate = [&](double freq, const antenna::height_units& height, double power) {
         if (freq != correction_freq)
             correction = checked_correction(g, freq), correction_freq = freq;
-        return evaluate_station(freq, height, power, opts.rule, correction, opts.field_1km);
+        const antenna::evaluation ev =
+            evaluate_station(freq, height, power, opts.rule, correction, opts.field_1km);
+        // A station known by its field without -H is judged on its field alone.
+        return opts.field_1km && !opts.height ? antenna::judged_on_field_alone(ev) : ev;
     };
     if (s.single_station() && ground.rows_per_station() == 1 && opts.output == format::table) {
         for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {

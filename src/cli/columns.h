@@ -80,6 +80,7 @@ struct groundwave_values {
     double conductivity_ms_m = 0.0;
     double permittivity = 0.0;
     std::string path; // a mixed path's text, in place of the conductivity and permittivity
+    std::string path_method; // and how the field crosses its grounds: equivalent or millington
     std::optional<double> distance_km, groundwave_db, field_at_distance;
     std::vector<std::optional<double>> contour_km; // in the order of --contour
 };

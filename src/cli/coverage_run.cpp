@@ -233,7 +233,8 @@ int run_contours(const options& opts, sink& out, sink& err)
         std::sort(round.begin(), round.end(),
                   [](const auto& a, const auto& b) { return a.azimuth_deg < b.azimuth_deg; });
         const std::string station_field =
-            !directional             ? "a non-directional station's " + shortest(ev->field_1km) + " mV/m"
+            !directional ? "a non-directional station's " +
+                               quantity_text(units::quantity::field, ev->field_1km) + " mV/m"
             : directional->augmented ? "a directional array's augmented pattern"
                                      : "a directional array's standard pattern";
         const plot::contours_exhibit e{&round,
@@ -263,6 +264,7 @@ int run_contours(const options& opts, sink& out, sink& err)
         writer.widen("path", coverage::path_text(paths.path_of(i)).size());
     writer.header();
     groundwave_values values;
+    values.path_method = coverage::method_name(station.mixed_path());
     for (std::size_t i = 0; i < rows.size() && !out.failed(); ++i) {
         values.path = coverage::path_text(paths.path_of(i));
         values.contour_km = nearer_than_the_model(rows[i], station, values_mv_m);

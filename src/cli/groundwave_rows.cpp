@@ -59,8 +59,10 @@ groundwave_rows::groundwave_rows(const ground_options& g, bool for_stations_file
         typed.push_back(c.typed);
     }
     columns_ = groundwave_columns_of(has_distance_column_, typed, path_.has_value());
-    if (path_)
+    if (path_) {
         row_.path = coverage::path_text(*path_);
+        row_.path_method = coverage::method_name(method_);
+    }
 }
 
 const groundwave_values& groundwave_rows::row_values(double freq_mhz, double e1_mv_m, std::int64_t c,

@@ -149,6 +149,11 @@ const rule one_towers_ground_system =
         .with(o::array);
 const rule array_options_need_an_array =
     refuse({o::rms, o::q, o::augment, o::station_class}, needs_array).without(o::array);
+// A study's --class is its proposed station's class, a tower's or an array's.
+const rule pattern_options_need_an_array =
+    refuse({o::rms, o::q, o::augment}, needs_array).without(o::array);
+const rule class_judges_an_rms =
+    refuse({o::station_class}, "--class judges an array's RMS: {run} gives no verdict on it");
 const rules paths_give_the_grounds = {
     refuse({o::conductivity, o::sea, o::permittivity, o::path},
            "{} beside --paths: the file gives each azimuth and its ground")
@@ -161,7 +166,6 @@ const rules placed_station = {
     one_towers_field,
     one_towers_ground_system,
     refuse({o::elevation}, "--elevation: {run} is of the ground wave, at the horizon"),
-    refuse({o::station_class}, "--class judges an array's RMS: {run} gives no verdict on it"),
 };
 
 // The runs without --array: the array's options and its chart refused.
@@ -240,7 +244,7 @@ const std::vector<run_row> runs = {
            placed_station,
            {refuse({o::paths}, study_grounds),
             refuse({o::mixed_path}, study_grounds).without(o::path).without(o::paths),
-            array_options_need_an_array}})},
+            pattern_options_need_an_array}})},
     {mode::map, "a map", {map_format_given()},
      join({{refuse({o::stations, o::survey, o::plot}, "-F geojson and kml map one station: no {} beside them"),
             refuse({o::columns}, "--columns chooses the rows' columns: a map has none"),
@@ -248,7 +252,8 @@ const std::vector<run_row> runs = {
             require(o::site, "-F geojson and kml need the station's --site"),
             require(o::contour, "-F geojson and kml need the --contour values to draw")},
            placed_station,
-           {refuse({o::mixed_path}, "{}: a map carries its contours over one ground (--conductivity or "
+           {class_judges_an_rms,
+            refuse({o::mixed_path}, "{}: a map carries its contours over one ground (--conductivity or "
                                     "--sea) or one path (--path), or the paths of --paths")
                 .without(o::path)
                 .without(o::paths)},

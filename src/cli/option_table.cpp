@@ -82,11 +82,10 @@ void read_path(const char* text, options& o)
     o.ground.path = parsed.path;
 }
 
-// The method of a mixed path; without --path (beside --paths) it is not read.
+// The method of a mixed path, of --path or of each path of --paths (the runs refuse it beside
+// neither).
 void read_mixed_path(const char* text, options& o)
 {
-    if (!o.ground.path)
-        return;
     o.ground.mixed_path = read_option("mixed-path", text, [](const char* name) {
         for (const mixed_path_name& m : mixed_path_names)
             if (std::strcmp(name, m.name) == 0)
@@ -304,7 +303,8 @@ const std::array<option_row, option_count> option_rows = {{
      [](const char* t, options& o) {
          o.station_class = read_option("class", t, read_station_class);
      },
-     "A, B, C or D: judge the RMS by the class minimum", file_role::none, "A B C D"},
+     "A, B, C or D: judge the RMS by the class minimum; in a\n"
+     "study, the proposed station's class (B without it)", file_role::none, "A B C D"},
     {opt::records, "records", 0, "DIR", std::nullopt,
      [](const char* t, options& o) { o.records.directory = t; },
      "the FCC's AM station records: the directory of the\n"

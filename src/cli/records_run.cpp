@@ -39,23 +39,6 @@ void report_differences(const records::station& s, const records::mode& m,
     err.write("varnok: " + printable(text + consequence) + "\n");
 }
 
-// Widens the table's text columns to their longest cell, so that the rows line up under the
-// header: the rows of the records' runs are all known before the first is written.
-void widen_text_columns(row_writer& writer, const std::vector<records_row>& rows)
-{
-    for (const column& c : writer.columns()) {
-        if (c.spec->kind != cell_kind::text)
-            continue;
-        std::size_t width = 0;
-        for (const records_row& row : rows) {
-            row_sources sources;
-            sources.records = &row;
-            width = std::max(width, writer.cell_text(c, c.spec->value(sources, c.index)).size());
-        }
-        writer.widen(c.name, width);
-    }
-}
-
 void write_array_file(const std::string& path, const records::station& s, const records::mode& m)
 {
     std::string error;
@@ -68,7 +51,6 @@ void write_rows(const std::vector<records_row>& rows, std::vector<column> column
                 sink& out)
 {
     row_writer writer(opts.output, out, std::move(columns));
-    widen_text_columns(writer, rows);
     writer.header();
     for (const records_row& row : rows) {
         row_sources sources;
@@ -192,6 +174,7 @@ int run_records(const options& opts, sink& out, sink& err)
 int run_records_study(const options& opts, sink& out, sink& err)
 {
     const options_station proposed = station_of_options(opts, err, "a study", "proposed");
+    const antenna::station_class proposed_class = opts.station_class.value_or(antenna::class_bd);
     int status = 0;
     const records::read_result r = load_records(*opts.study, "--study", opts.records.archived, err, status);
     const record_grounds grounds(opts, err);
@@ -207,7 +190,7 @@ int run_records_study(const options& opts, sink& out, sink& err)
     std::vector<candidate> candidates;
     for (const records::station& s : r.stations) {
         const int separation = allocation::separation_khz(proposed.placed.freq_mhz(), s.freq_khz / 1000.0);
-        if (allocation::pairs(separation, s.station_class).empty())
+        if (allocation::pairs(separation, s.station_class, proposed_class).empty())
             continue;
         const std::vector<const records::mode*> modes = chosen_modes(s, opts.records.hours);
         for (const records::mode* m : modes)
@@ -220,7 +203,7 @@ int run_records_study(const options& opts, sink& out, sink& err)
     std::vector<column> columns = run_columns(study_columns(), opts);
     row_writer writer(opts.output, out, columns);
     writer.header();
-    study_judge judge(proposed, writer);
+    study_judge judge(proposed, proposed_class, writer);
     for (const candidate& c : candidates) {
         if (out.failed())
             break;

@@ -24,8 +24,10 @@ struct study_station {
 // The proposed station's contours, each made once, judged against other stations' one by one.
 class study_judge {
 public:
-    // Both must outlive the judge.
-    study_judge(const options_station& proposed, row_writer& writer);
+    // The proposed station and the writer must outlive the judge; the proposed station's class
+    // chooses the table's co-channel pairs.
+    study_judge(const options_station& proposed, antenna::station_class proposed_class,
+                row_writer& writer);
     ~study_judge();
     // Writes a row for each pair of contours the table names at the two stations' separation,
     // the other's polygons a degree apart; report is told of a pair that cannot be judged.
@@ -34,6 +36,7 @@ public:
 private:
     struct contours;
     const options_station& proposed_;
+    antenna::station_class proposed_class_;
     row_writer& writer_;
     std::unique_ptr<contours> contours_;
 };

@@ -243,8 +243,9 @@ struct study_judge::contours : contour_polygons {
     using contour_polygons::contour_polygons;
 };
 
-study_judge::study_judge(const options_station& proposed, row_writer& writer)
-    : proposed_(proposed), writer_(writer),
+study_judge::study_judge(const options_station& proposed, antenna::station_class proposed_class,
+                         row_writer& writer)
+    : proposed_(proposed), proposed_class_(proposed_class), writer_(writer),
       contours_(std::make_unique<contours>(proposed.placed, proposed.azimuths))
 {
 }
@@ -256,7 +257,7 @@ void study_judge::judge(const study_station& other, const std::function<void(con
     const int separation =
         allocation::separation_khz(proposed_.placed.freq_mhz(), other.placed.freq_mhz());
     const std::vector<allocation::contour_pair> pairs =
-        allocation::pairs(separation, other.station_class);
+        allocation::pairs(separation, other.station_class, proposed_class_);
     if (pairs.empty())
         return;
     contour_polygons other_contours(other.placed, geo::every_degree());
@@ -282,8 +283,8 @@ void study_judge::judge(const study_station& other, const std::function<void(con
         } else {
             report("the " + shortest(mine ? pair.other_mv_m : pair.proposed_mv_m) +
                    " mV/m contour of " + (mine ? other.label : proposed_.label) +
-                   " lies beyond " + shortest(groundwave::max_distance_km) +
-                   " km: the pair is not judged");
+                   " lies outside " + shortest(groundwave::min_distance_km) + " to " +
+                   shortest(groundwave::max_distance_km) + " km: the pair is not judged");
         }
         row_sources sources;
         sources.study = &row;
@@ -303,7 +304,7 @@ int run_study(const options& opts, sink& out, sink& err)
     row_writer writer(opts.output, out, columns);
     writer.header();
 
-    study_judge judge(proposed, writer);
+    study_judge judge(proposed, opts.station_class.value_or(antenna::class_bd), writer);
     int status = 0;
     auto report = [&](const std::string& what) {
         err.write("varnok: " + file.at_line(printable(what)) + "\n");

@@ -152,6 +152,11 @@ std::optional<double> contour_km(const ground& g, double e1_mv_m, double value_m
     return distance_of_field(g, e1_mv_m, value_mv_m, min_distance_km, max_distance_km);
 }
 
+bool nearer_than_reach(const ground& g, double e1_mv_m, double value_mv_m)
+{
+    return value_mv_m > g.field(e1_mv_m, min_distance_km);
+}
+
 std::optional<double> distance_of_field(const ground& g, double e1_mv_m, double value_mv_m,
                                         double from_km, double to_km)
 {
