@@ -333,6 +333,20 @@ TEST(RecordsRmsCheck, TheRulesArrayAgreesAndABadRecordIsListed)
     EXPECT_EQ(b.differences[1], "bad_data_switch B");
 }
 
+// The check's patterns are those of the station the core makes of the mode for a study.
+TEST(RecordsRmsCheck, ChecksThePatternsOfTheStationTheCoreMakes)
+{
+    const records::read_result r = read_records(records_fixture::source());
+    const records::mode& day = station_of(r, "KRUL")->modes[0];
+    const station::directional_made made = records::licensed_station(day);
+    ASSERT_TRUE(made.station) << made.refusal;
+    const records::rms_check c = records::check_rms(day);
+    EXPECT_DOUBLE_EQ(c.standard_computed, made.station->standard.rms(0.0));
+    ASSERT_TRUE(made.station->augmented);
+    EXPECT_DOUBLE_EQ(*c.augmented_computed, made.station->augmented->rms(0.0));
+    EXPECT_DOUBLE_EQ(made.station->field(110.0), 1300.0);
+}
+
 TEST(RecordsRmsCheck, FourSignificantFigures)
 {
     EXPECT_TRUE(records::agrees_to_rule_precision(719.63, 719.6331));

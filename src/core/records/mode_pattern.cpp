@@ -1,6 +1,9 @@
 // Sizing and checking a mode's pattern from its records.
 #include "records/mode_pattern.h"
 
+#include "array/augmentation.h"
+#include "array/sizing.h"
+
 
 #include <cmath>
 #include <cstdio>
@@ -28,16 +31,15 @@ std::string difference_text(const char* name, double recorded, double computed,
     return buf;
 }
 
-// What the core makes the mode's station from; without its augmentations where asked.
-::station::directional_request request_of(const mode& m, bool augmented)
+// What the core makes the mode's station from.
+::station::directional_request request_of(const mode& m)
 {
     ::station::directional_request r;
     r.towers = m.towers;
     r.power_kw = m.power_kw;
     r.rms_mv_m = m.rms_theoretical;
     r.q_mv_m = m.special_q;
-    if (augmented)
-        r.augmentations = m.augmentations;
+    r.augmentations = m.augmentations;
     return r;
 }
 
@@ -45,7 +47,7 @@ std::string difference_text(const char* name, double recorded, double computed,
 
 ::station::directional_made licensed_station(const mode& m)
 {
-    return ::station::make_directional(request_of(m, true));
+    return ::station::make_directional(request_of(m));
 }
 
 double nondirectional_field(const mode& m)
@@ -62,14 +64,20 @@ bool agrees_to_rule_precision(double recorded, double computed)
 
 rms_check check_rms(const mode& m)
 {
+    // The patterns alone, as station::make_directional sizes and augments them, without the
+    // largest pattern the power allows that a station also carries: that integration over the
+    // hemisphere is nine tenths of the cost, and a check of every mode in the records needs none.
     rms_check c;
-    const ::station::directional_made made = licensed_station(m);
-    // A refused augmentation leaves the standard pattern to be checked.
-    const ::station::directional_made standard =
-        made.station ? made : ::station::make_directional(request_of(m, false));
-    c.standard_computed = standard.station->standard.rms(0.0);
-    if (made.station && made.station->augmented)
-        c.augmented_computed = made.station->augmented->rms(0.0);
+    const array::standard_pattern standard(
+        array::theoretical_pattern(m.towers, array::k_for_rms(m.towers, *m.rms_theoretical)), m.power_kw,
+        m.special_q);
+    c.standard_computed = standard.rms(0.0);
+    array::augmentation_result augmented{std::nullopt, ""};
+    if (!m.augmentations.empty()) {
+        augmented = array::augment(standard, m.augmentations);
+        if (augmented.pattern)
+            c.augmented_computed = augmented.pattern->rms(0.0);
+    }
     // The records give the theoretical RMS twice; the pattern is sized by rms_theoretical.
     if (m.efficiency_theoretical && *m.efficiency_theoretical != 0.0 &&
         !agrees_to_rule_precision(*m.efficiency_theoretical, *m.rms_theoretical))
@@ -77,8 +85,8 @@ rms_check check_rms(const mode& m)
                                                 *m.rms_theoretical, "rms_theoretical"));
     if (m.rms_standard && !agrees_to_rule_precision(*m.rms_standard, c.standard_computed))
         c.differences.push_back(difference_text("rms_standard", *m.rms_standard, c.standard_computed));
-    if (!made.station)
-        c.differences.push_back("the augmentations are refused: " + made.refusal);
+    if (!m.augmentations.empty() && !augmented.pattern)
+        c.differences.push_back("the augmentations are refused: " + augmented.refusal);
     else if (m.rms_augmented && *m.rms_augmented != 0.0) {
         if (c.augmented_computed) {
             if (!agrees_to_rule_precision(*m.rms_augmented, *c.augmented_computed))
