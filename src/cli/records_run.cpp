@@ -148,6 +148,9 @@ int near_stations(const records::read_result& r, const options& opts,
             else
                 unwritten = true;
         }
+    if (!opts.ground.conductivity && !opts.records.grounds)
+        err.write("varnok: the records carry no ground: the rows' conductivity is empty until "
+                  "--conductivity or --grounds gives it, and a study needs it\n");
     if (unwritten)
         err.write("varnok: the directional stations' array files are written with --array-out DIR: "
                   "a study reads them beside its file\n");
