@@ -33,6 +33,8 @@ namespace cli {
 struct judging;
 struct study_row;
 struct array_row;
+struct sky_row;
+struct night_row;
 
 // The groups of the one-station report, in its order.
 enum class column_group {
@@ -105,6 +107,8 @@ struct row_sources {
     const study_row* study = nullptr;
     const coverage::azimuth_contours* azimuth = nullptr; // a contour study's azimuth
     const array_row* array = nullptr; // cli/array_rows.h
+    const sky_row* sky = nullptr;     // cli/skywave_run.h
+    const night_row* night = nullptr; // cli/skywave_run.h
 };
 
 // How a column is repeated: once, once for each station class (a_, bd_, c_ before its name),

@@ -37,6 +37,9 @@ struct option_texts {
     const char *array = nullptr, *azimuth = nullptr, *elevation = nullptr, *rms = nullptr;
     const char *q = nullptr, *augment = nullptr, *station_class = nullptr;
     bool sea = false, over_sea = false, help = false, version = false;
+    // The night's (cli/night_options.h).
+    const char *to = nullptr, *departure_angles = nullptr;
+    bool skywave = false, night = false, nif = false, comparative = false;
 };
 
 // The one place where a value's error becomes the usage error of its option.
@@ -97,6 +100,12 @@ enum : int {
     opt_q,
     opt_augment,
     opt_class,
+    opt_skywave,
+    opt_to,
+    opt_departure_angles,
+    opt_night,
+    opt_nif,
+    opt_comparative,
 };
 
 const char short_options[] = ":f:H:p:F:o:hV"; // the leading ':' reports a missing value as ':'
@@ -136,6 +145,12 @@ const struct option long_options[] = {
     {"q", required_argument, nullptr, opt_q},
     {"augment", required_argument, nullptr, opt_augment},
     {"class", required_argument, nullptr, opt_class},
+    {"skywave", no_argument, nullptr, opt_skywave},
+    {"to", required_argument, nullptr, opt_to},
+    {"departure-angles", required_argument, nullptr, opt_departure_angles},
+    {"night", no_argument, nullptr, opt_night},
+    {"nif", no_argument, nullptr, opt_nif},
+    {"comparative", no_argument, nullptr, opt_comparative},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -435,6 +450,111 @@ void check_no_array_options(const option_texts& t)
         throw usage_error("--plot pattern draws a directional array: it needs --array FILE");
 }
 
+// The first of the options given, by name, or nullptr where none is.
+const char* first_given(std::initializer_list<std::pair<const char*, bool>> given)
+{
+    for (auto [name, is_given] : given)
+        if (is_given)
+            return name;
+    return nullptr;
+}
+
+// The night's own options without a night run.
+void check_no_night_options(const option_texts& t)
+{
+    if (t.to || t.departure_angles)
+        throw usage_error(std::string(t.to ? "--to" : "--departure-angles") +
+                          " is a receiving point's: it goes with --skywave");
+    if (t.comparative)
+        throw usage_error("--comparative chooses how the nighttime limits add up: it goes with --study FILE --night");
+}
+
+// --skywave: one station's skywave toward --to or along the bearings of --azimuth at --distance.
+void check_skywave_options(const option_texts& t)
+{
+    if (const char* other = first_given({{"--study", t.study}, {"--stations", t.stations}, {"--survey", t.survey},
+                                         {"--night", t.night}, {"--nif", t.nif}, {"--comparative", t.comparative},
+                                         {"--plot", t.plot}, {"--output", t.output_file},
+                                         {"-F geojson and kml", t.map}, {"--contour", t.contour},
+                                         {"--class", t.station_class}, {"--elevation", t.elevation}}))
+        throw usage_error(std::string(other) + " beside --skywave: it writes one station's skywave rows");
+    if (const char* ground = first_given({{"--conductivity", t.conductivity}, {"--sea", t.sea},
+                                          {"--permittivity", t.permittivity}, {"--path", t.path},
+                                          {"--paths", t.paths}, {"--mixed-path", t.mixed_path}}))
+        throw usage_error(std::string(ground) + ": the skywave comes down from the ionosphere, over no ground");
+    if (!t.site)
+        throw usage_error("--skywave needs the station's --site");
+    if (t.to && (t.azimuth || t.distance))
+        throw usage_error(std::string(t.azimuth ? "--azimuth" : "--distance") +
+                          " beside --to: the points are one receiving point or the bearings' distances");
+    if (!t.to && !(t.azimuth && t.distance))
+        throw usage_error("--skywave needs its receiving points: --to LAT,LON, or --azimuth with --distance");
+    if (t.departure_angles && !t.to)
+        throw usage_error("--departure-angles reads Figure 6a for one path: it goes with --to");
+}
+
+// --study FILE --night: the rows of one proposed station against the stations of a file at night.
+void check_night_options(const option_texts& t)
+{
+    if (const char* other = first_given({{"--nif", t.nif}, {"--to", t.to}, {"--departure-angles", t.departure_angles},
+                                         {"--stations", t.stations}, {"--survey", t.survey},
+                                         {"--plot", t.plot}, {"--output", t.output_file},
+                                         {"-F geojson and kml", t.map}, {"--contour", t.contour},
+                                         {"--distance", t.distance}, {"--azimuth", t.azimuth},
+                                         {"--elevation", t.elevation}}))
+        throw usage_error(std::string(other) + " beside --night: the nighttime study writes a row per station");
+    if (const char* ground = first_given({{"--conductivity", t.conductivity}, {"--sea", t.sea},
+                                          {"--permittivity", t.permittivity}, {"--path", t.path},
+                                          {"--paths", t.paths}, {"--mixed-path", t.mixed_path}}))
+        throw usage_error(std::string(ground) + ": the nighttime study is of skywaves, over no ground "
+                                                "(the interference-free contour is --nif's)");
+    if (!t.study)
+        throw usage_error("--night checks the proposed station against the stations of --study FILE");
+    if (!t.site)
+        throw usage_error("--night needs the proposed station's --site");
+}
+
+// --nif --study FILE: the proposed station's interference-free contour, as the contours' rows, a
+// map or the contours' exhibit; those runs' own checks hold, the contour of the limit added to
+// those of --contour.
+void check_nif_options(const option_texts& t, bool output_given)
+{
+    if (const char* other = first_given({{"--to", t.to}, {"--departure-angles", t.departure_angles},
+                                         {"--comparative", t.comparative}, {"--distance", t.distance}}))
+        throw usage_error(std::string(other) + " beside --nif: the contour is of the proposed station's own limit");
+    if (!t.study)
+        throw usage_error("--nif finds the proposed station's limit from the stations of --study FILE");
+    if (!t.site)
+        throw usage_error("--nif needs the proposed station's --site");
+    option_texts as_contours = t;
+    as_contours.study = nullptr;
+    as_contours.nif = false;
+    if (!as_contours.contour)
+        as_contours.contour = "nif";
+    if (t.map)
+        check_map_options(as_contours);
+    else
+        check_contours_options(as_contours, output_given);
+}
+
+// A night run, and what may not stand beside it.
+mode night_mode_of(const option_texts& t, bool output_given)
+{
+    if (t.skywave + t.night + t.nif > 1)
+        throw usage_error(std::string(t.skywave ? "--skywave" : "--night") + " and " +
+                          (t.nif ? "--nif" : "--night") + ": one at a time");
+    if (t.skywave) {
+        check_skywave_options(t);
+        return mode::skywave;
+    }
+    if (t.night) {
+        check_night_options(t);
+        return mode::night;
+    }
+    check_nif_options(t, output_given);
+    return mode::nif;
+}
+
 // The picture --plot names, outside a survey.
 picture picture_named(const char* name)
 {
@@ -460,6 +580,9 @@ mode mode_of(const option_texts& t, bool output_given)
         return mode::version;
     if (t.plot && !is_plot_kind(t.plot))
         throw not_a_plot_kind(t.plot);
+    if (t.skywave || t.night || t.nif)
+        return night_mode_of(t, output_given);
+    check_no_night_options(t);
     if (t.study) {
         check_study_options(t);
         return mode::study;
@@ -706,6 +829,24 @@ void read_array(const option_texts& t, options& opts)
             throw option_error(name, text, "a range; an array is one station");
 }
 
+// The night's values: the receiving point, the angles, the class and the method.
+void read_night(const option_texts& t, options& opts)
+{
+    night_request& n = opts.night;
+    if (t.to) {
+        const geo::site_reading reading = geo::read_site(t.to);
+        if (!reading.value)
+            throw option_error("to", t.to, reading.error);
+        n.to = reading.value;
+    }
+    if (t.departure_angles)
+        n.angles = read_option("departure-angles", t.departure_angles, read_departure_angles);
+    if (t.station_class && opts.run == mode::night)
+        n.station_class = read_option("class", t.station_class, read_night_class);
+    if (t.comparative)
+        n.method = skywave::rss_method::comparative;
+}
+
 } // namespace
 
 options parse_options(int argc, char** argv)
@@ -761,6 +902,12 @@ options parse_options(int argc, char** argv)
         case opt_q: t.q = optarg; break;
         case opt_augment: t.augment = optarg; break;
         case opt_class: t.station_class = optarg; break;
+        case opt_skywave: t.skywave = true; break;
+        case opt_to: t.to = optarg; break;
+        case opt_departure_angles: t.departure_angles = optarg; break;
+        case opt_night: t.night = true; break;
+        case opt_nif: t.nif = true; break;
+        case opt_comparative: t.comparative = true; break;
         case ':': throw usage_error(std::string("option '--") + option_name(optopt) + "' needs a value");
         default: throw not_an_option(argv, optopt);
         }
@@ -772,7 +919,8 @@ options parse_options(int argc, char** argv)
         return opts;
     if (t.plot)
         opts.plot = opts.run == mode::survey ? picture::survey : picture_named(t.plot);
-    const bool placed = opts.run == mode::map || opts.run == mode::study;
+    const bool night = opts.run == mode::skywave || opts.run == mode::night || opts.run == mode::nif;
+    const bool placed = opts.run == mode::map || opts.run == mode::study || night;
     if (t.array &&
         (opts.run == mode::array || opts.run == mode::contours || opts.run == mode::survey || placed))
         read_array(t, opts);
@@ -791,6 +939,7 @@ options parse_options(int argc, char** argv)
         opts.site = reading.value;
     }
     opts.paths_file = text(t.paths);
+    read_night(t, opts);
     if (t.columns)
         opts.columns = column_choice{read_option("columns", t.columns, read_column_names), t.columns};
     read_station(t, opts);

@@ -5,11 +5,14 @@
 
 namespace skywave {
 
-sky_point skywave_at(const radiation& station, geo::site site, geo::site receiver,
-                     const std::optional<departure_angles>& given)
+namespace {
+
+// The skywave over a path found.
+sky_point over_path(const radiation& station, const sky_path& path,
+                    const std::optional<departure_angles>& given)
 {
     sky_point p{};
-    p.path = path_between(site, receiver);
+    p.path = path;
     p.angles = given ? *given : angles_of_departure(p.path.distance_km);
     p.geomagnetic_latitude_deg = carried_latitude_deg(p.path.geomagnetic_latitude_deg);
     p.radiation_50_mv_m = station(p.path.azimuth_deg, p.angles.curve1_deg);
@@ -20,6 +23,27 @@ sky_point skywave_at(const radiation& station, geo::site site, geo::site receive
     p.skywave_50_mv_m = skywave_mv_m(p.fc50_dbu, p.radiation_50_mv_m);
     p.skywave_10_mv_m = skywave_mv_m(p.fc10_dbu, p.radiation_10_mv_m);
     return p;
+}
+
+} // namespace
+
+sky_point skywave_at(const radiation& station, geo::site site, geo::site receiver,
+                     const std::optional<departure_angles>& given)
+{
+    return over_path(station, path_between(site, receiver), given);
+}
+
+sky_point skywave_along(const radiation& station, geo::site site, double azimuth_deg, double distance_km,
+                        const std::optional<departure_angles>& given)
+{
+    sky_path path{};
+    path.arc_deg = distance_km / km_per_degree;
+    path.distance_km = distance_km;
+    path.slant_km = slant_km(distance_km);
+    path.azimuth_deg = azimuth_deg;
+    path.midpoint = along_great_circle(site, azimuth_deg, distance_km / 2.0);
+    path.geomagnetic_latitude_deg = geomagnetic_latitude_deg(path.midpoint);
+    return over_path(station, path, given);
 }
 
 double skywave_10_mv_m(const radiation& station, geo::site site, geo::site receiver)

@@ -33,6 +33,10 @@ struct sky_point {
 sky_point skywave_at(const radiation& station, geo::site site, geo::site receiver,
                      const std::optional<departure_angles>& given = std::nullopt);
 
+// The same at distance_km along the great circle leaving the site at azimuth_deg.
+sky_point skywave_along(const radiation& station, geo::site site, double azimuth_deg, double distance_km,
+                        const std::optional<departure_angles>& given = std::nullopt);
+
 // The 10 % skywave alone, mV/m, as a nighttime limit adds it up.
 double skywave_10_mv_m(const radiation& station, geo::site site, geo::site receiver);
 
