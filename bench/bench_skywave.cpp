@@ -4,9 +4,10 @@
 // non-directional tower, at most 20 bare readings, and of a six-tower array, at most 200; and a
 // nighttime study of 1,000 stations on 30 channels, every station's limit from all the others on
 // its channel and the two adjacent ones (25 % exclusion) and the proposed station's effect on
-// each within 10 kHz of it, its own limit and two co-channel class A stations' contours checked:
+// each within 10 kHz of it, its own limit and four co-channel class A stations' contours checked:
 // at most 10^8 bare readings. A third of the stations are six-tower arrays, as a third or more
-// of the country's stations are directional at night.
+// of the country's stations are directional at night. Beside it, every US station's limit (about
+// 4,500 on the band's 117 channels), which the README quotes.
 #include "skywave/interfering.h"
 #include "skywave/night.h"
 
@@ -70,15 +71,15 @@ void skywave_point_six_towers(benchmark::State& state)
     run_points(state, skywave::pattern_radiation(six_towers(400.0)));
 }
 
-// 1,000 stations over the conterminous states on 30 channels 10 kHz apart, a third of them
-// six-tower arrays turned each its own way, three in a hundred class A.
-std::vector<skywave::night_station> country()
+// Stations over the conterminous states on channels 10 kHz apart, a third of them six-tower
+// arrays turned each its own way, three in a hundred class A.
+std::vector<skywave::night_station> country(int stations, int channels)
 {
     std::vector<skywave::night_station> all;
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < stations; ++i) {
         skywave::night_station s;
         s.label = "S" + std::to_string(i);
-        s.freq_khz = 1000 + 10 * (i % 30);
+        s.freq_khz = 540 + 10 * (i % channels);
         s.site = {26.0 + std::fmod(i * 7.31, 22.0), -122.0 + std::fmod(i * 13.97, 52.0)};
         s.station_class = i % 33 == 0 ? skywave::night_class::a : skywave::night_class::b;
         if (i % 3 == 0) {
@@ -97,10 +98,10 @@ std::vector<skywave::night_station> country()
 
 void night_study_1000_stations_30_channels(benchmark::State& state)
 {
-    static const std::vector<skywave::night_station> stations = country();
+    static const std::vector<skywave::night_station> stations = country(1000, 30);
     skywave::night_station proposed;
     proposed.label = "NEW";
-    proposed.freq_khz = 1000; // the channel of S0, S33, S66 ..., two of them class A
+    proposed.freq_khz = 540; // the channel of S0, S30, S60 ..., four of them class A
     proposed.site = {37.0, -95.0};
     proposed.night = skywave::tower_radiation(300.0, array::typical(90.0));
     std::size_t judged = 0;
@@ -114,6 +115,16 @@ void night_study_1000_stations_30_channels(benchmark::State& state)
     state.counters["judged"] = double(judged);
 }
 
+// Every US station's limit: about 4,500 stations on the band's 117 channels.
+void night_limits_4500_stations_117_channels(benchmark::State& state)
+{
+    static const std::vector<skywave::night_station> stations = country(4500, 117);
+    for (auto _ : state) {
+        std::vector<skywave::night_limit> limits = skywave::night_limits(stations, skywave::interference_exclusion);
+        benchmark::DoNotOptimize(limits);
+    }
+}
+
 BENCHMARK(skywave_point_tower)->Repetitions(5)->DisplayAggregatesOnly(true);
 BENCHMARK(skywave_point_six_towers)->Repetitions(5)->DisplayAggregatesOnly(true);
 BENCHMARK(night_study_1000_stations_30_channels)
@@ -121,5 +132,9 @@ BENCHMARK(night_study_1000_stations_30_channels)
     ->Iterations(1)
     ->Repetitions(3)
     ->DisplayAggregatesOnly(true);
+BENCHMARK(night_limits_4500_stations_117_channels)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(1);
 
 } // namespace
