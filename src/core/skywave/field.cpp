@@ -9,8 +9,9 @@ namespace {
 
 constexpr double pi = 3.14159265358979323846;
 
-// Rounds to a multiple of step, halves away from zero.
-double to_step(double value, double step) { return std::round(value / step) * step; }
+// Rounds to a whole number of 1/per_unit, halves away from zero: divided last, so that 52.1 is
+// the double nearest 52.1, as a decimal reads.
+double to_step(double value, double per_unit) { return std::round(value * per_unit) / per_unit; }
 
 } // namespace
 
@@ -37,9 +38,9 @@ double fc10_dbu(double slant_km, double phi_deg)
     return fc50_dbu(slant_km, phi_deg) + delta_db(phi_deg);
 }
 
-double carried_latitude_deg(double phi_deg) { return to_step(phi_deg, 0.1); }
+double carried_latitude_deg(double phi_deg) { return to_step(phi_deg, 10.0); }
 
-double carried_dbu(double dbu) { return to_step(dbu, 0.01); }
+double carried_dbu(double dbu) { return to_step(dbu, 100.0); }
 
 double skywave_mv_m(double fc_dbu, double radiation_mv_m)
 {
