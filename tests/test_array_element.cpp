@@ -219,7 +219,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 "top loading D"},
                       FaultCase{"full_wave_radiates_nothing_horizontally", array::typical(360),
                                 "radiates no field in the horizontal plane"},
-                      FaultCase{"not_a_number", array::typical(std::nan("")), "not a number"}),
+                      FaultCase{"not_a_number", array::typical(std::nan("")), "not a number"},
+                      // Beyond a wavelength, where the rule's arrays end: 1e308 degrees asked
+                      // for nodes past the memory and aborted.
+                      FaultCase{"taller_than_a_wavelength", array::typical(360.5), "beyond 360 degrees"},
+                      FaultCase{"huge_height", array::typical(1e308), "beyond 360 degrees"},
+                      FaultCase{"huge_top_loading", array::top_loaded(100, 1e308), "beyond 360 degrees"},
+                      FaultCase{"huge_upper_section", array::sectionalized(120, 20, 1e20, 15),
+                                "beyond 360 degrees"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(ElementFault, SoundElementsHaveNone)

@@ -242,6 +242,16 @@ INSTANTIATE_TEST_SUITE_P(
         ArrayFaultCase{"negative_spacing",
                        {{"", 1, 0, -90, 0, array::typical(90)}},
                        "tower 1: the spacing"},
+        // Where the rule's arrays end: ten wavelengths from the reference point, a turn of phase.
+        ArrayFaultCase{"spacing_beyond_ten_wavelengths",
+                       {{"", 1, 0, 0, 0, array::typical(90)}, {"", 1, 0, 3600.5, 0, array::typical(90)}},
+                       "tower 2: the spacing is beyond 3600 degrees"},
+        ArrayFaultCase{"huge_spacing",
+                       {{"", 1, 0, 0, 0, array::typical(90)}, {"", 1, 0, 1e20, 0, array::typical(90)}},
+                       "tower 2: the spacing is beyond"},
+        ArrayFaultCase{"phase_beyond_a_turn",
+                       {{"", 1, 0, 0, 0, array::typical(90)}, {"", 1, -360.5, 90, 0, array::typical(90)}},
+                       "tower 2: the phase is beyond 360 degrees"},
         ArrayFaultCase{"nothing_radiates",
                        {{"", 0, 0, 0, 0, array::typical(90)}, {"", 0, 0, 90, 0, array::typical(90)}},
                        "every tower's field ratio is 0"},
@@ -249,5 +259,24 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"", 1, 0, 0, 0, array::typical(90)}, {"", 1, 180, 0, 0, array::typical(120)}},
                        "the towers' fields cancel in the horizontal plane"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(ArrayFault, TheBoundsThemselvesAreSound)
+{
+    EXPECT_FALSE(array::fault({{"", 1, -360, 0, 0, array::typical(90)},
+                               {"", 1, 360, array::max_spacing_deg, 360, array::typical(90)}}));
+}
+
+// An array past the bounds, made without asking for its fault, costs no more than the bounds'
+// counts: a spacing of 1e20 degrees asked for a table of azimuths and nodes past the memory
+// (std::length_error, the program aborted) and its count overflowed an int.
+TEST(ArrayFault, AnArrayPastTheBoundsStillAllocatesWithinThem)
+{
+    const std::vector<tower> towers = {{"", 1, 0, 0, 0, array::typical(90)},
+                                       {"", 1, 0, 1e20, 0, array::typical(1e5)}};
+    EXPECT_NO_THROW({
+        const array::power_sizing sized = array::size_from_power(towers, 5.0);
+        (void)sized;
+    });
+}
 
 } // namespace

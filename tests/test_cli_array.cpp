@@ -332,9 +332,58 @@ INSTANTIATE_TEST_SUITE_P(Bad, ArrayFileFaults, ::testing::Values(
              "2: the upper section's height C (110"},
     bad_file{"metres_without_a_frequency", header + "1,0,0,0,75m,,\n", "2: height '75m': in metres or feet it needs"},
     bad_file{"the_second_of_two_bad_lines_too", header + "x,0,0,0,90,,\n1,0,0,0,y,,\n", "3: height 'y'"},
-    bad_file{"fields_that_cancel", header + "1,0,0,0,90,,\n1,180,0,0,90,,\n", " the towers' fields cancel"}),
+    bad_file{"fields_that_cancel", header + "1,0,0,0,90,,\n1,180,0,0,90,,\n", " the towers' fields cancel"},
+    // Bearings within 0 to 360 and phases within a turn either way, as the Commission's records keep
+    // them; they were taken as written.
+    bad_file{"orientation_beyond_a_turn", header + "1,0,0,0,90,,\n1,0,90,400,90,,\n",
+             "3: orientation '400': outside 0 to 360 degrees"},
+    bad_file{"orientation_below_0", header + "1,0,0,0,90,,\n1,0,90,-30,90,,\n",
+             "3: orientation '-30': outside 0 to 360 degrees"},
+    bad_file{"phase_beyond_a_turn", header + "1,0,0,0,90,,\n1,9000,90,0,90,,\n",
+             "3: phase '9000': outside -360 to 360 degrees"},
+    bad_file{"phase_below_a_turn", header + "1,0,0,0,90,,\n1,-360.5deg,90,0,90,,\n",
+             "3: phase '-360.5deg': outside -360 to 360 degrees"},
+    bad_file{"orientation_a_range", header + "1,0,0,0:90:10,90,,\n", "2: orientation '0:90:10': one value"},
+    // Where the rule's arrays end: a huge spacing, height or phase aborted the program
+    // (std::length_error, exit 134) or took minutes.
+    bad_file{"huge_spacing", header + "1,0,0,0,90,,\n1,0,1e20,0,90,,\n",
+             "3: spacing '1e20': beyond 3600 degrees (ten wavelengths)"},
+    bad_file{"spacing_past_ten_wavelengths", header + "1,0,0,0,90,,\n1,0,10.01wl,0,90,,\n",
+             "3: spacing '10.01wl': beyond 3600 degrees"},
+    bad_file{"huge_height", header + "1,0,0,0,90,,\n1,0,90,0,1e308,,\n",
+             "3: height '1e308': beyond 360 degrees (a wavelength)"},
+    bad_file{"huge_top_loading", header + "1,0,0,0,90,1e308,\n", "2: top_loading '1e308': beyond 360 degrees"},
+    bad_file{"huge_upper_height", header + "1,0,0,0,90,10,1e20deg\n", "2: upper_height '1e20deg': beyond 360"},
+    bad_file{"huge_phase", header + "1,0,0,0,90,,\n1,1e308,90,0,90,,\n", "3: phase '1e308': outside"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 // clang-format on
+
+// A spacing in metres is bounded as it comes to degrees at the frequency: 1e20 m aborted.
+TEST(ArrayCommandLine, AHugeSpacingInMetresIsRefusedWithItsLine)
+{
+    const temp_file file("field_ratio,phase,spacing,orientation,height\n1,0,0,0,90\n1,0,1e20m,0,90\n");
+    const CliRun r = run_cli({"--array", file.path(), "-f", "1", "-p", "5", "-F", "csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(file.path() + ":3: spacing '1e20m': beyond 3600 degrees"), std::string::npos)
+        << r.err;
+}
+
+// The phase and the orientation take deg as the spacing does, and give the rows of bare degrees.
+TEST(ArrayCommandLine, PhaseAndOrientationTakeDegrees)
+{
+    const CliRun bare = run_array(three_towers, {"-p", "5", "-F", "csv"});
+    const CliRun with_deg = run_array(
+        "tower,field_ratio,phase,spacing,orientation,height,top_loading,upper_height,"
+        "upper_top_loading\n"
+        "1,1.0,-128.5deg,0,0deg,120,,,\n"
+        "2,1.89,0 deg,110,285DEG,120,20,,\n"
+        "3,1.0,128.5 deg,220,285deg,120,20,220,15\n",
+        {"-p", "5", "-F", "csv"});
+    ASSERT_EQ(bare.status, 0) << bare.err;
+    ASSERT_EQ(with_deg.status, 0) << with_deg.err;
+    EXPECT_EQ(with_deg.out, bare.out);
+}
 
 TEST(ArrayCommandLine, AHeaderWithoutAColumnIsAUsageError)
 {

@@ -383,6 +383,36 @@ TEST(CliStudy, AStationsArrayFileBesideTheStudyGivesItsPattern)
     EXPECT_NE(r.err.find(":4: array 'no-such-array.csv'"), std::string::npos) << r.err;
 }
 
+// An array cell of '-' is refused on its line, where it read the array from standard input (and
+// with --study - took the study's next record for it, that station lost without a word); an array
+// past the bounds of the rule's arrays, which aborted the run and lost every row, is its line's
+// fault alone.
+TEST(CliStudy, AStationsArrayIsNeverStandardInputAndItsFaultIsItsLinesAlone)
+{
+    const temp_file huge("field_ratio,phase,spacing,orientation,height\n1,0,0,0,90\n1,0,1e20,0,90\n");
+    const std::string huge_name = huge.path().substr(huge.path().rfind('/') + 1);
+    const temp_file study("station,site,freq,class,power,field_1km,conductivity,array\n"
+                          "WDASH,\"0,-2.5\",1000kHz,B,5,,6,-\n"
+                          "WHUGE,\"0,2.5\",1000kHz,B,5,,6," +
+                          huge_name +
+                          "\n"
+                          "WGOOD,\"0,2.5\",1000kHz,B,1,282,6,\n");
+    const CliRun r = run_cli({"--study", study.path(), "-f", "1.0", "--field-1km", "282",
+                              "--conductivity", "6", "--site", "0,0", "-F", "csv"});
+    EXPECT_EQ(r.status, 1);
+    const std::vector<StudyRow> rows = study_rows(r.out);
+    ASSERT_EQ(rows.size(), 2u) << r.out;
+    EXPECT_EQ(rows[0].other, "WGOOD");
+    EXPECT_NE(r.err.find(study.path() +
+                         ":2: array '-': a file named in a file is read by its name, never from "
+                         "standard input\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find(huge.path() + ":3: spacing '1e20': beyond 3600 degrees"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find(study.path() + ":3: array '" + huge_name + "'"), std::string::npos) << r.err;
+}
+
 // A path of one ground is that ground, in a map and in a study, for the proposed station and the
 // stations of the file; a mixed path carries the contours farther over the better ground beyond.
 TEST(CliStudy, APathOfOneGroundIsThatGroundAndAMixedPathIsItsOwn)

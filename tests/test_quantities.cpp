@@ -1,7 +1,7 @@
 // The table of quantities, and the texts held to it: each range's text against its range, the
 // units the reader takes against the table's, and the completion script's and the manual page's
 // words for each option against its quantity's units and range.
-#include "cli/options.h"
+#include "cli/option_table.h"
 #include "cli/quantity.h"
 #include "support/cli_run.h"
 #include "support/text_pattern.h"
@@ -22,6 +22,20 @@ namespace {
 
 using units::quantity;
 
+// The options whose values are quantities of the table, each with its quantity.
+struct quantity_option {
+    const char* name;
+    quantity q;
+};
+std::vector<quantity_option> quantity_options()
+{
+    std::vector<quantity_option> options;
+    for (const cli::option_row& row : cli::option_rows)
+        if (row.reads)
+            options.push_back({row.name, *row.reads});
+    return options;
+}
+
 std::string source_file(const char* path)
 {
     std::ifstream in(std::string(VARNOK_SOURCE_DIR) + "/" + path);
@@ -34,7 +48,7 @@ std::string source_file(const char* path)
 std::vector<double> numbers_in(const std::string& text)
 {
     std::vector<double> numbers;
-    static const text_pattern number(R"((^|[^0-9.])([0-9]+(\.[0-9]+)?))");
+    static const text_pattern number(R"((^|[^0-9.-])(-?[0-9]+(\.[0-9]+)?))");
     for (const text_match& m : number.matches_in(text))
         numbers.push_back(std::strtod(m[2].c_str(), nullptr));
     return numbers;
@@ -84,7 +98,7 @@ TEST(Quantities, EachHasItsRowAndItsRangeAsItsTextWritesIt)
 // Each unit of the table reads as its factor says, in any case; a unit of another quantity does not.
 TEST(Quantities, TheReaderTakesEachUnitOfTheTableAtItsFactor)
 {
-    for (const cli::quantity_option& o : cli::quantity_options) {
+    for (const quantity_option& o : quantity_options()) {
         if (o.q == quantity::contour)
             continue; // a list of plain fields, read by --contour's own reader
         const units::quantity_facts& f = units::facts_of(o.q);
@@ -133,7 +147,7 @@ TEST(Quantities, TheCompletionOffersEachOptionsUnits)
             if (word != "|")
                 offered[word] = units_offered;
     }
-    for (const cli::quantity_option& o : cli::quantity_options) {
+    for (const quantity_option& o : quantity_options()) {
         const std::string option = std::string("--") + o.name;
         const std::set<std::string> expected = unit_names(o.q);
         if (expected.empty() || o.q == quantity::contour) {
@@ -174,7 +188,7 @@ TEST(Quantities, TheManualPageGivesEachOptionsUnitsAndRange)
 {
     const std::string page = source_file("man/varnok.1.in");
     ASSERT_FALSE(page.empty());
-    for (const cli::quantity_option& o : cli::quantity_options) {
+    for (const quantity_option& o : quantity_options()) {
         const std::string entry = manual_entry(page, o.name);
         ASSERT_FALSE(entry.empty()) << "no entry for --" << o.name;
         std::set<std::string> words;

@@ -297,6 +297,29 @@ INSTANTIATE_TEST_SUITE_P(
                   one_radial,
                   "--plot survey is for a field survey: it needs --survey FILE"}));
 
+// A radial whose bearing stood only on a bad line: the run's error names that line and its bad
+// cell, where it said only that the radial had no bearing (a proof's monitoring_point 'maybe' on
+// a radial's first line, or any other bad cell there).
+TEST_F(SurveyFile, ARadialsBearingOnABadLineNamesTheBadCell)
+{
+    const temp_file towers("field_ratio,phase,spacing,orientation,height\n1,0,0,0,90\n1,90,90,90,90\n");
+    const char no_bearing[] =
+        ": radial SW has no bearing (a survey of several radials needs a bearing for each): its "
+        "bearing is on line 4, not read (";
+    write("radial,bearing,distance,field,monitoring_point\nNE,45,1,300,yes\nNE,,2,150,\n"
+          "SW,225,1,200,maybe\nSW,,2,100,\n");
+    const CliRun proof = run_cli({"--survey", path, "--array", towers.path(), "-f", "1.0", "-p", "5"});
+    EXPECT_EQ(proof.status, 2);
+    EXPECT_EQ(proof.err, "varnok: " + path + ":4: monitoring_point 'maybe': not yes or no\nvarnok: " +
+                             path + no_bearing + "monitoring_point 'maybe': not yes or no)\n" +
+                             "Try 'varnok --help'.\n");
+    write("radial,bearing,distance,field\nNE,45,1,300\nNE,,2,150\nSW,225,1,-200\nSW,,2,100\n");
+    const CliRun fit = run_cli({"--survey", path, "-f", "1.0"});
+    EXPECT_EQ(fit.status, 2);
+    EXPECT_NE(fit.err.find(path + no_bearing + "field '-200': not more than 0)\n"), std::string::npos)
+        << fit.err;
+}
+
 // North is bearing 0 however it is written: 360 or -0.
 TEST_F(SurveyFile, NorthIsBearingZero)
 {

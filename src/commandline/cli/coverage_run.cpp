@@ -3,7 +3,7 @@
 #include "cli/coverage_run.h"
 
 #include "cli/columns.h"
-#include "cli/csv_cells.h"
+#include "cli/file_schemas.h"
 #include "cli/directional.h"
 #include "cli/exhibit_file.h"
 #include "cli/judging.h"
@@ -50,22 +50,6 @@ value_list read_azimuth(const std::string& text)
     } catch (const value_error& e) {
         throw value_error{"azimuth " + printable_cut(text) + ": " + e.message};
     }
-}
-
-// Whether a record is the optional header line: its first cell names the azimuth.
-bool is_header(const std::vector<std::string>& record)
-{
-    return !record.empty() && names_column(record[0], "azimuth");
-}
-
-// The path's text of a record: every field after the azimuth, so that a path's commas need no
-// quotes.
-std::string path_cells(const std::vector<std::string>& record)
-{
-    std::string text;
-    for (std::size_t i = 1; i < record.size(); ++i)
-        text += (i > 1 ? "," : "") + trimmed(record[i]);
-    return text;
 }
 
 // The one value of a station option, not a range.
@@ -177,37 +161,29 @@ std::vector<std::optional<double>> nearer_than_the_model(const coverage::azimuth
 
 paths_file read_paths_file(const char* path, sink& err)
 {
-    const input_file in(path);
-    if (!in.file)
-        throw usage_error("--paths " + printable_cut(path) + ": " + std::strerror(errno));
+    schema_reader file(paths_schema(), path);
     paths_file out;
-    out.name = in.is_standard_input() ? "standard input" : printable_cut(path);
-    csv_reader reader(in.file);
+    out.name = file.name();
     std::map<double, long> line_of_azimuth;
-    std::vector<std::string> record;
-    for (bool first = true; reader.next(record); first = false) {
-        if (first && is_header(record))
-            continue;
+    while (file.next()) {
         try {
-            if (reader.malformed())
-                throw value_error{reader.malformed()};
-            if (record.size() < 2 || path_cells(record).empty())
+            file.check_record();
+            if (file.text("path").empty())
                 throw value_error{"an azimuth and its path: AZIMUTH,PATH"};
-            const value_list azimuth = read_azimuth(trimmed(record[0]));
+            const value_list azimuth = read_azimuth(file.text("azimuth"));
             // North is one azimuth, written 0 or 360.
             const double deg = coverage::normal_azimuth(azimuth.first());
-            const auto [at, added] = line_of_azimuth.emplace(deg, reader.line());
+            const auto [at, added] = line_of_azimuth.emplace(deg, file.line());
             if (!added)
                 throw value_error{"azimuth " + printable_cut(azimuth.text()) + " is on line " +
                                   std::to_string(at->second) + " too: one path an azimuth"};
-            out.paths.push_back({deg, read_line_path(path_cells(record))});
+            out.paths.push_back({deg, read_line_path(file.text("path"))});
         } catch (const value_error& e) {
-            err.write("varnok: " + out.name + ":" + std::to_string(reader.line()) + ": " +
-                      printable(e.message) + "\n");
+            err.write("varnok: " + file.at_line(printable(e.message)) + "\n");
             out.bad_lines = true;
         }
     }
-    if (const std::string why = reader.stop_message(out.name); !why.empty())
+    if (const std::string why = file.stop_message(); !why.empty())
         throw usage_error(why);
     if (out.paths.empty() && !out.bad_lines)
         throw usage_error(out.name + ": no azimuth (lines AZIMUTH,PATH)");

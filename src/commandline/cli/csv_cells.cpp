@@ -2,24 +2,37 @@
 #include "cli/csv_cells.h"
 
 #include "cli/quantity.h"
+#include "cli/usage_error.h"
 
+#include <cerrno>
 #include <cstring>
 #include <strings.h>
 
 namespace cli {
 
-std::string trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 bool names_column(const std::string& cell, const char* name)
 {
     const std::string text = trimmed(cell);
     return text.size() == std::strlen(name) && strcasecmp(text.c_str(), name) == 0;
+}
+
+std::size_t column_index(const std::vector<std::string>& header, const std::string& where,
+                         const std::string& name)
+{
+    std::size_t at = header.size();
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (!names_column(header[i], name.c_str()))
+            continue;
+        if (at != header.size())
+            throw usage_error(where + ": two '" + name + "' columns in the header");
+        at = i;
+    }
+    return at;
+}
+
+std::string cell_text(const std::vector<std::string>& record, std::size_t index)
+{
+    return index < record.size() ? trimmed(record[index]) : std::string();
 }
 
 void check_record(const csv_reader& reader, const std::vector<std::string>& record,
@@ -35,7 +48,7 @@ void check_record(const csv_reader& reader, const std::vector<std::string>& reco
 
 input_file::input_file(const char* path)
     : file(std::strcmp(path, "-") == 0 ? stdin : std::fopen(path, "rb")),
-      owned(std::strcmp(path, "-") != 0)
+      owned(std::strcmp(path, "-") != 0), open_error(file ? 0 : errno)
 {
 }
 

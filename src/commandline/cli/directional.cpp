@@ -3,8 +3,7 @@
 
 #include "antenna/antenna.h"
 #include "array/precision.h"
-#include "cli/csv_cells.h"
-#include "cli/csv_reader.h"
+#include "cli/file_schemas.h"
 #include "cli/output.h"
 #include "cli/quantity.h"
 #include "cli/shown_text.h"
@@ -17,85 +16,65 @@
 namespace cli {
 namespace {
 
-enum file_column {
-    tower_label,
-    field_ratio,
-    phase,
-    spacing,
-    orientation,
-    height,
-    top_loading,
-    upper_height,
-    upper_top_loading,
-    file_column_count
-};
-const char* const column_names[file_column_count] = {"tower",       "field_ratio",  "phase",
-                                                     "spacing",     "orientation",  "height",
-                                                     "top_loading", "upper_height", "upper_top_loading"};
-constexpr file_column required[] = {field_ratio, phase, spacing, orientation, height};
-
-struct header_columns {
-    std::size_t index[file_column_count];
-    std::size_t cells;
-    bool has(file_column c) const { return index[c] < cells; }
-};
-
-header_columns find_columns(const std::vector<std::string>& header, const std::string& where)
-{
-    header_columns found;
-    found.cells = header.size();
-    for (int c = 0; c < file_column_count; ++c) {
-        found.index[c] = header.size();
-        for (std::size_t i = 0; i < header.size(); ++i) {
-            if (!names_column(header[i], column_names[c]))
-                continue;
-            if (found.index[c] != header.size())
-                throw usage_error(where + ": two '" + column_names[c] + "' columns in the header");
-            found.index[c] = i;
-        }
-    }
-    for (file_column c : required)
-        if (!found.has(c))
-            throw usage_error(where + ": no '" + column_names[c] +
-                              "' column in the header (it needs field_ratio, phase, spacing, "
-                              "orientation and height)");
-    return found;
-}
-
 // A value as read, and whether it was written in degrees (as the precision rule counts them).
 struct angle {
     double deg;
     bool in_degrees;
 };
 
+// A record's cells as the array's towers read them.
 class record_cells {
 public:
-    record_cells(const std::vector<std::string>& record, const header_columns& at,
-                 std::optional<double> freq_mhz)
-        : record_(record), at_(at), freq_(freq_mhz)
+    record_cells(const schema_reader& file, std::optional<double> freq_mhz)
+        : file_(file), freq_(freq_mhz)
     {
     }
 
-    std::string text(file_column c) const
-    {
-        return at_.has(c) && at_.index[c] < record_.size() ? trimmed(record_[at_.index[c]]) : "";
-    }
-    bool filled(file_column c) const { return !text(c).empty(); }
+    std::string text(const char* c) const { return file_.text(c); }
+    bool filled(const char* c) const { return !text(c).empty(); }
 
-    // A plain number: a ratio, or an angle in degrees.
-    double number(file_column c) const
+    // A plain number: a ratio.
+    double number(const char* c) const
     {
         const std::string t = needed(c);
         const char* end = nullptr;
         const double v = text::decimal_value(t.c_str(), &end);
         if (*end != '\0' || !std::isfinite(v))
-            throw value_error{std::string(column_names[c]) + " '" + printable_cut(t) +
-                              "' is not a number"};
+            throw value_error{std::string(c) + " '" + printable_cut(t) + "' is not a number"};
         return v;
     }
 
-    // A spacing or a height: degrees when bare, or with a height's unit.
-    angle electrical(file_column c) const
+    // An angle in degrees, bare or with deg, within its quantity's range.
+    double degrees(const char* c) const
+    {
+        const std::string t = needed(c);
+        const units::quantity_facts& facts = units::facts_of(*array_schema().column(c).q);
+        value_list v;
+        try {
+            v = read_unranged_values(facts.id, t.c_str());
+        } catch (const value_error&) {
+            throw value_error{std::string(c) + " '" + printable_cut(t) + "' is not a number"};
+        }
+        if (v.is_range())
+            throw value_error{std::string(c) + " '" + printable_cut(t) + "': one value, not a range"};
+        if (!facts.range.holds(v.first()))
+            throw value_error{std::string(c) + " '" + printable_cut(t) + "': outside " +
+                              facts.range_text};
+        return v.first();
+    }
+
+    // A spacing or a height: degrees when bare, or with a height's unit; at most bound degrees.
+    angle electrical(const char* c, double bound, const char* bound_text) const
+    {
+        const angle a = electrical_unbounded(c);
+        if (!(a.deg <= bound))
+            throw value_error{std::string(c) + " '" + printable_cut(needed(c)) + "': beyond " +
+                              bound_text};
+        return a;
+    }
+
+private:
+    angle electrical_unbounded(const char* c) const
     {
         const std::string t = needed(c);
         const char* end = nullptr;
@@ -113,26 +92,25 @@ public:
                         antenna::degrees_per_wavelength,
                     unit == height_unit::deg};
         } catch (const value_error& e) {
-            throw value_error{std::string(column_names[c]) + " '" + printable_cut(t) +
-                              "': " + e.message};
+            throw value_error{std::string(c) + " '" + printable_cut(t) + "': " + e.message};
         }
     }
 
-private:
-    std::string needed(file_column c) const
+    std::string needed(const char* c) const
     {
-        std::string t = text(c);
+        std::string t = file_.value_text(c);
         if (t.empty())
-            throw value_error{std::string("no ") + column_names[c] + " value"};
-        if (t.find('\0') != std::string::npos)
-            throw value_error{std::string(column_names[c]) + ": a NUL byte in the cell"};
+            throw value_error{std::string("no ") + c + " value"};
         return t;
     }
 
-    const std::vector<std::string>& record_;
-    const header_columns& at_;
+    const schema_reader& file_;
     std::optional<double> freq_;
 };
+
+// The bounds of the rule's arrays as the messages write them.
+const std::string spacing_bound = shortest(array::max_spacing_deg) + " degrees (ten wavelengths)";
+const std::string height_bound = shortest(array::max_height_deg) + " degrees (a wavelength)";
 
 // The value the precision rule reads: as written in degrees, or rounded where converted.
 double as_written(const angle& a) { return a.in_degrees ? a.deg : std::round(a.deg * 10.0) / 10.0; }
@@ -141,25 +119,28 @@ double as_written(const angle& a) { return a.in_degrees ? a.deg : std::round(a.d
 std::pair<array::tower, array::tower> read_tower(const record_cells& cells)
 {
     array::tower t, written;
-    t.label = cells.text(tower_label);
-    t.field_ratio = cells.number(field_ratio);
-    t.phase_deg = cells.number(phase);
-    t.orientation_deg = cells.number(orientation);
-    const angle s = cells.electrical(spacing);
+    t.label = cells.text("tower");
+    t.field_ratio = cells.number("field_ratio");
+    t.phase_deg = cells.degrees("phase");
+    t.orientation_deg = cells.degrees("orientation");
+    const angle s = cells.electrical("spacing", array::max_spacing_deg, spacing_bound.c_str());
     t.spacing_deg = s.deg;
     if (t.field_ratio < 0.0)
         throw value_error{"field_ratio " + shortest(t.field_ratio) +
                           " is below 0 (a tower in opposite phase is 180 degrees of phase)"};
     if (t.spacing_deg < 0.0)
         throw value_error{"spacing " + shortest(t.spacing_deg) + " degrees is below 0"};
-    const angle a = cells.electrical(height);
-    const bool loaded = cells.filled(top_loading), sectioned = cells.filled(upper_height);
-    if (cells.filled(upper_top_loading) && !sectioned)
+    auto height_of = [&](const char* c) {
+        return cells.electrical(c, array::max_height_deg, height_bound.c_str());
+    };
+    const angle a = height_of("height");
+    const bool loaded = cells.filled("top_loading"), sectioned = cells.filled("upper_height");
+    if (cells.filled("upper_top_loading") && !sectioned)
         throw value_error{"upper_top_loading without upper_height: a sectionalized tower needs both"};
-    const angle b = loaded ? cells.electrical(top_loading) : angle{0.0, true};
-    const angle c = sectioned ? cells.electrical(upper_height) : angle{0.0, true};
+    const angle b = loaded ? height_of("top_loading") : angle{0.0, true};
+    const angle c = sectioned ? height_of("upper_height") : angle{0.0, true};
     const angle d =
-        cells.filled(upper_top_loading) ? cells.electrical(upper_top_loading) : angle{0.0, true};
+        cells.filled("upper_top_loading") ? height_of("upper_top_loading") : angle{0.0, true};
     auto element_of = [&](auto value) {
         return sectioned ? array::sectionalized(value(a), value(b), value(c), value(d))
                : loaded  ? array::top_loaded(value(a), value(b))
@@ -180,33 +161,24 @@ std::string line_of(const std::string& name, long line) { return name + ":" + st
 
 array_file read_array_file(const char* path, std::optional<double> freq_mhz, sink& err)
 {
-    const input_file in(path);
-    if (!in.file)
-        throw usage_error("--array " + printable_cut(path) + ": " + std::strerror(errno));
+    schema_reader file(array_schema(), path);
     array_file out;
-    out.name = in.is_standard_input() ? "standard input" : printable_cut(path);
-
-    csv_reader reader(in.file);
-    std::vector<std::string> record;
-    const std::string where = reader.header(record, "--array " + printable_cut(path), out.name,
-                                            "field_ratio, phase, spacing, orientation and height");
-    const header_columns columns = find_columns(record, where);
+    out.name = file.name();
 
     bool bad = false;
-    while (reader.next(record)) {
+    while (file.next()) {
         try {
-            check_record(reader, record, columns.cells);
-            auto [tower, written] = read_tower(record_cells(record, columns, freq_mhz));
+            file.check_record();
+            auto [tower, written] = read_tower(record_cells(file, freq_mhz));
             out.towers.push_back(std::move(tower));
             out.as_written.push_back(std::move(written));
-            out.lines.push_back(reader.line());
+            out.lines.push_back(file.line());
         } catch (const value_error& e) {
-            err.write("varnok: " + line_of(out.name, reader.line()) + ": " + printable(e.message) +
-                      "\n");
+            err.write("varnok: " + file.at_line(printable(e.message)) + "\n");
             bad = true;
         }
     }
-    if (const std::string why = reader.stop_message(out.name); !why.empty())
+    if (const std::string why = file.stop_message(); !why.empty())
         throw usage_error(why);
     if (bad)
         throw bad_input(out.name +

@@ -7,8 +7,10 @@
 // phase, spacing, orientation, height, and optionally top_loading, upper_height and
 // upper_top_loading. A tower with top_loading is top-loaded; one with upper_height sectionalized.
 // Spacings and heights are electrical degrees when bare, or written with a height's unit (wl,
-// deg, and m or ft when -f gives the frequency); the other angles are degrees. Every bad line is
-// reported with its number; an array with one is not computed.
+// deg, and m or ft when -f gives the frequency); the phase (-360 to 360) and the orientation (0
+// to 360) are degrees, bare or with deg. A spacing beyond array::max_spacing_deg or a height
+// beyond array::max_height_deg is a bad line. Every bad line is reported with its number; an
+// array with one is not computed. Its columns are its schema's (cli/file_schemas.h).
 #pragma once
 
 #include "array/augmentation.h"

@@ -33,6 +33,11 @@ groundwave_rows::groundwave_rows(const ground_options& g, bool for_stations_file
                       "--contour: give a distance column, --distance or --contour"
                     : "--conductivity, --permittivity and --sea are the ground of --distance or "
                       "--contour: give one of those");
+        if (g.path)
+            throw usage_error(for_stations_file
+                                  ? "--path is the ground of a distance or --contour: give a "
+                                    "distance column, --distance or --contour"
+                                  : "--path is the ground of --distance or --contour: give one of those");
         return;
     }
     sea_ = g.sea;

@@ -7,8 +7,8 @@
 // field_1km (at its power) scaled to the night power, times the f(theta) of its height (a
 // quarter-wave tower's where it has none). class is A, B, C or D: the night tells B from D.
 //
-// This reader will give way to the one reader of CSV files by schema; its columns are those
-// the day's study file gains.
+// The file is read by the study's schema (cli/file_schemas.h), whose night_power and
+// night_array rows are the night's; the night checks its own required columns.
 #pragma once
 
 #include "antenna/station_classes.h"

@@ -1,8 +1,8 @@
 // The command line's options, read once by parse_options into typed values: each value is read
 // and checked where it is parsed, with its error naming the option, so that the runs take
-// numbers, lists and choices, never text. To add an option: a line in the option table of
-// options.cpp, a field here, the case that reads it in parse_options, and, if it starts a new
-// kind of run, a mode and its case in cli.cpp.
+// numbers, lists and choices, never text. To add an option: its row in the option table
+// (cli/option_table.cpp) and its field here; the runs that take it or refuse it are rows of the
+// mode table (cli/mode_table.cpp); a new kind of run is also a mode here and its case in cli.cpp.
 #pragma once
 
 #include "antenna/station_classes.h"
@@ -106,28 +106,6 @@ struct options {
     std::optional<antenna::station_class> station_class;
     std::optional<std::string> paths_file; // --paths: each azimuth's path (cli/coverage_run.h)
     night_request night;                   // --to, --departure-angles, --class and --comparative at night
-};
-
-// The options whose values are quantities of the table (units/quantities.h), each with its
-// quantity: the units they take, their ranges and their messages are the table's.
-struct quantity_option {
-    const char* name;
-    quantity q;
-};
-constexpr quantity_option quantity_options[] = {
-    {"freq", quantity::freq},
-    {"height", quantity::height},
-    {"power", quantity::power},
-    {"radial-length", quantity::radial_length},
-    {"distance", quantity::distance},
-    {"conductivity", quantity::conductivity},
-    {"permittivity", quantity::permittivity},
-    {"contour", quantity::contour},
-    {"field-1km", quantity::field},
-    {"azimuth", quantity::bearing},
-    {"elevation", quantity::elevation},
-    {"rms", quantity::field},
-    {"q", quantity::field},
 };
 
 // Reads argv; throws usage_error naming the first option or value at fault.

@@ -205,10 +205,6 @@ int run_night(const options& opts, sink& out, sink& err)
 
 int run_nif(const options& opts, sink& out, sink& err)
 {
-    const ground_options& g = opts.ground;
-    if (!opts.paths_file && !g.sea && !g.conductivity && !g.path)
-        throw usage_error("--nif carries the contour over a ground: it needs --conductivity, --sea, "
-                          "--path or --paths FILE");
     const sweep s = make_sweep(opts);
     skywave::night_station proposed;
     proposed.label = opts.label.value_or("proposed");

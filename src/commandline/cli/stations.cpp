@@ -2,8 +2,7 @@
 #include "cli/stations.h"
 
 #include "cli/columns.h"
-#include "cli/csv_cells.h"
-#include "cli/csv_reader.h"
+#include "cli/file_schemas.h"
 #include "cli/groundwave_rows.h"
 #include "cli/judging.h"
 #include "cli/known_field.h"
@@ -92,30 +91,15 @@ const station_input& power_input()
     return input;
 }
 
-// Where a column named name stands in the header (header.size() where absent); throws
-// usage_error for a doubled one.
-std::size_t find_named_column(const std::vector<std::string>& header, const std::string& where,
-                              const std::string& name)
+// Where a station's required input stands in the file's header; throws usage_error for a missing
+// or doubled one.
+found_columns find_columns(const schema_reader& file, const station_input& input)
 {
-    std::size_t at = header.size();
-    for (std::size_t i = 0; i < header.size(); ++i) {
-        if (!names_column(header[i], name.c_str()))
-            continue;
-        if (at != header.size())
-            throw usage_error(where + ": two '" + name + "' columns in the header");
-        at = i;
-    }
-    return at;
-}
-
-// Where a station's required input stands in the header; throws usage_error for a missing or
-// doubled one.
-found_columns find_columns(const std::vector<std::string>& header, const std::string& where,
-                           const station_input& input)
-{
+    const std::vector<std::string>& header = file.header();
+    const std::string& where = file.where();
     found_columns found;
     for (std::size_t n = 0; n < input.names.size(); ++n) {
-        const std::size_t at = find_named_column(header, where, input.names[n]);
+        const std::size_t at = column_index(header, where, input.names[n]);
         if (at == header.size())
             continue;
         // Its own name beside one of varnok's: two values of one station, neither to be dropped
@@ -129,8 +113,7 @@ found_columns find_columns(const std::vector<std::string>& header, const std::st
         found.at.push_back(found_column{at, input.units[n]});
     }
     if (found.at.empty())
-        throw usage_error(where + ": no '" + input.name +
-                          "' column in the header (it needs freq, height and power)");
+        file.refuse_missing(input.name);
     return found;
 }
 
@@ -174,19 +157,12 @@ std::vector<column> columns_to_carry(const std::vector<std::string>& header, con
     return carried;
 }
 
-// A cell's text, trimmed; empty where the record stops short of it.
-std::string cell_text_at(const std::vector<std::string>& record, std::size_t index)
-{
-    return index < record.size() ? trimmed(record[index]) : std::string();
-}
-
 // A cell that holds text as a single value of quantity q (a plain number in at.unit where its
 // column's name gives one); throws value_error naming the column.
 value_list cell_value(const std::string& text, found_column at, const char* name, quantity q)
 {
+    refuse_nul(text, name, stations_schema().nul);
     try {
-        if (text.find('\0') != std::string::npos)
-            throw value_error{"a NUL byte in the cell"};
         // Under a name with its unit the cell is a plain number in that unit.
         const bool plain = !text.empty() &&
                            (std::isdigit(static_cast<unsigned char>(text.back())) || text.back() == '.');
@@ -204,7 +180,7 @@ value_list cell_value(const std::string& text, found_column at, const char* name
 // One cell of a station as a single value of its input's quantity.
 value_list read_cell(const std::vector<std::string>& record, found_column at, const station_input& input)
 {
-    const std::string text = cell_text_at(record, at.index);
+    const std::string text = cell_text(record, at.index);
     if (text.empty())
         throw value_error{std::string("no ") + input.name + " value"};
     return cell_value(text, at, input.name, input.q);
@@ -217,7 +193,7 @@ found_column find_optional_column(const std::vector<std::string>& header, const 
 {
     found_column found{header.size(), ""};
     for (std::size_t n = 0; n < input.names.size(); ++n) {
-        const std::size_t at = find_named_column(header, where, input.names[n]);
+        const std::size_t at = column_index(header, where, input.names[n]);
         if (at == header.size())
             continue;
         if (found.index != header.size())
@@ -233,7 +209,7 @@ found_column find_optional_column(const std::vector<std::string>& header, const 
 std::optional<double> read_optional_cell(const std::vector<std::string>& record, found_column at,
                                          const station_input& input)
 {
-    const std::string text = cell_text_at(record, at.index);
+    const std::string text = cell_text(record, at.index);
     if (text.empty())
         return std::nullopt;
     return cell_value(text, at, input.name, input.q).first();
@@ -268,10 +244,10 @@ struct judging_columns {
 
 judging_columns find_judging_columns(const std::vector<std::string>& header, const std::string& where)
 {
-    return judging_columns{find_named_column(header, where, "rule"),
-                           find_named_column(header, where, "radials"),
-                           find_named_column(header, where, "radial_length"),
-                           find_named_column(header, where, "over_sea")};
+    return judging_columns{column_index(header, where, "rule"),
+                           column_index(header, where, "radials"),
+                           column_index(header, where, "radial_length"),
+                           column_index(header, where, "over_sea")};
 }
 
 // A station's judging: the command line's, with each optional cell that holds a value in its
@@ -280,7 +256,7 @@ judging judging_of(const std::vector<std::string>& record, const judging_columns
                    const judging& defaults)
 {
     judging j = defaults;
-    auto cell = [&](std::size_t index) { return cell_text_at(record, index); };
+    auto cell = [&](std::size_t index) { return cell_text(record, index); };
     auto read = [&](std::size_t index, const char* name, auto reader, auto& field) {
         const std::string text = cell(index);
         if (text.empty())
@@ -306,34 +282,27 @@ judging judging_of(const std::vector<std::string>& record, const judging_columns
 
 int write_stations(const options& opts, sink& out, sink& err)
 {
-    const char* path = opts.stations->c_str();
     const judging& defaults = opts.judged;
     const format f = opts.output;
-    const input_file in(path);
-    const bool standard_input = in.is_standard_input();
-    if (!in.file)
-        throw usage_error("--stations " + printable_cut(path) + ": " + std::strerror(errno));
-    const std::string name = standard_input ? "standard input" : printable_cut(path);
-
-    csv_reader reader(in.file);
-    std::vector<std::string> record;
-    const std::string where =
-        reader.header(record, "--stations " + printable_cut(path), name, "freq, height and power");
-    const found_columns freq_at = find_columns(record, where, freq_input());
-    const found_columns height_at = find_columns(record, where, height_input());
-    const found_columns power_at = find_columns(record, where, power_input());
-    const judging_columns optional = find_judging_columns(record, where);
-    const std::size_t header_cells = record.size();
+    // Its inputs stand under varnok's output names too: the reader finds them below.
+    schema_reader file(stations_schema(), *opts.stations, false);
+    const std::string& where = file.where();
+    const std::vector<std::string>& header = file.header();
+    const found_columns freq_at = find_columns(file, freq_input());
+    const found_columns height_at = find_columns(file, height_input());
+    const found_columns power_at = find_columns(file, power_input());
+    const judging_columns optional = find_judging_columns(header, where);
+    const std::size_t header_cells = header.size();
     found_column ground_at[3];
     for (int c = 0; c < 3; ++c)
-        ground_at[c] = find_optional_column(record, where, ground_inputs()[c]);
-    const found_column field_at = find_optional_column(record, where, known_field_input());
+        ground_at[c] = find_optional_column(header, where, ground_inputs()[c]);
+    const found_column field_at = find_optional_column(header, where, known_field_input());
     groundwave_rows ground(opts.ground, true,
                            file_ground_columns{ground_at[0].index < header_cells,
                                                ground_at[1].index < header_cells,
                                                ground_at[2].index < header_cells});
     std::vector<column> columns =
-        columns_to_carry(record, where,
+        columns_to_carry(header, where,
                          {optional.rule, optional.radials, optional.radial_length, optional.over_sea,
                           ground_at[0].index, ground_at[1].index, ground_at[2].index, field_at.index});
     if (opts.ground.path)
@@ -355,9 +324,10 @@ int write_stations(const options& opts, sink& out, sink& err)
     writer.widen("path", ground.path_width());
     writer.header();
     int status = 0;
-    while (!out.failed() && reader.next(record)) {
+    while (!out.failed() && file.next()) {
+        const std::vector<std::string>& record = file.record();
         try {
-            check_record(reader, record, header_cells);
+            file.check_record();
             const value_list freq = read_cell(record, cell_to_read(record, freq_at), freq_input());
             const std::optional<double> known =
                 read_optional_cell(record, field_at, known_field_input());
@@ -396,12 +366,11 @@ int write_stations(const options& opts, sink& out, sink& err)
                 return !out.failed();
             });
         } catch (const value_error& e) {
-            err.write("varnok: " + name + ":" + std::to_string(reader.line()) + ": " +
-                      printable(e.message) + "\n");
+            err.write("varnok: " + file.at_line(printable(e.message)) + "\n");
             status = 1;
         }
     }
-    if (const std::string why = reader.stop_message(name); !why.empty()) {
+    if (const std::string why = file.stop_message(); !why.empty()) {
         err.write("varnok: " + why + "\n");
         status = 1;
     }

@@ -5,8 +5,7 @@
 #include "allocation/daytime.h"
 #include "antenna/station_classes.h"
 #include "cli/array_options.h"
-#include "cli/csv_cells.h"
-#include "cli/csv_reader.h"
+#include "cli/file_schemas.h"
 #include "cli/known_field.h"
 #include "cli/placed_station.h"
 #include "cli/quantity.h"
@@ -69,79 +68,31 @@ const column_spec study_table[] = {
 };
 // clang-format on
 
-// The columns of the study's file, where they stand in its header (header.size() where absent).
-struct study_header {
-    std::size_t station, site, freq, station_class, power, height, field_1km, conductivity, permittivity,
-        array, path;
-    std::size_t cells;
-};
-
-std::size_t column_at(const std::vector<std::string>& header, const std::string& where, const char* name)
+// The study's own checks of its header, beyond its required columns: a station's field and its
+// ground each come from one of several columns.
+void check_header(const schema_reader& file)
 {
-    std::size_t at = header.size();
-    for (std::size_t i = 0; i < header.size(); ++i)
-        if (names_column(header[i], name)) {
-            if (at != header.size())
-                throw usage_error(where + ": two '" + name + "' columns in the header");
-            at = i;
-        }
-    return at;
+    if (!file.has("height") && !file.has("field_1km") && !file.has("array"))
+        throw usage_error(file.where() + ": no 'height', 'field_1km' or 'array' column: a station's field "
+                                         "comes from one");
+    if (!file.has("conductivity") && !file.has("path"))
+        throw usage_error(file.where() + ": no 'conductivity' or 'path' column: a station's contours are "
+                                         "carried over its ground");
 }
 
-study_header read_header(const std::vector<std::string>& header, const std::string& where)
+constexpr const char* one_station = "one station per line, not a range";
+
+// One value of a quantity from a cell, or none from an empty one; throws value_error naming the
+// column.
+std::optional<double> single_value(const schema_reader& file, const char* name)
 {
-    auto at = [&](const char* name) { return column_at(header, where, name); };
-    const study_header h{at("station"),      at("site"),   at("freq"),      at("class"),
-                         at("power"),        at("height"), at("field_1km"), at("conductivity"),
-                         at("permittivity"), at("array"),  at("path"),      header.size()};
-    for (auto [index, name] : {std::pair{h.station, "station"},
-                               {h.site, "site"},
-                               {h.freq, "freq"},
-                               {h.station_class, "class"},
-                               {h.power, "power"}})
-        if (index == h.cells)
-            throw usage_error(where + ": no '" + name +
-                              "' column (a study needs station, site, freq, class, "
-                              "power, height or field_1km, and conductivity or path)");
-    if (h.height == h.cells && h.field_1km == h.cells && h.array == h.cells)
-        throw usage_error(where + ": no 'height', 'field_1km' or 'array' column: a station's field "
-                                  "comes from one");
-    if (h.conductivity == h.cells && h.path == h.cells)
-        throw usage_error(where + ": no 'conductivity' or 'path' column: a station's contours are "
-                                  "carried over its ground");
-    return h;
+    const std::optional<value_list> v = file.value(name, one_station);
+    return v ? std::optional<double>(v->first()) : std::nullopt;
 }
 
-std::string cell_at(const std::vector<std::string>& record, std::size_t index)
+double required_value(const schema_reader& file, const char* name)
 {
-    return index < record.size() ? trimmed(record[index]) : std::string();
-}
-
-// One value of a quantity from a cell; throws value_error naming the column.
-std::optional<double> single_value(const std::vector<std::string>& record, std::size_t index,
-                                   const char* name, quantity q, value_list* as_read = nullptr)
-{
-    const std::string text = cell_at(record, index);
-    if (text.empty())
-        return std::nullopt;
-    try {
-        if (text.find('\0') != std::string::npos)
-            throw value_error{"a NUL byte in the cell"};
-        const value_list v = read_values(q, text.c_str());
-        if (v.is_range())
-            throw value_error{"one station per line, not a range"};
-        if (as_read)
-            *as_read = v;
-        return v.first();
-    } catch (const value_error& e) {
-        throw value_error{std::string(name) + " '" + printable_cut(text) + "': " + e.message};
-    }
-}
-
-double required_value(const std::vector<std::string>& record, std::size_t index, const char* name,
-                      quantity q, value_list* as_read = nullptr)
-{
-    const std::optional<double> v = single_value(record, index, name, q, as_read);
+    const std::optional<double> v = single_value(file, name);
     if (!v)
         throw value_error{std::string("no ") + name + " value"};
     return *v;
@@ -164,23 +115,14 @@ struct study_station : placed_station {
     antenna::station_class station_class = antenna::class_bd;
 };
 
-// Where a study's array file stands: beside the study file, unless its name is absolute.
-std::string beside(const std::string& study_path, const std::string& name)
-{
-    const std::size_t slash = study_path.rfind('/');
-    if (name.front() == '/' || slash == std::string::npos || study_path == "-")
-        return name;
-    return study_path.substr(0, slash + 1) + name;
-}
-
 // A station of the file with an array: its towers' file beside the study, sized from its power.
 std::optional<directional_station> directional_of(const std::string& array_name,
-                                                  const std::string& study_path,
+                                                  const std::string& array_path,
                                                   const std::string& freq_text,
                                                   const std::string& power_text, sink& err)
 {
     options o;
-    o.array_file = beside(study_path, array_name);
+    o.array_file = array_path;
     o.freq = read_values(quantity::freq, freq_text.c_str());
     o.power = read_values(quantity::power, power_text.c_str());
     try {
@@ -192,42 +134,43 @@ std::optional<directional_station> directional_of(const std::string& array_name,
     }
 }
 
-study_station read_station(const std::vector<std::string>& record, const study_header& h,
-                           antenna::rule r, coverage::mixed_path_method method,
-                           const std::string& study_path, sink& err)
+study_station read_station(const schema_reader& file, antenna::rule r,
+                           coverage::mixed_path_method method, sink& err)
 {
     study_station s;
     s.mixed_path = method;
-    s.label = cell_at(record, h.station);
+    s.label = file.text("station");
     s.azimuths = geo::every_degree();
     if (s.label.empty())
         throw value_error{"no station name"};
-    const std::string site_text = cell_at(record, h.site);
+    const std::string site_text = file.text("site");
     const geo::site_reading site = geo::read_site(site_text);
     if (!site.value)
         throw value_error{"site '" + printable_cut(site_text) +
                           "': " + (site_text.empty() ? "no site" : site.error)};
     s.site = *site.value;
-    s.freq_mhz = required_value(record, h.freq, "freq", quantity::freq);
-    s.station_class = class_of_cell(cell_at(record, h.station_class));
-    const double power = required_value(record, h.power, "power", quantity::power);
-    const std::optional<double> known = single_value(record, h.field_1km, "field_1km", quantity::field);
-    const std::string array_name = cell_at(record, h.array);
+    s.freq_mhz = required_value(file, "freq");
+    s.station_class = class_of_cell(file.text("class"));
+    const double power = required_value(file, "power");
+    const std::optional<double> known = single_value(file, "field_1km");
+    const std::string array_name = file.text("array");
     if (!array_name.empty()) {
-        if (known || !cell_at(record, h.height).empty())
+        if (known || !file.text("height").empty())
             throw value_error{
                 "an array's field comes from its pattern: no height or field_1km beside it"};
-        s.directional = directional_of(array_name, study_path, cell_at(record, h.freq),
-                                       cell_at(record, h.power), err);
+        s.directional = directional_of(array_name, file.named_file("array"), file.text("freq"),
+                                       file.text("power"), err);
     } else if (known) {
         s.field_1km = *known;
     } else {
-        value_list height;
-        required_value(record, h.height, "height", quantity::height, &height);
+        const std::optional<value_list> given = file.value("height", one_station);
+        if (!given)
+            throw value_error{"no height value"};
+        const value_list& height = *given;
         try {
             check_height(height, s.freq_mhz, s.freq_mhz);
         } catch (const value_error& e) {
-            throw value_error{"height '" + printable_cut(cell_at(record, h.height)) + "': " + e.message};
+            throw value_error{"height '" + printable_cut(file.text("height")) + "': " + e.message};
         }
         // A station of the file is taken with the standard ground system: no correction.
         s.field_1km =
@@ -236,9 +179,9 @@ study_station read_station(const std::vector<std::string>& record, const study_h
                 .field_1km;
     }
     // Its ground: a path, the same in every direction, or one conductivity.
-    const std::string path_text = cell_at(record, h.path);
+    const std::string path_text = file.text("path");
     if (!path_text.empty()) {
-        if (!cell_at(record, h.conductivity).empty() || !cell_at(record, h.permittivity).empty())
+        if (!file.text("conductivity").empty() || !file.text("permittivity").empty())
             throw value_error{"a path gives its grounds: no conductivity or permittivity beside it"};
         coverage::parsed_path read = coverage::parse_path(path_text);
         if (!read.path)
@@ -246,9 +189,8 @@ study_station read_station(const std::vector<std::string>& record, const study_h
         s.path = std::move(read.path);
         return s;
     }
-    s.conductivity_ms_m = required_value(record, h.conductivity, "conductivity", quantity::conductivity);
-    s.permittivity = single_value(record, h.permittivity, "permittivity", quantity::permittivity)
-                         .value_or(groundwave::land_permittivity);
+    s.conductivity_ms_m = required_value(file, "conductivity");
+    s.permittivity = single_value(file, "permittivity").value_or(groundwave::land_permittivity);
     return s;
 }
 
@@ -287,17 +229,8 @@ const std::vector<column>& study_columns()
 int run_study(const options& opts, sink& out, sink& err)
 {
     const placed_station proposed = station_of_options(opts, err, "a study", "proposed");
-    const char* path = opts.study->c_str();
-    const input_file in(path);
-    if (!in.file)
-        throw usage_error("--study " + printable_cut(path) + ": " + std::strerror(errno));
-    const std::string name = in.is_standard_input() ? "standard input" : printable_cut(path);
-    csv_reader reader(in.file);
-    std::vector<std::string> record;
-    const std::string where = reader.header(record, "--study " + printable_cut(path), name,
-                                            "station, site, freq, class, power, height or "
-                                            "field_1km, and conductivity or path");
-    const study_header header = read_header(record, where);
+    schema_reader file(study_schema(), *opts.study);
+    check_header(file);
 
     std::vector<column> columns = study_columns();
     if (opts.columns)
@@ -308,15 +241,14 @@ int run_study(const options& opts, sink& out, sink& err)
     contour_polygons proposed_contours(proposed);
     int status = 0;
     auto report = [&](const std::string& what) {
-        err.write("varnok: " + name + ":" + std::to_string(reader.line()) + ": " + printable(what) +
-                  "\n");
+        err.write("varnok: " + file.at_line(printable(what)) + "\n");
         status = 1;
     };
-    while (!out.failed() && reader.next(record)) {
+    while (!out.failed() && file.next()) {
         try {
-            check_record(reader, record, header.cells);
-            const study_station other = read_station(record, header, opts.judged.judged_by,
-                                                     opts.ground.mixed_path, *opts.study, err);
+            file.check_record();
+            const study_station other =
+                read_station(file, opts.judged.judged_by, opts.ground.mixed_path, err);
             const int separation = allocation::separation_khz(proposed.freq_mhz, other.freq_mhz);
             const std::vector<allocation::contour_pair> pairs =
                 allocation::pairs(separation, other.station_class);
@@ -355,7 +287,7 @@ int run_study(const options& opts, sink& out, sink& err)
             report(e.message);
         }
     }
-    if (const std::string why = reader.stop_message(name); !why.empty()) {
+    if (const std::string why = file.stop_message(); !why.empty()) {
         err.write("varnok: " + why + "\n");
         status = 1;
     }

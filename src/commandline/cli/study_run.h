@@ -2,8 +2,8 @@
 // (cli/placed_station.h), the one proposed, and each station of a CSV file. The file's header
 // names the columns station, site, freq, class, power, height or field_1km (the field at 1 km at
 // its power, as a stations file gives it) and conductivity, and may name permittivity and array
-// (an array file as --array reads it, beside the study file unless its name is absolute: the
-// station is directional, sized from its power); their cells are written as the options take
+// (an array file as --array reads it, beside the study file unless its name is absolute, never
+// standard input: the station is directional, sized from its power); their cells are written as the options take
 // their values. class is A, B, C or D (B/D too): only
 // whether the other station is of class A changes the pairs of contours the rule's table names.
 //

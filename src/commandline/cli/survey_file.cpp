@@ -1,8 +1,7 @@
 // Reading a survey file record by record into its radials.
 #include "cli/survey_file.h"
 
-#include "cli/csv_cells.h"
-#include "cli/csv_reader.h"
+#include "cli/file_schemas.h"
 #include "cli/options.h"
 #include "cli/quantity.h"
 #include "cli/shown_text.h"
@@ -19,43 +18,6 @@
 namespace cli {
 namespace {
 
-enum file_column { distance, field, radial, bearing, monitoring_point, file_column_count };
-const char* const column_names[file_column_count] = {"distance", "field", "radial", "bearing",
-                                                     "monitoring_point"};
-
-// Where each column stands in the header, or header.size() for an optional one not there.
-struct header_columns {
-    std::size_t index[file_column_count];
-    bool has(file_column c, std::size_t cells) const { return index[c] < cells; }
-};
-
-header_columns find_columns(const std::vector<std::string>& header, const std::string& where)
-{
-    header_columns found;
-    for (int c = 0; c < file_column_count; ++c) {
-        found.index[c] = header.size();
-        for (std::size_t i = 0; i < header.size(); ++i) {
-            if (!names_column(header[i], column_names[c]))
-                continue;
-            if (found.index[c] != header.size())
-                throw usage_error(where + ": two '" + column_names[c] + "' columns in the header");
-            found.index[c] = i;
-        }
-    }
-    for (file_column c : {distance, field})
-        if (found.index[c] == header.size())
-            throw usage_error(
-                where + ": no '" + column_names[c] +
-                "' column in the header (it needs distance and field, and radial and bearing "
-                "for several radials)");
-    return found;
-}
-
-std::string cell_at(const std::vector<std::string>& record, std::size_t index)
-{
-    return index < record.size() ? trimmed(record[index]) : std::string();
-}
-
 // A range's end as a message writes it: 100000, not 1e+05.
 std::string whole_number(double v)
 {
@@ -70,8 +32,6 @@ double survey_value(quantity q, const char* what, const std::string& text)
 {
     if (text.empty())
         throw value_error{std::string("no ") + what + " value"};
-    if (text.find('\0') != std::string::npos)
-        throw value_error{std::string(what) + ": a NUL byte in the cell"};
     try {
         const value_list v = read_unranged_values(q, text.c_str());
         if (v.is_range())
@@ -133,6 +93,12 @@ double read_bearing(const std::string& text)
     return value == bearing.range.high || value == 0.0 ? 0.0 : value; // 360 and -0 are north, 0
 }
 
+// A line not read, and why.
+struct bad_line {
+    long line;
+    std::string why;
+};
+
 // The radials as they are read, with the line each bearing was first given on. A radial is found
 // by its label through an index, so that reading stays linear in the radials however many there
 // are (a survey may give each radial's points apart, or one point to a radial).
@@ -140,6 +106,8 @@ struct radials_read {
     std::vector<survey::radial> radials;
     std::vector<long> bearing_lines;
     std::unordered_map<std::string, std::size_t> by_label;
+    // A radial's first bad line that gave a bearing, for the message of a radial left without one.
+    std::unordered_map<std::string, bad_line> bad_bearing_lines;
 
     survey::radial& named(const std::string& label, long line, std::optional<double> bearing)
     {
@@ -186,51 +154,52 @@ void refuse_shared_bearings(const radials_read& read, const std::string& name)
     }
 }
 
+// What the message of a radial without a bearing adds where a bad line gave it one.
+std::string bearing_on_bad_line(const radials_read& read, const std::string& label)
+{
+    const auto found = read.bad_bearing_lines.find(label);
+    if (found == read.bad_bearing_lines.end())
+        return "";
+    return ": its bearing is on line " + std::to_string(found->second.line) + ", not read (" +
+           found->second.why + ")";
+}
+
 } // namespace
 
 survey_file read_survey_file(const char* path, sink& err, bool for_proof)
 {
-    const input_file in(path);
-    if (!in.file)
-        throw usage_error("--survey " + printable_cut(path) + ": " + std::strerror(errno));
+    schema_reader file(survey_schema(), path);
     survey_file out;
-    out.name = in.is_standard_input() ? "standard input" : printable_cut(path);
-
-    csv_reader reader(in.file);
-    std::vector<std::string> record;
-    const std::string where =
-        reader.header(record, "--survey " + printable_cut(path), out.name, "distance and field");
-    const header_columns columns = find_columns(record, where);
-    const std::size_t header_cells = record.size();
+    out.name = file.name();
 
     radials_read read;
-    while (reader.next(record)) {
+    while (file.next()) {
         try {
-            check_record(reader, record, header_cells);
-            const double km = read_distance_km(cell_at(record, columns.index[distance]));
-            const double mv_m = read_field(cell_at(record, columns.index[field]));
+            file.check_record();
+            const double km = read_distance_km(file.value_text("distance"));
+            const double mv_m = read_field(file.value_text("field"));
             std::string label = "1";
-            if (columns.has(radial, header_cells)) {
-                label = cell_at(record, columns.index[radial]);
+            if (file.has("radial")) {
+                label = file.text("radial");
                 if (label.empty())
                     throw value_error{"no radial label"};
             }
             std::optional<double> bearing_deg;
-            if (columns.has(bearing, header_cells) && !cell_at(record, columns.index[bearing]).empty())
-                bearing_deg = read_bearing(cell_at(record, columns.index[bearing]));
-            const bool monitored =
-                for_proof && columns.has(monitoring_point, header_cells) &&
-                read_monitoring_point(cell_at(record, columns.index[monitoring_point]));
-            read.named(label, reader.line(), bearing_deg).points.push_back({km, mv_m});
+            if (!file.text("bearing").empty())
+                bearing_deg = read_bearing(file.value_text("bearing"));
+            const bool monitored = for_proof && read_monitoring_point(file.text("monitoring_point"));
+            read.named(label, file.line(), bearing_deg).points.push_back({km, mv_m});
             if (monitored)
                 out.monitored.insert(label);
         } catch (const value_error& e) {
-            err.write("varnok: " + out.name + ":" + std::to_string(reader.line()) + ": " +
-                      printable(e.message) + "\n");
+            if (file.has("radial") && !file.text("bearing").empty())
+                read.bad_bearing_lines.emplace(file.text("radial"),
+                                               bad_line{file.line(), printable(e.message)});
+            err.write("varnok: " + file.at_line(printable(e.message)) + "\n");
             out.bad_records = true;
         }
     }
-    if (const std::string why = reader.stop_message(out.name); !why.empty())
+    if (const std::string why = file.stop_message(); !why.empty())
         throw usage_error(why);
     for (const survey::radial& r : read.radials)
         if (strcasecmp(r.label.c_str(), effective_row_label) == 0)
@@ -240,9 +209,10 @@ survey_file read_survey_file(const char* path, sink& err, bool for_proof)
     if (read.radials.size() > 1)
         for (const survey::radial& r : read.radials)
             if (!r.bearing_deg)
-                throw usage_error(
-                    out.name + ": radial " + printable_cut(r.label) +
-                    " has no bearing (a survey of several radials needs a bearing for each)");
+                throw usage_error(out.name + ": radial " + printable_cut(r.label) +
+                                  " has no bearing (a survey of several radials needs a bearing "
+                                  "for each)" +
+                                  bearing_on_bad_line(read, r.label));
     refuse_shared_bearings(read, out.name);
     if (read.radials.empty() && !out.bad_records)
         throw usage_error(out.name + ": no measurements");

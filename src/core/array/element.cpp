@@ -62,6 +62,10 @@ std::optional<std::string> fault(const element& e)
     for (double v : {e.height_deg, e.top_loading_deg, e.upper_height_deg, e.upper_top_loading_deg})
         if (!std::isfinite(v))
             return std::string("a height is not a number");
+    for (double v : {e.height_deg, e.top_loading_deg, e.upper_height_deg, e.upper_top_loading_deg})
+        if (v > max_height_deg)
+            return "a height (" + degrees_text(v) + ") is beyond " + degrees_text(max_height_deg) +
+                   ", a wavelength";
     if (!(e.height_deg > 0.0))
         return (sectioned ? "the lower section's height A ("
                 : loaded  ? "the height A ("

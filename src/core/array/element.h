@@ -36,6 +36,11 @@ element sectionalized(double a_deg, double b_deg, double c_deg, double d_deg);
 // element's loss at its base when this is under 90 degrees, and chooses the array's g(theta) by it.
 double apparent_height_deg(const element& e);
 
+// The tallest element a height of the rule's arrays reaches, electrical degrees: a wavelength,
+// each of its heights and loadings (A, B, C and D) alike. The tallest towers of the band stand
+// under two thirds of a wavelength, and the sinusoidal current of 73.160 is no model of more.
+constexpr double max_height_deg = 360.0;
+
 // What makes an element unusable, in words ("the upper section's height C (110 degrees) is not
 // above the lower section's A (120 degrees)"); empty when it is sound.
 std::optional<std::string> fault(const element& e);

@@ -13,10 +13,13 @@ namespace {
 // for an array whose towers lie `widest` radians apart. The terms of the square's Fourier series
 // beyond order n fall as the Bessel function J_n(widest), below a double's rounding once n
 // exceeds widest by ten times its cube root and a margin.
+// The count stops at a bound no array within the rule's bounds (max_spacing_deg) comes near, so
+// that no conversion overflows however wide the towers stand.
 int azimuths_for(double widest)
 {
-    const double needed = widest + 10.0 * std::cbrt(widest) + 20.0;
-    return 360 * std::max(1, int(std::ceil(needed / 360.0)));
+    constexpr double most_turns = 8.0;
+    const double turns = std::ceil((widest + 10.0 * std::cbrt(widest) + 20.0) / 360.0);
+    return 360 * int(turns <= most_turns ? std::max(1.0, turns) : most_turns);
 }
 
 double widest_spacing(const std::vector<tower>& towers)
@@ -70,6 +73,11 @@ std::optional<std::string> fault(const std::vector<tower>& towers)
             why = "the field ratio is below 0";
         else if (t.spacing_deg < 0.0)
             why = "the spacing is below 0";
+        else if (t.spacing_deg > max_spacing_deg)
+            why = "the spacing is beyond " + std::to_string(int(max_spacing_deg)) +
+                  " degrees (ten wavelengths)";
+        else if (std::fabs(t.phase_deg) > max_phase_deg)
+            why = "the phase is beyond " + std::to_string(int(max_phase_deg)) + " degrees either way";
         else
             why = fault(t.el);
         if (why)

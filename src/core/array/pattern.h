@@ -35,6 +35,14 @@ struct tower {
     element el;
 };
 
+// Where the rule's arrays end: a tower's spacing from the reference point, electrical degrees (ten
+// wavelengths, some kilometres across the band, where an array's towers stand within a site), and
+// its phase, within a turn either way as the Commission's records keep it. The counts of the
+// pattern's integrals grow with the spacing and the height: beyond these bounds an array is a
+// fault, and the counts stop at the bounds' own.
+constexpr double max_spacing_deg = 3600.0;
+constexpr double max_phase_deg = 360.0;
+
 // What makes an array unusable, naming the tower by its place and label ("tower 2 (N): the
 // height G (0 degrees) is not above 0"); empty when it is sound.
 std::optional<std::string> fault(const std::vector<tower>& towers);

@@ -18,13 +18,19 @@ constexpr double watts_per_kw = 1000.0;
 // cos(A u) and cos(C u) do in each element's f, squared, and as J0(d cos(theta)) does in the
 // azimuthal mean over towers d radians apart; the nodes grow with those rates, beyond a base that
 // takes a single short tower to rounding.
+// The count stops at a bound no element or array within the rule's bounds (max_height_deg,
+// max_spacing_deg) comes near, so that no conversion overflows and no table of nodes grows past
+// what the memory holds, however tall or wide.
 int elevation_nodes(const theoretical_pattern& pattern)
 {
+    constexpr double most_nodes = 512.0;
     double tallest = 0.0;
     for (const tower& t : pattern.towers())
         tallest = std::max(tallest, t.el.kind == element_kind::sectionalized ? t.el.upper_height_deg
                                                                              : t.el.height_deg);
-    return 32 + int(std::ceil(2.0 * radians(tallest) + radians(pattern.widest_spacing_deg())));
+    const double nodes =
+        32.0 + std::ceil(2.0 * radians(tallest) + radians(pattern.widest_spacing_deg()));
+    return int(nodes <= most_nodes ? nodes : most_nodes);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "groundwave/groundwave.h"
 #include "text/decimal_text.h"
+#include "text/trimmed.h"
 #include "units/quantities.h"
 
 #include <charconv>
@@ -17,15 +18,8 @@ namespace {
 constexpr double runs_on = std::numeric_limits<double>::infinity();
 const char sea_name[] = "sea";
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-std::string trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
+using text::is_blank;
+using text::trimmed;
 
 bool is_sea(double conductivity_ms_m, double permittivity)
 {

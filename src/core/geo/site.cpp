@@ -3,6 +3,7 @@
 #include "geo/site.h"
 
 #include "text/shortest_number.h"
+#include "text/trimmed.h"
 
 #include <charconv>
 #include <cinttypes>
@@ -26,16 +27,7 @@ struct axis {
 constexpr axis latitude{"latitude", max_latitude_deg, 'N', 'S', 'E', 'W'};
 constexpr axis longitude{"longitude", max_longitude_deg, 'E', 'W', 'N', 'S'};
 
-bool is_space(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && is_space(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && is_space(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
+using text::trimmed;
 
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -54,7 +46,8 @@ std::vector<std::string_view> parts_of(std::string_view body)
     while (i < body.size()) {
         const unsigned char c = static_cast<unsigned char>(body[i]);
         const bool degree_mark = c == 0xc2 && i + 1 < body.size() && body[i + 1] == '\xb0';
-        if (is_space(body[i]) || body[i] == '-' || body[i] == '\'' || body[i] == '"' || degree_mark) {
+        if (text::is_blank(body[i]) || body[i] == '-' || body[i] == '\'' || body[i] == '"' ||
+            degree_mark) {
             i += degree_mark ? 2 : 1;
             continue;
         }

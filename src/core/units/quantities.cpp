@@ -62,6 +62,8 @@ const quantity_facts table[] = {
         {antenna::shortest_radials_wl, unbounded}, "0.1501 wl at least", format_of(data_value::wl)),
     row(quantity::bearing, "bearing", "bearing", "deg", bearing_units, {0.0, 360.0}, "0 to 360 degrees", "%.1f"),
     row(quantity::elevation, "elevation", "elevation", "deg", bearing_units, {0.0, 90.0}, "0 to 90 degrees", "%.1f"),
+    // As the Commission's records keep a tower's phase: leading or lagging by a turn at most.
+    row(quantity::phase, "phase", "phase", "deg", bearing_units, {-360.0, 360.0}, "-360 to 360 degrees", "%.1f"),
 };
 // clang-format on
 

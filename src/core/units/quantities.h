@@ -26,6 +26,7 @@ enum class quantity {
     radial_length, // as a height
     bearing,       // degrees true
     elevation,     // degrees above the horizontal plane
+    phase,         // an array tower's current phase, degrees
 };
 
 // A unit a quantity may be written in.
@@ -64,6 +65,6 @@ constexpr quantity all_quantities[] = {quantity::freq,          quantity::height
                                        quantity::conductivity,  quantity::permittivity,
                                        quantity::field,         quantity::contour,
                                        quantity::radial_length, quantity::bearing,
-                                       quantity::elevation};
+                                       quantity::elevation,     quantity::phase};
 
 } // namespace units

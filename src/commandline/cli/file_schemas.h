@@ -1,0 +1,21 @@
+// The schemas of the CSV files the command line reads: a row per column (cli/csv_schema.h). A
+// new column of a file is a row here, read by its name in the file's reader; the help's and the
+// manual page's lists of the file's columns are held to these rows by a test.
+#pragma once
+
+#include "cli/csv_schema.h"
+
+#include <vector>
+
+namespace cli {
+
+const file_schema& stations_schema(); // --stations
+const file_schema& survey_schema();   // --survey
+const file_schema& array_schema();    // --array, and an array named in a study
+const file_schema& paths_schema();    // --paths
+const file_schema& study_schema();    // --study
+
+// Every file's schema.
+std::vector<const file_schema*> file_schemas();
+
+} // namespace cli
