@@ -88,8 +88,9 @@ std::vector<skywave::night_station> country(int stations, int channels)
             const skywave::radiation r = skywave::pattern_radiation(p);
             s.night = [r, turn](double az, double el) { return r(az - turn, el); };
         } else {
-            s.night = skywave::tower_radiation(s.station_class == skywave::night_class::a ? 1360.0 : 300.0,
-                                               array::typical(90.0));
+            s.night =
+                skywave::tower_radiation(s.station_class == skywave::night_class::a ? 1360.0 : 300.0,
+                                         array::typical(90.0));
         }
         all.push_back(std::move(s));
     }
@@ -106,7 +107,8 @@ void night_study_1000_stations_30_channels(benchmark::State& state)
     proposed.night = skywave::tower_radiation(300.0, array::typical(90.0));
     std::size_t judged = 0;
     for (auto _ : state) {
-        std::vector<skywave::night_limit> limits = skywave::night_limits(stations, skywave::interference_exclusion);
+        std::vector<skywave::night_limit> limits =
+            skywave::night_limits(stations, skywave::interference_exclusion);
         skywave::night_study study = skywave::study_night(proposed, stations);
         judged = study.judgements.size();
         benchmark::DoNotOptimize(limits);
@@ -120,7 +122,8 @@ void night_limits_4500_stations_117_channels(benchmark::State& state)
 {
     static const std::vector<skywave::night_station> stations = country(4500, 117);
     for (auto _ : state) {
-        std::vector<skywave::night_limit> limits = skywave::night_limits(stations, skywave::interference_exclusion);
+        std::vector<skywave::night_limit> limits =
+            skywave::night_limits(stations, skywave::interference_exclusion);
         benchmark::DoNotOptimize(limits);
     }
 }

@@ -141,18 +141,22 @@ TEST_P(CliNightUsage, IsAUsageErrorNamingIt)
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliNightUsage,
     testing::Values(
-        UsageCase{"own_site", {"--skywave", "--site", "40,-100", "--to", "40-00-00N,100W"},
+        UsageCase{"own_site",
+                  {"--skywave", "--site", "40,-100", "--to", "40-00-00N,100W"},
                   "--to 40,-100: the receiving point is the station's own site"},
         UsageCase{"no_site", {"--skywave", "--to", "40,-100"}, "--skywave needs the station's --site"},
-        UsageCase{"no_point", {"--skywave", "--site", "40,-100", "--azimuth", "10"},
+        UsageCase{"no_point",
+                  {"--skywave", "--site", "40,-100", "--azimuth", "10"},
                   "--to LAT,LON, or --azimuth with --distance"},
-        UsageCase{"to_and_azimuth", {"--skywave", "--site", "40,-100", "--to", "41,-100", "--azimuth", "10"},
+        UsageCase{"to_and_azimuth",
+                  {"--skywave", "--site", "40,-100", "--to", "41,-100", "--azimuth", "10"},
                   "--azimuth beside --to"},
         UsageCase{"angles_without_to",
                   {"--skywave", "--site", "40,-100", "--azimuth", "10", "--distance", "100",
                    "--departure-angles", "1,2,3"},
                   "--departure-angles reads Figure 6a for one path"},
-        UsageCase{"two_angles", {"--skywave", "--site", "40,-100", "--to", "41,-100", "--departure-angles", "1,2"},
+        UsageCase{"two_angles",
+                  {"--skywave", "--site", "40,-100", "--to", "41,-100", "--departure-angles", "1,2"},
                   "--departure-angles 1,2: three angles"},
         UsageCase{"angles_upside_down",
                   {"--skywave", "--site", "40,-100", "--to", "41,-100", "--departure-angles", "10,20,5"},
@@ -161,37 +165,45 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--skywave", "--site", "40,-100", "--to", "41,-100", "--departure-angles", "10,5,95"},
                   "--departure-angles 10,5,95: "},
         UsageCase{"bad_to", {"--skywave", "--site", "40,-100", "--to", "91,-100"}, "--to 91,-100: "},
-        UsageCase{"power", {"--skywave", "--site", "40,-100", "--to", "41,-100", "-p", "60"}, "--power 60"},
-        UsageCase{"ground", {"--skywave", "--site", "40,-100", "--to", "41,-100", "--conductivity", "8"},
+        UsageCase{"power",
+                  {"--skywave", "--site", "40,-100", "--to", "41,-100", "-p", "60"},
+                  "--power 60"},
+        UsageCase{"ground",
+                  {"--skywave", "--site", "40,-100", "--to", "41,-100", "--conductivity", "8"},
                   "--conductivity: the skywave comes down from the ionosphere"},
         UsageCase{"to_alone", {"-f", "1", "--to", "41,-100"}, "--to is a receiving point's"},
         UsageCase{"comparative_alone", {"-f", "1", "--comparative"}, "--comparative chooses"},
-        UsageCase{"night_without_study", {"--night", "--site", "40,-100"}, "--night checks the proposed station"},
-        UsageCase{"night_class", {"--night", "--study", "/dev/null", "--site", "40,-100", "--class", "E"},
+        UsageCase{"night_without_study",
+                  {"--night", "--site", "40,-100"},
+                  "--night checks the proposed station"},
+        UsageCase{"night_class",
+                  {"--night", "--study", "/dev/null", "--site", "40,-100", "--class", "E"},
                   "--class E: not A, B, C or D"},
-        UsageCase{"night_class_bd", {"--night", "--study", "/dev/null", "--site", "40,-100", "--class", "B/D"},
+        UsageCase{"night_class_bd",
+                  {"--night", "--study", "/dev/null", "--site", "40,-100", "--class", "B/D"},
                   "--class B/D: B or D"},
-        UsageCase{"night_and_nif", {"--night", "--nif", "--study", "/dev/null", "--site", "40,-100"},
+        UsageCase{"night_and_nif",
+                  {"--night", "--nif", "--study", "/dev/null", "--site", "40,-100"},
                   "one at a time"},
-        UsageCase{"nif_without_ground", {"--nif", "--study", "/dev/null", "--site", "40,-100"},
+        UsageCase{"nif_without_ground",
+                  {"--nif", "--study", "/dev/null", "--site", "40,-100"},
                   "--conductivity"}),
     [](const testing::TestParamInfo<UsageCase>& i) { return std::string(i.param.name); });
 
-const char night_file[] =
-    "station,site,freq,class,power,night_power,height,field_1km\n"
-    "NEAR,\"38.5,-94.0\",1010kHz,B,5,1,0.25wl,\n"
-    "DAYONLY,\"36.0,-95.0\",1010kHz,B,5,,0.25wl,\n"
-    "LOCALD,\"37.0,-92.0\",1010kHz,D,1,0.25,0.25wl,\n"
-    "ADJ,\"34.0,-96.0\",1000kHz,C,1,1,,282\n"
-    "APART,\"35.1,-97.1\",1040kHz,B,1,1,0.25wl,\n"
-    "BAD,\"95,-97.1\",1010kHz,B,1,1,0.25wl,\n"
-    "CLEAR,\"45.0,-120.0\",1010kHz,A,50,50,0.5wl,\n";
+const char night_file[] = "station,site,freq,class,power,night_power,height,field_1km\n"
+                          "NEAR,\"38.5,-94.0\",1010kHz,B,5,1,0.25wl,\n"
+                          "DAYONLY,\"36.0,-95.0\",1010kHz,B,5,,0.25wl,\n"
+                          "LOCALD,\"37.0,-92.0\",1010kHz,D,1,0.25,0.25wl,\n"
+                          "ADJ,\"34.0,-96.0\",1000kHz,C,1,1,,282\n"
+                          "APART,\"35.1,-97.1\",1040kHz,B,1,1,0.25wl,\n"
+                          "BAD,\"95,-97.1\",1010kHz,B,1,1,0.25wl,\n"
+                          "CLEAR,\"45.0,-120.0\",1010kHz,A,50,50,0.5wl,\n";
 
 TEST(CliNight, RowPerStationWithinTenKilohertzThenTheProposedStationsLimit)
 {
     const temp_file study(night_file);
-    const CliRun r = run_cli({"--study", study.path(), "--night", "--site", "35,-97", "-f", "1010kHz", "-p", "1",
-                              "--label", "NEW", "-F", "csv"});
+    const CliRun r = run_cli({"--study", study.path(), "--night", "--site", "35,-97", "-f", "1010kHz",
+                              "-p", "1", "--label", "NEW", "-F", "csv"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find(":7: site '95,-97.1'"), std::string::npos) << r.err;
     const auto rows = csv_rows(r.out);
@@ -219,7 +231,8 @@ TEST(CliNight, RowPerStationWithinTenKilohertzThenTheProposedStationsLimit)
     EXPECT_EQ(rows[0].at("class_a_contour_km"), "");
     EXPECT_NE(rows[3].at("class_a_contour_km"), "");
     EXPECT_EQ(rows[3].at("permissible_uv_m"), "25");
-    EXPECT_EQ(rows[3].at("night_ok"), num(rows[3], "skywave_at_contour_uv_m") <= 25.0 ? "true" : "false");
+    EXPECT_EQ(rows[3].at("night_ok"),
+              num(rows[3], "skywave_at_contour_uv_m") <= 25.0 ? "true" : "false");
     const auto& own = rows[4];
     EXPECT_EQ(own.at("station"), "NEW");
     EXPECT_EQ(own.at("other"), "");
@@ -239,7 +252,8 @@ TEST(CliNight, TheProposedStationsOwnRecordIsLeftOut)
 
 TEST(CliNight, AFileWithoutTheNightsColumnsIsAUsageError)
 {
-    const temp_file day("station,site,freq,class,power,height,conductivity\nW,\"35,-97\",1,B,1,0.25wl,8\n");
+    const temp_file day(
+        "station,site,freq,class,power,height,conductivity\nW,\"35,-97\",1,B,1,0.25wl,8\n");
     const CliRun r = run_cli({"--study", day.path(), "--night", "--site", "35,-96"});
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("no 'night_power' column"), std::string::npos) << r.err;
@@ -248,31 +262,35 @@ TEST(CliNight, AFileWithoutTheNightsColumnsIsAUsageError)
 TEST(CliNif, TheContourOfTheLimitAsRowsAndOnAMap)
 {
     const temp_file study(night_file);
-    const std::vector<std::string> base{"--study", study.path(), "--site", "35,-97", "-f", "1010kHz", "-p", "1"};
+    const std::vector<std::string> base{"--study", study.path(), "--site", "35,-97",
+                                        "-f",      "1010kHz",    "-p",     "1"};
     const CliRun night = run_cli(with(with(base, {"--night", "-F", "csv"}), {}));
     const double limit = num(csv_rows(night.out).back(), "nif_limit_mv_m");
-    const CliRun rows = run_cli(with(base, {"--nif", "--conductivity", "8", "--azimuth", "0, 180", "-F", "csv"}));
+    const CliRun rows =
+        run_cli(with(base, {"--nif", "--conductivity", "8", "--azimuth", "0, 180", "-F", "csv"}));
     EXPECT_EQ(rows.status, 1); // the bad line
     const auto r = csv_rows(rows.out);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_GT(num(r[0], "contour_nif_km"), 0.1);
     // The contour is where the ground wave falls to the limit, as --contour finds it.
-    const CliRun same = run_cli({"-f", "1010kHz", "-p", "1", "--conductivity", "8", "--azimuth", "0, 180",
-                                 "--contour", text::shortest(limit), "-F", "csv", "--field-1km",
-                                 r[0].at("field_1km")});
+    const CliRun same =
+        run_cli({"-f", "1010kHz", "-p", "1", "--conductivity", "8", "--azimuth", "0, 180", "--contour",
+                 text::shortest(limit), "-F", "csv", "--field-1km", r[0].at("field_1km")});
     const auto s = csv_rows(same.out);
     ASSERT_EQ(s.size(), 2u) << same.err;
     EXPECT_EQ(s[0].at("contour_" + text::shortest(limit) + "_km"), r[0].at("contour_nif_km"));
-    const CliRun map = run_cli(with(base, {"--nif", "--conductivity", "8", "--contour", "0.5", "-F", "geojson"}));
+    const CliRun map =
+        run_cli(with(base, {"--nif", "--conductivity", "8", "--contour", "0.5", "-F", "geojson"}));
     EXPECT_NE(map.out.find("\"contour_mv_m\":" + text::shortest(limit)), std::string::npos);
     EXPECT_NE(map.out.find("\"contour_mv_m\":0.5"), std::string::npos);
 }
 
 TEST(CliNif, NoStationWithinTenKilohertzIsNoLimit)
 {
-    const temp_file study("station,site,freq,class,night_power,height\nFAR,\"35,-90\",1500,B,1,0.25wl\n");
-    const CliRun r = run_cli({"--study", study.path(), "--nif", "--site", "35,-97", "-f", "1010kHz",
-                              "--conductivity", "8"});
+    const temp_file study(
+        "station,site,freq,class,night_power,height\nFAR,\"35,-90\",1500,B,1,0.25wl\n");
+    const CliRun r = run_cli(
+        {"--study", study.path(), "--nif", "--site", "35,-97", "-f", "1010kHz", "--conductivity", "8"});
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("no station of"), std::string::npos) << r.err;
 }

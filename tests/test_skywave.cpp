@@ -275,8 +275,8 @@ TEST(SkywaveRadiation, GreatestBetweenTheAnglesIsTheScansOfEveryTenth)
 TEST(SkywaveRadiation, GivenAnglesStandInForTheComputed)
 {
     const skywave::radiation r = skywave::tower_radiation(300.0, array::typical(90.0));
-    const skywave::sky_point p =
-        skywave::skywave_at(r, rule_transmitter, rule_receiver, skywave::departure_angles{12.0, 8.0, 20.0});
+    const skywave::sky_point p = skywave::skywave_at(r, rule_transmitter, rule_receiver,
+                                                     skywave::departure_angles{12.0, 8.0, 20.0});
     EXPECT_DOUBLE_EQ(p.radiation_50_mv_m, r(0.0, 12.0));
     EXPECT_DOUBLE_EQ(p.radiation_10_mv_m, r(0.0, 8.0));
 }

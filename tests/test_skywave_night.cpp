@@ -65,9 +65,11 @@ TEST(SkywaveRss, BruteForceOverEveryOrder)
 {
     // Every order of each list is given to the function; the rule's answer is the procedure on
     // the one order that falls, found among them all.
-    const std::vector<std::vector<double>> lists{
-        {1.00, 0.60, 0.59, 0.58}, {0.3, 0.9, 0.1, 0.45, 0.2}, {2.0, 2.0, 0.9, 0.5, 0.49, 0.26},
-        {0.05, 0.8, 0.39, 0.41, 0.2, 0.21}, {3.0}};
+    const std::vector<std::vector<double>> lists{{1.00, 0.60, 0.59, 0.58},
+                                                 {0.3, 0.9, 0.1, 0.45, 0.2},
+                                                 {2.0, 2.0, 0.9, 0.5, 0.49, 0.26},
+                                                 {0.05, 0.8, 0.39, 0.41, 0.2, 0.21},
+                                                 {3.0}};
     for (double exclusion : {0.5, 0.25})
         for (std::vector<double> list : lists) {
             std::sort(list.begin(), list.end());
@@ -99,9 +101,9 @@ TEST(SkywaveNight, Alaska)
     const geo::site inside[] = {{61.22, -149.9},  {58.30, -134.42}, {55.34, -131.65}, {64.84, -147.72},
                                 {51.88, -176.64}, {52.93, 173.18},  {63.78, -171.74}, {71.29, -156.79},
                                 {64.50, -165.41}, {59.45, -135.31}};
-    const geo::site outside[] = {{60.72, -135.06}, {54.31, -130.32}, {49.28, -123.12}, {47.61, -122.33},
-                                 {64.06, -139.43}, {68.36, -133.72}, {64.42, 173.23},  {21.31, -157.86},
-                                 {40.0, -100.0}};
+    const geo::site outside[] = {{60.72, -135.06}, {54.31, -130.32}, {49.28, -123.12},
+                                 {47.61, -122.33}, {64.06, -139.43}, {68.36, -133.72},
+                                 {64.42, 173.23},  {21.31, -157.86}, {40.0, -100.0}};
     for (geo::site s : inside)
         EXPECT_TRUE(skywave::in_alaska(s)) << s.lat_deg << "," << s.lon_deg;
     for (geo::site s : outside)
@@ -151,9 +153,9 @@ TEST(SkywaveNight, LimitIsTheRootSumSquareOfTheSignalsWithinTenKilohertz)
     EXPECT_DOUBLE_EQ(l.signals[1].signal_mv_m, 2.0 * l.signals[1].skywave_10_mv_m);
     EXPECT_DOUBLE_EQ(l.signals[0].skywave_10_mv_m,
                      skywave::skywave_10_mv_m(list[0].night, list[0].site, list[3].site));
-    EXPECT_DOUBLE_EQ(l.rss.limit_mv_m,
-                     skywave::root_sum_square({l.signals[0].signal_mv_m, l.signals[1].signal_mv_m}, 0.25)
-                         .limit_mv_m);
+    EXPECT_DOUBLE_EQ(
+        l.rss.limit_mv_m,
+        skywave::root_sum_square({l.signals[0].signal_mv_m, l.signals[1].signal_mv_m}, 0.25).limit_mv_m);
     const std::vector<skywave::night_limit> all = skywave::night_limits(list, 0.25);
     EXPECT_DOUBLE_EQ(all[3].rss.limit_mv_m, l.rss.limit_mv_m);
     EXPECT_EQ(all[2].signals.size(), 1u); // 1030 kHz hears only 1020

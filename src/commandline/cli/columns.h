@@ -106,9 +106,9 @@ struct row_sources {
     const survey_row* survey = nullptr;
     const study_row* study = nullptr;
     const coverage::azimuth_contours* azimuth = nullptr; // a contour study's azimuth
-    const array_row* array = nullptr; // cli/array_rows.h
-    const sky_row* sky = nullptr;     // cli/skywave_run.h
-    const night_row* night = nullptr; // cli/skywave_run.h
+    const array_row* array = nullptr;                    // cli/array_rows.h
+    const sky_row* sky = nullptr;                        // cli/skywave_run.h
+    const night_row* night = nullptr;                    // cli/skywave_run.h
 };
 
 // How a column is repeated: once, once for each station class (a_, bd_, c_ before its name),

@@ -29,8 +29,9 @@ void check_header(const schema_reader& file)
                               "' column (the night needs station, site, freq, class and "
                               "night_power, and night_array, array, height or field_1km)");
     if (!file.has("height") && !file.has("field_1km") && !file.has("array") && !file.has("night_array"))
-        throw usage_error(file.where() + ": no 'night_array', 'array', 'height' or 'field_1km' column: a "
-                                         "station's radiation comes from one");
+        throw usage_error(file.where() +
+                          ": no 'night_array', 'array', 'height' or 'field_1km' column: a "
+                          "station's radiation comes from one");
 }
 
 value_list required(const schema_reader& file, const char* name)
@@ -42,8 +43,8 @@ value_list required(const schema_reader& file, const char* name)
 }
 
 // An array of the file sized from the night power, as its pattern's radiation.
-skywave::radiation array_radiation(const schema_reader& file, const char* column,
-                                   const value_list& freq, const value_list& night_power, sink& err)
+skywave::radiation array_radiation(const schema_reader& file, const char* column, const value_list& freq,
+                                   const value_list& night_power, sink& err)
 {
     const std::string array_name = file.text(column);
     options o;
@@ -82,9 +83,10 @@ skywave::radiation tower_radiation_of(const schema_reader& file, double freq_mhz
         field = known->first() * std::sqrt(night_power_kw / required(file, "power").first());
     } else if (height) {
         // A station of the file is taken with the standard ground system: no correction.
-        field = evaluate_station(freq_mhz, antenna::typed_height(height->first(), height->unit(), freq_mhz),
-                                 night_power_kw, r, 0.0, std::nullopt)
-                    .field_1km;
+        field =
+            evaluate_station(freq_mhz, antenna::typed_height(height->first(), height->unit(), freq_mhz),
+                             night_power_kw, r, 0.0, std::nullopt)
+                .field_1km;
     } else {
         throw value_error{"no night_array, array, height or field_1km: its radiation comes from one"};
     }
@@ -102,7 +104,8 @@ std::optional<skywave::night_station> read_station(const schema_reader& file, an
     const std::string site_text = file.text("site");
     const geo::site_reading site = geo::read_site(site_text);
     if (!site.value)
-        throw value_error{"site '" + printable_cut(site_text) + "': " + (site_text.empty() ? "no site" : site.error)};
+        throw value_error{"site '" + printable_cut(site_text) +
+                          "': " + (site_text.empty() ? "no site" : site.error)};
     s.site = *site.value;
     s.alaska = skywave::in_alaska(s.site);
     const value_list freq = required(file, "freq");

@@ -21,7 +21,7 @@
 namespace cli {
 
 struct night_file {
-    std::string name;                           // as messages name it
+    std::string name;                             // as messages name it
     std::vector<skywave::night_station> stations; // those operating at night, in the file's order
     bool bad_lines = false;
 };

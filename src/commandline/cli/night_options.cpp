@@ -5,8 +5,8 @@
 #include "cli/quantity.h"
 #include "cli/shown_text.h"
 
-#include <strings.h>
 #include <string>
+#include <strings.h>
 #include <vector>
 
 namespace cli {
@@ -32,7 +32,8 @@ skywave::departure_angles read_departure_angles(const char* text)
     if (angles.size() != 3)
         throw value_error{"three angles, DEG1,DEG2,DEG3 (curves 1, 2 and 3 of Figure 6a)"};
     if (angles[1] > angles[2])
-        throw value_error{"curve 2's angle is the lower of the two for 10 % values: not above curve 3's"};
+        throw value_error{
+            "curve 2's angle is the lower of the two for 10 % values: not above curve 3's"};
     return {angles[0], angles[1], angles[2]};
 }
 

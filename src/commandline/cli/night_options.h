@@ -17,8 +17,8 @@ namespace cli {
 enum class night_run { skywave, study, nif };
 
 struct night_request {
-    std::optional<geo::site> to;                        // --to: one receiving point
-    std::optional<skywave::departure_angles> angles;    // --departure-angles
+    std::optional<geo::site> to;                                  // --to: one receiving point
+    std::optional<skywave::departure_angles> angles;              // --departure-angles
     skywave::night_class station_class = skywave::night_class::b; // --class
     skywave::rss_method method = skywave::rss_method::standard;   // --comparative
 };

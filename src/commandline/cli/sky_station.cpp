@@ -40,7 +40,9 @@ sky_station sky_station_of_options(const options& opts, sink& err, const char* u
     if (array) {
         out.radiation_method = array->augmented ? "modified standard pattern" : "standard pattern";
         const auto shared = std::make_shared<const directional_station>(std::move(*array));
-        st.night = [shared](double azimuth, double elevation) { return shared->field(azimuth, elevation); };
+        st.night = [shared](double azimuth, double elevation) {
+            return shared->field(azimuth, elevation);
+        };
         return out;
     }
     const judging& j = opts.judged;
@@ -50,8 +52,9 @@ sky_station sky_station_of_options(const options& opts, sink& err, const char* u
                                           ground_correction_at(j, freq), opts.field_1km)
                              .field_1km;
     const bool height_given = opts.height.has_value() || !opts.field_1km;
-    st.night = tower_sky_radiation(field, height_given ? std::optional<double>(height.deg) : std::nullopt,
-                                   out.radiation_method);
+    st.night =
+        tower_sky_radiation(field, height_given ? std::optional<double>(height.deg) : std::nullopt,
+                            out.radiation_method);
     return out;
 }
 

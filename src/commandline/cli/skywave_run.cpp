@@ -124,7 +124,8 @@ std::vector<column> columns_of(const column_spec (&table)[N], const options& opt
 std::string method_of(const options& opts, const std::string& radiation)
 {
     return std::string("angles: ") +
-           (opts.night.angles ? "given (--departure-angles)" : skywave::angles_method) + "; " + radiation;
+           (opts.night.angles ? "given (--departure-angles)" : skywave::angles_method) + "; " +
+           radiation;
 }
 
 // The file's stations but the proposed station's own record, where the file holds it under the
@@ -195,8 +196,8 @@ int run_night(const options& opts, sink& out, sink& err)
     }
     night_row own{&label, nullptr, nullptr, &study, {}};
     for (std::size_t i : study.own.rss.included)
-        own.nif_stations += (own.nif_stations.empty() ? "" : ";") +
-                            stations[study.own.signals[i].station].label;
+        own.nif_stations +=
+            (own.nif_stations.empty() ? "" : ";") + stations[study.own.signals[i].station].label;
     row_sources sources;
     sources.night = &own;
     writer.row(sources);

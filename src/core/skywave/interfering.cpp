@@ -56,8 +56,7 @@ double skywave_10_mv_m(const radiation& station, geo::site site, geo::site recei
                                              angles.curve3_deg));
 }
 
-double skywave_50_along(const radiation& station, geo::site site, double azimuth_deg,
-                        double distance_km)
+double skywave_50_along(const radiation& station, geo::site site, double azimuth_deg, double distance_km)
 {
     const geo::site midpoint = along_great_circle(site, azimuth_deg, distance_km / 2.0);
     const double phi = carried_latitude_deg(geomagnetic_latitude_deg(midpoint));

@@ -16,10 +16,9 @@ namespace {
 // to sea round the panhandle, the Gulf, the peninsula and the Aleutians to 172 E, and up the
 // Bering Sea to the strait.
 constexpr double alaska_outline[][2] = {
-    {-141.0, 72.0},  {-141.0, 60.3},  {-139.1, 60.35}, {-137.5, 59.2},  {-135.5, 59.8},
-    {-133.4, 58.4},  {-131.8, 56.6},  {-130.0, 56.0},  {-130.0, 54.7},  {-133.0, 54.4},
-    {-140.0, 58.0},  {-155.0, 52.0},  {-172.0, 51.0},  {-190.0, 50.5},  {-190.0, 54.0},
-    {-169.0, 65.5},  {-169.0, 72.0},
+    {-141.0, 72.0}, {-141.0, 60.3}, {-139.1, 60.35}, {-137.5, 59.2}, {-135.5, 59.8}, {-133.4, 58.4},
+    {-131.8, 56.6}, {-130.0, 56.0}, {-130.0, 54.7},  {-133.0, 54.4}, {-140.0, 58.0}, {-155.0, 52.0},
+    {-172.0, 51.0}, {-190.0, 50.5}, {-190.0, 54.0},  {-169.0, 65.5}, {-169.0, 72.0},
 };
 
 // The azimuths of a contour where none are given: a degree apart.
@@ -69,18 +68,21 @@ bool in_alaska(geo::site s)
     return inside;
 }
 
-night_limit limit_from(const night_station& protected_station, const std::vector<night_station>& stations,
-                       double exclusion, std::optional<std::size_t> skip)
+night_limit limit_from(const night_station& protected_station,
+                       const std::vector<night_station>& stations, double exclusion,
+                       std::optional<std::size_t> skip)
 {
     night_limit l;
     std::vector<double> signals;
     for (std::size_t i = 0; i < stations.size(); ++i) {
         if (skip && *skip == i)
             continue;
-        const std::optional<double> ratio = protection_ratio(separation_khz(protected_station, stations[i]));
+        const std::optional<double> ratio =
+            protection_ratio(separation_khz(protected_station, stations[i]));
         if (!ratio)
             continue;
-        const double field = skywave_10_mv_m(stations[i].night, stations[i].site, protected_station.site);
+        const double field =
+            skywave_10_mv_m(stations[i].night, stations[i].site, protected_station.site);
         l.signals.push_back({i, field, field * *ratio});
         signals.push_back(field * *ratio);
     }
@@ -132,16 +134,17 @@ class_a_check check_class_a(const night_station& proposed, const night_station& 
     class_a_check c;
     c.permissible_uv_m = p.permissible_uv_m;
     for (double az : azimuths_deg) {
-        const std::optional<double> d = skywave_contour_km(class_a.night, class_a.site, az, p.contour_mv_m);
+        const std::optional<double> d =
+            skywave_contour_km(class_a.night, class_a.site, az, p.contour_mv_m);
         if (!d)
             continue;
         const geo::site on_contour = along_great_circle(class_a.site, az, *d);
         c.greatest_uv_m = std::max(c.greatest_uv_m,
                                    1000.0 * skywave_10_mv_m(proposed.night, proposed.site, on_contour));
     }
-    c.contour_toward_km = skywave_contour_km(class_a.night, class_a.site,
-                                             path_between(class_a.site, proposed.site).azimuth_deg,
-                                             p.contour_mv_m);
+    c.contour_toward_km =
+        skywave_contour_km(class_a.night, class_a.site,
+                           path_between(class_a.site, proposed.site).azimuth_deg, p.contour_mv_m);
     c.ok = c.greatest_uv_m <= c.permissible_uv_m;
     return c;
 }

@@ -40,7 +40,7 @@ struct night_station {
     radiation night;     // its night radiation: night power, night pattern
 };
 
-constexpr double co_channel_ratio = 20.0;   // 26 dB
+constexpr double co_channel_ratio = 20.0;    // 26 dB
 constexpr double first_adjacent_ratio = 2.0; // 6 dB
 constexpr int first_adjacent_khz = 10;
 constexpr double class_b_recommended_limit_mv_m = 2.0;
@@ -58,9 +58,9 @@ bool in_alaska(geo::site s);
 
 // One interfering signal toward a station.
 struct interferer {
-    std::size_t station;      // its place in the stations
-    double skywave_10_mv_m;   // at the protected station's site
-    double signal_mv_m;       // times the protection ratio
+    std::size_t station;    // its place in the stations
+    double skywave_10_mv_m; // at the protected station's site
+    double signal_mv_m;     // times the protection ratio
 };
 
 // A station's limit and the signals it is made of (the limit's places are into signals).
@@ -71,8 +71,9 @@ struct night_limit {
 
 // The limit at protected's site from every station of the list within 10 kHz of it, but the
 // one at place skip (the protected station itself, where it is in the list).
-night_limit limit_from(const night_station& protected_station, const std::vector<night_station>& stations,
-                       double exclusion, std::optional<std::size_t> skip = std::nullopt);
+night_limit limit_from(const night_station& protected_station,
+                       const std::vector<night_station>& stations, double exclusion,
+                       std::optional<std::size_t> skip = std::nullopt);
 
 // Every station's limit from all the others of the list.
 std::vector<night_limit> night_limits(const std::vector<night_station>& stations, double exclusion);
@@ -113,12 +114,12 @@ struct night_options {
 
 // The proposed station judged against one station within 10 kHz of it.
 struct night_judgement {
-    std::size_t other;       // its place in the stations
-    int separation_khz;      // the other's frequency less the proposed's
-    double distance_km;      // on the rule's sphere
-    double skywave_10_mv_m;  // the proposed's at the other's site
+    std::size_t other;      // its place in the stations
+    int separation_khz;     // the other's frequency less the proposed's
+    double distance_km;     // on the rule's sphere
+    double skywave_10_mv_m; // the proposed's at the other's site
     double interference_mv_m;
-    night_limit other_limit;  // from the list's stations
+    night_limit other_limit;    // from the list's stations
     rss_limit other_limit_with; // with the proposed's signal, at place other_limit.signals.size()
     bool enters_rss;            // whether that signal is included
 
@@ -131,7 +132,7 @@ struct night_judgement {
 struct night_study {
     std::vector<night_judgement> judgements; // in the list's order
     night_limit own;                         // the proposed station's limit from the list
-    bool own_ok = true; // a class B station's limit within the recommended 2.0 mV/m
+    bool own_ok = true;                      // a class B station's limit within the recommended 2.0 mV/m
 };
 
 // The proposed station against every station of the list within 10 kHz of it.

@@ -18,13 +18,15 @@ radiation tower_radiation(double field_1km_mv_m, const array::element& tower)
 radiation pattern_radiation(const array::standard_pattern& pattern)
 {
     const auto p = std::make_shared<const array::standard_pattern>(pattern);
-    return [p](double azimuth_deg, double elevation_deg) { return p->field(azimuth_deg, elevation_deg); };
+    return
+        [p](double azimuth_deg, double elevation_deg) { return p->field(azimuth_deg, elevation_deg); };
 }
 
 radiation pattern_radiation(const array::augmented_pattern& pattern)
 {
     const auto p = std::make_shared<const array::augmented_pattern>(pattern);
-    return [p](double azimuth_deg, double elevation_deg) { return p->field(azimuth_deg, elevation_deg); };
+    return
+        [p](double azimuth_deg, double elevation_deg) { return p->field(azimuth_deg, elevation_deg); };
 }
 
 double greatest_between(const radiation& r, double azimuth_deg, double low_deg, double high_deg)

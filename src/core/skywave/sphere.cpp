@@ -48,8 +48,8 @@ double arc_deg(geo::site t, geo::site r)
 geo::site along_arc(geo::site from, double az_rad, double arc_rad)
 {
     const double a = radians(from.lat_deg);
-    const double lat = safe_asin(std::sin(a) * std::cos(arc_rad) +
-                                 std::cos(a) * std::sin(arc_rad) * std::cos(az_rad));
+    const double lat =
+        safe_asin(std::sin(a) * std::cos(arc_rad) + std::cos(a) * std::sin(arc_rad) * std::cos(az_rad));
     const double lon = std::atan2(std::sin(az_rad) * std::sin(arc_rad) * std::cos(a),
                                   std::cos(arc_rad) - std::sin(a) * std::sin(lat));
     return {degrees(lat), normal_longitude(from.lon_deg + degrees(lon))};

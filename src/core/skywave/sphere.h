@@ -27,11 +27,11 @@ constexpr double pole_lat_deg = 78.5, pole_lon_deg = -69.0;
 
 // The great circle between two sites on the rule's sphere.
 struct sky_path {
-    double arc_deg;          // d°
-    double distance_km;      // d
-    double slant_km;         // D
-    double azimuth_deg;      // at T toward R, degrees true in [0, 360)
-    geo::site midpoint;      // M
+    double arc_deg;                  // d°
+    double distance_km;              // d
+    double slant_km;                 // D
+    double azimuth_deg;              // at T toward R, degrees true in [0, 360)
+    geo::site midpoint;              // M
     double geomagnetic_latitude_deg; // PhiM, unrounded
 };
 
