@@ -87,15 +87,15 @@ std::string summary(const cli::options& o)
         s << "; to " << *o.output_file;
     if (o.label)
         s << "; label " << *o.label;
-    const cli::judging defaults;
-    if (o.judged.judged_by != defaults.judged_by)
-        s << "; rule " << antenna::rule_name(o.judged.judged_by);
-    if (o.judged.radials != defaults.radials)
-        s << "; radials " << o.judged.radials;
-    if (o.judged.radial_length.text() != defaults.radial_length.text())
-        s << "; radial length " << o.judged.radial_length.first() << " "
-          << unit_name(o.judged.radial_length.unit());
-    if (o.judged.over_sea)
+    const cli::options defaults;
+    if (o.rule != defaults.rule)
+        s << "; rule " << antenna::rule_name(o.rule);
+    const antenna::ground_system& system = o.ground_system.system;
+    if (system.radials != defaults.ground_system.system.radials)
+        s << "; radials " << system.radials;
+    if (!o.ground_system.length_typed.empty())
+        s << "; radial length " << system.length.value << " " << unit_name(system.length.unit);
+    if (system.over_sea)
         s << "; over sea";
     const cli::ground_options& g = o.ground;
     if (g.sea)

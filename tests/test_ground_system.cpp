@@ -20,9 +20,12 @@ antenna::ground_system ground(int radials, double length_wl)
 {
     antenna::ground_system g;
     g.radials = radials;
-    g.radial_length_wl = length_wl;
+    g.length = {length_wl, antenna::height_unit::wl};
     return g;
 }
+
+// A length in wavelengths is the same at every frequency: the cases judge it at 1 MHz.
+constexpr double any_freq = 1.0;
 
 struct CorrectionCase {
     int radials;
@@ -51,8 +54,8 @@ TEST_P(GroundCorrection, IsTheStaffsTableRow)
 {
     const CorrectionCase& c = GetParam();
     const antenna::ground_system g = ground(c.radials, c.length_wl);
-    EXPECT_EQ(antenna::fault_of(g), antenna::ground_fault::none);
-    EXPECT_EQ(antenna::ground_correction(g), c.correction);
+    EXPECT_EQ(antenna::fault_at(g, any_freq), antenna::ground_fault::none);
+    EXPECT_EQ(antenna::ground_correction_at(g, any_freq), c.correction);
 }
 
 // Each row covers its first value up to the next row's first value.
@@ -108,25 +111,49 @@ TEST(GroundCorrection, ABandsFirstValueInAnyUnitIsInThatBand)
         for (unit u : {unit::deg, unit::m, unit::ft})
             for (double freq : {0.54, 1.0, 1.3, 1.7}) {
                 const double length = typed(band.from_wl, u, freq);
-                const antenna::ground_system g = ground(120, antenna::height_wl(length, u, freq));
+                antenna::ground_system g;
+                g.length = {length, u};
                 const char* name = u == unit::deg ? "deg" : u == unit::m ? "m" : "ft";
-                EXPECT_EQ(antenna::fault_of(g), antenna::ground_fault::none)
+                EXPECT_EQ(antenna::fault_at(g, freq), antenna::ground_fault::none)
                     << length << ' ' << name << " at " << freq << " MHz";
-                EXPECT_EQ(antenna::ground_correction(g), band.correction)
+                EXPECT_EQ(antenna::ground_correction_at(g, freq), band.correction)
                     << length << ' ' << name << " at " << freq << " MHz";
             }
 }
 
+// A length in metres is a different number of wavelengths at each frequency (299.7 m / f MHz):
+// 52 m is 0.2082 wl at 1.2 MHz and 0.2776 wl at 1.6 MHz; 30 m is 0.1001 wl at 1 MHz, short of
+// the table, and 0.1702 wl at 1.7 MHz. Degrees are the same at every frequency.
+TEST(GroundCorrection, ALengthInMetresIsJudgedAtEachFrequency)
+{
+    using unit = antenna::height_unit;
+    antenna::ground_system g;
+    g.length = {52.0, unit::m};
+    EXPECT_EQ(antenna::ground_correction_at(g, 1.2), -12.9);
+    EXPECT_EQ(antenna::ground_correction_at(g, 1.6), 0.0);
+    g.length = {30.0, unit::m};
+    EXPECT_EQ(antenna::fault_at(g, 1.0), antenna::ground_fault::radials_too_short);
+    EXPECT_EQ(antenna::ground_correction_at(g, 1.0), 0.0);
+    EXPECT_EQ(antenna::fault_at(g, 1.7), antenna::ground_fault::none);
+    EXPECT_EQ(antenna::ground_correction_at(g, 1.7), -22.5);
+    EXPECT_FALSE(g.length.electrical());
+    g.length = {72.0, unit::deg}; // 0.2 wl
+    EXPECT_TRUE(g.length.electrical());
+    EXPECT_EQ(antenna::ground_correction_at(g, 0.54), -16.1);
+    EXPECT_EQ(antenna::ground_correction_at(g, 1.7), -16.1);
+}
+
 TEST(GroundFault, TheTableEndsAtNinetyRadialsAndAtShortRadials)
 {
-    EXPECT_EQ(antenna::fault_of(ground(89, 0.25)), antenna::ground_fault::too_few_radials);
-    EXPECT_EQ(antenna::fault_of(ground(0, 0.25)), antenna::ground_fault::too_few_radials);
-    EXPECT_EQ(antenna::fault_of(ground(120, 0.15009)), antenna::ground_fault::radials_too_short);
-    EXPECT_EQ(antenna::fault_of(ground(120, -0.2)), antenna::ground_fault::radials_too_short);
+    EXPECT_EQ(antenna::fault_at(ground(89, 0.25), any_freq), antenna::ground_fault::too_few_radials);
+    EXPECT_EQ(antenna::fault_at(ground(0, 0.25), any_freq), antenna::ground_fault::too_few_radials);
+    EXPECT_EQ(antenna::fault_at(ground(120, 0.15009), any_freq),
+              antenna::ground_fault::radials_too_short);
+    EXPECT_EQ(antenna::fault_at(ground(120, -0.2), any_freq), antenna::ground_fault::radials_too_short);
     antenna::ground_system sea = ground(10, 0.01);
     sea.over_sea = true;
-    EXPECT_EQ(antenna::fault_of(sea), antenna::ground_fault::none);
-    EXPECT_EQ(antenna::ground_correction(sea), 0.0);
+    EXPECT_EQ(antenna::fault_at(sea, any_freq), antenna::ground_fault::none);
+    EXPECT_EQ(antenna::ground_correction_at(sea, any_freq), 0.0);
 }
 
 // The corrected field is what the power scaling, the verdicts and the field heights use; the

@@ -192,10 +192,11 @@ struct theoretical_of {
     cut at_elevation(double el) const { return {standard.at_elevation(el)}; }
 };
 
-void write_report(const directional_station& s, std::optional<array_judging> judged, const options& opts,
-                  const value_list& elevations, sink& out)
+void write_report(const std::string& file_name, const directional_station& s,
+                  std::optional<array_judging> judged, const options& opts, const value_list& elevations,
+                  sink& out)
 {
-    std::string head = "Directional array " + s.file_name;
+    std::string head = "Directional array " + file_name;
     if (opts.label)
         head += ", " + printable(*opts.label);
     out.write(head + "\n\n" + towers_text(s) + "\n" + sizing_text(s) + "\n");
@@ -246,15 +247,15 @@ int run_array(const options& opts, sink& out, sink& err)
     const value_list elevations =
         opts.elevation ? *opts.elevation : read_values(quantity::elevation, "0");
     check_row_count(opts, elevations);
-    const std::optional<directional_station> station = directional(opts, err);
-    const directional_station& s = *station;
+    const array_file file = array_file_of(opts, err);
+    const directional_station s = directional_of(file, directional_request_of(opts), err);
     if (opts.plot)
         return write_pattern_svg(s, opts, elevations.first(), out, err);
     std::optional<array_judging> judged;
     if (opts.station_class)
-        judged = array_judging{*opts.station_class, opts.judged.judged_by};
+        judged = array_judging{*opts.station_class, opts.rule};
     if (opts.output == format::table && !opts.columns) {
-        write_report(s, judged, opts, elevations, out);
+        write_report(file.name, s, judged, opts, elevations, out);
         return 0;
     }
     const bool augmented = s.augmented.has_value();

@@ -2,13 +2,13 @@
 #include "cli/cli.h"
 
 #include "antenna/evaluate.h"
-#include "cli/coverage_run.h"
 #include "cli/array_run.h"
+#include "cli/coverage_run.h"
 #include "cli/directional.h"
 #include "cli/exhibit_file.h"
+#include "cli/ground_system_text.h"
 #include "cli/groundwave_rows.h"
 #include "cli/help.h"
-#include "cli/judging.h"
 #include "cli/known_field.h"
 #include "cli/map_run.h"
 #include "cli/options.h"
@@ -40,8 +40,8 @@ int write_sweep(const options& opts, sink& out, sink& err)
 {
     groundwave_rows ground(opts.ground);
     sweep s = make_sweep(opts, ground.rows_per_station());
-    const judging& j = opts.judged;
-    skip_short_radials(s, j);
+    const given_ground_system& g = opts.ground_system;
+    skip_short_radials(s, g);
     std::vector<column> columns = station_columns();
     columns.insert(columns.end(), ground.columns().begin(), ground.columns().end());
     if (opts.ground_system_given) {
@@ -59,13 +59,13 @@ int write_sweep(const options& opts, sink& out, sink& err)
     double correction_freq = 0.0, correction = 0.0; // the frequency changes slowest
     auto evaluate = [&](double freq, const antenna::height_units& height, double power) {
         if (freq != correction_freq)
-            correction = ground_correction_at(j, freq), correction_freq = freq;
-        return evaluate_station(freq, height, power, j.judged_by, correction, opts.field_1km);
+            correction = checked_correction(g, freq), correction_freq = freq;
+        return evaluate_station(freq, height, power, opts.rule, correction, opts.field_1km);
     };
     if (s.single_station() && ground.rows_per_station() == 1 && opts.output == format::table) {
         for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
             const antenna::evaluation ev = evaluate(freq, height, power);
-            row_sources row{&ev, nullptr, &j};
+            row_sources row{&ev, nullptr, &g.system};
             if (ground.wanted())
                 row.ground = &ground.row_values(freq, ev.field_1km, 0, 0);
             write_station_report(columns, row, opts.label.value_or(""), out);
@@ -78,7 +78,7 @@ int write_sweep(const options& opts, sink& out, sink& err)
     writer.header();
     for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
         const antenna::evaluation ev = evaluate(freq, height, power);
-        row_sources row{&ev, nullptr, &j};
+        row_sources row{&ev, nullptr, &g.system};
         if (!ground.wanted()) {
             writer.row(row);
             return !out.failed();
@@ -92,7 +92,7 @@ int write_sweep(const options& opts, sink& out, sink& err)
             }
         return true;
     });
-    const std::string skipped = skipped_rows_message(s, j);
+    const std::string skipped = skipped_rows_message(s, g);
     if (!skipped.empty() && !out.failed())
         err.write(skipped);
     return 0;
@@ -105,18 +105,18 @@ int write_plot(const options& opts, sink& out, sink& err)
     for (auto [values, name] : {std::pair{&s.freq, "freq"}, {&s.height, "height"}, {&s.power, "power"}})
         if (values->is_range())
             throw option_error(name, values->text(), "a range; --plot draws one station");
-    const judging& j = opts.judged;
     const double freq = s.freq.first();
-    check_ground(j, freq, freq);
+    check_ground(opts.ground_system, freq, freq);
+    const double correction = checked_correction(opts.ground_system, freq);
     const plot::station station{freq, height_wl(s.height.first(), s.height.unit(), freq),
-                                s.power.first(), j.judged_by, ground_correction_at(j, freq)};
+                                s.power.first(), opts.rule, correction};
     const plot::exhibit about = exhibit_about(opts.label ? printable_cut(*opts.label) : std::string());
     std::ostringstream svg;
     const bool groundwave = *opts.plot == picture::groundwave;
     if (groundwave) {
         const antenna::evaluation ev =
             evaluate_station(freq, typed_height(s.height.first(), s.height.unit(), freq), station.pwr,
-                             j.judged_by, ground_correction_at(j, freq), opts.field_1km);
+                             opts.rule, correction, opts.field_1km);
         plot::write_groundwave_svg(svg, groundwave_picture(opts.ground, ev), about);
     } else {
         plot::write_svg(svg,

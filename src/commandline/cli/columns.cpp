@@ -1,7 +1,6 @@
 // The table of the station rows' columns, and finding a column by its name.
 #include "cli/columns.h"
 
-#include "cli/judging.h"
 #include "cli/output.h"
 #include "cli/shown_text.h"
 #include "cli/usage_error.h"
@@ -73,36 +72,36 @@ constexpr const char* one_decimal = "%.1f";
 // The ground wave's numbers, to four figures.
 constexpr const char* four_figures = "%.4g";
 
-const antenna::evaluation& ev(const row_sources& s) { return *s.station; }
+const antenna::evaluation& evaluation_of(const row_sources& s) { return *s.station; }
 const antenna::class_evaluation& of_class(const row_sources& s, int k) { return s.station->classes[k]; }
-const groundwave_values& gw(const row_sources& s) { return *s.ground; }
+const groundwave_values& groundwave_of(const row_sources& s) { return *s.ground; }
 
 // clang-format off
 const column_spec station_table[] = {
     {"freq_mhz", column_family::single, quantity::freq, "MHz", cell_kind::number, format_of(data_value::freq),
-     column_group::station, "freq", [](const row_sources& s, int) { return number_cell(ev(s).freq_mhz); }},
+     column_group::station, "freq", [](const row_sources& s, int) { return number_cell(evaluation_of(s).freq_mhz); }},
     {"height_wl", column_family::single, quantity::height, "wl", cell_kind::number, format_of(data_value::wl),
-     column_group::station, "height", [](const row_sources& s, int) { return number_cell(ev(s).height.wl); }},
+     column_group::station, "height", [](const row_sources& s, int) { return number_cell(evaluation_of(s).height.wl); }},
     {"height_ft", column_family::single, quantity::height, "ft", cell_kind::number, format_of(data_value::ft),
-     column_group::station, "height", [](const row_sources& s, int) { return number_cell(ev(s).height.ft); }},
+     column_group::station, "height", [](const row_sources& s, int) { return number_cell(evaluation_of(s).height.ft); }},
     {"height_m", column_family::single, quantity::height, "m", cell_kind::number, format_of(data_value::m),
-     column_group::station, "height", [](const row_sources& s, int) { return number_cell(ev(s).height.m); }},
+     column_group::station, "height", [](const row_sources& s, int) { return number_cell(evaluation_of(s).height.m); }},
     {"height_deg", column_family::single, quantity::height, "deg", cell_kind::number, format_of(data_value::deg),
-     column_group::station, "height", [](const row_sources& s, int) { return number_cell(ev(s).height.deg); }},
+     column_group::station, "height", [](const row_sources& s, int) { return number_cell(evaluation_of(s).height.deg); }},
     {"power_kw", column_family::single, quantity::power, "kW", cell_kind::number, format_of(data_value::pwr),
-     column_group::station, "power", [](const row_sources& s, int) { return number_cell(ev(s).power_kw); }},
+     column_group::station, "power", [](const row_sources& s, int) { return number_cell(evaluation_of(s).power_kw); }},
     {"figure8_1kw_1km", column_family::single, quantity::field, "mV/m", cell_kind::number, nullptr,
-     column_group::field, nullptr, [](const row_sources& s, int) { return number_cell(ev(s).figure8_1kw_1km); }},
+     column_group::field, nullptr, [](const row_sources& s, int) { return number_cell(evaluation_of(s).figure8_1kw_1km); }},
     {"ground_correction", column_family::single, quantity::field, "mV/m", cell_kind::number, one_decimal,
-     column_group::field, nullptr, [](const row_sources& s, int) { return number_cell(ev(s).ground_correction); }},
+     column_group::field, nullptr, [](const row_sources& s, int) { return number_cell(evaluation_of(s).ground_correction); }},
     {"field_1kw_1km", column_family::single, quantity::field, "mV/m", cell_kind::number, nullptr,
-     column_group::field, nullptr, [](const row_sources& s, int) { return number_cell(ev(s).field_1kw_1km); }},
+     column_group::field, nullptr, [](const row_sources& s, int) { return number_cell(evaluation_of(s).field_1kw_1km); }},
     {"field_1km", column_family::single, quantity::field, "mV/m", cell_kind::number, nullptr,
-     column_group::field, "field_1km", [](const row_sources& s, int) { return number_cell(ev(s).field_1km); }},
+     column_group::field, "field_1km", [](const row_sources& s, int) { return number_cell(evaluation_of(s).field_1km); }},
     {"field_1mi", column_family::single, quantity::field, "mV/m", cell_kind::number, format_of(data_value::field_1mi),
-     column_group::field, nullptr, [](const row_sources& s, int) { return number_cell(ev(s).field_1mi); }},
+     column_group::field, nullptr, [](const row_sources& s, int) { return number_cell(evaluation_of(s).field_1mi); }},
     {"rule", column_family::single, std::nullopt, "", cell_kind::rule, nullptr,
-     column_group::station, "rule", [](const row_sources& s, int) { return rule_cell(ev(s).judged_by); }},
+     column_group::station, "rule", [](const row_sources& s, int) { return rule_cell(evaluation_of(s).judged_by); }},
     // Each class's, named after the class's key: a_min_field, bd_min_field, ...
     {"min_field", column_family::per_class, quantity::field, "mV/m", cell_kind::number, whole,
      column_group::station_class, nullptr, [](const row_sources& s, int k) { return number_cell(of_class(s, k).min_field); }},
@@ -122,19 +121,19 @@ const column_spec station_table[] = {
 
 const column_spec groundwave_table[] = {
     {"conductivity_ms_m", column_family::single, quantity::conductivity, "mS/m", cell_kind::number, four_figures,
-     column_group::field, "conductivity", [](const row_sources& s, int) { return number_cell(gw(s).conductivity_ms_m); }},
+     column_group::field, "conductivity", [](const row_sources& s, int) { return number_cell(groundwave_of(s).conductivity_ms_m); }},
     {"permittivity", column_family::single, quantity::permittivity, "", cell_kind::number, four_figures,
-     column_group::field, "permittivity", [](const row_sources& s, int) { return number_cell(gw(s).permittivity); }},
+     column_group::field, "permittivity", [](const row_sources& s, int) { return number_cell(groundwave_of(s).permittivity); }},
     {"path", column_family::single, std::nullopt, "", cell_kind::text, nullptr,
-     column_group::field, nullptr, [](const row_sources& s, int) { return text_cell(gw(s).path); }},
+     column_group::field, nullptr, [](const row_sources& s, int) { return text_cell(groundwave_of(s).path); }},
     {"distance_km", column_family::single, quantity::distance, "km", cell_kind::number, four_figures,
-     column_group::field, "distance", [](const row_sources& s, int) { return number_cell(gw(s).distance_km); }},
+     column_group::field, "distance", [](const row_sources& s, int) { return number_cell(groundwave_of(s).distance_km); }},
     {"groundwave_db", column_family::single, std::nullopt, "dB", cell_kind::number, four_figures,
-     column_group::field, nullptr, [](const row_sources& s, int) { return number_cell(gw(s).groundwave_db); }},
+     column_group::field, nullptr, [](const row_sources& s, int) { return number_cell(groundwave_of(s).groundwave_db); }},
     {"field_at_distance", column_family::single, quantity::field, "mV/m", cell_kind::number, four_figures,
-     column_group::field, nullptr, [](const row_sources& s, int) { return number_cell(gw(s).field_at_distance); }},
+     column_group::field, nullptr, [](const row_sources& s, int) { return number_cell(groundwave_of(s).field_at_distance); }},
     {"contour_V_km", column_family::per_contour, quantity::distance, "km", cell_kind::number, four_figures,
-     column_group::field, nullptr, [](const row_sources& s, int i) { return number_cell(gw(s).contour_km.at(i)); }},
+     column_group::field, nullptr, [](const row_sources& s, int i) { return number_cell(groundwave_of(s).contour_km.at(i)); }},
 };
 // clang-format on
 
@@ -261,7 +260,7 @@ std::string table_number(const column& c, double v)
 namespace cli {
 namespace {
 
-const judging& system_of(const row_sources& s) { return *s.system; }
+const antenna::ground_system& system_of(const row_sources& s) { return *s.ground_system; }
 
 // clang-format off
 const column_spec ground_system_table[] = {
@@ -270,11 +269,11 @@ const column_spec ground_system_table[] = {
          return system_of(s).over_sea ? missing_cell() : count_cell(system_of(s).radials); }},
     {"radial_length", column_family::single, quantity::radial_length, "", cell_kind::text, nullptr,
      column_group::ground_system, "radial_length", [](const row_sources& s, int) {
-         const judging& j = system_of(s);
-         if (j.over_sea)
+         const antenna::radial_length& length = system_of(s).length;
+         if (system_of(s).over_sea)
              return missing_cell();
-         const units::unit& u = units::facts_of(quantity::height).units[static_cast<int>(j.radial_length.unit())];
-         return text_cell(shortest(j.radial_length.first()) + u.name); }},
+         const units::unit& u = units::facts_of(quantity::height).units[static_cast<int>(length.unit)];
+         return text_cell(shortest(length.value) + u.name); }},
     {"over_sea", column_family::single, std::nullopt, "", cell_kind::flag, nullptr,
      column_group::ground_system, "over_sea", [](const row_sources& s, int) {
          cell c = verdict_cell(system_of(s).over_sea);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "antenna/evaluate.h"
+#include "antenna/ground_system.h"
 #include "antenna/station_classes.h"
 #include "units/quantities.h"
 
@@ -30,7 +31,6 @@ struct proof;
 
 namespace cli {
 
-struct judging;
 struct study_row;
 struct array_row;
 struct sky_row;
@@ -101,8 +101,8 @@ struct survey_row {
 struct row_sources {
     const antenna::evaluation* station = nullptr;
     const groundwave_values* ground = nullptr;
-    const judging* system = nullptr;                  // the ground system, where the rows name it
-    const std::vector<std::string>* record = nullptr; // a stations file's record, for carried cells
+    const antenna::ground_system* ground_system = nullptr; // where the rows name it
+    const std::vector<std::string>* record = nullptr;      // a stations file's record, for carried cells
     const survey_row* survey = nullptr;
     const study_row* study = nullptr;
     const coverage::azimuth_contours* azimuth = nullptr; // a contour study's azimuth

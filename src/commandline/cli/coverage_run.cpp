@@ -6,18 +6,17 @@
 #include "cli/file_schemas.h"
 #include "cli/directional.h"
 #include "cli/exhibit_file.h"
-#include "cli/judging.h"
+#include "cli/ground_system_text.h"
 #include "cli/known_field.h"
 #include "cli/quantity.h"
 #include "cli/row_format.h"
 #include "cli/shown_text.h"
 #include "cli/sweep.h"
-#include "coverage/ground_cache.h"
-#include "coverage/path_field.h"
 #include "coverage/pattern.h"
 #include "coverage/station_contours.h"
 #include "groundwave/groundwave.h"
 #include "plot/contours_svg.h"
+#include "station/placed_station.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -141,18 +140,28 @@ study_paths paths_of_study(const options& opts, sink& err)
     return study;
 }
 
+// The ground of the study's paths: the one path all round, or each azimuth's.
+station::ground_around ground_of_study(const study_paths& paths, bool per_azimuth)
+{
+    if (!per_azimuth)
+        return paths.paths.front();
+    std::vector<azimuth_path> along;
+    for (std::size_t i = 0; i < paths.azimuths.size(); ++i)
+        along.push_back({paths.azimuths[i], paths.path_of(i)});
+    return along;
+}
+
 // The contours of a row as the ground wave's rows give them: empty where the contour lies nearer
 // than the model's first distance, which the study gives as that distance.
 std::vector<std::optional<double>> nearer_than_the_model(const coverage::azimuth_contours& row,
-                                                         const coverage::path& p,
-                                                         const coverage::contour_study& study,
-                                                         coverage::ground_cache& grounds)
+                                                         const station::placed_station& station,
+                                                         const std::vector<double>& values_mv_m)
 {
-    const std::optional<double> nearest = coverage::path_field(p, study.freq_mhz, grounds, study.method)
-                                              .field(row.field_1km, groundwave::min_distance_km);
+    const std::optional<double> nearest =
+        station.field_toward(row.azimuth_deg, groundwave::min_distance_km);
     std::vector<std::optional<double>> km = row.contour_km;
     for (std::size_t i = 0; i < km.size(); ++i)
-        if (!nearest || study.values_mv_m[i] > *nearest)
+        if (!nearest || values_mv_m[i] > *nearest)
             km[i] = std::nullopt;
     return km;
 }
@@ -194,30 +203,28 @@ int run_contours(const options& opts, sink& out, sink& err)
 {
     const sweep s = make_sweep(opts);
     const double freq = single(s.freq, "freq");
-    const judging& j = opts.judged;
-    const std::optional<directional_station> array = directional(opts, err);
+    const given_ground_system& g = opts.ground_system;
+    std::optional<directional_station> array = directional(opts, err);
     std::optional<antenna::evaluation> ev;
     if (!array) {
-        check_ground(j, freq, freq);
+        check_ground(g, freq, freq);
         ev = evaluate_station(freq, typed_height(single(s.height, "height"), s.height.unit(), freq),
-                              single(s.power, "power"), j.judged_by, ground_correction_at(j, freq),
+                              single(s.power, "power"), opts.rule, checked_correction(g, freq),
                               opts.field_1km);
     }
     const study_paths paths = paths_of_study(opts, err);
 
-    std::map<double, const coverage::path*> path_at;
-    for (std::size_t i = 0; i < paths.azimuths.size(); ++i)
-        path_at[paths.azimuths[i]] = &paths.path_of(i);
-    coverage::contour_study study{freq, {}, opts.ground.mixed_path};
+    std::vector<double> values_mv_m;
     for (const contour_value& c : opts.ground.contours)
-        study.values_mv_m.push_back(c.mv_m);
-    const coverage::pattern pattern =
-        array ? coverage::pattern([&](double azimuth) { return array->field(azimuth); })
-              : coverage::uniform_pattern(ev->field_1km);
-    coverage::ground_cache grounds;
-    const std::vector<coverage::azimuth_contours> rows = coverage::contours_around(
-        paths.azimuths, pattern,
-        [&](double azimuth) -> const coverage::path& { return *path_at.at(azimuth); }, study, grounds);
+        values_mv_m.push_back(c.mv_m);
+    const station::placed_station station({freq, std::nullopt,
+                                           array ? station::station_pattern::of_array(std::move(*array))
+                                                 : station::station_pattern::of_tower(ev->field_1km),
+                                           ground_of_study(paths, opts.paths_file.has_value()),
+                                           opts.ground.mixed_path});
+    const directional_station* directional = station.pattern().array();
+    const std::vector<coverage::azimuth_contours> rows =
+        station.contours_along(paths.azimuths, values_mv_m);
     const int status = paths.bad_lines ? 1 : 0;
 
     if (opts.plot) {
@@ -226,15 +233,15 @@ int run_contours(const options& opts, sink& out, sink& err)
         std::sort(round.begin(), round.end(),
                   [](const auto& a, const auto& b) { return a.azimuth_deg < b.azimuth_deg; });
         const std::string station_field =
-            !array             ? "a non-directional station's " + shortest(ev->field_1km) + " mV/m"
-            : array->augmented ? "a directional array's augmented pattern"
-                               : "a directional array's standard pattern";
+            !directional             ? "a non-directional station's " + shortest(ev->field_1km) + " mV/m"
+            : directional->augmented ? "a directional array's augmented pattern"
+                                     : "a directional array's standard pattern";
         const plot::contours_exhibit e{&round,
-                                       study.values_mv_m,
+                                       values_mv_m,
                                        freq,
                                        station_field,
                                        paths.grounds,
-                                       study.method,
+                                       opts.ground.mixed_path,
                                        exhibit_about(opts.label ? printable_cut(*opts.label)
                                                                 : std::string())};
         std::ostringstream svg;
@@ -258,8 +265,8 @@ int run_contours(const options& opts, sink& out, sink& err)
     groundwave_values values;
     for (std::size_t i = 0; i < rows.size() && !out.failed(); ++i) {
         values.path = coverage::path_text(paths.path_of(i));
-        values.contour_km = nearer_than_the_model(rows[i], paths.path_of(i), study, grounds);
-        row_sources row{ev ? &*ev : nullptr, &values, &j};
+        values.contour_km = nearer_than_the_model(rows[i], station, values_mv_m);
+        row_sources row{ev ? &*ev : nullptr, &values, &g.system};
         row.azimuth = &rows[i];
         writer.row(row);
     }

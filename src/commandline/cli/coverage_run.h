@@ -11,16 +11,14 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "coverage/path.h"
+#include "station/placed_station.h"
 
 #include <string>
 #include <vector>
 
 namespace cli {
 
-struct azimuth_path {
-    double azimuth_deg;
-    coverage::path path;
-};
+using station::azimuth_path;
 
 struct paths_file {
     std::string name;                // as messages name it: the path shown, or "standard input"

@@ -1,4 +1,5 @@
-// Reading an array file into its towers, and sizing, standardizing and augmenting its pattern.
+// Reading an array file into its towers, and asking the core for their station as the options
+// size, standardize and augment it.
 #include "cli/directional.h"
 
 #include "antenna/antenna.h"
@@ -188,41 +189,45 @@ array_file read_array_file(const char* path, std::optional<double> freq_mhz, sin
     return out;
 }
 
-double directional_station::field(double azimuth_deg, double elevation_deg) const
+directional_station directional_of(const array_file& file, station::directional_request request,
+                                   sink& err)
 {
-    return augmented ? augmented->field(azimuth_deg, elevation_deg)
-                     : standard.field(azimuth_deg, elevation_deg);
+    for (const array::precision_warning& w :
+         array::precision_warnings(file.as_written, request.rms_mv_m)) {
+        const std::string where = w.tower == array::precision_warning::whole_array
+                                      ? "--rms " + shortest(*request.rms_mv_m)
+                                      : line_of(file.name, file.lines[w.tower]);
+        err.write("varnok: " + where + ": warning: " + printable(w.text) + "\n");
+    }
+    request.towers = file.towers;
+    station::directional_made made = station::make_directional(std::move(request));
+    if (!made.station)
+        throw usage_error("--augment: " + made.refusal); // the file's towers are sound
+    return std::move(*made.station);
 }
 
 std::optional<directional_station> directional(const options& opts, sink& err)
 {
     if (!opts.array_file)
         return std::nullopt;
+    return directional_of(array_file_of(opts, err), directional_request_of(opts), err);
+}
+
+array_file array_file_of(const options& opts, sink& err)
+{
     const std::optional<double> freq =
         opts.freq ? std::optional<double>(opts.freq->first()) : std::nullopt;
-    array_file file = read_array_file(opts.array_file->c_str(), freq, err);
+    return read_array_file(opts.array_file->c_str(), freq, err);
+}
 
-    for (const array::precision_warning& w : array::precision_warnings(file.as_written, opts.rms)) {
-        const std::string where = w.tower == array::precision_warning::whole_array
-                                      ? "--rms " + shortest(*opts.rms)
-                                      : line_of(file.name, file.lines[w.tower]);
-        err.write("varnok: " + where + ": warning: " + printable(w.text) + "\n");
-    }
-
-    const double power_kw = opts.power ? opts.power->first() : 1.0;
-    const array::power_sizing from_power = array::size_from_power(file.towers, power_kw);
-    const double k = opts.rms ? array::k_for_rms(file.towers, *opts.rms) : from_power.k;
-    array::standard_pattern standard(array::theoretical_pattern(file.towers, k), power_kw, opts.q);
-    std::optional<array::augmented_pattern> augmented;
-    if (!opts.augment.empty()) {
-        array::augmentation_result r = array::augment(standard, opts.augment);
-        if (!r.pattern)
-            throw usage_error("--augment: " + r.refusal);
-        augmented = std::move(r.pattern);
-    }
-    return directional_station{
-        file.name,  std::move(file.towers), std::move(file.lines), power_kw, opts.rms,
-        from_power, std::move(standard),    std::move(augmented)};
+station::directional_request directional_request_of(const options& opts)
+{
+    station::directional_request request;
+    request.power_kw = opts.power ? opts.power->first() : 1.0;
+    request.rms_mv_m = opts.rms;
+    request.q_mv_m = opts.q;
+    request.augmentations = opts.augment;
+    return request;
 }
 
 } // namespace cli

@@ -1,6 +1,7 @@
 // A directional array on the command line: the towers of --array FILE, sized by --rms or from
 // the nominal power of -p, with the Q of --q and the augmentations of --augment, for the array's
-// own rows and exhibit and for every run that wants a station's field at an azimuth.
+// own rows and exhibit and for every run that wants a station's field at an azimuth. The station
+// is the core's (station/directional_station.h); this reads its file and its options.
 //
 // The array file is CSV as the stations file is (header names in any case and order, quoted
 // fields, CRLF), one tower a line, with the columns tower (a label, optional), field_ratio,
@@ -13,11 +14,11 @@
 // array with one is not computed. Its columns are its schema's (cli/file_schemas.h).
 #pragma once
 
-#include "array/augmentation.h"
 #include "array/pattern.h"
-#include "array/sizing.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/usage_error.h"
+#include "station/directional_station.h"
 
 #include <optional>
 #include <stdexcept>
@@ -25,13 +26,6 @@
 #include <vector>
 
 namespace cli {
-
-// An input file whose faults were reported on standard error, line by line; the run ends with
-// status 1 and writes nothing.
-class bad_input : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct array_file {
     std::string name; // as messages name it: the path, or "standard input"
@@ -46,24 +40,21 @@ struct array_file {
 // file cannot be opened or its header lacks a column, bad_input after reporting its bad lines.
 array_file read_array_file(const char* path, std::optional<double> freq_mhz, sink& err);
 
-struct directional_station {
-    std::string file_name;
-    std::vector<array::tower> towers;
-    std::vector<long> lines;
-    double power_kw;                                   // the nominal power, -p (1 kW when omitted)
-    std::optional<double> rms_given;                   // --rms
-    array::power_sizing from_power;                    // the largest pattern the power allows
-    array::standard_pattern standard;                  // sized by --rms, or from the power
-    std::optional<array::augmented_pattern> augmented; // with --augment
+using station::directional_station;
 
-    // The field of the pattern filed, augmented where augmented, mV/m at 1 km.
-    double field(double azimuth_deg, double elevation_deg = 0.0) const;
-    double k() const { return standard.theoretical().k(); }
-};
+// The station of an array file's towers, as the request asks it sized, standardized and
+// augmented (its towers are the file's). Writes the precision warnings of 73.150(b)(6) on err,
+// naming the line (or the RMS asked); throws usage_error for a refused augmentation.
+directional_station directional_of(const array_file& file, station::directional_request request,
+                                   sink& err);
 
-// The array of --array, or nothing without it. Writes the precision warnings of 73.150(b)(6) on
-// err, naming the line; throws usage_error for a bad option or a refused augmentation, and
-// bad_input for a bad file.
+// The station of --array, -p (1 kW when omitted), --rms, --q and --augment, or nothing without
+// --array. Throws as read_array_file and directional_of do.
 std::optional<directional_station> directional(const options& opts, sink& err);
+
+// Its two parts: the file of --array, read at the frequency of -f where given, and what the
+// options ask of its station (its towers left to the file).
+array_file array_file_of(const options& opts, sink& err);
+station::directional_request directional_request_of(const options& opts);
 
 } // namespace cli

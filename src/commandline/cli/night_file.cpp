@@ -42,18 +42,18 @@ value_list required(const schema_reader& file, const char* name)
     return *v;
 }
 
-// An array of the file sized from the night power, as its pattern's radiation.
-skywave::radiation array_radiation(const schema_reader& file, const char* column, const value_list& freq,
-                                   const value_list& night_power, sink& err)
+// An array of the file (named beside the study), sized from the night power, as its pattern's
+// radiation.
+skywave::radiation array_radiation(const schema_reader& file, const char* column, double freq_mhz,
+                                   double night_power_kw, sink& err)
 {
     const std::string array_name = file.text(column);
-    options o;
-    o.array_file = file.named_file(column);
-    o.freq = freq;
-    o.power = night_power;
     try {
-        std::optional<directional_station> d = directional(o, err);
-        const auto shared = std::make_shared<const directional_station>(std::move(*d));
+        const array_file towers = read_array_file(file.named_file(column).c_str(), freq_mhz, err);
+        station::directional_request request;
+        request.power_kw = night_power_kw;
+        const auto shared =
+            std::make_shared<const directional_station>(directional_of(towers, std::move(request), err));
         return [shared](double azimuth, double elevation) { return shared->field(azimuth, elevation); };
     } catch (const bad_input& e) {
         throw value_error{std::string(column) + " '" + printable_cut(array_name) + "': " + e.what()};
@@ -126,9 +126,9 @@ std::optional<skywave::night_station> read_station(const schema_reader& file, an
         return std::nullopt;
     }
     if (night_array)
-        s.night = array_radiation(file, "night_array", freq, *night_power, err);
+        s.night = array_radiation(file, "night_array", freq.first(), night_power->first(), err);
     else if (!file.text("array").empty())
-        s.night = array_radiation(file, "array", freq, *night_power, err);
+        s.night = array_radiation(file, "array", freq.first(), night_power->first(), err);
     else
         s.night = tower_radiation_of(file, freq.first(), night_power->first(), r);
     return s;

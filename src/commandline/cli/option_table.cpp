@@ -190,20 +190,23 @@ const std::array<option_row, option_count> option_rows = {{
      "proof or a pattern's RMS gives it, instead of Figure 8's\n"
      "(the verdicts compare F scaled to 1 kW)", file_role::none, "@units"},
     {opt::rule, "rule", 0, "RULE", std::nullopt,
-     [](const char* t, options& o) { o.judged.judged_by = read_option("rule", t, read_rule); },
+     [](const char* t, options& o) { o.rule = read_option("rule", t, read_rule); },
      "2016 (or current: the minimums in force since 18 Feb\n"
      "2016, the default) or 1991 (those the screen starts with)", file_role::none, "2016 current 1991"},
     {opt::radials, "radials", 0, "N", std::nullopt,
-     [](const char* t, options& o) { o.judged.radials = read_option("radials", t, read_radials); },
+     [](const char* t, options& o) {
+         o.ground_system.system.radials = read_option("radials", t, read_radials);
+     },
      "radials of the ground system (default 120; 90 at least)", file_role::none, ""},
     {opt::radial_length, "radial-length", 0, "L", quantity::radial_length,
      [](const char* t, options& o) {
-         o.judged.radial_length = read_option("radial-length", t, read_radial_length);
+         o.ground_system.system.length = read_option("radial-length", t, read_radial_length);
+         o.ground_system.length_typed = t;
      },
      "their average length with its unit @radial_length.units@\n"
      "(default 0.25wl; @radial_length.range@)", file_role::none, "@units"},
     {opt::over_sea, "over-sea", 0, nullptr, std::nullopt,
-     [](const char*, options& o) { o.judged.over_sea = true; },
+     [](const char*, options& o) { o.ground_system.system.over_sea = true; },
      "over salt water: Figure 8 as it stands, no correction", file_role::none, ""},
     {opt::label, "label", 0, "TEXT", std::nullopt, text_into<&options::label>,
      "the station's name, in the report and the chart", file_role::none, ""},

@@ -143,7 +143,7 @@ options parse_options(int argc, char** argv)
             row.fill(given[row.id], opts);
     opts.ground_system_given =
         given.has(opt::radials) || given.has(opt::radial_length) || given.has(opt::over_sea);
-    check_judging(opts.judged);
+    check_ground_system(opts.ground_system);
     check_output_is_no_input(given);
     return opts;
 }

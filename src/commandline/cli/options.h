@@ -7,7 +7,7 @@
 
 #include "antenna/station_classes.h"
 #include "array/augmentation.h"
-#include "cli/judging.h"
+#include "cli/ground_system_text.h"
 #include "cli/night_options.h"
 #include "cli/quantity.h"
 #include "cli/row_format.h"
@@ -87,8 +87,11 @@ struct options {
     std::optional<picture> plot;
     std::optional<std::string> output_file; // -o: where --plot writes; "-" or omitted: standard output
     ground_options ground;
-    std::optional<double> field_1km;      // a known field at 1 km for the power, instead of Figure 8's
-    judging judged;                       // --rule and the ground system, their defaults where omitted
+    std::optional<double> field_1km; // a known field at 1 km for the power, instead of Figure 8's
+    // --rule, the rule the stations are judged by; their ground system (--radials,
+    // --radial-length, --over-sea), the chart's own where omitted.
+    antenna::rule rule = antenna::rule::since_2016;
+    given_ground_system ground_system;
     bool ground_system_given = false;     // --radials, --radial-length or --over-sea: the rows name it
     std::optional<std::string> label;     // --label: the station's name in the report and the SVG
     std::optional<std::string> survey;    // --survey: the file of measurements, or "-"

@@ -1,9 +1,13 @@
-// The options' one station, evaluated once and put at its site.
+// The options' one station, evaluated once and put at its site over its ground.
 #include "cli/placed_station.h"
 
-#include "cli/judging.h"
+#include "cli/coverage_run.h"
+#include "cli/directional.h"
+#include "cli/ground_system_text.h"
 #include "cli/known_field.h"
 #include "cli/sweep.h"
+
+#include <utility>
 
 namespace cli {
 namespace {
@@ -21,10 +25,47 @@ std::vector<double> polygon_azimuths(const options& opts)
     return azimuths;
 }
 
+// What the station radiates: the pattern of --array, or the one field of its tower.
+station::station_pattern pattern_of_options(const options& opts, const sweep& s, sink& err)
+{
+    if (std::optional<directional_station> array = directional(opts, err))
+        return station::station_pattern::of_array(std::move(*array));
+    const double freq = s.freq.first();
+    check_ground(opts.ground_system, freq, freq);
+    return station::station_pattern::of_tower(
+        evaluate_station(freq, typed_height(s.height.first(), s.height.unit(), freq), s.power.first(),
+                         opts.rule, checked_correction(opts.ground_system, freq), opts.field_1km)
+            .field_1km);
+}
+
+// What the contours are carried over: each azimuth's path of --paths, the path of --path, or
+// the one ground of --conductivity and --permittivity, or of --sea.
+station::ground_around ground_of_options(const ground_options& g, std::optional<paths_file> paths)
+{
+    if (paths)
+        return std::move(paths->paths);
+    if (g.path)
+        return *g.path;
+    if (g.sea)
+        return station::one_ground{groundwave::sea_conductivity_ms_m, groundwave::sea_permittivity};
+    return station::one_ground{g.conductivity->first(),
+                               g.permittivity.value_or(groundwave::land_permittivity)};
+}
+
 } // namespace
 
-placed_station station_of_options(const options& opts, sink& err, const char* what,
-                                  const char* unlabelled)
+const char* options_station::method() const
+{
+    const bool directional = placed.pattern().directional();
+    if (paths_file)
+        return directional ? "pattern, paths" : "groundwave, paths";
+    if (std::holds_alternative<coverage::path>(placed.ground()))
+        return directional ? "pattern, groundwave, path" : "groundwave, path";
+    return directional ? "pattern, groundwave" : "groundwave";
+}
+
+options_station station_of_options(const options& opts, sink& err, const char* what,
+                                   const char* unlabelled)
 {
     const sweep s = make_sweep(opts);
     for (auto [values, name] : {std::pair{&s.freq, "freq"}, {&s.height, "height"}, {&s.power, "power"}})
@@ -39,63 +80,22 @@ placed_station station_of_options(const options& opts, sink& err, const char* wh
     if (g.conductivity && g.conductivity->is_range())
         throw option_error("conductivity", g.conductivity->text(),
                            std::string("a range; ") + what + " is over one ground");
-    placed_station p;
-    p.label = opts.label.value_or(unlabelled);
-    p.freq_mhz = s.freq.first();
-    p.azimuths = polygon_azimuths(opts);
-    p.directional = directional(opts, err);
-    if (!p.directional) {
-        const judging& j = opts.judged;
-        check_ground(j, p.freq_mhz, p.freq_mhz);
-        p.field_1km =
-            evaluate_station(p.freq_mhz, typed_height(s.height.first(), s.height.unit(), p.freq_mhz),
-                             s.power.first(), j.judged_by, ground_correction_at(j, p.freq_mhz),
-                             opts.field_1km)
-                .field_1km;
-    }
-    p.conductivity_ms_m = g.sea            ? groundwave::sea_conductivity_ms_m
-                          : g.conductivity ? g.conductivity->first()
-                                           : 0.0; // over the paths of --paths instead
-    p.permittivity =
-        g.sea ? groundwave::sea_permittivity : g.permittivity.value_or(groundwave::land_permittivity);
-    p.path = g.path;
-    p.mixed_path = g.mixed_path;
-    p.site = *opts.site;
-    return p;
-}
+    std::vector<double> azimuths = polygon_azimuths(opts);
+    station::station_pattern pattern = pattern_of_options(opts, s, err);
 
-station_ground::station_ground(const placed_station& station)
-{
-    if (station.path)
-        path_.emplace(*station.path, station.freq_mhz, grounds_, station.mixed_path);
-    else
-        ground_.emplace(station.freq_mhz, station.conductivity_ms_m, station.permittivity);
-}
-
-std::optional<double> station_ground::contour_km(double e1_mv_m, double value_mv_m) const
-{
-    return path_ ? path_->contour_km(e1_mv_m, value_mv_m)
-                 : groundwave::contour_km(*ground_, e1_mv_m, value_mv_m);
-}
-
-std::optional<geo::contour_polygon> contour_of(const placed_station& station,
-                                               const station_ground& ground, double value_mv_m)
-{
-    if (!station.directional) {
-        const std::optional<double> km = ground.contour_km(station.field_1km, value_mv_m);
-        if (!km)
-            return std::nullopt;
-        return geo::contour_polygon(station.site, station.azimuths, *km);
+    std::optional<paths_file> paths;
+    if (over_paths) {
+        paths = read_paths_file(opts.paths_file->c_str(), err);
+        azimuths.clear(); // the polygons' vertices are the file's azimuths
+        for (const azimuth_path& p : paths->paths)
+            azimuths.push_back(p.azimuth_deg);
     }
-    std::vector<double> distances;
-    for (double azimuth : station.azimuths) {
-        const std::optional<double> km =
-            ground.contour_km(station.directional->field(azimuth), value_mv_m);
-        if (!km)
-            return std::nullopt;
-        distances.push_back(*km);
-    }
-    return geo::contour_polygon(station.site, station.azimuths, distances);
+    const std::optional<std::string> paths_name = paths ? std::optional(paths->name) : std::nullopt;
+    const bool bad_path_lines = paths && paths->bad_lines;
+    station::placement placement{s.freq.first(), *opts.site, std::move(pattern),
+                                 ground_of_options(g, std::move(paths)), g.mixed_path};
+    return options_station{opts.label.value_or(unlabelled), std::move(azimuths),
+                           station::placed_station(std::move(placement)), paths_name, bad_path_lines};
 }
 
 } // namespace cli

@@ -2,18 +2,15 @@
 // (-f), its field at 1 km at its power (from -H and -p by Figure 8 and the ground system, or
 // --field-1km, or for a directional station the pattern of --array toward each azimuth), its site
 // (--site) and what its contours are carried over: one ground (--conductivity and --permittivity,
-// or --sea) or the same mixed path in every direction (--path). A map and a study are of one
-// station: a range or a list of any of these is a usage error.
+// or --sea), the same mixed path in every direction (--path), or for a map each azimuth's path
+// (--paths FILE). A map and a study are of one station: a range or a list of any of these is a
+// usage error. The station is the core's (station/placed_station.h), which finds its contours;
+// this reads it from the options and names it.
 #pragma once
 
-#include "cli/directional.h"
 #include "cli/options.h"
-#include "coverage/ground_cache.h"
-#include "coverage/path.h"
-#include "coverage/path_field.h"
-#include "geo/polygon.h"
-#include "geo/site.h"
-#include "groundwave/groundwave.h"
+#include "cli/output.h"
+#include "station/placed_station.h"
 
 #include <optional>
 #include <string>
@@ -21,54 +18,21 @@
 
 namespace cli {
 
-struct placed_station {
-    std::string label; // --label, or what names the station where it has none
-    double freq_mhz = 0.0;
-    double field_1km = 0.0; // mV/m at 1 km at its power, all round: a non-directional station's
-    std::optional<directional_station> directional; // its pattern, where it has one
-    double conductivity_ms_m = 0.0;
-    double permittivity = groundwave::land_permittivity;
-    std::optional<coverage::path> path; // in every direction, in place of the one ground
-    coverage::mixed_path_method mixed_path = coverage::mixed_path_method::equivalent_distance;
-    geo::site site;
-    std::vector<double> azimuths; // of its polygons' vertices: --azimuth, or a degree apart
+struct options_station {
+    std::string label;            // --label, or what names the station where it has none
+    std::vector<double> azimuths; // of its polygons' vertices: --azimuth, a degree apart, or those
+                                  // of --paths
+    station::placed_station placed;
+    std::optional<std::string> paths_file; // the name of --paths in messages, where given
+    bool bad_path_lines = false;           // a line of --paths was bad, and reported
 
     // How its contours' distances were found, as a map names it.
-    const char* method() const
-    {
-        if (path)
-            return directional ? "pattern, groundwave, path" : "groundwave, path";
-        return directional ? "pattern, groundwave" : "groundwave";
-    }
-};
-
-// What a station's contours are carried over, made once for all its contours: its one ground,
-// or its path and the grounds along it.
-class station_ground {
-public:
-    explicit station_ground(const placed_station& station);
-    station_ground(const station_ground&) = delete;
-    station_ground& operator=(const station_ground&) = delete;
-
-    // The distance at which a field of e1_mv_m at 1 km falls to value_mv_m; empty beyond the
-    // ground wave's reach.
-    std::optional<double> contour_km(double e1_mv_m, double value_mv_m) const;
-
-private:
-    std::optional<groundwave::ground> ground_;
-    coverage::ground_cache grounds_; // the path's, outliving path_
-    std::optional<coverage::path_field> path_;
+    const char* method() const;
 };
 
 // The station of the options; throws usage_error naming the option at fault, bad_input for a bad
 // array file. what names the run in the messages ("a map", "a study").
-placed_station station_of_options(const options& opts, sink& err, const char* what,
-                                  const char* unlabelled);
-
-// The station's contour of value mV/m over its ground as a polygon: one distance all round, or
-// the pattern's toward each azimuth; empty where the ground wave does not fall to the value
-// within its reach at any azimuth.
-std::optional<geo::contour_polygon> contour_of(const placed_station& station,
-                                               const station_ground& ground, double value_mv_m);
+options_station station_of_options(const options& opts, sink& err, const char* what,
+                                   const char* unlabelled);
 
 } // namespace cli

@@ -2,7 +2,7 @@
 #include "cli/sky_station.h"
 
 #include "cli/directional.h"
-#include "cli/judging.h"
+#include "cli/ground_system_text.h"
 #include "cli/known_field.h"
 #include "cli/shown_text.h"
 #include "cli/sweep.h"
@@ -45,11 +45,10 @@ sky_station sky_station_of_options(const options& opts, sink& err, const char* u
         };
         return out;
     }
-    const judging& j = opts.judged;
-    check_ground(j, freq, freq);
+    check_ground(opts.ground_system, freq, freq);
     const antenna::height_units height = typed_height(s.height.first(), s.height.unit(), freq);
-    const double field = evaluate_station(freq, height, s.power.first(), j.judged_by,
-                                          ground_correction_at(j, freq), opts.field_1km)
+    const double field = evaluate_station(freq, height, s.power.first(), opts.rule,
+                                          checked_correction(opts.ground_system, freq), opts.field_1km)
                              .field_1km;
     const bool height_given = opts.height.has_value() || !opts.field_1km;
     st.night =

@@ -177,7 +177,7 @@ int run_skywave(const options& opts, sink& out, sink& err)
 int run_night(const options& opts, sink& out, sink& err)
 {
     const sky_station proposed = sky_station_of_options(opts, err, "proposed");
-    night_file file = read_night_file(*opts.study, opts.judged.judged_by, err);
+    night_file file = read_night_file(*opts.study, opts.rule, err);
     const std::vector<skywave::night_station> stations = others_of(file, opts);
     skywave::night_options how;
     how.method = opts.night.method;
@@ -211,7 +211,7 @@ int run_nif(const options& opts, sink& out, sink& err)
     proposed.label = opts.label.value_or("proposed");
     proposed.freq_khz = static_cast<int>(std::lround(s.freq.first() * 1000.0));
     proposed.site = *opts.site;
-    night_file file = read_night_file(*opts.study, opts.judged.judged_by, err);
+    night_file file = read_night_file(*opts.study, opts.rule, err);
     const std::vector<skywave::night_station> stations = others_of(file, opts);
     const skywave::night_limit limit =
         skywave::limit_from(proposed, stations, skywave::coverage_exclusion);

@@ -3,8 +3,8 @@
 
 #include "cli/columns.h"
 #include "cli/file_schemas.h"
+#include "cli/ground_system_text.h"
 #include "cli/groundwave_rows.h"
-#include "cli/judging.h"
 #include "cli/known_field.h"
 #include "cli/options.h"
 #include "cli/quantity.h"
@@ -250,12 +250,18 @@ judging_columns find_judging_columns(const std::vector<std::string>& header, con
                            column_index(header, where, "over_sea")};
 }
 
-// A station's judging: the command line's, with each optional cell that holds a value in its
-// place.
-judging judging_of(const std::vector<std::string>& record, const judging_columns& at,
-                   const judging& defaults)
+// A station's rule and ground system: the command line's, with each optional cell that holds a
+// value in its place.
+struct station_judging {
+    antenna::rule rule;
+    given_ground_system ground_system;
+};
+
+station_judging judging_of(const std::vector<std::string>& record, const judging_columns& at,
+                           const station_judging& defaults)
 {
-    judging j = defaults;
+    station_judging j = defaults;
+    antenna::ground_system& g = j.ground_system.system;
     auto cell = [&](std::size_t index) { return cell_text(record, index); };
     auto read = [&](std::size_t index, const char* name, auto reader, auto& field) {
         const std::string text = cell(index);
@@ -268,11 +274,12 @@ judging judging_of(const std::vector<std::string>& record, const judging_columns
         }
         return true;
     };
-    read(at.rule, "rule", read_rule, j.judged_by);
-    const bool radials = read(at.radials, "radials", read_radials, j.radials);
-    read(at.radial_length, "radial_length", read_radial_length, j.radial_length);
-    const bool over_sea_cell = read(at.over_sea, "over_sea", read_over_sea, j.over_sea);
-    if (j.over_sea && (radials || !cell(at.radial_length).empty()))
+    read(at.rule, "rule", read_rule, j.rule);
+    const bool radials = read(at.radials, "radials", read_radials, g.radials);
+    if (read(at.radial_length, "radial_length", read_radial_length, g.length))
+        j.ground_system.length_typed = cell(at.radial_length);
+    const bool over_sea_cell = read(at.over_sea, "over_sea", read_over_sea, g.over_sea);
+    if (g.over_sea && (radials || !cell(at.radial_length).empty()))
         throw value_error{over_sea_cell ? "radials given, but over sea Figure 8 is used as it stands"
                                         : "radials given, but --over-sea uses Figure 8 as it stands"};
     return j;
@@ -282,7 +289,7 @@ judging judging_of(const std::vector<std::string>& record, const judging_columns
 
 int write_stations(const options& opts, sink& out, sink& err)
 {
-    const judging& defaults = opts.judged;
+    const station_judging defaults{opts.rule, opts.ground_system};
     const format f = opts.output;
     // Its inputs stand under varnok's output names too: the reader finds them below.
     schema_reader file(stations_schema(), *opts.stations, false);
@@ -346,12 +353,12 @@ int write_stations(const options& opts, sink& out, sink& err)
                                              : printable_cut(trimmed(record[height_cell.index]))) +
                                   "': " + e.message};
             }
-            const judging j = judging_of(record, optional, defaults);
+            const station_judging j = judging_of(record, optional, defaults);
             const antenna::evaluation ev =
                 evaluate_station(freq.first(), typed_height(height.first(), height.unit(), freq.first()),
-                                 power.first(), j.judged_by, ground_correction_at(j, freq.first()),
-                                 known);
-            row_sources row{&ev, nullptr, &j, &record};
+                                 power.first(), j.rule,
+                                 checked_correction(j.ground_system, freq.first()), known);
+            row_sources row{&ev, nullptr, &j.ground_system.system, &record};
             if (!ground.wanted()) {
                 writer.row(row);
                 continue;

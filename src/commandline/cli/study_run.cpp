@@ -5,6 +5,7 @@
 #include "allocation/daytime.h"
 #include "antenna/station_classes.h"
 #include "cli/array_options.h"
+#include "cli/directional.h"
 #include "cli/file_schemas.h"
 #include "cli/known_field.h"
 #include "cli/placed_station.h"
@@ -31,7 +32,7 @@ using units::quantity;
 constexpr const char* metres_ten = "%.2f";
 constexpr const char* tenth = "%.1f";
 
-const study_row& st(const row_sources& s) { return *s.study; }
+const study_row& study_row_of(const row_sources& s) { return *s.study; }
 
 cell flag_cell(const std::optional<bool>& v)
 {
@@ -44,27 +45,27 @@ cell flag_cell(const std::optional<bool>& v)
 // clang-format off
 const column_spec study_table[] = {
     {"station", column_family::single, std::nullopt, "", cell_kind::text, nullptr, column_group::study, nullptr,
-     [](const row_sources& s, int) { return text_cell(st(s).station); }},
+     [](const row_sources& s, int) { return text_cell(study_row_of(s).station); }},
     {"other", column_family::single, std::nullopt, "", cell_kind::text, nullptr, column_group::study, nullptr,
-     [](const row_sources& s, int) { return text_cell(st(s).other); }},
+     [](const row_sources& s, int) { return text_cell(study_row_of(s).other); }},
     {"separation_khz", column_family::single, std::nullopt, "kHz", cell_kind::count, nullptr, column_group::study, nullptr,
-     [](const row_sources& s, int) { return count_cell(st(s).separation_khz); }},
+     [](const row_sources& s, int) { return count_cell(study_row_of(s).separation_khz); }},
     {"distance_km", column_family::single, quantity::distance, "km", cell_kind::number, metres_ten, column_group::study, nullptr,
-     [](const row_sources& s, int) { return number_cell(st(s).distance_km); }},
+     [](const row_sources& s, int) { return number_cell(study_row_of(s).distance_km); }},
     {"station_contour_mv_m", column_family::single, quantity::contour, "mV/m", cell_kind::number, "%g", column_group::study, nullptr,
-     [](const row_sources& s, int) { return number_cell(st(s).station_contour_mv_m); }},
+     [](const row_sources& s, int) { return number_cell(study_row_of(s).station_contour_mv_m); }},
     {"other_contour_mv_m", column_family::single, quantity::contour, "mV/m", cell_kind::number, "%g", column_group::study, nullptr,
-     [](const row_sources& s, int) { return number_cell(st(s).other_contour_mv_m); }},
+     [](const row_sources& s, int) { return number_cell(study_row_of(s).other_contour_mv_m); }},
     {"station_contour_km", column_family::single, quantity::distance, "km", cell_kind::number, metres_ten, column_group::study, nullptr,
-     [](const row_sources& s, int) { return number_cell(st(s).station_contour_km); }},
+     [](const row_sources& s, int) { return number_cell(study_row_of(s).station_contour_km); }},
     {"other_contour_km", column_family::single, quantity::distance, "km", cell_kind::number, metres_ten, column_group::study, nullptr,
-     [](const row_sources& s, int) { return number_cell(st(s).other_contour_km); }},
+     [](const row_sources& s, int) { return number_cell(study_row_of(s).other_contour_km); }},
     {"margin_km", column_family::single, quantity::distance, "km", cell_kind::number, metres_ten, column_group::study, nullptr,
-     [](const row_sources& s, int) { return number_cell(st(s).margin_km); }},
+     [](const row_sources& s, int) { return number_cell(study_row_of(s).margin_km); }},
     {"overlap", column_family::single, std::nullopt, "", cell_kind::flag, nullptr, column_group::study, nullptr,
-     [](const row_sources& s, int) { return flag_cell(st(s).overlap); }},
+     [](const row_sources& s, int) { return flag_cell(study_row_of(s).overlap); }},
     {"overlap_km2", column_family::single, std::nullopt, "km2", cell_kind::number, tenth, column_group::study, nullptr,
-     [](const row_sources& s, int) { return number_cell(st(s).overlap_km2); }},
+     [](const row_sources& s, int) { return number_cell(study_row_of(s).overlap_km2); }},
 };
 // clang-format on
 
@@ -110,23 +111,23 @@ antenna::station_class class_of_cell(const std::string& text)
     }
 }
 
-// A station of the file, evaluated, and its class.
-struct study_station : placed_station {
-    antenna::station_class station_class = antenna::class_bd;
+// A station of the file, placed, and its class.
+struct study_station {
+    std::string label;
+    antenna::station_class station_class;
+    station::placed_station placed;
 };
 
-// A station of the file with an array: its towers' file beside the study, sized from its power.
-std::optional<directional_station> directional_of(const std::string& array_name,
-                                                  const std::string& array_path,
-                                                  const std::string& freq_text,
-                                                  const std::string& power_text, sink& err)
+// A station of the file with an array: its towers' file (named beside the study), sized from its
+// power.
+directional_station directional_of(const std::string& array_name, const std::string& array_path,
+                                   double freq_mhz, double power_kw, sink& err)
 {
-    options o;
-    o.array_file = array_path;
-    o.freq = read_values(quantity::freq, freq_text.c_str());
-    o.power = read_values(quantity::power, power_text.c_str());
     try {
-        return directional(o, err);
+        const array_file file = read_array_file(array_path.c_str(), freq_mhz, err);
+        station::directional_request request;
+        request.power_kw = power_kw;
+        return directional_of(file, std::move(request), err);
     } catch (const bad_input& e) {
         throw value_error{"array '" + printable_cut(array_name) + "': " + e.what()};
     } catch (const usage_error& e) {
@@ -134,51 +135,9 @@ std::optional<directional_station> directional_of(const std::string& array_name,
     }
 }
 
-study_station read_station(const schema_reader& file, antenna::rule r,
-                           coverage::mixed_path_method method, sink& err)
+// A station's ground: a path, the same in every direction, or one conductivity.
+station::ground_around ground_of_record(const schema_reader& file)
 {
-    study_station s;
-    s.mixed_path = method;
-    s.label = file.text("station");
-    s.azimuths = geo::every_degree();
-    if (s.label.empty())
-        throw value_error{"no station name"};
-    const std::string site_text = file.text("site");
-    const geo::site_reading site = geo::read_site(site_text);
-    if (!site.value)
-        throw value_error{"site '" + printable_cut(site_text) +
-                          "': " + (site_text.empty() ? "no site" : site.error)};
-    s.site = *site.value;
-    s.freq_mhz = required_value(file, "freq");
-    s.station_class = class_of_cell(file.text("class"));
-    const double power = required_value(file, "power");
-    const std::optional<double> known = single_value(file, "field_1km");
-    const std::string array_name = file.text("array");
-    if (!array_name.empty()) {
-        if (known || !file.text("height").empty())
-            throw value_error{
-                "an array's field comes from its pattern: no height or field_1km beside it"};
-        s.directional = directional_of(array_name, file.named_file("array"), file.text("freq"),
-                                       file.text("power"), err);
-    } else if (known) {
-        s.field_1km = *known;
-    } else {
-        const std::optional<value_list> given = file.value("height", one_station);
-        if (!given)
-            throw value_error{"no height value"};
-        const value_list& height = *given;
-        try {
-            check_height(height, s.freq_mhz, s.freq_mhz);
-        } catch (const value_error& e) {
-            throw value_error{"height '" + printable_cut(file.text("height")) + "': " + e.message};
-        }
-        // A station of the file is taken with the standard ground system: no correction.
-        s.field_1km =
-            evaluate_station(s.freq_mhz, typed_height(height.first(), height.unit(), s.freq_mhz), power,
-                             r, 0.0, std::nullopt)
-                .field_1km;
-    }
-    // Its ground: a path, the same in every direction, or one conductivity.
     const std::string path_text = file.text("path");
     if (!path_text.empty()) {
         if (!file.text("conductivity").empty() || !file.text("permittivity").empty())
@@ -186,30 +145,79 @@ study_station read_station(const schema_reader& file, antenna::rule r,
         coverage::parsed_path read = coverage::parse_path(path_text);
         if (!read.path)
             throw value_error{"path '" + printable_cut(path_text) + "': " + read.error->message()};
-        s.path = std::move(read.path);
-        return s;
+        return std::move(*read.path);
     }
-    s.conductivity_ms_m = required_value(file, "conductivity");
-    s.permittivity = single_value(file, "permittivity").value_or(groundwave::land_permittivity);
-    return s;
+    const double conductivity = required_value(file, "conductivity");
+    return station::one_ground{
+        conductivity, single_value(file, "permittivity").value_or(groundwave::land_permittivity)};
 }
 
-// A station's contours as polygons, each made once; empty for a contour the ground wave cannot
-// place.
+study_station read_station(const schema_reader& file, antenna::rule r,
+                           coverage::mixed_path_method method, sink& err)
+{
+    const std::string label = file.text("station");
+    if (label.empty())
+        throw value_error{"no station name"};
+    const std::string site_text = file.text("site");
+    const geo::site_reading site = geo::read_site(site_text);
+    if (!site.value)
+        throw value_error{"site '" + printable_cut(site_text) +
+                          "': " + (site_text.empty() ? "no site" : site.error)};
+    const double freq = required_value(file, "freq");
+    const antenna::station_class station_class = class_of_cell(file.text("class"));
+    const double power = required_value(file, "power");
+    const std::optional<double> known = single_value(file, "field_1km");
+    const std::string array_name = file.text("array");
+    std::optional<station::station_pattern> pattern;
+    if (!array_name.empty()) {
+        if (known || !file.text("height").empty())
+            throw value_error{
+                "an array's field comes from its pattern: no height or field_1km beside it"};
+        pattern = station::station_pattern::of_array(
+            directional_of(array_name, file.named_file("array"), freq, power, err));
+    } else if (known) {
+        pattern = station::station_pattern::of_tower(*known);
+    } else {
+        const std::optional<value_list> given = file.value("height", one_station);
+        if (!given)
+            throw value_error{"no height value"};
+        const value_list& height = *given;
+        try {
+            check_height(height, freq, freq);
+        } catch (const value_error& e) {
+            throw value_error{"height '" + printable_cut(file.text("height")) + "': " + e.message};
+        }
+        // A station of the file is taken with the standard ground system: no correction.
+        pattern = station::station_pattern::of_tower(
+            evaluate_station(freq, typed_height(height.first(), height.unit(), freq), power, r, 0.0,
+                             std::nullopt)
+                .field_1km);
+    }
+    station::ground_around ground = ground_of_record(file);
+    return study_station{label, station_class,
+                         station::placed_station(
+                             {freq, *site.value, std::move(*pattern), std::move(ground), method})};
+}
+
+// A station's contours as polygons with a vertex at each of its azimuths, each made once; empty
+// for a contour the ground wave cannot place.
 class contour_polygons {
 public:
-    explicit contour_polygons(const placed_station& station) : station_(station), ground_(station) {}
+    contour_polygons(const station::placed_station& placed, std::vector<double> azimuths)
+        : placed_(placed), azimuths_(std::move(azimuths))
+    {
+    }
     const std::optional<geo::contour_polygon>& of(double mv_m)
     {
         auto found = made_.find(mv_m);
         if (found == made_.end())
-            found = made_.emplace(mv_m, contour_of(station_, ground_, mv_m)).first;
+            found = made_.emplace(mv_m, placed_.contour_polygon(mv_m, azimuths_)).first;
         return found->second;
     }
 
 private:
-    const placed_station& station_;
-    station_ground ground_;
+    const station::placed_station& placed_;
+    std::vector<double> azimuths_;
     std::map<double, std::optional<geo::contour_polygon>> made_;
 };
 
@@ -228,7 +236,7 @@ const std::vector<column>& study_columns()
 
 int run_study(const options& opts, sink& out, sink& err)
 {
-    const placed_station proposed = station_of_options(opts, err, "a study", "proposed");
+    const options_station proposed = station_of_options(opts, err, "a study", "proposed");
     schema_reader file(study_schema(), *opts.study);
     check_header(file);
 
@@ -238,7 +246,7 @@ int run_study(const options& opts, sink& out, sink& err)
     row_writer writer(opts.output, out, columns);
     writer.header();
 
-    contour_polygons proposed_contours(proposed);
+    contour_polygons proposed_contours(proposed.placed, proposed.azimuths);
     int status = 0;
     auto report = [&](const std::string& what) {
         err.write("varnok: " + file.at_line(printable(what)) + "\n");
@@ -247,20 +255,21 @@ int run_study(const options& opts, sink& out, sink& err)
     while (!out.failed() && file.next()) {
         try {
             file.check_record();
-            const study_station other =
-                read_station(file, opts.judged.judged_by, opts.ground.mixed_path, err);
-            const int separation = allocation::separation_khz(proposed.freq_mhz, other.freq_mhz);
+            const study_station other = read_station(file, opts.rule, opts.ground.mixed_path, err);
+            const int separation =
+                allocation::separation_khz(proposed.placed.freq_mhz(), other.placed.freq_mhz());
             const std::vector<allocation::contour_pair> pairs =
                 allocation::pairs(separation, other.station_class);
             if (pairs.empty())
                 continue;
-            contour_polygons other_contours(other);
+            contour_polygons other_contours(other.placed, geo::every_degree());
             for (const allocation::contour_pair& pair : pairs) {
                 study_row row;
                 row.station = proposed.label;
                 row.other = other.label;
                 row.separation_khz = separation < 0 ? -separation : separation;
-                row.distance_km = geo::course_between(proposed.site, other.site).distance_km;
+                row.distance_km =
+                    geo::course_between(*proposed.placed.site(), *other.placed.site()).distance_km;
                 row.station_contour_mv_m = pair.proposed_mv_m;
                 row.other_contour_mv_m = pair.other_mv_m;
                 const std::optional<geo::contour_polygon>& mine =

@@ -173,14 +173,13 @@ radials_proved prove_radials(const survey::result& result, const survey_file& fi
         measured.push_back(
             {r.label, *r.bearing_deg, r.fitted->field_1km, file.monitored.count(r.label) > 0});
     }
-    const coverage::pattern pattern = [&](double azimuth) { return array.field(azimuth); };
+    const coverage::pattern pattern = station::pattern_of(array);
     if (const std::optional<std::string> why = coverage::check_radials(measured, pattern))
         throw usage_error(file.name + ": " + printable_cut(*why));
     // The class's minimum effective field for the nominal power, where --class names the class.
     const double class_minimum =
-        opts.station_class
-            ? antenna::min_field(*opts.station_class, opts.judged.judged_by) * std::sqrt(array.power_kw)
-            : 0.0;
+        opts.station_class ? array::class_minimum_rms(*opts.station_class, opts.rule, array.power_kw)
+                           : 0.0;
     proved.proof = coverage::prove(measured, pattern, class_minimum);
     return proved;
 }
@@ -218,7 +217,7 @@ int run_survey(const options& opts, sink& out, sink& err)
     const double power = opts.power ? single_value(*opts.power, "power") : 1.0;
     const survey::site site{freq, opts.ground.permittivity.value_or(groundwave::land_permittivity),
                             height_m(opts.height, freq)};
-    const antenna::rule rule = opts.judged.judged_by;
+    const antenna::rule rule = opts.rule;
     const std::optional<directional_station> array = directional(opts, err);
     std::vector<column> all = survey_columns();
     if (array) {

@@ -1,7 +1,7 @@
 // Reading the three station options into a sweep.
 #include "cli/sweep.h"
 
-#include "cli/judging.h"
+#include "cli/ground_system_text.h"
 #include "cli/shown_text.h"
 
 #include "antenna/evaluate.h"
@@ -64,13 +64,13 @@ sweep make_sweep(const options& opts, std::int64_t rows_per_station)
     return s;
 }
 
-void skip_short_radials(sweep& s, const judging& j)
+void skip_short_radials(sweep& s, const given_ground_system& g)
 {
     // The radials' wavelengths grow with the frequency: those too short are the lowest ones.
     std::int64_t low = 0, high = s.freq.count();
     while (low < high) {
         const std::int64_t mid = low + (high - low) / 2;
-        if (ground_fault_at(j, s.freq.at(mid)) == antenna::ground_fault::none)
+        if (antenna::fault_at(g.system, s.freq.at(mid)) == antenna::ground_fault::none)
             high = mid;
         else
             low = mid + 1;
@@ -84,7 +84,7 @@ void skip_short_radials(sweep& s, const judging& j)
     // None left: the ground system is the mistake, named at the highest frequency, where it
     // comes nearest.
     if (s.rows_short_radials == s.rows_inside)
-        check_ground(j, s.freq.last(), s.freq.last());
+        check_ground(g, s.freq.last(), s.freq.last());
 }
 
 height_span heights_inside(const sweep& s, double freq)
@@ -109,7 +109,7 @@ height_span heights_inside(const sweep& s, double freq)
     return height_span{first, std::max(first, last)};
 }
 
-std::string skipped_rows_message(const sweep& s, const judging& j)
+std::string skipped_rows_message(const sweep& s, const given_ground_system& g)
 {
     std::string message = heights_skipped(s);
     if (!message.empty())
@@ -117,8 +117,7 @@ std::string skipped_rows_message(const sweep& s, const judging& j)
     if (s.rows_short_radials > 0) {
         const std::int64_t rows = s.rows * s.rows_per_station;
         message += "varnok: " + std::to_string(s.rows_short_radials * s.rows_per_station) + " of " +
-                   std::to_string(rows) + " rows skipped: radials of " +
-                   printable_cut(j.radial_length.text()) +
+                   std::to_string(rows) + " rows skipped: radials of " + printable_cut(g.length_typed) +
                    " are shorter than the staff's corrections reach (" +
                    shortest(antenna::shortest_radials_wl) + " wl) below " +
                    shortest(s.freq.at(s.first_grounded)) + " MHz\n";

@@ -47,11 +47,11 @@ sweep make_sweep(const options& opts, std::int64_t rows_per_station = 1);
 // Skips the frequencies at which the ground system's radials, given in metres or feet, are too
 // short for the staff's corrections (they are longer in wavelengths at higher frequencies);
 // throws usage_error where that leaves no row.
-void skip_short_radials(sweep& s, const judging& j);
+void skip_short_radials(sweep& s, const given_ground_system& g);
 
 // What a sweep skipped (off the chart, radials too short), for standard error, a line each;
 // empty when nothing.
-std::string skipped_rows_message(const sweep& s, const judging& j);
+std::string skipped_rows_message(const sweep& s, const given_ground_system& g);
 
 // Calls station(freq, height, power) for each row inside the chart in order until it returns
 // false; the height comes in its four units, the one it was given in as given.

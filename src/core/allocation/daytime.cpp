@@ -11,20 +11,21 @@ namespace allocation {
 
 namespace {
 
-// The table's rows: the separation, whether the row holds against class A stations only (1),
-// against the other classes only (0) or against any station (-1), and the two contours.
+// The other stations a row of the table holds against.
+enum class against { class_a, other_classes, any_class };
+
+// The table's rows: the separation, the stations the row holds against, and the two contours.
 struct table_row {
     int separation_khz;
-    int against_class_a;
+    against other;
     contour_pair contours;
 };
 
-constexpr int any_class = -1;
-
 constexpr table_row daytime_table[] = {
-    {0, 1, {0.005, 0.100}},          {0, 0, {0.025, 0.500}},          {0, any_class, {0.500, 0.025}},
-    {10, any_class, {0.250, 0.500}}, {10, any_class, {0.500, 0.250}}, {20, any_class, {5.0, 5.0}},
-    {30, any_class, {25.0, 25.0}},
+    {0, against::class_a, {0.005, 0.100}},    {0, against::other_classes, {0.025, 0.500}},
+    {0, against::any_class, {0.500, 0.025}},  {10, against::any_class, {0.250, 0.500}},
+    {10, against::any_class, {0.500, 0.250}}, {20, against::any_class, {5.0, 5.0}},
+    {30, against::any_class, {25.0, 25.0}},
 };
 
 } // namespace
@@ -32,11 +33,10 @@ constexpr table_row daytime_table[] = {
 std::vector<contour_pair> pairs(int separation_khz, antenna::station_class other_class)
 {
     const int separation = std::abs(separation_khz);
-    const int class_a = other_class == antenna::class_a ? 1 : 0;
+    const against other = other_class == antenna::class_a ? against::class_a : against::other_classes;
     std::vector<contour_pair> found;
     for (const table_row& row : daytime_table)
-        if (row.separation_khz == separation &&
-            (row.against_class_a == any_class || row.against_class_a == class_a))
+        if (row.separation_khz == separation && (row.other == against::any_class || row.other == other))
             found.push_back(row.contours);
     return found;
 }

@@ -32,24 +32,25 @@ constexpr double tenths_per_mv = 10.0;
 
 } // namespace
 
-ground_fault fault_of(const ground_system& g)
+ground_fault fault_at(const ground_system& g, double freq_mhz)
 {
     if (g.over_sea)
         return ground_fault::none;
     if (g.radials < fewest_radials)
         return ground_fault::too_few_radials;
-    if (!meets_minimum(g.radial_length_wl, shortest_radials_wl))
+    if (!meets_minimum(g.length.wl_at(freq_mhz), shortest_radials_wl))
         return ground_fault::radials_too_short;
     return ground_fault::none;
 }
 
-double ground_correction(const ground_system& g)
+double ground_correction_at(const ground_system& g, double freq_mhz)
 {
-    if (g.over_sea || fault_of(g) != ground_fault::none)
+    if (g.over_sea || fault_at(g, freq_mhz) != ground_fault::none)
         return 0.0;
     const int radials_tenths = g.radials < full_radials ? fewer_radials_tenths : 0;
+    const double length_wl = g.length.wl_at(freq_mhz);
     for (const length_band& band : length_bands)
-        if (meets_minimum(g.radial_length_wl, band.from_wl))
+        if (meets_minimum(length_wl, band.from_wl))
             return (radials_tenths + band.tenths) / tenths_per_mv;
     return 0.0; // not reached: a length below the last band is a fault
 }

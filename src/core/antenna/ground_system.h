@@ -7,13 +7,30 @@
 // not reach (radials shorter than 0.1501 wl, or fewer than 90 radials, which the rule does not
 // allow) has no correction: only a field survey can show what it radiates. Over salt water the
 // chart is used directly.
+//
+// The radials' length is kept in the unit it was given in: in wavelengths or electrical degrees
+// it is the same at every frequency, in metres or feet a different number of wavelengths at
+// each, so that a ground system is judged at the frequency of the station it serves.
 #pragma once
+
+#include "antenna/antenna.h"
 
 namespace antenna {
 
+// The radials' average length, in its unit.
+struct radial_length {
+    double value = 0.25;
+    height_unit unit = height_unit::wl;
+
+    // In wavelengths at freq MHz.
+    double wl_at(double freq_mhz) const { return height_wl(value, unit, freq_mhz); }
+    // Whether it is as many wavelengths at every frequency.
+    bool electrical() const { return unit == height_unit::wl || unit == height_unit::deg; }
+};
+
 struct ground_system {
     int radials = 120;
-    double radial_length_wl = 0.25; // the average length, in wavelengths at the station's frequency
+    radial_length length; // a quarter wavelength unless told
     bool over_sea = false;
 };
 
@@ -24,9 +41,10 @@ enum class ground_fault { none, radials_too_short, too_few_radials };
 constexpr double shortest_radials_wl = 0.1501;
 constexpr int fewest_radials = 90;
 
-ground_fault fault_of(const ground_system& g);
+// Why the ground system has no correction at freq MHz, or ground_fault::none.
+ground_fault fault_at(const ground_system& g, double freq_mhz);
 
-// The correction in mV/m at 1 km, 0 or less, for a ground system without a fault.
-double ground_correction(const ground_system& g);
+// The correction in mV/m at 1 km, 0 or less, at freq MHz; 0 where the system has a fault there.
+double ground_correction_at(const ground_system& g, double freq_mhz);
 
 } // namespace antenna

@@ -1,6 +1,6 @@
 // Reading the rule and the ground system, and the messages of a ground system the staff's table
 // does not cover: each says why, and that a field survey is the way to show such a system.
-#include "cli/judging.h"
+#include "cli/ground_system_text.h"
 
 #include "antenna/evaluate.h"
 #include "cli/shown_text.h"
@@ -30,35 +30,26 @@ std::string short_length_wl(double wl)
     }
 }
 
-antenna::ground_system ground_at(const judging& j, double freq)
-{
-    antenna::ground_system g;
-    g.radials = j.radials;
-    g.radial_length_wl = height_wl(j.radial_length.first(), j.radial_length.unit(), freq);
-    g.over_sea = j.over_sea;
-    return g;
-}
-
 // Why the ground system at freq has no correction, or "" when it has one.
-std::string fault_message(const judging& j, double freq)
+std::string fault_message(const given_ground_system& given, double freq)
 {
-    const antenna::ground_system g = ground_at(j, freq);
+    const antenna::ground_system& g = given.system;
     char text[160];
-    switch (antenna::fault_of(g)) {
+    switch (antenna::fault_at(g, freq)) {
     case antenna::ground_fault::none: return {};
     case antenna::ground_fault::too_few_radials:
         std::snprintf(text, sizeof text, "%d radials are fewer than the %d that 73.189(b)(4) allows",
                       g.radials, antenna::fewest_radials);
         break;
     case antenna::ground_fault::radials_too_short: {
-        const height_unit unit = j.radial_length.unit();
+        const double length_wl = g.length.wl_at(freq);
         char length[80];
-        if (unit == height_unit::m || unit == height_unit::ft)
+        if (!g.length.electrical())
             std::snprintf(length, sizeof length, "%s at %.5g MHz (%s)",
-                          printable_cut(j.radial_length.text()).c_str(), freq,
-                          short_length_wl(g.radial_length_wl).c_str());
+                          printable_cut(given.length_typed).c_str(), freq,
+                          short_length_wl(length_wl).c_str());
         else
-            std::snprintf(length, sizeof length, "%s", short_length_wl(g.radial_length_wl).c_str());
+            std::snprintf(length, sizeof length, "%s", short_length_wl(length_wl).c_str());
         std::snprintf(text, sizeof text,
                       "radials of %s are shorter than the staff's corrections reach (%.4f wl)", length,
                       antenna::shortest_radials_wl);
@@ -96,50 +87,42 @@ bool read_over_sea(const char* text)
     throw value_error{"not true or false"};
 }
 
-value_list read_radial_length(const char* text)
+antenna::radial_length read_radial_length(const char* text)
 {
     const value_list a = read_values(quantity::height, text); // written as a height is
     if (a.is_range())
         throw value_error{"one length, not a range"};
-    return a;
+    return {a.first(), a.unit()};
 }
 
-value_list judging::default_radial_length() { return read_values(quantity::height, "0.25wl"); }
-
-void check_judging(const judging& j)
+void check_ground_system(const given_ground_system& g)
 {
-    const height_unit unit = j.radial_length.unit();
-    if (unit == height_unit::wl || unit == height_unit::deg)
-        check_ground(j, antenna::freq_range_mhz.low, antenna::freq_range_mhz.low);
-    else if (j.radials < antenna::fewest_radials)
-        check_ground(j, antenna::freq_range_mhz.high, antenna::freq_range_mhz.high);
+    // In wavelengths or degrees a length is wrong at every frequency or at none; too few radials
+    // are too few at any frequency.
+    if (g.system.length.electrical())
+        check_ground(g, antenna::freq_range_mhz.low, antenna::freq_range_mhz.low);
+    else if (g.system.radials < antenna::fewest_radials)
+        check_ground(g, antenna::freq_range_mhz.high, antenna::freq_range_mhz.high);
 }
 
-antenna::ground_fault ground_fault_at(const judging& j, double freq)
+double checked_correction(const given_ground_system& g, double freq)
 {
-    return antenna::fault_of(ground_at(j, freq));
-}
-
-double ground_correction_at(const judging& j, double freq)
-{
-    const std::string fault = fault_message(j, freq);
+    const std::string fault = fault_message(g, freq);
     if (!fault.empty())
         throw value_error{fault};
-    return antenna::ground_correction(ground_at(j, freq));
+    return antenna::ground_correction_at(g.system, freq);
 }
 
-void check_ground(const judging& j, double low_freq, double high_freq)
+void check_ground(const given_ground_system& g, double low_freq, double high_freq)
 {
     // A length in metres or feet is shortest in wavelengths at the lowest frequency.
     for (double freq : {low_freq, high_freq}) {
-        const std::string fault = fault_message(j, freq);
+        const std::string fault = fault_message(g, freq);
         if (fault.empty())
             continue;
-        const bool radials =
-            antenna::fault_of(ground_at(j, freq)) == antenna::ground_fault::too_few_radials;
-        if (radials)
-            throw option_error("radials", std::to_string(j.radials).c_str(), fault);
-        throw option_error("radial-length", j.radial_length.text().c_str(), fault);
+        if (antenna::fault_at(g.system, freq) == antenna::ground_fault::too_few_radials)
+            throw option_error("radials", std::to_string(g.system.radials).c_str(), fault);
+        throw option_error("radial-length", g.length_typed.c_str(), fault);
     }
 }
 
