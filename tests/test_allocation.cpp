@@ -1,7 +1,8 @@
-// The daytime allocation check: the table of contour pairs by separation and class, the rule's
-// example of two stations 10 kHz apart that clear each other, a co-channel pair that plainly
-// overlaps (its area against the lens of two circles), and a directional contour that reaches
-// past the other's off the line between the sites.
+// The daytime allocation check: the table of contour pairs by separation and class, made from the
+// protected contours and protection ratios, the rule's example of two stations 10 kHz apart that
+// clear each other, a co-channel pair that plainly overlaps (its area against the lens of two
+// circles), and a directional contour that reaches past the other's off the line between the
+// sites.
 #include "allocation/daytime.h"
 #include "geo/geodesic.h"
 #include "groundwave/groundwave.h"
@@ -17,6 +18,24 @@ using allocation::contour_pair;
 
 constexpr double pi = 3.14159265358979323846;
 
+// The pairs of 73.37(a) follow from the protection the rules give a station by day (47 CFR
+// 73.182): its protected contour, 0.1 mV/m for class A and 0.5 mV/m for the other classes, must
+// not be reached by another station's contour of that field over the protection ratio, 20 (26 dB)
+// on the same channel and 2 (6 dB) 10 kHz away. The expectations are made from those two facts,
+// both ways round where the proposed station is protected too; 20 and 30 kHz apart the rule
+// names the 5 and 25 mV/m contours of both.
+constexpr double class_a_protected = 0.1, other_protected = 0.5; // mV/m
+constexpr double co_channel_ratio = 20.0, first_adjacent_ratio = 2.0;
+
+// The pair that keeps a protected contour clear of the interfering one, as the table writes it:
+// the proposed station's contour first.
+contour_pair protecting(double protected_mv_m, double ratio, bool proposed_protected)
+{
+    const double interfering = protected_mv_m / ratio;
+    return proposed_protected ? contour_pair{protected_mv_m, interfering}
+                              : contour_pair{interfering, protected_mv_m};
+}
+
 struct pairs_case {
     const char* name;
     int separation_khz;
@@ -24,12 +43,21 @@ struct pairs_case {
     std::vector<contour_pair> expected;
 };
 
+// The proposed station (class B, C or D) is protected at its 0.5 mV/m contour from a co-channel
+// station of any class, and from a first-adjacent one.
+const contour_pair proposed_co_channel = protecting(other_protected, co_channel_ratio, true);
+const contour_pair other_first_adjacent = protecting(other_protected, first_adjacent_ratio, false);
+const contour_pair proposed_first_adjacent = protecting(other_protected, first_adjacent_ratio, true);
+
 const pairs_case table_cases[] = {
-    {"co_channel_class_a", 0, antenna::class_a, {{0.005, 0.100}, {0.500, 0.025}}},
-    {"co_channel_class_bd", 0, antenna::class_bd, {{0.025, 0.500}, {0.500, 0.025}}},
-    {"co_channel_class_c", 0, antenna::class_c, {{0.025, 0.500}, {0.500, 0.025}}},
-    {"first_adjacent", 10, antenna::class_a, {{0.250, 0.500}, {0.500, 0.250}}},
-    {"first_adjacent_below", -10, antenna::class_c, {{0.250, 0.500}, {0.500, 0.250}}},
+    {"co_channel_class_a", 0, antenna::class_a,
+     {protecting(class_a_protected, co_channel_ratio, false), proposed_co_channel}},
+    {"co_channel_class_bd", 0, antenna::class_bd,
+     {protecting(other_protected, co_channel_ratio, false), proposed_co_channel}},
+    {"co_channel_class_c", 0, antenna::class_c,
+     {protecting(other_protected, co_channel_ratio, false), proposed_co_channel}},
+    {"first_adjacent", 10, antenna::class_a, {other_first_adjacent, proposed_first_adjacent}},
+    {"first_adjacent_below", -10, antenna::class_c, {other_first_adjacent, proposed_first_adjacent}},
     {"second_adjacent", 20, antenna::class_bd, {{5.0, 5.0}}},
     {"third_adjacent", 30, antenna::class_a, {{25.0, 25.0}}},
     {"beyond_30_khz", 40, antenna::class_bd, {}},
@@ -44,8 +72,8 @@ TEST_P(DaytimeTable, NamesThePairs)
     const std::vector<contour_pair> got = allocation::pairs(c.separation_khz, c.other);
     ASSERT_EQ(got.size(), c.expected.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
-        EXPECT_EQ(got[i].proposed_mv_m, c.expected[i].proposed_mv_m) << "pair " << i;
-        EXPECT_EQ(got[i].other_mv_m, c.expected[i].other_mv_m) << "pair " << i;
+        EXPECT_DOUBLE_EQ(got[i].proposed_mv_m, c.expected[i].proposed_mv_m) << "pair " << i;
+        EXPECT_DOUBLE_EQ(got[i].other_mv_m, c.expected[i].other_mv_m) << "pair " << i;
     }
 }
 

@@ -2,7 +2,7 @@
 // augmentations are applied in, spans across north and overlapping spans, the RMS's closed form
 // against a fine integration, and the augmentations refused.
 #include "array/augmentation.h"
-#include "array/figures.h"
+#include "array/elevation_figures.h"
 #include "array/sizing.h"
 #include "array/tabulation.h"
 

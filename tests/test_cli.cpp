@@ -3,7 +3,7 @@
 #include "antenna/antenna.h"
 #include "antenna/evaluate.h"
 #include "app/station.h"
-#include "cli/quantity.h"
+#include "cli/quantity_reader.h"
 #include "cli/sweep.h"
 #include "support/cli_run.h"
 #include "support/temp_file.h"
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -264,30 +265,74 @@ TEST(Sweep, RowsRunFrequencySlowestThenHeightThenPower)
               "1 0.25 1; 1 0.25 2; 1 0.3 1; 1 0.3 2; 1.1 0.25 1; 1.1 0.25 2; 1.1 0.3 1; 1.1 0.3 2; ");
 }
 
-// CSV numbers read back as the very doubles of the evaluation, by the rule in force unless told,
-// with the ground correction taken off the chart's field.
+// The station's columns as the README and the manual page list them, in their order: the
+// station, its field, the rule, then each class's seven (a, bd, c).
+std::string documented_station_header()
+{
+    std::string header = "freq_mhz,height_wl,height_ft,height_m,height_deg,power_kw,figure8_1kw_1km,"
+                         "ground_correction,field_1kw_1km,field_1km,field_1mi,rule";
+    for (const char* key : {"a", "bd", "c"})
+        for (const char* column :
+             {"min_field", "field_ok", "min_height_m", "min_height_ft", "height_ok", "ok", "field_height_m"})
+            header += std::string(",") + key + "_" + column;
+    return header;
+}
+
+// A height in wavelengths between two entries of Figure 8's published table (equal for a height
+// that is an entry).
+struct chart_span {
+    double low_wl, high_wl;
+};
+
+// CSV numbers read back as the rules give them, each independently of the program: to the bit
+// where the rule's arithmetic is written out here (the height conversion of 299.7 m a wavelength
+// at 1 MHz and 0.30481 m a foot, the field scaled by the square root of the power, the mile of
+// 1.609344 km, the staff's ground correction), to the worked readings of the charts where they
+// are read (Figure 8 at 0.27 wl: 310.433962 mV/m; Figure 7 at 1.025 MHz: 131.4704, 69.7358 and
+// 49.1037 m), the class minimums as published, and each field height between the entries of
+// Figure 8's table that bracket the field it must reach.
 TEST(Formats, CsvNumbersReadBackExactly)
 {
+    constexpr double freq = 1.025, power = 0.333;
+    const double wavelength_m = (1.0 * 299700.0) / (1000.0 * freq);
+    const double typed_m = 78.94536585365854; // 0.27 wl to the last digit the CSV writes
     struct Case {
+        const char* name;
+        const char* height;
         std::vector<std::string> judging;
-        antenna::rule judged_by;
+        const char* rule;
+        double min_field[3];
         double correction;
+        chart_span field_height[3];
     } cases[] = {
-        {{}, antenna::rule::since_2016, 0.0},
-        {{"--rule", "1991"}, antenna::rule::of_1991, 0.0},
-        {{"--radials", "100", "--radial-length", "0.2wl"}, antenna::rule::since_2016, -9.7 + -16.1},
+        {"quarter_wave_and_more_since_2016", "0.27wl", {}, "2016", {275, 215, 180}, 0.0,
+         // 275.0 is the entry at 0.125 wl; 217.0 at 0.05 wl, the chart's first, passes 215 and 180.
+         {{0.125, 0.125}, {0.05, 0.05}, {0.05, 0.05}}},
+        {"typed_in_metres", "78.94536585365854m", {}, "2016", {275, 215, 180}, 0.0,
+         {{0.125, 0.125}, {0.05, 0.05}, {0.05, 0.05}}},
+        {"the_1991_minimums", "0.27wl", {"--rule", "1991"}, "1991", {362, 282, 241}, 0.0,
+         // 358.4 to 368.2 mV/m; 282.0 is the entry at 0.150 wl; 217.0 to 249.0.
+         {{0.450, 0.475}, {0.150, 0.150}, {0.050, 0.075}}},
+        {"a_smaller_ground_system", "0.27wl", {"--radials", "100", "--radial-length", "0.2wl"}, "2016",
+         {275, 215, 180}, -9.7 + -16.1,
+         // 300.8, 240.8 and 205.8 mV/m before the correction: 299.8 to 305.7, 217.0 to 249.0.
+         {{0.225, 0.250}, {0.050, 0.075}, {0.050, 0.075}}},
     };
+    const double figure7_at_1025_khz[3] = {131.4704, 69.7358, 49.1037}; // classes A, B/D, C
     for (const Case& c : cases) {
-        std::vector<std::string> args = {"-f", "1.2345", "-H", "111.1m", "-p", "0.333", "-F", "csv"};
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"-f", "1.025", "-H", c.height, "-p", "0.333", "-F", "csv"};
         args.insert(args.end(), c.judging.begin(), c.judging.end());
         const CliRun run = run_cli(args);
         ASSERT_EQ(run.status, 0) << run.err;
         const std::vector<std::string> lines = lines_of(run.out);
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(run.out.find('\n'), run.out.find("\r\n") + 1); // CRLF line ends
-        const std::vector<std::string> names = csv_fields(lines[0]), f = csv_fields(lines[1]);
         // A ground system given is named in three more columns at the end.
-        ASSERT_EQ(names.size(), std::size_t(cli::column_count) + (c.judging.size() > 2 ? 3 : 0));
+        const bool ground_system = !c.judging.empty() && c.judging[0] == "--radials";
+        const char* ground_columns = ground_system ? ",radials,radial_length,over_sea" : "";
+        EXPECT_EQ(lines[0], documented_station_header() + ground_columns);
+        const std::vector<std::string> names = csv_fields(lines[0]), f = csv_fields(lines[1]);
         ASSERT_EQ(f.size(), names.size());
         std::map<std::string, std::string> cell;
         for (std::size_t i = 0; i < names.size(); ++i)
@@ -297,35 +342,36 @@ TEST(Formats, CsvNumbersReadBackExactly)
         };
         auto verdict = [](bool ok) { return ok ? "true" : "false"; };
 
-        const antenna::evaluation ev =
-            antenna::evaluate(1.2345, cli::typed_height(111.1, cli::height_unit::m, 1.2345), 0.333,
-                              c.judged_by, c.correction);
-        EXPECT_EQ(cell.at("rule"), antenna::rule_name(c.judged_by));
-        const std::pair<const char*, double> exact[] = {{"freq_mhz", ev.freq_mhz},
-                                                        {"height_wl", ev.height.wl},
-                                                        {"height_ft", ev.height.ft},
-                                                        {"height_m", ev.height.m},
-                                                        {"height_deg", ev.height.deg},
-                                                        {"power_kw", ev.power_kw},
-                                                        {"figure8_1kw_1km", ev.figure8_1kw_1km},
-                                                        {"ground_correction", c.correction},
-                                                        {"field_1kw_1km", ev.field_1kw_1km},
-                                                        {"field_1km", ev.field_1km},
-                                                        {"field_1mi", ev.field_1mi}};
+        const bool in_metres = std::string(c.height).back() == 'm';
+        const double wl = in_metres ? typed_m / wavelength_m : 0.27;
+        const double m = in_metres ? typed_m : (0.27 * 299700.0) / (1000.0 * freq);
+        EXPECT_EQ(cell.at("rule"), c.rule);
+        const std::pair<const char*, double> exact[] = {
+            {"freq_mhz", freq},       {"height_wl", wl},       {"height_ft", m / 0.30481},
+            {"height_m", m},          {"height_deg", 360.0 * wl}, {"power_kw", power},
+            {"ground_correction", c.correction}};
         for (const auto& [name, value] : exact)
             EXPECT_EQ(number(name), value) << name << " " << cell.at(name);
+        EXPECT_NEAR(number("figure8_1kw_1km"), 310.433962, 2e-6);
         EXPECT_EQ(number("field_1kw_1km"), number("figure8_1kw_1km") + number("ground_correction"));
-        for (int k = 0; k < antenna::class_count; ++k) {
-            const antenna::class_evaluation& e = ev.classes[k];
-            const std::string key = std::string(antenna::station_classes[k].key) + "_";
-            EXPECT_EQ(number(key + "min_field"),
-                      antenna::min_field(antenna::station_class(k), c.judged_by));
-            EXPECT_EQ(cell.at(key + "field_ok"), verdict(e.field_ok));
-            EXPECT_EQ(number(key + "min_height_m"), e.min_height_m);
-            EXPECT_EQ(number(key + "min_height_ft"), e.min_height_m / antenna::metres_per_foot);
-            EXPECT_EQ(cell.at(key + "height_ok"), verdict(e.height_ok));
-            EXPECT_EQ(cell.at(key + "ok"), verdict(e.field_ok || e.height_ok));
-            EXPECT_EQ(number(key + "field_height_m"), *e.field_height_m);
+        EXPECT_EQ(number("field_1km"), std::sqrt(power) * number("field_1kw_1km"));
+        EXPECT_EQ(number("field_1mi"), number("field_1km") / 1.609344);
+        const char* keys[3] = {"a_", "bd_", "c_"};
+        for (int k = 0; k < 3; ++k) {
+            const std::string key = keys[k];
+            const bool field_ok = number("field_1kw_1km") >= c.min_field[k];
+            const bool height_ok = number("height_m") >= number(key + "min_height_m");
+            EXPECT_EQ(number(key + "min_field"), c.min_field[k]) << key;
+            EXPECT_EQ(cell.at(key + "field_ok"), verdict(field_ok)) << key;
+            EXPECT_NEAR(number(key + "min_height_m"), figure7_at_1025_khz[k], 5e-5) << key;
+            EXPECT_EQ(number(key + "min_height_ft"), number(key + "min_height_m") / 0.30481) << key;
+            EXPECT_EQ(cell.at(key + "height_ok"), verdict(height_ok)) << key;
+            EXPECT_EQ(cell.at(key + "ok"), verdict(field_ok || height_ok)) << key;
+            // The least height to 0.0001 wl whose corrected field reaches the minimum.
+            const double field_height_wl = number(key + "field_height_m") / wavelength_m;
+            EXPECT_NEAR(field_height_wl * 10000.0, std::round(field_height_wl * 10000.0), 1e-6) << key;
+            EXPECT_GE(field_height_wl, c.field_height[k].low_wl - 1e-12) << key;
+            EXPECT_LE(field_height_wl, c.field_height[k].high_wl + 1e-12) << key;
         }
     }
 }

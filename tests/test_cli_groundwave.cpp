@@ -1,7 +1,7 @@
 // The ground wave on the command line: distances with their units and ranges, the ground's
 // options, the columns after the evaluation's own in the three formats, a contour beyond the
 // model's reach, and the usage errors naming the value.
-#include "cli/quantity.h"
+#include "cli/quantity_reader.h"
 #include "groundwave/groundwave.h"
 #include "support/cli_run.h"
 #include "support/temp_file.h"

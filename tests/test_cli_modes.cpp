@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Refused, RunsOfTheOptions, ::testing::Values(
          "--class goes with a directional array: it needs --array FILE"},
     Case{{"-F", "kml", "--site", "40,-89", "--contour", "0.5", "--class", "B"},
          "--class judges an array's RMS: a map gives no verdict on it"},
-    Case{{"--study", "st.csv", "--site", "40,-89", "--class", "B"},
-         "--class judges an array's RMS: a study gives no verdict on it"},
+    // A study's --class is its proposed station's class (73.37(a) protects a class A's contour).
+    Case{{"--study", "st.csv", "--site", "40,-89", "--class", "B"}, "run: study"},
     Case{{"--plot", "fig8", "--columns", "freq_mhz"},
          "--columns chooses the rows' columns: --plot draws one station as SVG"},
     Case{{"-F", "kml", "--columns", "freq_mhz"},

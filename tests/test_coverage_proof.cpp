@@ -1,7 +1,7 @@
 // A directional proof's arithmetic on patterns whose answers come by hand: a ratio of measured to
 // pattern field linear between radials averages its square over an arc to (a^2 + ab + b^2) / 3,
 // and a pattern a + b cos(azimuth) has the RMS sqrt(a^2 + b^2 / 2).
-#include "coverage/pattern.h"
+#include "coverage/horizontal_pattern.h"
 #include "coverage/proof.h"
 
 #include <gtest/gtest.h>

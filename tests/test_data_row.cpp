@@ -36,7 +36,7 @@ TEST(DataRow, CellsStandBetweenTheBarsOfTheDrawnRow)
     }
 }
 
-// Every value a cell can show, formatted as the cell formats it, takes at least the cell's width
+// Every value a cell can show, as the cell shows it, takes at least the cell's width
 // and ends before its bar: over the whole frequency, height and power ranges on a fine grid and
 // at their ends.
 TEST(DataRow, EveryValueFitsBeforeItsBar)
@@ -45,9 +45,8 @@ TEST(DataRow, EveryValueFitsBeforeItsBar)
     for (int i = 0; i < app::data_cell_count; ++i)
         shortest[i] = 99, longest[i] = 0;
     auto note = [&](data_cell cell, double value) {
-        char shown[64];
-        int length = std::snprintf(shown, sizeof shown, text::format_of(cell), value);
-        int i = static_cast<int>(cell);
+        const int length = static_cast<int>(app::cell_text(cell, value).size());
+        const int i = static_cast<int>(cell);
         shortest[i] = std::min(shortest[i], length);
         longest[i] = std::max(longest[i], length);
     };

@@ -7,7 +7,7 @@
 #include "antenna/evaluate.h"
 #include "antenna/minimum.h"
 #include "app/station.h"
-#include "cli/quantity.h"
+#include "cli/quantity_reader.h"
 #include "plot/plot.h"
 #include "support/cli_run.h"
 #include "support/program_text.h"

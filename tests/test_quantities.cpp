@@ -2,10 +2,10 @@
 // units the reader takes against the table's, and the completion script's and the manual page's
 // words for each option against its quantity's units and range.
 #include "cli/option_table.h"
-#include "cli/quantity.h"
+#include "cli/quantity_reader.h"
 #include "support/cli_run.h"
 #include "support/text_pattern.h"
-#include "units/quantities.h"
+#include "quantities/quantities.h"
 
 #include <gtest/gtest.h>
 

@@ -11,32 +11,45 @@ namespace allocation {
 
 namespace {
 
-// The other stations a row of the table holds against.
+// Which stations a row of the table holds against: those of class A only, those of the other
+// classes only, or any.
 enum class against { class_a, other_classes, any_class };
 
-// The table's rows: the separation, the stations the row holds against, and the two contours.
+// The table's rows: the separation, the stations the row holds against, whether it holds only
+// for a proposed class A station, and the two contours.
 struct table_row {
     int separation_khz;
     against other;
+    bool proposed_class_a_only;
     contour_pair contours;
 };
 
 constexpr table_row daytime_table[] = {
-    {0, against::class_a, {0.005, 0.100}},    {0, against::other_classes, {0.025, 0.500}},
-    {0, against::any_class, {0.500, 0.025}},  {10, against::any_class, {0.250, 0.500}},
-    {10, against::any_class, {0.500, 0.250}}, {20, against::any_class, {5.0, 5.0}},
-    {30, against::any_class, {25.0, 25.0}},
+    {0, against::class_a, false, {0.005, 0.100}},    {0, against::other_classes, false, {0.025, 0.500}},
+    {0, against::any_class, false, {0.500, 0.025}},  {0, against::any_class, true, {0.100, 0.005}},
+    {10, against::any_class, false, {0.250, 0.500}}, {10, against::any_class, false, {0.500, 0.250}},
+    {20, against::any_class, false, {5.0, 5.0}},     {30, against::any_class, false, {25.0, 25.0}},
 };
+
+// Whether a row holds against a station of that class.
+bool holds(const table_row& row, antenna::station_class other_class)
+{
+    if (row.other == against::any_class)
+        return true;
+    return (row.other == against::class_a) == (other_class == antenna::class_a);
+}
 
 } // namespace
 
-std::vector<contour_pair> pairs(int separation_khz, antenna::station_class other_class)
+std::vector<contour_pair> pairs(int separation_khz, antenna::station_class other_class,
+                                antenna::station_class proposed_class)
 {
     const int separation = std::abs(separation_khz);
-    const against other = other_class == antenna::class_a ? against::class_a : against::other_classes;
+    const bool proposed_a = proposed_class == antenna::class_a;
     std::vector<contour_pair> found;
     for (const table_row& row : daytime_table)
-        if (row.separation_khz == separation && (row.other == against::any_class || row.other == other))
+        if (row.separation_khz == separation && holds(row, other_class) &&
+            (!row.proposed_class_a_only || proposed_a))
             found.push_back(row.contours);
     return found;
 }

@@ -4,8 +4,13 @@
 
 namespace antenna {
 
-// One wavelength at freq MHz is wavelength_m_factor / (per_kilo * freq) metres: 299.7 m / freq.
-constexpr double wavelength_m_factor = 299700.0;
+// The charts' wavelength: one wavelength at freq MHz is chart_wavelength_m_at_1_khz / (per_kilo *
+// freq) metres, 299.7 m / freq, the speed of light rounded to 299.7 m per microsecond as the
+// rule's height conversion has it. Heights in metres and feet are read against Figures 7 and 8
+// in this measure, so that a typed height gives the chart reading it always has; the ground wave
+// (groundwave.cpp) computes its wavenumber from the speed of light itself, 299.792458 m per
+// microsecond, since it is physics and not a chart. The two differ by 3 parts in 10,000.
+constexpr double chart_wavelength_m_at_1_khz = 299700.0;
 constexpr double per_kilo = 1000.0;
 constexpr double metres_per_foot = 0.30481;
 constexpr double degrees_per_wavelength = 360.0;
@@ -14,7 +19,7 @@ constexpr double degrees_per_wavelength = 360.0;
 // order the screen's metres and feet have always been rounded from.
 constexpr double wl_to_m(double wl, double freq)
 {
-    return (wl * wavelength_m_factor) / (per_kilo * freq);
+    return (wl * chart_wavelength_m_at_1_khz) / (per_kilo * freq);
 }
 
 // Metres in one wavelength at freq MHz.

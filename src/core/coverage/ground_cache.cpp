@@ -1,3 +1,5 @@
+// The grounds of a coverage study, each made the first time it is asked for and kept by its
+// frequency, conductivity and permittivity.
 #include "coverage/ground_cache.h"
 
 namespace coverage {

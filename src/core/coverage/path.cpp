@@ -3,8 +3,8 @@
 
 #include "groundwave/groundwave.h"
 #include "text/decimal_text.h"
+#include "quantities/quantities.h"
 #include "text/trimmed.h"
-#include "units/quantities.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,3 +1,5 @@
+// A station's contours round its site, azimuth by azimuth: each distinct path's field made once,
+// then each contour's distance along it for the pattern's field toward that azimuth.
 #include "coverage/station_contours.h"
 
 #include <memory>
@@ -24,7 +26,9 @@ std::vector<azimuth_contours> contours_around(const std::vector<double>& azimuth
         const path_field& along = field_of(paths(azimuth));
         azimuth_contours row{azimuth, field_1km(azimuth), {}};
         for (double value : study.values_mv_m)
-            row.contour_km.push_back(along.contour_km(row.field_1km, value));
+            row.contour_km.push_back(along.nearer_than_reach(row.field_1km, value)
+                                         ? std::nullopt
+                                         : along.contour_km(row.field_1km, value));
         rows.push_back(std::move(row));
     }
     return rows;

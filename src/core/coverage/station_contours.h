@@ -8,7 +8,7 @@
 #include "coverage/ground_cache.h"
 #include "coverage/path.h"
 #include "coverage/path_field.h"
-#include "coverage/pattern.h"
+#include "coverage/horizontal_pattern.h"
 
 #include <functional>
 #include <optional>
@@ -19,7 +19,9 @@ namespace coverage {
 struct azimuth_contours {
     double azimuth_deg;
     double field_1km;                              // the pattern's field in this direction
-    std::vector<std::optional<double>> contour_km; // one per value asked, as path_field gives it
+    // One per value asked, as path_field gives it; empty where it lies nearer than the model's
+    // first distance or beyond its last, so that no picture draws a contour that is not there.
+    std::vector<std::optional<double>> contour_km;
 };
 
 // The path each azimuth runs over; the reference must stay good until the study returns.

@@ -20,6 +20,7 @@
 #include "groundwave/groundwave.h"
 
 #include "groundwave/faddeeva.h"
+#include "groundwave/falling_root.h"
 #include "groundwave/residue_roots.h"
 
 #include <algorithm>
@@ -32,7 +33,10 @@ namespace {
 using cplx = std::complex<double>;
 const cplx j(0.0, 1.0);
 
-constexpr double speed_of_light_km_per_us = 0.299792458; // km per microsecond: lambda = c / f_MHz
+// The speed of light in vacuum, km per microsecond: lambda = c / f_MHz. The charts' height
+// conversion (antenna/antenna.h) keeps the rule's rounded 299.7 m per microsecond, so that the
+// charts read as they always have; the ground wave is physics, and takes the exact value.
+constexpr double speed_of_light_km_per_us = 0.299792458;
 constexpr double vacuum_permittivity = 8.8541878128e-12; // F/m
 
 // The join at 1 MHz (it scales as f^(-1/3), with the sphere's distance unit), and the blend's
@@ -148,39 +152,25 @@ std::optional<double> contour_km(const ground& g, double e1_mv_m, double value_m
     return distance_of_field(g, e1_mv_m, value_mv_m, min_distance_km, max_distance_km);
 }
 
+bool nearer_than_reach(const ground& g, double e1_mv_m, double value_mv_m)
+{
+    return value_mv_m > g.field(e1_mv_m, min_distance_km);
+}
+
 std::optional<double> distance_of_field(const ground& g, double e1_mv_m, double value_mv_m,
                                         double from_km, double to_km)
 {
-    // The field falls with distance; the root of ln E(d) - ln V is bracketed in ln d and found
-    // by regula falsi with the Illinois modification, which converges in a dozen fields.
-    double lo = std::log(from_km), hi = std::log(to_km);
+    // The field falls with distance: the root of ln E(d) - ln V, bracketed in ln d.
+    const double lo = std::log(from_km), hi = std::log(to_km);
     const double target = std::log(value_mv_m);
     auto excess = [&](double u) { return std::log(g.field(e1_mv_m, std::exp(u))) - target; };
-    double f_lo = excess(lo);
+    const double f_lo = excess(lo);
     if (f_lo <= 0.0)
         return from_km;
-    double f_hi = excess(hi);
+    const double f_hi = excess(hi);
     if (f_hi > 0.0)
         return std::nullopt;
-    int side = 0;
-    for (int i = 0; i < 100; ++i) {
-        const double u = (lo * f_hi - hi * f_lo) / (f_hi - f_lo);
-        const double f = excess(u);
-        if (f > 0.0) {
-            lo = u, f_lo = f;
-            if (side == 1)
-                f_hi *= 0.5;
-            side = 1;
-        } else {
-            hi = u, f_hi = f;
-            if (side == -1)
-                f_lo *= 0.5;
-            side = -1;
-        }
-        if (std::abs(f) < 1e-7 || hi - lo < 1e-10)
-            break;
-    }
-    return std::exp(f_lo < -f_hi ? lo : hi);
+    return std::exp(falling_root(excess, lo, f_lo, hi, f_hi));
 }
 
 } // namespace groundwave

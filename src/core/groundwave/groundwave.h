@@ -87,6 +87,10 @@ private:
 // or above the field at min_distance_km gives min_distance_km.
 std::optional<double> contour_km(const ground& g, double e1_mv_m, double value_mv_m);
 
+// Whether the contour of value mV/m lies nearer than min_distance_km, where the model places no
+// distance: the field there is already below the value, and a map has no line to draw for it.
+bool nearer_than_reach(const ground& g, double e1_mv_m, double value_mv_m);
+
 // The distance in km, between from_km and to_km, at which the field first falls to value mV/m;
 // empty when it is still above it at to_km, from_km when it is already at or below it there.
 // contour_km over the model's distances. A mixed path also asks for distances nearer than the

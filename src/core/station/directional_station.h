@@ -9,7 +9,7 @@
 #include "array/augmentation.h"
 #include "array/pattern.h"
 #include "array/sizing.h"
-#include "coverage/pattern.h"
+#include "coverage/horizontal_pattern.h"
 
 #include <optional>
 #include <string>

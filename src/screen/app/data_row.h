@@ -1,16 +1,18 @@
 // The data row of the main screen (row 14): where each of its eight value cells stands and how
-// wide it is; the format its value is written in is the data row's format (text/data_formats.h).
-// The main screen draws the reverse-video blanks from this table, and every module that writes a
-// value into the row writes it through write_cell, so a cell's place and format are written down
-// once.
+// wide it is; its value is written to the station's precision (text/station_precision.h), which
+// the command line's table shares, right-aligned in the cell's width. The main screen draws the
+// reverse-video blanks from this table, and every module that writes a value into the row writes
+// it through write_cell, so a cell's place, width and format are written down once.
 //
-// A format gives a minimum width: a value is never cut, and a longer one runs on to the right,
+// The width is a minimum: a value is never cut, and a longer one runs on to the right,
 // as far as the bar that closes the cell (1138.00 ft takes seven characters in a six-character
 // cell). write_cell blanks the rest of that room after every value, so a shorter value never
 // leaves a digit of a longer one standing beside it.
 #pragma once
 
-#include "text/data_formats.h"
+#include "text/station_precision.h"
+
+#include <string>
 
 namespace app {
 
@@ -22,7 +24,7 @@ constexpr int data_cell_count = text::data_value_count;
 
 struct cell_layout {
     int column;   // 1-based column where the value is written
-    int width;    // the cell's own width: its reverse-video blanks, or its format's width
+    int width;    // the cell's own width: its reverse-video blanks, and its value's least width
     int bar;      // column of the bar that closes the cell; the value may run up to it
     bool reverse; // drawn as reverse-video blanks under the value
 };
@@ -42,6 +44,9 @@ constexpr const cell_layout& layout_of(data_cell cell) { return data_cells[stati
 
 // Places the cursor on the cell's first column.
 void move_to_cell(data_cell cell);
+
+// The value as its cell shows it: to the station's precision, right-aligned in the cell's width.
+std::string cell_text(data_cell cell, double value);
 
 // Writes value into its cell with plain output (the cell keeps its attributes) and blanks what
 // is left of the cell's room after it.
