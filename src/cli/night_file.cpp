@@ -12,7 +12,6 @@
 #include "cli/usage_error.h"
 
 #include <cmath>
-#include <memory>
 
 namespace cli {
 namespace {
@@ -52,9 +51,7 @@ skywave::radiation array_radiation(const schema_reader& file, const char* column
         const array_file towers = read_array_file(file.named_file(column).c_str(), freq_mhz, err);
         station::directional_request request;
         request.power_kw = night_power_kw;
-        const auto shared =
-            std::make_shared<const directional_station>(directional_of(towers, std::move(request), err));
-        return [shared](double azimuth, double elevation) { return shared->field(azimuth, elevation); };
+        return skywave::pattern_radiation(directional_of(towers, std::move(request), err));
     } catch (const bad_input& e) {
         throw value_error{std::string(column) + " '" + printable_cut(array_name) + "': " + e.what()};
     } catch (const usage_error& e) {

@@ -9,7 +9,6 @@
 #include "skywave/night.h"
 
 #include <cmath>
-#include <memory>
 
 namespace cli {
 
@@ -39,10 +38,7 @@ sky_station sky_station_of_options(const options& opts, sink& err, const char* u
     std::optional<directional_station> array = directional(opts, err);
     if (array) {
         out.radiation_method = array->augmented ? "modified standard pattern" : "standard pattern";
-        const auto shared = std::make_shared<const directional_station>(std::move(*array));
-        st.night = [shared](double azimuth, double elevation) {
-            return shared->field(azimuth, elevation);
-        };
+        st.night = skywave::pattern_radiation(std::move(*array));
         return out;
     }
     check_ground(opts.ground_system, freq, freq);

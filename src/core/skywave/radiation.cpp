@@ -29,6 +29,13 @@ radiation pattern_radiation(const array::augmented_pattern& pattern)
         [p](double azimuth_deg, double elevation_deg) { return p->field(azimuth_deg, elevation_deg); };
 }
 
+radiation pattern_radiation(station::directional_station array)
+{
+    const auto p = std::make_shared<const station::directional_station>(std::move(array));
+    return
+        [p](double azimuth_deg, double elevation_deg) { return p->field(azimuth_deg, elevation_deg); };
+}
+
 double greatest_between(const radiation& r, double azimuth_deg, double low_deg, double high_deg)
 {
     // In tenths of a degree, so that every elevation asked is one the rule's angles can be.

@@ -13,6 +13,7 @@
 #include "array/augmentation.h"
 #include "array/element.h"
 #include "array/pattern.h"
+#include "station/directional_station.h"
 
 #include <functional>
 
@@ -30,6 +31,8 @@ constexpr double assumed_tower_height_deg = 90.0;
 // A directional station's, its pattern at azimuth and elevation.
 radiation pattern_radiation(const array::standard_pattern& pattern);
 radiation pattern_radiation(const array::augmented_pattern& pattern);
+// A directional station's pattern filed: augmented where augmented.
+radiation pattern_radiation(station::directional_station array);
 
 // The greatest radiation toward an azimuth between two elevations (either order), the
 // elevations carried to 0.1 degree as the rule's angles are: whole degrees from the lower, then
