@@ -29,6 +29,9 @@ std::string run_or_reason(std::vector<std::string> args)
         case cli::mode::contours: return "run: contours";
         case cli::mode::array: return "run: array";
         case cli::mode::records: return "run: records";
+        case cli::mode::skywave: return "run: skywave";
+        case cli::mode::night: return "run: night";
+        case cli::mode::nif: return "run: nif";
         case cli::mode::help: return "run: help";
         case cli::mode::version: return "run: version";
         }
@@ -77,6 +80,11 @@ INSTANTIATE_TEST_SUITE_P(Chosen, RunsOfTheOptions, ::testing::Values(
     Case{{"--records", "fcc", "--call", "KRUL", "--hours", "D", "--array-out", "a.csv"}, "run: records"},
     Case{{"--records", "fcc", "--near", "35,-106", "--within", "300", "-f", "1000kHz", "--channels", "2"}, "run: records"},
     Case{{"--study", "fcc", "--site", "40,-89", "--sea", "--archived", "--grounds", "g.csv", "--hours", "U"}, "run: study"},
+    Case{{"--skywave", "--site", "40,-89", "--to", "41,-89", "--departure-angles", "10,8,12"}, "run: skywave"},
+    Case{{"--skywave", "--site", "40,-89", "--azimuth", "0:90:45", "--distance", "500", "--array", "a.csv"}, "run: skywave"},
+    Case{{"--study", "st.csv", "--night", "--site", "40,-89", "--class", "A", "--comparative"}, "run: night"},
+    Case{{"--study", "st.csv", "--nif", "--site", "40,-89", "--paths", "p.csv", "--plot", "contours"}, "run: nif"},
+    Case{{"--study", "st.csv", "--nif", "--site", "40,-89", "--sea", "--contour", "0.5", "-F", "kml"}, "run: nif"},
     Case{{"--plot", "fig9", "-V"}, "run: version"},
     Case{{"--site", "x", "--help"}, "run: help"}),
     [](const auto& param_info) { return "chosen_" + std::to_string(param_info.index); });

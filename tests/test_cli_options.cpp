@@ -33,6 +33,9 @@ const char* mode_name(cli::mode m)
     case cli::mode::contours: return "contours";
     case cli::mode::array: return "array";
     case cli::mode::records: return "records";
+    case cli::mode::skywave: return "skywave";
+    case cli::mode::night: return "night";
+    case cli::mode::nif: return "nif";
     case cli::mode::help: return "help";
     case cli::mode::version: return "version";
     }

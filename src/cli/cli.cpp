@@ -13,6 +13,7 @@
 #include "cli/map_run.h"
 #include "cli/options.h"
 #include "cli/shown_text.h"
+#include "cli/skywave_run.h"
 #include "cli/station_report.h"
 #include "cli/stations.h"
 #include "cli/records_run.h"
@@ -145,6 +146,9 @@ int run_mode(const options& opts, sink& out, sink& err)
     case mode::records: return run_records(opts, out, err);
     case mode::contours: return run_contours(opts, out, err);
     case mode::array: return run_array(opts, out, err);
+    case mode::skywave: return run_skywave(opts, out, err);
+    case mode::night: return run_night(opts, out, err);
+    case mode::nif: return run_nif(opts, out, err);
     }
     return 0;
 }

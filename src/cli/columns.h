@@ -34,6 +34,8 @@ namespace cli {
 struct study_row;
 struct array_row;
 struct records_row;
+struct sky_row;
+struct night_row;
 
 // The groups of the one-station report, in its order.
 enum class column_group {
@@ -109,6 +111,8 @@ struct row_sources {
     const coverage::azimuth_contours* azimuth = nullptr; // a contour study's azimuth
     const array_row* array = nullptr;                    // cli/array_rows.h
     const records_row* records = nullptr;                // cli/records_rows.h
+    const sky_row* sky = nullptr;                        // cli/skywave_run.h
+    const night_row* night = nullptr;                    // cli/skywave_run.h
 };
 
 // How a column is repeated: once, once for each station class (a_, bd_, c_ before its name),

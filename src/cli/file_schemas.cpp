@@ -119,6 +119,9 @@ const file_schema& study_schema()
             {"rms", optional, quantity::field, "an array's theoretical RMS, as --rms"},
             {"q", optional, quantity::field, "an array's Q, as --q"},
             {"augment", optional, std::nullopt, "an array's augmentations, as --augment"},
+            // At night (--night, --nif): a station without a night power does not operate then.
+            {"night_power", optional, quantity::power, ""},
+            {"night_array", optional, std::nullopt, "an array file, beside the study", true},
         }};
     return schema;
 }
