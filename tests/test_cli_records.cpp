@@ -130,6 +130,27 @@ TEST(CliRecords, AStudyOverTheRecordsGivesTheRowsOfTheStationsTypedAsAStudyFile)
     EXPECT_EQ(from_near.out, run_cli(with({"--study", fixture}, csv)).out);
 }
 
+// At night each record station takes its night mode (N, else U) with its licensed radiation:
+// the daytimer passes by, and the unlimited class A station gives the rows of the same station
+// typed as a night's study file (its field for 1 kW at 50 kW, its 190-degree tower's f(theta)).
+TEST(CliRecords, TheNightOverTheRecordsGivesTheRowsOfTheStationsTypedForTheNight)
+{
+    const std::vector<std::string> night = {"--night", "-f", "1000kHz", "-p", "1", "--site", "35.5,-106.5"};
+    const CliRun all = run_cli(with({"--study", fixture}, night));
+    EXPECT_EQ(all.status, 0) << all.err;
+    EXPECT_NE(all.out.find("KCDA"), std::string::npos);
+    EXPECT_NE(all.out.find("KRUL"), std::string::npos); // its night array
+    EXPECT_EQ(all.out.find("KDAY"), std::string::npos); // a daytimer
+
+    const temp_file typed("station,site,freq,class,power,field_1km,height,night_power\n"
+                          "KCDA,\"36-30-00N,105-00-00W\",1000kHz,A,50,2559.7265478953022,190deg,50\n");
+    const CliRun by_hand = run_cli(with({"--study", typed.path(), "-F", "csv"}, night));
+    ASSERT_EQ(by_hand.status, 0) << by_hand.err;
+    const CliRun unlimited = run_cli(with({"--study", fixture, "--hours", "U", "-F", "csv"}, night));
+    EXPECT_EQ(unlimited.status, 0) << unlimited.err;
+    EXPECT_EQ(unlimited.out, by_hand.out);
+}
+
 TEST(CliRecords, NearListsTheStationsWithinTheDistanceAndChannels)
 {
     const CliRun run = run_cli({"--records", fixture, "--near", "35.5,-106.5", "--within", "100", "-f", "1000kHz",

@@ -147,7 +147,8 @@ int run_mode(const options& opts, sink& out, sink& err)
     case mode::contours: return run_contours(opts, out, err);
     case mode::array: return run_array(opts, out, err);
     case mode::skywave: return run_skywave(opts, out, err);
-    case mode::night: return run_night(opts, out, err);
+    case mode::night:
+        return is_records_study(opts) ? run_records_night(opts, out, err) : run_night(opts, out, err);
     case mode::nif: return run_nif(opts, out, err);
     }
     return 0;

@@ -6,9 +6,11 @@
 #include "cli/shown_text.h"
 #include "records/mode_pattern.h"
 #include "records/table_files.h"
+#include "skywave/radiation.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cerrno>
 #include <cstring>
 
@@ -20,6 +22,19 @@ std::string upper(std::string s)
     for (char& c : s)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
+}
+
+// A directional mode's station as the core makes it. The records' modes are sound arrays; one
+// whose augmentations the core refuses is taken by its standard pattern, as the RMS check says.
+station::directional_station licensed_or_standard(const records::mode& m)
+{
+    station::directional_made made = records::licensed_station(m);
+    if (!made.station) {
+        records::mode plain = m;
+        plain.augmentations.clear();
+        made = records::licensed_station(plain);
+    }
+    return std::move(*made.station);
 }
 
 } // namespace
@@ -48,6 +63,19 @@ std::vector<const records::mode*> chosen_modes(const records::station& s, std::o
 {
     std::vector<const records::mode*> chosen;
     for (const char letter : hours ? std::string(1, *hours) : std::string("DU")) {
+        for (const records::mode& m : s.modes)
+            if (m.hours == letter)
+                chosen.push_back(&m);
+        if (!chosen.empty())
+            break;
+    }
+    return chosen;
+}
+
+std::vector<const records::mode*> night_modes(const records::station& s, std::optional<char> hours)
+{
+    std::vector<const records::mode*> chosen;
+    for (const char letter : hours ? std::string(1, *hours) : std::string("NU")) {
         for (const records::mode& m : s.modes)
             if (m.hours == letter)
                 chosen.push_back(&m);
@@ -138,17 +166,9 @@ study_station study_station_of(const records::station& s, const records::mode& m
                                const std::string& label, const record_ground& ground,
                                coverage::mixed_path_method method)
 {
-    // The records' modes are sound arrays; one whose augmentations the core refuses is judged by
-    // its standard pattern, as the RMS check says.
     std::optional<station::station_pattern> pattern;
     if (m.directional) {
-        station::directional_made made = records::licensed_station(m);
-        if (!made.station) {
-            records::mode plain = m;
-            plain.augmentations.clear();
-            made = records::licensed_station(plain);
-        }
-        pattern = station::station_pattern::of_array(std::move(*made.station));
+        pattern = station::station_pattern::of_array(licensed_or_standard(m));
     } else {
         pattern = station::station_pattern::of_tower(records::nondirectional_field(m));
     }
@@ -158,6 +178,28 @@ study_station study_station_of(const records::station& s, const records::mode& m
     return study_station{label, s.station_class,
                          station::placed_station({s.freq_khz / 1000.0, m.site, std::move(*pattern),
                                                   std::move(around), method})};
+}
+
+skywave::night_station night_station_of(const records::station& s, const records::mode& m,
+                                        const std::string& label)
+{
+    skywave::night_station n;
+    n.label = label;
+    n.freq_khz = static_cast<int>(std::lround(s.freq_khz));
+    n.site = m.site;
+    n.station_class = s.class_letter == 'A'   ? skywave::night_class::a
+                      : s.class_letter == 'C' ? skywave::night_class::c
+                      : s.class_letter == 'D' ? skywave::night_class::d
+                                              : skywave::night_class::b;
+    n.alaska = skywave::in_alaska(m.site);
+    if (m.directional) {
+        n.night = skywave::pattern_radiation(licensed_or_standard(m));
+    } else {
+        const array::element tower =
+            m.towers.empty() ? array::typical(skywave::assumed_tower_height_deg) : m.towers.front().el;
+        n.night = skywave::tower_radiation(records::nondirectional_field(m), tower);
+    }
+    return n;
 }
 
 std::string array_file_text(const records::station& s, const records::mode& m)

@@ -9,6 +9,7 @@
 #include "cli/output.h"
 #include "cli/study_judge.h"
 #include "records/records.h"
+#include "skywave/night.h"
 
 #include <map>
 #include <optional>
@@ -25,6 +26,10 @@ records::read_result load_records(const std::string& directory, const char* opti
 
 // The modes of a station a run takes: those of the letter given, or the day's (D, else U).
 std::vector<const records::mode*> chosen_modes(const records::station& s, std::optional<char> hours);
+
+// The modes of a station at night: those of the letter given, or the night's (N, else U); a
+// daytimer has none.
+std::vector<const records::mode*> night_modes(const records::station& s, std::optional<char> hours);
 
 // The station's name in a run's rows: its call sign, and where it has more than one mode chosen,
 // the antenna system's id after a '#'.
@@ -59,6 +64,11 @@ private:
 study_station study_station_of(const records::station& s, const records::mode& m,
                                const std::string& label, const record_ground& ground,
                                coverage::mixed_path_method method);
+
+// A mode as the nighttime study takes it: its site, class and radiation toward the sky, its
+// pattern's (sized by its theoretical RMS) or its tower's field times the tower's f(theta).
+skywave::night_station night_station_of(const records::station& s, const records::mode& m,
+                                        const std::string& label);
 
 // The array file of a directional mode, as --array reads it: its figures as comments, with the
 // options to give beside it (--rms, --q, --augment, -f, -p).

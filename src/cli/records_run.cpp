@@ -8,6 +8,8 @@
 #include "cli/row_format.h"
 #include "cli/shown_text.h"
 #include "cli/study_judge.h"
+#include "cli/skywave_run.h"
+#include "cli/sky_station.h"
 #include "cli/study_run.h"
 #include "fileio/atomic_file.h"
 #include "geo/geodesic.h"
@@ -225,6 +227,32 @@ int run_records_study(const options& opts, sink& out, sink& err)
         judge.judge(study_station_of(*c.station, *c.mode, c.label, *ground, opts.ground.mixed_path), report);
     }
     return status;
+}
+
+int run_records_night(const options& opts, sink& out, sink& err)
+{
+    const sky_station proposed = sky_station_of_options(opts, err, "proposed");
+    int status = 0;
+    const records::read_result r = load_records(*opts.study, "--study", opts.records.archived, err, status);
+    // The stations within 20 kHz: those the proposed station interferes with (10 kHz away at
+    // most) and those that make up their limits. A station named as the proposed one is its own
+    // record, and is left out.
+    std::vector<skywave::night_station> stations;
+    for (const records::station& s : r.stations) {
+        if (std::abs(static_cast<int>(std::lround(s.freq_khz)) - proposed.station.freq_khz) >
+            2 * skywave::first_adjacent_khz)
+            continue;
+        if (opts.label && strcasecmp(s.call_sign.c_str(), opts.label->c_str()) == 0)
+            continue;
+        const std::vector<const records::mode*> modes = night_modes(s, opts.records.hours);
+        for (const records::mode* m : modes)
+            stations.push_back(night_station_of(s, *m, mode_label(s, *m, modes.size() > 1)));
+    }
+    skywave::night_options how;
+    how.method = opts.night.method;
+    const skywave::night_study study = skywave::study_night(proposed.station, stations, how);
+    write_night_rows(proposed.station.label, stations, study, opts, out);
+    return out.failed() ? 1 : status;
 }
 
 } // namespace cli

@@ -13,8 +13,10 @@ namespace cli {
 // did not fit; throws usage_error for a station the records lack.
 int run_records(const options& opts, sink& out, sink& err);
 
-// --study DIR, DIR the records' directory.
+// --study DIR, DIR the records' directory: by day, and with --night at night, each record
+// station in its night mode (N, else U; daytimers pass by) with its licensed radiation.
 int run_records_study(const options& opts, sink& out, sink& err);
+int run_records_night(const options& opts, sink& out, sink& err);
 
 // Whether --study names a directory: the records' tables, not a study file.
 bool is_records_study(const options& opts);

@@ -174,21 +174,14 @@ int run_skywave(const options& opts, sink& out, sink& err)
     return 0;
 }
 
-int run_night(const options& opts, sink& out, sink& err)
+void write_night_rows(const std::string& label, const std::vector<skywave::night_station>& stations,
+                      const skywave::night_study& study, const options& opts, sink& out)
 {
-    const sky_station proposed = sky_station_of_options(opts, err, "proposed");
-    night_file file = read_night_file(*opts.study, opts.rule, err);
-    const std::vector<skywave::night_station> stations = others_of(file, opts);
-    skywave::night_options how;
-    how.method = opts.night.method;
-    const skywave::night_study study = skywave::study_night(proposed.station, stations, how);
-
     row_writer writer(opts.output, out, columns_of(night_table, opts));
     writer.header();
-    const std::string& label = proposed.station.label;
     for (const skywave::night_judgement& j : study.judgements) {
         if (out.failed())
-            return 1;
+            return;
         night_row row{&label, &stations[j.other], &j, &study, {}};
         row_sources sources;
         sources.night = &row;
@@ -201,6 +194,20 @@ int run_night(const options& opts, sink& out, sink& err)
     row_sources sources;
     sources.night = &own;
     writer.row(sources);
+}
+
+int run_night(const options& opts, sink& out, sink& err)
+{
+    const sky_station proposed = sky_station_of_options(opts, err, "proposed");
+    night_file file = read_night_file(*opts.study, opts.rule, err);
+    const std::vector<skywave::night_station> stations = others_of(file, opts);
+    skywave::night_options how;
+    how.method = opts.night.method;
+    const skywave::night_study study = skywave::study_night(proposed.station, stations, how);
+
+    write_night_rows(proposed.station.label, stations, study, opts, out);
+    if (out.failed())
+        return 1;
     return file.bad_lines ? 1 : 0;
 }
 

@@ -21,6 +21,7 @@
 #include "skywave/night.h"
 
 #include <string>
+#include <vector>
 
 namespace cli {
 
@@ -41,6 +42,9 @@ struct night_row {
 
 int run_skywave(const options& opts, sink& out, sink& err);
 int run_night(const options& opts, sink& out, sink& err);
+// The nighttime study's rows: one per station judged, then the proposed station's own limit.
+void write_night_rows(const std::string& label, const std::vector<skywave::night_station>& stations,
+                      const skywave::night_study& study, const options& opts, sink& out);
 int run_nif(const options& opts, sink& out, sink& err);
 
 // The contour a map and the contours' rows give the interference-free limit.
