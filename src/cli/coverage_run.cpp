@@ -151,18 +151,17 @@ station::ground_around ground_of_study(const study_paths& paths, bool per_azimut
     return along;
 }
 
-// The contours of a row as the ground wave's rows give them: empty where the contour lies nearer
-// than the model's first distance, which the study gives as that distance.
-std::vector<std::optional<double>> nearer_than_the_model(const coverage::azimuth_contours& row,
-                                                         const station::placed_station& station,
-                                                         const std::vector<double>& values_mv_m)
+// The contours of a row as the ground wave's rows give them (none nearer than the model reaches,
+// where the study gives the model's first distance).
+std::vector<std::optional<double>> contours_in_reach(const coverage::azimuth_contours& row,
+                                                     const station::placed_station& station,
+                                                     const std::vector<double>& values_mv_m)
 {
     const std::optional<double> nearest =
         station.field_toward(row.azimuth_deg, groundwave::min_distance_km);
-    std::vector<std::optional<double>> km = row.contour_km;
-    for (std::size_t i = 0; i < km.size(); ++i)
-        if (!nearest || values_mv_m[i] > *nearest)
-            km[i] = std::nullopt;
+    std::vector<std::optional<double>> km;
+    for (std::size_t i = 0; i < values_mv_m.size(); ++i)
+        km.push_back(groundwave::contour_in_reach(row.contour_km[i], nearest, values_mv_m[i]));
     return km;
 }
 
@@ -265,7 +264,7 @@ int run_contours(const options& opts, sink& out, sink& err)
     groundwave_values values;
     for (std::size_t i = 0; i < rows.size() && !out.failed(); ++i) {
         values.path = coverage::path_text(paths.path_of(i));
-        values.contour_km = nearer_than_the_model(rows[i], station, values_mv_m);
+        values.contour_km = contours_in_reach(rows[i], station, values_mv_m);
         row_sources row{ev ? &*ev : nullptr, &values, &g.system};
         row.azimuth = &rows[i];
         writer.row(row);

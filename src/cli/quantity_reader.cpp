@@ -7,6 +7,7 @@
 #include "cli/shown_text.h"
 #include "cli/sweep.h"
 #include "text/decimal_text.h"
+#include "units/measures.h"
 
 #include <algorithm>
 #include <cctype>
@@ -192,7 +193,7 @@ void check_range(quantity q, double value)
 void suggest_kilohertz(value_error& e, const value_list& a, const char* text)
 {
     const bool plain = a.plain_number();
-    const double first = a.first() / 1000.0, last = a.last() / 1000.0;
+    const double first = a.first() / units::khz_per_mhz, last = a.last() / units::khz_per_mhz;
     const units::value_range& band = units::facts_of(quantity::freq).range;
     if (!plain || !band.holds(first) || !band.holds(last))
         return;
@@ -331,8 +332,8 @@ namespace {
         break;
     case height_unit::deg:
         std::snprintf(text, sizeof text, " is outside %g to %g deg (%s)",
-                      facts.range.low * antenna::degrees_per_wavelength,
-                      facts.range.high * antenna::degrees_per_wavelength, facts.range_text);
+                      antenna::wl_to_deg(facts.range.low), antenna::wl_to_deg(facts.range.high),
+                      facts.range_text);
         break;
     case height_unit::wl: std::snprintf(text, sizeof text, " is outside %s", facts.range_text); break;
     }

@@ -17,6 +17,7 @@
 #include "groundwave/groundwave.h"
 #include "plot/array_svg.h"
 #include "plot/survey_svg.h"
+#include "units/measures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +53,7 @@ std::optional<double> height_m(const std::optional<value_list>& height, double f
 std::string metres(double km)
 {
     char t[32];
-    std::snprintf(t, sizeof t, "%.0f m", km * 1000.0);
+    std::snprintf(t, sizeof t, "%.0f m", km * units::metres_per_km);
     return t;
 }
 

@@ -1,5 +1,5 @@
 // Measures every part of the program shares: a range of values, the AM broadcast band the
-// charts and the ground wave cover, and the statute mile.
+// charts and the ground wave cover, the statute mile and the metric thousands.
 #pragma once
 
 namespace units {
@@ -16,5 +16,10 @@ constexpr value_range am_band_mhz{0.54, 1.70};
 
 // Kilometres in a statute mile (the field at one mile; distances given in miles).
 constexpr double km_per_mile = 1.609344;
+
+// The thousands between a unit and its kilo- or mega- form, as the program's numbers cross them.
+constexpr double metres_per_km = 1000.0;
+constexpr double watts_per_kw = 1000.0;
+constexpr double khz_per_mhz = 1000.0;
 
 } // namespace units
