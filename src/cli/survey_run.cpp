@@ -34,7 +34,7 @@ namespace {
 double single_value(const value_list& v, const char* name)
 {
     if (v.is_range())
-        throw option_error(name, v.text(), "a range; a survey is of one station");
+        throw option_error(name, v.text(), survey_of_one_station);
     return v.first();
 }
 
