@@ -138,7 +138,7 @@ plot::groundwave_station groundwave_picture(const ground_options& g, const anten
     if (!g.sea && !g.conductivity)
         throw no_conductivity(false);
     if (g.conductivity && g.conductivity->is_range())
-        throw option_error("conductivity", g.conductivity->text(), "a range; --plot draws one station");
+        throw option_error("conductivity", g.conductivity->text(), plot_of_one_station);
     plot::groundwave_station s{ev.freq_mhz,
                                ev.field_1km,
                                g.sea ? groundwave::sea_conductivity_ms_m : g.conductivity->first(),
