@@ -102,6 +102,24 @@ TEST(DirectionalStation, AugmentedAsTheRulesExampleOrRefused)
     EXPECT_NE(refused.refusal.find("105:20:1000"), std::string::npos) << refused.refusal;
 }
 
+// The rule's array at 5 kW, judged as a class B station: its 685 mV/m lies between the class
+// minimum and what the power allows, in the horizontal plane, and no RMS is judged above it; the
+// RMS the power allows, scaled from the pattern's own at the horizon, is the sizing's.
+TEST(DirectionalStation, ItsRmsIsJudgedInTheHorizontalPlaneOnly)
+{
+    const station::directional_station s = made(rule_request());
+    const array::elevation_figures horizon = station::figures_at(s, 0.0);
+    EXPECT_EQ(shown(horizon.rms_theoretical, 2), "685.00");
+    EXPECT_NEAR(station::rms_from_power(s, horizon), s.from_power.rms_mv_m, 1e-9);
+    const std::optional<station::rms_judgement> b =
+        station::judge_rms(s, antenna::class_bd, antenna::rule::since_2016, horizon);
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(b->ok);
+    EXPECT_LT(b->minimum_mv_m, 685.0);
+    EXPECT_FALSE(station::judge_rms(s, antenna::class_bd, antenna::rule::since_2016,
+                                    station::figures_at(s, 10.0)));
+}
+
 TEST(DirectionalStation, TowersAtFaultAreRefused)
 {
     station::directional_request r = rule_request();
