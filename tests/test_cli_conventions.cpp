@@ -24,7 +24,7 @@ struct ShownCase {
     std::string shown;
 };
 
-// Controls C0, DEL and C1 (raw and as UTF-8), broken UTF-8 and its overlong and surrogate forms
+// Controls C0, DEL and C1 (raw and as UTF-8), the bidirectional controls, broken UTF-8 and its overlong and surrogate forms
 // are escaped byte by byte; printable UTF-8 stays; the 61st character starts the cut.
 TEST(Conventions, OutsideTextIsShownEscapedAndCut)
 {
@@ -45,6 +45,11 @@ TEST(Conventions, OutsideTextIsShownEscapedAndCut)
         {"\xef\xbf\xbe\xef\xbf\xbf\xef\xbf\xbd",
          "\\xEF\\xBF\\xBE\\xEF\\xBF\\xBF\xef\xbf\xbd"}, // U+FFFE, U+FFFF; U+FFFD kept
         {"\xc0\xaf", "\\xC0\\xAF"},                     // an overlong '/'
+        {"a\xe2\x80\xae" "b", "a\\xE2\\x80\\xAEb"},          // U+202E, right-to-left override
+        {"\xe2\x81\xa6" "x\xe2\x81\xa9", "\\xE2\\x81\\xA6x\\xE2\\x81\\xA9"}, // an isolate and its end
+        {"\xd8\x9c\xe2\x80\x8e\xe2\x80\x8f", "\\xD8\\x9C\\xE2\\x80\\x8E\\xE2\\x80\\x8F"}, // ALM, LRM, RLM
+        {"\xe2\x80\xaa\xe2\x80\xac", "\\xE2\\x80\\xAA\\xE2\\x80\\xAC"}, // an embedding and its end
+        {"\xe2\x80\xa9\xe2\x81\xaa", "\xe2\x80\xa9\xe2\x81\xaa"}, // U+2029 and U+206A, beside the set, kept
         {"\xed\xa0\x80", "\\xED\\xA0\\x80"},            // a surrogate
         {"\xe2\x82", "\\xE2\\x82"},                     // a character cut short
         {sixty, sixty},

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -304,6 +305,29 @@ TEST(ExhibitCaption, NamesTheVersionTheDateAndTheLabel)
     }
 }
 
+// A caption names a value as the table writes it, never with every digit of a double.
+TEST(ExhibitCaption, NamesTheStationsFieldAsTheTableWritesIt)
+{
+    const std::vector<std::string> station = {"-f", "1", "-H", "0.25wl", "-p", "50"};
+    std::vector<std::string> table = station, exhibit = station;
+    for (const char* a : {"--columns", "field_1km"})
+        table.push_back(a);
+    for (const char* a : {"--conductivity", "5", "--contour", "0.5", "--azimuth", "0:330:30", "--plot",
+                          "contours"})
+        exhibit.push_back(a);
+    // The one station's report: "  field_1km  2161.63 mV/m".
+    std::istringstream report(run_cli(table).out);
+    std::string name, field;
+    while (report >> name && name != "field_1km") {
+    }
+    report >> field;
+    EXPECT_EQ(field, "2161.63");
+    const CliRun run = run_cli(exhibit);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("a non-directional station's " + field + " mV/m;"), std::string::npos)
+        << run.out;
+}
+
 TEST(ExhibitCaption, TheDateIsSourceDateEpochsUtcDayOrToday)
 {
     EXPECT_EQ(cli::exhibit_date("0", 0), "1970-01-01");
@@ -414,9 +438,11 @@ TEST_F(ExhibitStations, OtherColumnsAreCarriedInTheirOrderBeforeVarnoksOwn)
     const CliRun table = run_cli({"--stations", path});
     lines = lines_of(table.out);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(head(lines[0], "Call Sign  Note \"q\"  freq_mhz"), "Call Sign  Note \"q\"  freq_mhz");
-    EXPECT_EQ(head(lines[1], "KAAA       tall, \"new\"     1.000"),
-              "KAAA       tall, \"new\"     1.000");
+    // Each text column as wide as its widest cell, the note's "two\x0Alines".
+    EXPECT_EQ(head(lines[0], "Call Sign  Note \"q\"      freq_mhz"),
+              "Call Sign  Note \"q\"      freq_mhz");
+    EXPECT_EQ(head(lines[1], "KAAA       tall, \"new\"      1.000"),
+              "KAAA       tall, \"new\"      1.000");
     EXPECT_EQ(head(lines[3], "KC\\x1B[2J  two\\x0Alines     1.2"), "KC\\x1B[2J  two\\x0Alines     1.2");
 }
 

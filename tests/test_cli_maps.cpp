@@ -446,7 +446,7 @@ TEST(CliStudy, APathOfOneGroundIsThatGroundAndAMixedPathIsItsOwn)
     const CliRun map = run_cli({"-f", "1.0", "--field-1km", "282", "--path", "6:30,30", "--contour",
                                 "0.5", "--site", "0,0", "-F", "geojson"});
     ASSERT_EQ(map.status, 0) << map.err;
-    EXPECT_NE(map.out.find("\"method\":\"groundwave, path\""), std::string::npos) << map.out;
+    EXPECT_NE(map.out.find("\"method\":\"groundwave, path, equivalent\""), std::string::npos) << map.out;
 }
 
 TEST(CliStudy, AStationsBadPathIsItsLinesErrorAndPathsAreOnlyForAMap)
@@ -481,7 +481,7 @@ TEST(CliMaps, AContourOverPathsHasTheContourRowsDistances)
     const CliRun map = run_cli({"-f", "1.0", "--field-1km", "282", "--paths", paths.path(), "--contour",
                                 "0.5", "--site", "0,0", "-F", "geojson"});
     ASSERT_EQ(map.status, 0) << map.err;
-    EXPECT_NE(map.out.find("\"method\":\"groundwave, paths\""), std::string::npos);
+    EXPECT_NE(map.out.find("\"method\":\"groundwave, paths, equivalent\""), std::string::npos);
     const std::vector<geo::site> ring = first_ring(map.out);
     ASSERT_EQ(ring.size(), 5u);
     const std::vector<std::string> lines = lines_of(rows.out);

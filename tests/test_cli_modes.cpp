@@ -28,6 +28,9 @@ std::string run_or_reason(std::vector<std::string> args)
         case cli::mode::study: return "run: study";
         case cli::mode::contours: return "run: contours";
         case cli::mode::array: return "run: array";
+        case cli::mode::skywave: return "run: skywave";
+        case cli::mode::night: return "run: night";
+        case cli::mode::nif: return "run: nif";
         case cli::mode::help: return "run: help";
         case cli::mode::version: return "run: version";
         }
@@ -73,6 +76,11 @@ INSTANTIATE_TEST_SUITE_P(Chosen, RunsOfTheOptions, ::testing::Values(
     Case{{"--contour", "0.5", "--paths", "p.csv", "--mixed-path", "millington"}, "run: contours"},
     Case{{"--array", "a.csv", "--plot", "pattern", "--elevation", "30"}, "run: array"},
     Case{{"--array", "a.csv", "--azimuth", "0:90:5", "--elevation", "0:60:30"}, "run: array"},
+    Case{{"--skywave", "--site", "40,-89", "--to", "41,-89", "--departure-angles", "10,8,12"}, "run: skywave"},
+    Case{{"--skywave", "--site", "40,-89", "--azimuth", "0:90:45", "--distance", "500", "--array", "a.csv"}, "run: skywave"},
+    Case{{"--study", "st.csv", "--night", "--site", "40,-89", "--class", "A", "--comparative"}, "run: night"},
+    Case{{"--study", "st.csv", "--nif", "--site", "40,-89", "--paths", "p.csv", "--plot", "contours"}, "run: nif"},
+    Case{{"--study", "st.csv", "--nif", "--site", "40,-89", "--sea", "--contour", "0.5", "-F", "kml"}, "run: nif"},
     Case{{"--plot", "fig9", "-V"}, "run: version"},
     Case{{"--site", "x", "--help"}, "run: help"}),
     [](const auto& param_info) { return "chosen_" + std::to_string(param_info.index); });
@@ -94,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Refused, RunsOfTheOptions, ::testing::Values(
          "--class goes with a directional array: it needs --array FILE"},
     Case{{"-F", "kml", "--site", "40,-89", "--contour", "0.5", "--class", "B"},
          "--class judges an array's RMS: a map gives no verdict on it"},
-    Case{{"--study", "st.csv", "--site", "40,-89", "--class", "B"},
-         "--class judges an array's RMS: a study gives no verdict on it"},
+    // A study's --class is its proposed station's class (73.37(a) protects a class A's contour).
+    Case{{"--study", "st.csv", "--site", "40,-89", "--class", "B"}, "run: study"},
     Case{{"--plot", "fig8", "--columns", "freq_mhz"},
          "--columns chooses the rows' columns: --plot draws one station as SVG"},
     Case{{"-F", "kml", "--columns", "freq_mhz"},

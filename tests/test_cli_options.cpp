@@ -32,6 +32,9 @@ const char* mode_name(cli::mode m)
     case cli::mode::study: return "study";
     case cli::mode::contours: return "contours";
     case cli::mode::array: return "array";
+    case cli::mode::skywave: return "skywave";
+    case cli::mode::night: return "night";
+    case cli::mode::nif: return "nif";
     case cli::mode::help: return "help";
     case cli::mode::version: return "version";
     }

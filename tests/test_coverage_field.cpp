@@ -246,16 +246,27 @@ TEST(PathField, MillingtonRecoversOntoSea)
 }
 
 // From a poor ground onto sea the equivalent distance on the sea's curve lies past the model's
-// reach a long way out: the field there is not given, nor a contour that far.
-TEST(PathField, BeyondTheModelsReachNothingIsGiven)
+// 5000 km a long way out, while the path itself is well within it: the sea's curve is followed on
+// there (the field at 3000 km is the sea's at the equivalent distance, 2000 km past the station's
+// place on its curve), and the contour found where the field falls to its value. Outside the
+// path's 0.1 to 5000 km nothing is given.
+TEST(PathField, AnEquivalentDistancePastTheModelsReachFollowsTheCurveOn)
 {
     ground_cache grounds;
     const path_field field(path_of("0.1:1000,sea"), 1.0, grounds);
     ASSERT_TRUE(field.stretches()[1].equivalent_start_km.has_value());
-    EXPECT_GT(*field.stretches()[1].equivalent_start_km, 3000.0);
+    const double x0 = *field.stretches()[1].equivalent_start_km;
+    EXPECT_GT(x0, 3000.0);
     EXPECT_TRUE(field.field(100.0, 1200.0).has_value());
-    EXPECT_FALSE(field.field(100.0, 3000.0).has_value());
-    EXPECT_FALSE(field.contour_km(100.0, 1e-12).has_value());
+    const groundwave::ground sea(1.0, groundwave::sea_conductivity_ms_m, groundwave::sea_permittivity);
+    ASSERT_TRUE(field.field(100.0, 3000.0).has_value());
+    EXPECT_EQ(*field.field(100.0, 3000.0), sea.field(100.0, x0 + 2000.0));
+    const std::optional<double> far = field.contour_km(100.0, 1e-12);
+    ASSERT_TRUE(far.has_value());
+    EXPECT_GT(*far, 1000.0);
+    EXPECT_LT(*far, 5000.0);
+    EXPECT_NEAR(std::log(*field.field(100.0, *far) / 1e-12), 0.0, 1e-6);
+    EXPECT_FALSE(field.contour_km(100.0, 1e-300).has_value());
     EXPECT_FALSE(field.field(100.0, 0.05).has_value());
     EXPECT_FALSE(field.field(100.0, 6000.0).has_value());
 }

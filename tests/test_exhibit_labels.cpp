@@ -18,6 +18,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -113,6 +114,7 @@ const groundwave_case groundwave_cases[] = {
     {"a ground of none of the family's, near the tower", {1.0, 305.7, 7.0, 15.0, {200, 20}}},
     {"a contour nearer than 1 km, across the plot", {1.0, 305.7, 8.0, 15.0, {500, 2}}},
     {"poor ground at 0.54 MHz, a weak station", {0.54, 100.0, 0.5, 15.0, {0.5, 0.1}}},
+    {"5 mS/m at 1 MHz, the poorest grounds' curves bunched", {1.0, 305.7, 5.0, 15.0, {2, 0.5}}},
 };
 
 std::string groundwave_picture(const plot::groundwave_station& s)
@@ -141,9 +143,10 @@ TEST(ExhibitLabels, TheContoursDistancesCrossNoCurveOrGuide)
 }
 
 // A curve's name lies on its own curve, over the other lines: no bold curve, inverse-distance
-// line, guide or label crosses it, only (where the family bunches) the family's other thin
-// curves. The name of a ground that is the station's own is drawn after the bold curve, which
-// lies over its thin one: it was drawn under it.
+// line, guide or label crosses it, and none of the family's other thin curves either, though
+// where the family bunches they may come near (the 0.1 and 0.5 mS/m names lay across their
+// neighbours). The name of a ground that is the station's own is drawn after the bold curve,
+// which lies over its thin one: it was drawn under it.
 TEST(ExhibitLabels, TheCurvesNamesLieOverEveryLineButTheFamilys)
 {
     for (const groundwave_case& c : groundwave_cases) {
@@ -171,6 +174,12 @@ TEST(ExhibitLabels, TheCurvesNamesLieOverEveryLineButTheFamilys)
             };
             EXPECT_EQ(joined(svg_geometry::marks_crossing(d, t.box, 0.25, family_or_own)), "")
                 << c.name << ": '" << t.content << "'";
+            const auto its_own = [&](const element& e) {
+                return e.attr("id") == "ground-" + t.content ||
+                       (owns_the_bold && e.attr("id") == "station-ground") || !e.in_group("family");
+            };
+            EXPECT_EQ(joined(svg_geometry::marks_crossing(d, t.box, 0.0, its_own)), "")
+                << c.name << ": '" << t.content << "' crossed by the family's other curves";
             EXPECT_GT(t.of.order, bold_order)
                 << c.name << ": '" << t.content << "' under the bold curve";
         }
@@ -191,20 +200,22 @@ TEST(ExhibitLabels, TheGroundWaveCaptionNamesWhatIsNotDrawn)
         plot::groundwave_station station;
         std::string note; // empty: no note
     } cases[] = {
-        {"every contour on the axes, every curve named", {1.0, 305.7, 5000, 80, {2, 0.5}}, ""},
+        {"every contour on the axes, the curves bunched where they fall (1 MHz): five names with no "
+         "room clear of their neighbours",
+         {1.0, 305.7, 5000, 80, {2, 0.5}},
+         "Not drawn: the names of the 30, 10, 5, 4 and 0.5 mS/m curves, for want of room."},
         {"one above the field axis",
          {1.0, 305.7, 5000, 80, {5000, 2}},
-         "Not drawn: the 5000 mV/m contour, off the field axis (0.0001 to 1000 mV/m)."},
+         "Not drawn: the 5000 mV/m contour, off the field axis (0.0001 to 1000 mV/m); the names of the 30, 10, 5, 4 and 0.5 mS/m curves, for want of room."},
         {"one on the axis's top edge, one below its foot",
          {1.0, 305.7, 5000, 80, {1000, 1e-9, 0.5}},
-         "Not drawn: the 1000 and 1e-09 mV/m contours, off the field axis (0.0001 to 1000 mV/m)."},
-        {"a curve hemmed in by the bold one",
+         "Not drawn: the 1000 and 1e-09 mV/m contours, off the field axis (0.0001 to 1000 mV/m); the names of the 30, 10, 5, 4 and 0.5 mS/m curves, for want of room."},
+        {"a curve hemmed in by the bold one, others by their neighbours",
          {1.0, 305.7, 8, 15, {2, 0.5}},
-         "Not drawn: the name of the 10 mS/m curve, for want of room."},
+         "Not drawn: the names of the 30, 10, 5, 4 and 0.5 mS/m curves, for want of room."},
         {"both, on two lines",
          {1.0, 305.7, 8, 15, {2, 1e-9}},
-         "Not drawn: the 1e-09 mV/m contour, off the field axis (0.0001 to 1000 mV/m); the name of "
-         "the 10 mS/m curve, for want of room."},
+         "Not drawn: the 1e-09 mV/m contour, off the field axis (0.0001 to 1000 mV/m); the names of the 30, 10, 5, 4 and 0.5 mS/m curves, for want of room."},
     };
     for (const Case& c : cases) {
         const std::string svg = groundwave_picture(c.station);
@@ -354,6 +365,95 @@ TEST(ExhibitLabels, ASurveysDecadesKeepApartOverAnyRangeOfFields)
             for (const auto& [y, v] : ticks)
                 EXPECT_NEAR(y, y0 + (v - v0) / (v1 - v0) * (y1 - y0), 0.01) << c.name << ": 1e" << v;
         }
+    }
+}
+
+// The contours' exhibit's labels: each contour's field crosses no contour (its own too), no
+// bearing's or ring's name, no other label. They were set outside the farthest point of their
+// line, checked only against each other: over "90\xC2\xB0" and across their own dashes.
+TEST(ExhibitLabels, TheContoursFieldsCrossNoContourOrName)
+{
+    const temp_file towers("tower,field_ratio,phase,spacing,orientation,height\n"
+                           "1,1.0,-128.5,0,0,120\n2,1.89,0,110,285,120\n3,1.0,128.5,220,285,120\n");
+    const temp_file paths("0,10:20,5:30,15\n90,\"15:30,5:30,10\"\n180,5\n270,sea:40,3\n");
+    const temp_file east("0,5\n90,30\n180,5\n270,5\n");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"a paths file", {"-f", "1.0", "-H", "0.25wl", "-p", "5", "--contour", "0.5,2,0.1", "--paths", paths.path()}},
+        {"the farthest reach at 90 degrees",
+         {"-f", "1.0", "-H", "0.25wl", "-p", "5", "--contour", "0.5,2,0.1", "--paths", east.path()}},
+        {"a directional array",
+         {"--array", towers.path(), "-p", "5", "-f", "1", "--conductivity", "5", "--contour", "0.5,2,10",
+          "--azimuth", "0:330:30"}},
+    };
+    for (Case& c : cases) {
+        c.args.push_back("--plot");
+        c.args.push_back("contours");
+        const CliRun run = run_cli(c.args);
+        ASSERT_EQ(run.status, 0) << c.name << ": " << run.err;
+        const svg_geometry::drawing d = svg_geometry::parse(run.out);
+        int labels = 0;
+        for (const auto& t : d.texts) {
+            if (t.of.attr("class") != "contour-label")
+                continue;
+            ++labels;
+            EXPECT_EQ(joined(svg_geometry::marks_crossing(d, t.box, clearance)), "")
+                << c.name << ": '" << t.content << "'";
+        }
+        EXPECT_EQ(labels, 3) << c.name;
+    }
+}
+
+// A proof's radials' names and the rings' values on the pattern, and the values on the enlarged
+// chart of the small fields, cross no curve, bearing's name or other label: radial R000 lay on
+// the ring value 100 and R270 on "270\xC2\xB0"; the enlarged chart's 40 (augmented) and 20 (at
+// 30 degrees' elevation) lay across the curve.
+TEST(ExhibitLabels, ThePatternsRadialsAndRingValuesCrossNoCurveOrName)
+{
+    const temp_file towers("tower,field_ratio,phase,spacing,orientation,height\n"
+                           "1,1.0,-128.5,0,0,120\n2,1.89,0,110,285,120\n3,1.0,128.5,220,285,120\n");
+    std::string radials = "radial,bearing,distance,field\n";
+    for (const auto& [name, bearing, field] : std::vector<std::tuple<const char*, int, double>>{
+             {"R000", 0, 30.0}, {"R090", 90, 1250.0}, {"R180", 180, 900.0}, {"R270", 270, 280.0}}) {
+        const groundwave::ground g(1.0, 5.0, 15.0);
+        for (int k = 1; k <= 20; ++k) {
+            char line[120];
+            std::snprintf(line, sizeof line, "%s,%d,%g,%.9g\n", name, bearing, 0.5 * k,
+                          g.field(field, 0.5 * k));
+            radials += line;
+        }
+    }
+    const temp_file survey(radials);
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"a proof of four radials", {"--survey", survey.path(), "--array", towers.path(), "-p", "5", "-f", "1",
+                                     "-H", "120deg", "--plot", "survey"}},
+        {"augmented", {"--array", towers.path(), "-p", "5", "--rms", "685", "--augment",
+                       "110:40:1300,240:50:52,250:10:130", "--plot", "pattern"}},
+        {"at 30 degrees' elevation", {"--array", towers.path(), "-p", "5", "--elevation", "30", "--plot", "pattern"}},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = run_cli(c.args);
+        ASSERT_EQ(run.status, 0) << c.name << ": " << run.err;
+        const svg_geometry::drawing d = svg_geometry::parse(run.out);
+        int labels = 0;
+        for (const auto& t : d.texts) {
+            const bool ring = t.of.attr("class") == "ring-label", radial = t.of.attr("class") == "radial";
+            if (!ring && !radial)
+                continue;
+            ++labels;
+            EXPECT_EQ(joined(svg_geometry::marks_crossing(d, t.box, clearance)), "")
+                << c.name << ": '" << t.content << "'";
+            if (t.of.in_group("enlarged")) {
+                EXPECT_EQ(joined(svg_geometry::clipped_strokes_crossing(d, t.box, clearance)), "")
+                    << c.name << ": '" << t.content << "' on the enlarged chart";
+            }
+        }
+        EXPECT_GT(labels, 6) << c.name;
     }
 }
 

@@ -210,21 +210,18 @@ TEST(Groundwave, ContourBeyondTheDomainIsEmptyAndOneAboveTheNearestFieldIsTheNea
     EXPECT_EQ(groundwave::contour_km(sea, 300.0, 1e6), groundwave::min_distance_km);
 }
 
-// In a row a contour above the field at the model's nearest distance is not there (the search
-// gives it that distance, which would read as found); one at that field is, and so is one
-// below it; where the field there is not given, no contour is.
-TEST(Groundwave, ARowsContourIsNoneNearerThanTheModelReaches)
+// A contour above the field at the model's nearest distance lies nearer than the model reaches
+// (the search gives it that distance, which would read as found); one at that field, or below
+// it, does not.
+TEST(Groundwave, AContourAboveTheNearestFieldIsNearerThanTheModelReaches)
 {
     const groundwave::ground g(1.0, 5.0, 15.0);
     const double nearest = g.field(300.0, groundwave::min_distance_km);
-    auto in_reach = [&](double value, std::optional<double> nearest_field) {
-        return groundwave::contour_in_reach(groundwave::contour_km(g, 300.0, value), nearest_field, value);
-    };
     EXPECT_EQ(groundwave::contour_km(g, 300.0, nearest * 2.0), groundwave::min_distance_km);
-    EXPECT_FALSE(in_reach(nearest * 2.0, nearest));
-    EXPECT_EQ(in_reach(nearest, nearest), groundwave::min_distance_km);
-    EXPECT_GT(*in_reach(1.0, nearest), 10.0);
-    EXPECT_FALSE(in_reach(1.0, std::nullopt));
+    EXPECT_TRUE(groundwave::nearer_than_reach(g, 300.0, nearest * 2.0));
+    EXPECT_FALSE(groundwave::nearer_than_reach(g, 300.0, nearest));
+    EXPECT_FALSE(groundwave::nearer_than_reach(g, 300.0, 1.0));
+    EXPECT_GT(*groundwave::contour_km(g, 300.0, 1.0), 10.0);
 }
 
 // The quick starts land on the same roots as tracing each from q = 0, and each solves

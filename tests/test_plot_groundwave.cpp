@@ -157,7 +157,7 @@ TEST(GroundwaveSvg, TheCommandLineDrawsItAndNeedsTheGround)
 TEST(GroundwaveSvg, TheCurvesLabelsKeepApart)
 {
     const text_pattern label(
-        "<text x=\"([0-9.]+)\" y=\"([0-9.]+)\" text-anchor=\"middle\" font-size=\"10\" "
+        "<text x=\"([0-9.]+)\" y=\"([0-9.]+)\" text-anchor=\"(middle|start|end)\" font-size=\"10\" "
         "fill=\"#34495e\">([^<]*)</text>");
     for (double freq : {0.54, 1.0, 1.6, 1.7}) {
         std::ostringstream out;
@@ -169,8 +169,14 @@ TEST(GroundwaveSvg, TheCurvesLabelsKeepApart)
             std::string text;
         };
         std::vector<placed> labels;
-        for (const text_match& m : label.matches_in(svg))
-            labels.push_back({std::stod(m[1]), std::stod(m[2]), m[3]});
+        for (const text_match& m : label.matches_in(svg)) {
+            // Each label's middle: one set beside its curve is anchored at its start or end.
+            const double half = 3.0 * double(m[4].size());
+            const double middle = m[3] == "start" ? std::stod(m[1]) + half
+                                  : m[3] == "end" ? std::stod(m[1]) - half
+                                                  : std::stod(m[1]);
+            labels.push_back({middle, std::stod(m[2]), m[4]});
+        }
         EXPECT_GE(labels.size(), 10U) << freq;
         for (std::size_t i = 0; i < labels.size(); ++i)
             for (std::size_t j = i + 1; j < labels.size(); ++j) {

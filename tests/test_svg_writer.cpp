@@ -19,6 +19,10 @@ TEST(SvgWriter, TextIsEscapedAndControlBytesAreReplaced)
     EXPECT_EQ(plot::svg::escaped("K<&>\"X\"\x01\t\x1f"
                                  "\xC2\xB0"),
               "K&lt;&amp;&gt;&quot;X&quot;???\xC2\xB0");
+    // A byte that starts no character is its Latin-1 one, as the maps and the JSON take it; the
+    // noncharacters, which XML refuses, are marked as the controls are.
+    EXPECT_EQ(plot::svg::escaped("\xff\xc3 T\xef\xbf\xbe\xef\xbf\xbf\xef\xbf\xbd"),
+              "\xc3\xbf\xc3\x83 T??\xef\xbf\xbd");
     std::ostringstream out;
     plot::svg::writer w(out, 2);
     w.text(1, 2.345, "a<b", "id=\"t\"");

@@ -44,6 +44,11 @@ array::augmentation read_augmentation(const std::string& item)
                           bearing.range_text};
     if (const auto why = array::fault(a))
         throw value_error{*why};
+    // The augmented field is a field at 1 km as --rms is, within the same range.
+    const units::quantity_facts& field = units::facts_of(units::quantity::field);
+    if (!field.range.holds(a.field_mv_m))
+        throw value_error{"'" + printable_cut(item) + "': the field " + shortest(a.field_mv_m) +
+                          " mV/m is outside " + field.range_text};
     return a;
 }
 

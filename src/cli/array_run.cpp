@@ -215,11 +215,14 @@ int write_pattern_svg(const directional_station& s, const options& opts, double 
                       sink& err)
 {
     const plot::exhibit about = exhibit_about(opts.label ? printable_cut(*opts.label) : std::string());
+    const plot::pattern_station station{
+        opts.freq && opts.freq->count() == 1 ? std::optional<double>(opts.freq->first()) : std::nullopt,
+        opts.station_class};
     std::ostringstream svg;
     if (s.augmented)
-        plot::write_array_svg(svg, *s.augmented, elevation_deg, about);
+        plot::write_array_svg(svg, *s.augmented, elevation_deg, about, station);
     else
-        plot::write_array_svg(svg, s.standard, elevation_deg, about);
+        plot::write_array_svg(svg, s.standard, elevation_deg, about, station);
     return write_exhibit_svg(opts.output_file, svg.str(), out, err);
 }
 

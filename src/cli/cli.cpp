@@ -13,6 +13,7 @@
 #include "cli/map_run.h"
 #include "cli/options.h"
 #include "cli/shown_text.h"
+#include "cli/skywave_run.h"
 #include "cli/station_report.h"
 #include "cli/stations.h"
 #include "cli/study_run.h"
@@ -60,7 +61,10 @@ int write_sweep(const options& opts, sink& out, sink& err)
     auto evaluate = [&](double freq, const antenna::height_units& height, double power) {
         if (freq != correction_freq)
             correction = checked_correction(g, freq), correction_freq = freq;
-        return evaluate_station(freq, height, power, opts.rule, correction, opts.field_1km);
+        const antenna::evaluation ev =
+            evaluate_station(freq, height, power, opts.rule, correction, opts.field_1km);
+        // A station known by its field without -H is judged on its field alone.
+        return opts.field_1km && !opts.height ? antenna::judged_on_field_alone(ev) : ev;
     };
     if (s.single_station() && ground.rows_per_station() == 1 && opts.output == format::table) {
         for_each_station(s, [&](double freq, const antenna::height_units& height, double power) {
@@ -139,6 +143,9 @@ int run_mode(const options& opts, sink& out, sink& err)
     case mode::study: return run_study(opts, out, err);
     case mode::contours: return run_contours(opts, out, err);
     case mode::array: return run_array(opts, out, err);
+    case mode::skywave: return run_skywave(opts, out, err);
+    case mode::night: return run_night(opts, out, err);
+    case mode::nif: return run_nif(opts, out, err);
     }
     return 0;
 }

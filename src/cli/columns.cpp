@@ -71,6 +71,8 @@ constexpr const char* whole = "%.0f";
 constexpr const char* one_decimal = "%.1f";
 // The ground wave's numbers, to four figures.
 constexpr const char* four_figures = "%.4g";
+// A contour's distance, to a fixed 10 m, so that a column of them lines up.
+constexpr const char* hundredth_km = "%.2f";
 
 const antenna::evaluation& evaluation_of(const row_sources& s) { return *s.station; }
 const antenna::class_evaluation& of_class(const row_sources& s, int k) { return s.station->classes[k]; }
@@ -112,7 +114,8 @@ const column_spec station_table[] = {
     {"min_height_ft", column_family::per_class, quantity::height, "ft", cell_kind::number, one_decimal,
      column_group::station_class, nullptr, [](const row_sources& s, int k) { return number_cell(of_class(s, k).min_height_ft); }},
     {"height_ok", column_family::per_class, std::nullopt, "", cell_kind::verdict, nullptr,
-     column_group::station_class, nullptr, [](const row_sources& s, int k) { return verdict_cell(of_class(s, k).height_ok); }},
+     column_group::station_class, nullptr, [](const row_sources& s, int k) {
+         return of_class(s, k).height_judged ? verdict_cell(of_class(s, k).height_ok) : missing_cell(); }},
     {"ok", column_family::per_class, std::nullopt, "", cell_kind::verdict, nullptr,
      column_group::station_class, nullptr, [](const row_sources& s, int k) { return verdict_cell(of_class(s, k).ok); }},
     {"field_height_m", column_family::per_class, quantity::height, "m", cell_kind::number, one_decimal,
@@ -126,13 +129,15 @@ const column_spec groundwave_table[] = {
      column_group::field, "permittivity", [](const row_sources& s, int) { return number_cell(groundwave_of(s).permittivity); }},
     {"path", column_family::single, std::nullopt, "", cell_kind::text, nullptr,
      column_group::field, nullptr, [](const row_sources& s, int) { return text_cell(groundwave_of(s).path); }},
+    {"path_method", column_family::single, std::nullopt, "", cell_kind::text, nullptr,
+     column_group::field, nullptr, [](const row_sources& s, int) { return text_cell(groundwave_of(s).path_method); }},
     {"distance_km", column_family::single, quantity::distance, "km", cell_kind::number, four_figures,
      column_group::field, "distance", [](const row_sources& s, int) { return number_cell(groundwave_of(s).distance_km); }},
     {"groundwave_db", column_family::single, std::nullopt, "dB", cell_kind::number, four_figures,
      column_group::field, nullptr, [](const row_sources& s, int) { return number_cell(groundwave_of(s).groundwave_db); }},
     {"field_at_distance", column_family::single, quantity::field, "mV/m", cell_kind::number, four_figures,
      column_group::field, nullptr, [](const row_sources& s, int) { return number_cell(groundwave_of(s).field_at_distance); }},
-    {"contour_V_km", column_family::per_contour, quantity::distance, "km", cell_kind::number, four_figures,
+    {"contour_V_km", column_family::per_contour, quantity::distance, "km", cell_kind::number, hundredth_km,
      column_group::field, nullptr, [](const row_sources& s, int i) { return number_cell(groundwave_of(s).contour_km.at(i)); }},
 };
 // clang-format on
@@ -183,7 +188,8 @@ std::vector<column> groundwave_columns_of(bool distance, const std::vector<std::
 {
     std::vector<column> columns;
     if (mixed_path)
-        columns.push_back(column{&groundwave_spec("path"), 0, "path"});
+        for (const char* name : {"path", "path_method"})
+            columns.push_back(column{&groundwave_spec(name), 0, name});
     else
         for (const char* name : {"conductivity_ms_m", "permittivity"})
             columns.push_back(column{&groundwave_spec(name), 0, name});

@@ -33,6 +33,8 @@ namespace cli {
 
 struct study_row;
 struct array_row;
+struct sky_row;
+struct night_row;
 
 // The groups of the one-station report, in its order.
 enum class column_group {
@@ -78,6 +80,7 @@ struct groundwave_values {
     double conductivity_ms_m = 0.0;
     double permittivity = 0.0;
     std::string path; // a mixed path's text, in place of the conductivity and permittivity
+    std::string path_method; // and how the field crosses its grounds: equivalent or millington
     std::optional<double> distance_km, groundwave_db, field_at_distance;
     std::vector<std::optional<double>> contour_km; // in the order of --contour
 };
@@ -105,6 +108,8 @@ struct row_sources {
     const study_row* study = nullptr;
     const coverage::azimuth_contours* azimuth = nullptr; // a contour study's azimuth
     const array_row* array = nullptr;                    // cli/array_rows.h
+    const sky_row* sky = nullptr;                        // cli/skywave_run.h
+    const night_row* night = nullptr;                    // cli/skywave_run.h
 };
 
 // How a column is repeated: once, once for each station class (a_, bd_, c_ before its name),

@@ -151,20 +151,6 @@ station::ground_around ground_of_study(const study_paths& paths, bool per_azimut
     return along;
 }
 
-// The contours of a row as the ground wave's rows give them (none nearer than the model reaches,
-// where the study gives the model's first distance).
-std::vector<std::optional<double>> contours_in_reach(const coverage::azimuth_contours& row,
-                                                     const station::placed_station& station,
-                                                     const std::vector<double>& values_mv_m)
-{
-    const std::optional<double> nearest =
-        station.field_toward(row.azimuth_deg, groundwave::min_distance_km);
-    std::vector<std::optional<double>> km;
-    for (std::size_t i = 0; i < values_mv_m.size(); ++i)
-        km.push_back(groundwave::contour_in_reach(row.contour_km[i], nearest, values_mv_m[i]));
-    return km;
-}
-
 } // namespace
 
 paths_file read_paths_file(const char* path, sink& err)
@@ -232,7 +218,8 @@ int run_contours(const options& opts, sink& out, sink& err)
         std::sort(round.begin(), round.end(),
                   [](const auto& a, const auto& b) { return a.azimuth_deg < b.azimuth_deg; });
         const std::string station_field =
-            !directional             ? "a non-directional station's " + shortest(ev->field_1km) + " mV/m"
+            !directional ? "a non-directional station's " +
+                               quantity_text(units::quantity::field, ev->field_1km) + " mV/m"
             : directional->augmented ? "a directional array's augmented pattern"
                                      : "a directional array's standard pattern";
         const plot::contours_exhibit e{&round,
@@ -262,9 +249,10 @@ int run_contours(const options& opts, sink& out, sink& err)
         writer.widen("path", coverage::path_text(paths.path_of(i)).size());
     writer.header();
     groundwave_values values;
+    values.path_method = coverage::method_name(station.mixed_path());
     for (std::size_t i = 0; i < rows.size() && !out.failed(); ++i) {
         values.path = coverage::path_text(paths.path_of(i));
-        values.contour_km = contours_in_reach(rows[i], station, values_mv_m);
+        values.contour_km = rows[i].contour_km;
         row_sources row{ev ? &*ev : nullptr, &values, &g.system};
         row.azimuth = &rows[i];
         writer.row(row);

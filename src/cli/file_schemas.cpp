@@ -116,6 +116,9 @@ const file_schema& study_schema()
             {"permittivity", optional, quantity::permittivity, ""},
             {"array", optional, std::nullopt, "an array file, beside the study", true},
             {"path", optional, std::nullopt, "a path, as --path"},
+            // At night (--night, --nif): a station without a night power does not operate then.
+            {"night_power", optional, quantity::power, ""},
+            {"night_array", optional, std::nullopt, "an array file, beside the study", true},
         }};
     return schema;
 }

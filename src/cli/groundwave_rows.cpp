@@ -58,8 +58,10 @@ groundwave_rows::groundwave_rows(const ground_options& g, bool for_stations_file
         typed.push_back(c.typed);
     }
     columns_ = groundwave_columns_of(has_distance_column_, typed, path_.has_value());
-    if (path_)
+    if (path_) {
         row_.path = coverage::path_text(*path_);
+        row_.path_method = coverage::method_name(method_);
+    }
 }
 
 const groundwave_values& groundwave_rows::row_values(double freq_mhz, double e1_mv_m, std::int64_t c,
@@ -81,10 +83,10 @@ const groundwave_values& groundwave_rows::compute_over_path(double freq_mhz, dou
     }
     if (contour_km_.empty() || contour_field_ != e1_mv_m) {
         contour_km_.clear();
-        const std::optional<double> nearest = path_field_->field(e1_mv_m, groundwave::min_distance_km);
         for (double v : contours_)
-            contour_km_.push_back(
-                groundwave::contour_in_reach(path_field_->contour_km(e1_mv_m, v), nearest, v));
+            contour_km_.push_back(path_field_->nearer_than_reach(e1_mv_m, v)
+                                      ? std::nullopt
+                                      : path_field_->contour_km(e1_mv_m, v));
         contour_field_ = e1_mv_m;
     }
     row_.distance_km = row_.groundwave_db = row_.field_at_distance = std::nullopt;
@@ -109,10 +111,10 @@ const groundwave_values& groundwave_rows::compute(double freq_mhz, double e1_mv_
     }
     if (contour_km_.empty() || contour_field_ != e1_mv_m) {
         contour_km_.clear();
-        const double nearest_field = ground_->field(e1_mv_m, groundwave::min_distance_km);
         for (double v : contours_)
-            contour_km_.push_back(groundwave::contour_in_reach(
-                groundwave::contour_km(*ground_, e1_mv_m, v), nearest_field, v));
+            contour_km_.push_back(groundwave::nearer_than_reach(*ground_, e1_mv_m, v)
+                                      ? std::nullopt
+                                      : groundwave::contour_km(*ground_, e1_mv_m, v));
         contour_field_ = e1_mv_m;
     }
     row_.conductivity_ms_m = sigma;

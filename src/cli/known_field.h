@@ -7,6 +7,7 @@
 #pragma once
 
 #include "antenna/evaluate.h"
+#include "antenna/measured_field.h"
 
 #include <optional>
 

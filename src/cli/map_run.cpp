@@ -11,6 +11,20 @@
 #include <sstream>
 
 namespace cli {
+namespace {
+
+// Where a contour without a polygon lies against the ground wave's reach, as its message says.
+std::string where_unplaced(const options_station& station, double mv_m)
+{
+    for (double azimuth : station.azimuths)
+        if (station.placed.nearer_than_reach(azimuth, mv_m))
+            return "nearer than " + shortest(groundwave::min_distance_km) + " km" +
+                   (station.placed.pattern().directional() ? " toward " + shortest(azimuth) + " deg"
+                                                           : std::string());
+    return "beyond " + shortest(groundwave::max_distance_km) + " km";
+}
+
+} // namespace
 
 int write_map(const options& opts, sink& out, sink& err)
 {
@@ -27,7 +41,7 @@ int write_map(const options& opts, sink& out, sink& err)
             err.write("varnok: the " + c.typed + " mV/m contour " +
                       (station.paths_file
                            ? "is not found along every azimuth of " + *station.paths_file
-                           : "lies beyond " + shortest(groundwave::max_distance_km) + " km") +
+                           : "lies " + where_unplaced(station, c.mv_m)) +
                       ": no polygon for it\n");
             status = 1;
             continue;

@@ -149,6 +149,11 @@ const rule one_towers_ground_system =
         .with(o::array);
 const rule array_options_need_an_array =
     refuse({o::rms, o::q, o::augment, o::station_class}, needs_array).without(o::array);
+// A study's --class is its proposed station's class, a tower's or an array's.
+const rule pattern_options_need_an_array =
+    refuse({o::rms, o::q, o::augment}, needs_array).without(o::array);
+const rule class_judges_an_rms =
+    refuse({o::station_class}, "--class judges an array's RMS: {run} gives no verdict on it");
 const rules paths_give_the_grounds = {
     refuse({o::conductivity, o::sea, o::permittivity, o::path},
            "{} beside --paths: the file gives each azimuth and its ground")
@@ -161,7 +166,6 @@ const rules placed_station = {
     one_towers_field,
     one_towers_ground_system,
     refuse({o::elevation}, "--elevation: {run} is of the ground wave, at the horizon"),
-    refuse({o::station_class}, "--class judges an array's RMS: {run} gives no verdict on it"),
 };
 
 // The runs without --array: the array's options and its chart refused.
@@ -208,7 +212,77 @@ condition contours_asked_by(std::vector<opt> any_of, const char* plot)
     return c;
 }
 
+// The grounds, which a skywave does not cross.
+const std::vector<opt> grounds = {o::conductivity, o::sea, o::permittivity, o::path, o::paths, o::mixed_path};
+
 const std::vector<run_row> runs = {
+    // --skywave: one station's skywave at a receiving point, or along bearings.
+    {mode::skywave, "the skywave", {any_given({o::skywave})},
+     {refuse({o::night, o::nif}, "--skywave and {}: one at a time"),
+      refuse({o::study, o::stations, o::survey, o::plot, o::output, o::contour, o::station_class,
+              o::elevation},
+             "{} beside --skywave: it writes one station's skywave rows"),
+      refuse_always("-F geojson and kml beside --skywave: it writes one station's skywave rows").on_map(true),
+      refuse(grounds, "{}: the skywave comes down from the ionosphere, over no ground"),
+      require(o::site, "--skywave needs the station's --site"),
+      refuse({o::azimuth, o::distance},
+             "{} beside --to: the points are one receiving point or the bearings' distances")
+          .with(o::to),
+      refuse_always("--skywave needs its receiving points: --to LAT,LON, or --azimuth with --distance")
+          .without(o::to)
+          .without(o::azimuth),
+      refuse_always("--skywave needs its receiving points: --to LAT,LON, or --azimuth with --distance")
+          .without(o::to)
+          .without(o::distance),
+      refuse({o::departure_angles}, "--departure-angles reads Figure 6a for one path: it goes with --to")
+          .without(o::to),
+      one_towers_field,
+      one_towers_ground_system,
+      array_options_need_an_array}},
+    // --study FILE --night: the proposed station against the file's stations at night.
+    {mode::night, "the nighttime study", {any_given({o::night})},
+     {refuse({o::nif}, "--night and --nif: one at a time"),
+      refuse({o::to, o::departure_angles, o::stations, o::survey, o::plot, o::output, o::contour,
+              o::distance, o::azimuth, o::elevation},
+             "{} beside --night: the nighttime study writes a row per station"),
+      refuse_always("-F geojson and kml beside --night: the nighttime study writes a row per station")
+          .on_map(true),
+      refuse(grounds, "{}: the nighttime study is of skywaves, over no ground (the interference-free "
+                      "contour is --nif's)"),
+      require(o::study, "--night checks the proposed station against the stations of --study FILE"),
+      require(o::site, "--night needs the proposed station's --site"),
+      one_towers_field,
+      one_towers_ground_system,
+      refuse({o::rms, o::q, o::augment}, needs_array).without(o::array)}},
+    // --study FILE --nif: the proposed station's interference-free contour, as the contours' rows,
+    // a map or the contours' exhibit.
+    {mode::nif, "the interference-free contour", {any_given({o::nif})},
+     join({{refuse({o::to, o::departure_angles, o::comparative, o::distance},
+                   "{} beside --nif: the contour is of the proposed station's own limit"),
+            refuse({o::stations, o::survey}, "{}: the contours are of one station"),
+            require(o::study, "--nif finds the proposed station's limit from the stations of --study FILE"),
+            require(o::site, "--nif needs the proposed station's --site"),
+            refuse_always("--nif carries the contour over a ground: it needs --conductivity, --sea, "
+                          "--path or --paths FILE")
+                .without(o::conductivity)
+                .without(o::sea)
+                .without(o::path)
+                .without(o::paths),
+            refuse({o::plot}, "-F geojson and kml map one station: no {} beside them").on_map(true),
+            refuse({o::columns}, "--columns chooses the rows' columns: a map has none").on_map(true),
+            refuse({o::output}, "--output writes the chart of --plot: a map goes to standard output")
+                .on_map(true),
+            refuse_always("{plot} with the contours of each azimuth: their exhibit is --plot contours")
+                .on_plot_but("contours"),
+            svg_has_no_format,
+            svg_has_no_columns,
+            output_needs_a_plot},
+           paths_give_the_grounds,
+           {one_towers_field,
+            one_towers_ground_system,
+            refuse({o::elevation},
+                   "--elevation: a contour is of the ground wave, the pattern's horizon field"),
+            array_options_need_an_array}})},
     {mode::study, "a study", {any_given({o::study})},
      join({{refuse({o::stations, o::survey, o::plot}, "--study and {}: one at a time"),
             refuse_always("--study writes rows (table, csv or json): a map is of one station's "
@@ -220,7 +294,7 @@ const std::vector<run_row> runs = {
            placed_station,
            {refuse({o::paths}, study_grounds),
             refuse({o::mixed_path}, study_grounds).without(o::path).without(o::paths),
-            array_options_need_an_array}})},
+            pattern_options_need_an_array}})},
     {mode::map, "a map", {map_format_given()},
      join({{refuse({o::stations, o::survey, o::plot}, "-F geojson and kml map one station: no {} beside them"),
             refuse({o::columns}, "--columns chooses the rows' columns: a map has none"),
@@ -228,7 +302,8 @@ const std::vector<run_row> runs = {
             require(o::site, "-F geojson and kml need the station's --site"),
             require(o::contour, "-F geojson and kml need the --contour values to draw")},
            placed_station,
-           {refuse({o::mixed_path}, "{}: a map carries its contours over one ground (--conductivity or "
+           {class_judges_an_rms,
+            refuse({o::mixed_path}, "{}: a map carries its contours over one ground (--conductivity or "
                                     "--sea) or one path (--path), or the paths of --paths")
                 .without(o::path)
                 .without(o::paths)},
@@ -319,6 +394,11 @@ const std::vector<run_row> runs = {
 
 // The rules of every run, after its own.
 const rules every_run = {
+    refuse({o::to, o::departure_angles}, "{} is a receiving point's: it goes with --skywave")
+        .without(o::skywave),
+    refuse({o::comparative},
+           "--comparative chooses how the nighttime limits add up: it goes with --study FILE --night")
+        .without(o::night),
     refuse({o::radials, o::radial_length},
            "--over-sea uses Figure 8 as it stands: no --radials or --radial-length beside it")
         .with(o::over_sea),

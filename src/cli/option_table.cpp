@@ -2,6 +2,7 @@
 #include "cli/option_table.h"
 
 #include "cli/array_options.h"
+#include "cli/night_options.h"
 #include "cli/option_values.h"
 #include "cli/shown_text.h"
 #include "cli/survey_run.h"
@@ -80,11 +81,10 @@ void read_path(const char* text, options& o)
     o.ground.path = parsed.path;
 }
 
-// The method of a mixed path; without --path (beside --paths) it is not read.
+// The method of a mixed path, of --path or of each path of --paths (the runs refuse it beside
+// neither).
 void read_mixed_path(const char* text, options& o)
 {
-    if (!o.ground.path)
-        return;
     o.ground.mixed_path = read_option("mixed-path", text, [](const char* name) {
         for (const mixed_path_name& m : mixed_path_names)
             if (std::strcmp(name, m.name) == 0)
@@ -109,6 +109,25 @@ void read_elevation(const char* text, options& o)
     o.elevation = read_quantity("elevation", text);
     if (o.plot && o.elevation->count() > 1)
         throw option_error("elevation", text, "--plot pattern draws one elevation a page");
+}
+
+// --class: an array's class for its minimum RMS, or at night the proposed station's class, which
+// the night reads as A, B, C or D apart.
+void read_class(const char* text, options& o)
+{
+    if (o.run == mode::night)
+        o.night.station_class = read_option("class", text, read_night_class);
+    else
+        o.station_class = read_option("class", text, read_station_class);
+}
+
+// --to: the receiving point of --skywave, read as a site is.
+void read_to(const char* text, options& o)
+{
+    const geo::site_reading reading = geo::read_site(text);
+    if (!reading.value)
+        throw option_error("to", text, reading.error);
+    o.night.to = reading.value;
 }
 
 } // namespace
@@ -212,7 +231,8 @@ const std::array<option_row, option_count> option_rows = {{
      "file by the daytime allocation table of 47 CFR 73.37(a):\n"
      "columns station, site, freq, class (A, B, C, D), power,\n"
      "height or field_1km, conductivity or path\n"
-     "[, permittivity, array: an array file beside the study]", file_role::input, ""},
+     "[, permittivity, array: an array file beside the study];\n"
+     "at night (--night, --nif) night_power and night_array", file_role::input, ""},
     {opt::path, "path", 0, "P", std::nullopt, read_path,
      "a mixed path in place of one ground: S[/E]:LENGTH,...,S\n"
      "from the station out (S in mS/m or sea, E the\n"
@@ -248,11 +268,31 @@ const std::array<option_row, option_count> option_rows = {{
     {opt::augment, "augment", 0, "AZ:SPAN:FIELD,...", std::nullopt,
      [](const char* t, options& o) { o.augment = read_option("augment", t, read_augmentations); },
      "the augmentations of 73.152", file_role::none, ""},
-    {opt::station_class, "class", 0, "C", std::nullopt,
+    {opt::station_class, "class", 0, "C", std::nullopt, read_class,
+     "A, B, C or D: judge the RMS by the class minimum; in a\n"
+     "study or at night, the proposed station's class (B\n"
+     "without it)", file_role::none, "A B C D"},
+    {opt::skywave, "skywave", 0, nullptr, std::nullopt, nullptr,
+     "the station's skywave (47 CFR 73.185, 73.190) at --to or\n"
+     "at each --distance along each --azimuth", file_role::none, ""},
+    {opt::to, "to", 0, "LAT,LON", std::nullopt, read_to,
+     "the receiving point of --skywave, as --site takes a site", file_role::none, ""},
+    {opt::departure_angles, "departure-angles", 0, "A1,A2,A3", std::nullopt,
      [](const char* t, options& o) {
-         o.station_class = read_option("class", t, read_station_class);
+         o.night.angles = read_option("departure-angles", t, read_departure_angles);
      },
-     "A, B, C or D: judge the RMS by the class minimum", file_role::none, "A B C D"},
+     "an engineer's reading of Figure 6a\n"
+     "for --to: the angles of curves 1, 2 and 3, degrees", file_role::none, ""},
+    {opt::night, "night", 0, nullptr, std::nullopt, nullptr,
+     "with --study: the nighttime check of 47 CFR 73.182\n"
+     "against the stations of the file", file_role::none, ""},
+    {opt::nif, "nif", 0, nullptr, std::nullopt, nullptr,
+     "with --study: the interference-free contour, the ground\n"
+     "wave falling to the station's own nighttime limit", file_role::none, ""},
+    {opt::comparative, "comparative", 0, nullptr, std::nullopt,
+     [](const char*, options& o) { o.night.method = skywave::rss_method::comparative; },
+     "with --night: the others' limits by 73.182(k)'s\n"
+     "alternate method for comparative studies", file_role::none, ""},
 }};
 // clang-format on
 

@@ -52,6 +52,12 @@ enum class opt {
     q,
     augment,
     station_class,
+    skywave,
+    to,
+    departure_angles,
+    night,
+    nif,
+    comparative,
     count_ // not an option: the number of them
 };
 constexpr std::size_t option_count = static_cast<std::size_t>(opt::count_);

@@ -8,6 +8,7 @@
 #include "antenna/station_classes.h"
 #include "array/augmentation.h"
 #include "cli/ground_system_text.h"
+#include "cli/night_options.h"
 #include "cli/quantity_reader.h"
 #include "cli/row_format.h"
 #include "cli/usage_error.h"
@@ -31,6 +32,9 @@ enum class mode {
     study,    // the daytime allocation check of one station against those of a file
     contours, // a station's contours azimuth by azimuth, as rows or (--plot contours) as SVG
     array,    // a directional array's figures, fields, report or (with --plot pattern) exhibit
+    skywave,  // a station's skywave toward points (cli/skywave_run.h)
+    night,    // the nighttime check of one station against those of a file
+    nif,      // a station's nighttime interference-free contour, as rows, a map or the exhibit
     help,
     version,
 };
@@ -104,6 +108,7 @@ struct options {
     std::vector<array::augmentation> augment;
     std::optional<antenna::station_class> station_class;
     std::optional<std::string> paths_file; // --paths: each azimuth's path (cli/coverage_run.h)
+    night_request night;                   // --to, --departure-angles, --class and --comparative at night
 };
 
 // Reads argv; throws usage_error naming the first option or value at fault.

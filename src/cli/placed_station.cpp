@@ -5,12 +5,22 @@
 #include "cli/directional.h"
 #include "cli/ground_system_text.h"
 #include "cli/known_field.h"
+#include "cli/shown_text.h"
 #include "cli/sweep.h"
+#include "geo/polygon.h"
 
 #include <utility>
 
 namespace cli {
 namespace {
+
+// Why azimuths whose widest gap is gap degrees make no polygon round the site.
+std::string surround_refusal(double gap_deg)
+{
+    return "the azimuths leave " + shortest(gap_deg) + " degrees between two of them: a contour's "
+           "polygon goes round its site, its azimuths less than " +
+           shortest(geo::max_azimuth_gap_deg) + " degrees apart";
+}
 
 // The azimuths of --azimuth, or every degree.
 std::vector<double> polygon_azimuths(const options& opts)
@@ -22,6 +32,8 @@ std::vector<double> polygon_azimuths(const options& opts)
         azimuths.push_back(opts.azimuth->at(i));
     if (azimuths.size() < 3)
         throw option_error("azimuth", opts.azimuth->text(), "a polygon needs three azimuths at least");
+    if (const double gap = geo::widest_azimuth_gap_deg(azimuths); gap >= geo::max_azimuth_gap_deg)
+        throw option_error("azimuth", opts.azimuth->text(), surround_refusal(gap));
     return azimuths;
 }
 
@@ -54,13 +66,14 @@ station::ground_around ground_of_options(const ground_options& g, std::optional<
 
 } // namespace
 
-const char* options_station::method() const
+std::string options_station::method() const
 {
     const bool directional = placed.pattern().directional();
+    const std::string by = coverage::method_name(placed.mixed_path()); // over a path, by which method
     if (paths_file)
-        return directional ? "pattern, paths" : "groundwave, paths";
+        return (directional ? "pattern, paths, " : "groundwave, paths, ") + by;
     if (std::holds_alternative<coverage::path>(placed.ground()))
-        return directional ? "pattern, groundwave, path" : "groundwave, path";
+        return (directional ? "pattern, groundwave, path, " : "groundwave, path, ") + by;
     return directional ? "pattern, groundwave" : "groundwave";
 }
 
@@ -89,6 +102,13 @@ options_station station_of_options(const options& opts, sink& err, const char* w
         azimuths.clear(); // the polygons' vertices are the file's azimuths
         for (const azimuth_path& p : paths->paths)
             azimuths.push_back(p.azimuth_deg);
+        // A polygon goes round its site, as one of --azimuth does.
+        if (azimuths.size() < 3)
+            throw usage_error("--paths " + paths->name + ": " + std::to_string(azimuths.size()) +
+                              (azimuths.size() == 1 ? " azimuth" : " azimuths") +
+                              "; a polygon needs three azimuths at least");
+        if (const double gap = geo::widest_azimuth_gap_deg(azimuths); gap >= geo::max_azimuth_gap_deg)
+            throw usage_error("--paths " + paths->name + ": " + surround_refusal(gap));
     }
     const std::optional<std::string> paths_name = paths ? std::optional(paths->name) : std::nullopt;
     const bool bad_path_lines = paths && paths->bad_lines;

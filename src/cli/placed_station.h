@@ -26,8 +26,8 @@ struct options_station {
     std::optional<std::string> paths_file; // the name of --paths in messages, where given
     bool bad_path_lines = false;           // a line of --paths was bad, and reported
 
-    // How its contours' distances were found, as a map names it.
-    const char* method() const;
+    // How its contours' distances were found, as a map names it: over a path, by which method.
+    std::string method() const;
 };
 
 // The station of the options; throws usage_error naming the option at fault, bad_input for a bad

@@ -72,6 +72,9 @@ const column_spec proof_table[] = {
     {"rms_ok", column_family::single, std::nullopt, "", cell_kind::verdict, nullptr,
      column_group::survey, nullptr, [](const row_sources& s, int) {
          return of_proof(s, [](const coverage::proof& p) { return verdict_cell(p.rms_ok); }); }},
+    {"proof_ok", column_family::single, std::nullopt, "", cell_kind::verdict, nullptr,
+     column_group::survey, nullptr, [](const row_sources& s, int) {
+         return of_proof(s, [](const coverage::proof& p) { return verdict_cell(p.proof_ok); }); }},
 };
 // clang-format on
 

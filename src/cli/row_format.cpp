@@ -7,6 +7,7 @@
 #include "cli/shown_text.h"
 #include "cli/text_cells.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace cli {
@@ -33,6 +34,16 @@ std::string header_name(const column& c, format f, bool terminal)
 
 } // namespace
 
+std::string quantity_text(units::quantity q, double v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, units::facts_of(q).table_format, v);
+    const char* first = text;
+    while (*first == ' ')
+        ++first;
+    return first;
+}
+
 row_writer::row_writer(format f, sink& out, std::vector<column> columns)
     : format_(f), out_(out), columns_(std::move(columns)), last_(columns_.size()),
       terminal_(out.is_terminal())
@@ -40,6 +51,7 @@ row_writer::row_writer(format f, sink& out, std::vector<column> columns)
     for (const column& c : columns_) {
         names_.push_back(header_name(c, format_, terminal_));
         widths_.push_back(printable(c.name).size());
+        held_ = held_ || (format_ == format::table && c.spec->kind == cell_kind::text);
     }
 }
 
@@ -50,26 +62,64 @@ void row_writer::widen(const std::string& name, std::size_t width)
             widths_[i] = std::max(widths_[i], width);
 }
 
+void row_writer::append_table_cell(std::size_t i, const std::string& text, std::size_t shown_width)
+{
+    if (i > 0)
+        line_ += column_gap;
+    const std::size_t pad = widths_[i] > shown_width ? widths_[i] - shown_width : 0;
+    if (!left_aligned(columns_[i]))
+        line_.append(pad, ' ');
+    line_ += text;
+    if (left_aligned(columns_[i]) && i + 1 < columns_.size())
+        line_.append(pad, ' ');
+}
+
+void row_writer::put_table_line(const std::vector<std::string>& texts, bool header_line)
+{
+    line_.clear();
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        append_table_cell(i, texts[i],
+                          header_line ? printable(columns_[i].name).size() : texts[i].size());
+    line_ += '\n';
+    out_.write(line_);
+}
+
 void row_writer::header()
 {
     if (format_ == format::json)
         return;
+    if (held_) {
+        header_wanted_ = true;
+        return;
+    }
+    if (format_ == format::table) {
+        put_table_line(names_, true);
+        return;
+    }
     std::string& line = line_;
     line.clear();
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         if (i > 0)
-            line += format_ == format::table ? column_gap : ",";
-        const std::size_t shown_width = printable(columns_[i].name).size();
-        const std::size_t pad =
-            format_ == format::table && widths_[i] > shown_width ? widths_[i] - shown_width : 0;
-        if (!left_aligned(columns_[i]))
-            line.append(pad, ' ');
+            line += ",";
         line += names_[i];
-        if (left_aligned(columns_[i]) && i + 1 < columns_.size())
-            line.append(pad, ' ');
     }
-    line += format_ == format::table ? "\n" : "\r\n";
+    line += "\r\n";
     out_.write(line);
+}
+
+void row_writer::finish()
+{
+    if (!held_)
+        return;
+    held_ = false;
+    for (const std::vector<std::string>& texts : held_rows_)
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            widths_[i] = std::max(widths_[i], texts[i].size());
+    if (header_wanted_)
+        put_table_line(names_, true);
+    for (const std::vector<std::string>& texts : held_rows_)
+        put_table_line(texts, false);
+    held_rows_.clear();
 }
 
 const std::string& row_writer::number_of(std::size_t column, double value)
@@ -112,6 +162,13 @@ std::string row_writer::cell_text(const column& c, const cell& v) const
 
 void row_writer::row(const row_sources& sources)
 {
+    if (held_) {
+        std::vector<std::string> texts;
+        for (const column& c : columns_)
+            texts.push_back(cell_text(c, c.value(sources)));
+        held_rows_.push_back(std::move(texts));
+        return;
+    }
     std::string& line = line_;
     line.clear();
     if (format_ == format::json)
@@ -123,17 +180,7 @@ void row_writer::row(const row_sources& sources)
         const std::string made = cached ? std::string() : cell_text(c, v);
         const std::string& text = cached ? number_of(i, v.number) : made;
         switch (format_) {
-        case format::table: {
-            if (i > 0)
-                line += column_gap;
-            const std::size_t pad = text.size() < widths_[i] ? widths_[i] - text.size() : 0;
-            if (!left_aligned(c))
-                line.append(pad, ' ');
-            line += text;
-            if (left_aligned(c) && i + 1 < columns_.size())
-                line.append(pad, ' ');
-            break;
-        }
+        case format::table: append_table_cell(i, text, text.size()); break;
         case format::csv:
             if (i > 0)
                 line += ',';

@@ -2,6 +2,7 @@
 #include "cli/shown_text.h"
 
 #include <algorithm>
+#include <string>
 #include <cstdio>
 
 #include <locale.h>
@@ -10,6 +11,23 @@
 namespace cli {
 
 namespace {
+
+// Whether the text starts with a bidirectional control (Unicode's Bidi_Control: the Arabic letter
+// mark, the left-to-right and right-to-left marks, the embeddings, overrides and isolates and
+// their ends), which would reorder what the terminal shows around it.
+bool is_bidi_control(std::string_view text)
+{
+    static const char* const controls[] = {
+        "\xd8\x9c",                                                             // U+061C
+        "\xe2\x80\x8e", "\xe2\x80\x8f",                                         // U+200E, U+200F
+        "\xe2\x80\xaa", "\xe2\x80\xab", "\xe2\x80\xac", "\xe2\x80\xad", "\xe2\x80\xae", // U+202A to U+202E
+        "\xe2\x81\xa6", "\xe2\x81\xa7", "\xe2\x81\xa8", "\xe2\x81\xa9",           // U+2066 to U+2069
+    };
+    for (const char* control : controls)
+        if (text.substr(0, std::char_traits<char>::length(control)) == control)
+            return true;
+    return false;
+}
 
 // The length of the UTF-8 character at the start of text that a terminal shows as it is, or 0
 // where the first byte is to be escaped (a control, not the start of a well-formed character, or
@@ -21,9 +39,8 @@ std::size_t printable_character(std::string_view text)
         return lead >= 0x20 && lead != 0x7f ? 1 : 0;
     const bool c1_control =
         lead == 0xc2 && text.size() > 1 && static_cast<unsigned char>(text[1]) < 0xa0;
-    const bool not_a_character =
-        text.substr(0, 3) == "\xef\xbf\xbe" || text.substr(0, 3) == "\xef\xbf\xbf";
-    return c1_control || not_a_character ? 0 : utf8_length(text);
+    return c1_control || text::is_noncharacter(text) || is_bidi_control(text) ? 0
+                                                                              : utf8_length(text);
 }
 
 // Appends the character at the start of text, or its first byte escaped; returns the bytes used.

@@ -1,8 +1,9 @@
 // Text from outside (an argument, a file's cell or name) as a message may show it on a terminal:
 // nothing in it can act on the terminal, and nothing in it can flood the message.
 //
-// Bytes a terminal would act on (C0 controls, DEL, the C1 controls U+0080 to U+009F), bytes
-// that are not UTF-8 and the noncharacters U+FFFE and U+FFFF are written \xNN, one per byte;
+// Bytes a terminal would act on (C0 controls, DEL, the C1 controls U+0080 to U+009F, the
+// bidirectional controls that reorder the text around them), bytes that are not UTF-8 and the
+// noncharacters U+FFFE and U+FFFF are written \xNN, one per byte;
 // printable UTF-8 characters are kept. printable() keeps the whole text (a cell of a table);
 // printable_cut() cuts one of more than printable_cut_length characters (an escaped byte counts
 // as one) there, ending it in "... (N characters)", N being the whole text's length (a value

@@ -19,6 +19,8 @@ struct report_line {
 // column's unit.
 std::string unit_of(const column_spec& spec, const cell& v)
 {
+    if (!v.present && spec.kind == cell_kind::verdict)
+        return "no height given"; // a station known by its field alone
     if (!v.present)
         return spec.family == column_family::per_contour
                    ? std::string("outside ") + units::facts_of(units::quantity::distance).range_text

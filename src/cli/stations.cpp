@@ -354,10 +354,13 @@ int write_stations(const options& opts, sink& out, sink& err)
                                   "': " + e.message};
             }
             const station_judging j = judging_of(record, optional, defaults);
-            const antenna::evaluation ev =
+            const antenna::evaluation chart =
                 evaluate_station(freq.first(), typed_height(height.first(), height.unit(), freq.first()),
                                  power.first(), j.rule,
                                  checked_correction(j.ground_system, freq.first()), known);
+            // A station known by its field without a height is judged on its field alone.
+            const antenna::evaluation ev =
+                known && no_height ? antenna::judged_on_field_alone(chart) : chart;
             row_sources row{&ev, nullptr, &j.ground_system.system, &record};
             if (!ground.wanted()) {
                 writer.row(row);

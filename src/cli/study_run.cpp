@@ -258,7 +258,8 @@ int run_study(const options& opts, sink& out, sink& err)
             const int separation =
                 allocation::separation_khz(proposed.placed.freq_mhz(), other.placed.freq_mhz());
             const std::vector<allocation::contour_pair> pairs =
-                allocation::pairs(separation, other.station_class);
+                allocation::pairs(separation, other.station_class,
+                                  opts.station_class.value_or(antenna::class_bd));
             if (pairs.empty())
                 continue;
             contour_polygons other_contours(other.placed, geo::every_degree());
@@ -284,8 +285,8 @@ int run_study(const options& opts, sink& out, sink& err)
                 } else {
                     report("the " + shortest(mine ? pair.other_mv_m : pair.proposed_mv_m) +
                            " mV/m contour of " + (mine ? other.label : proposed.label) +
-                           " lies beyond " + shortest(groundwave::max_distance_km) +
-                           " km: the pair is not judged");
+                           " lies outside " + shortest(groundwave::min_distance_km) + " to " +
+                           shortest(groundwave::max_distance_km) + " km: the pair is not judged");
                 }
                 row_sources sources;
                 sources.study = &row;

@@ -50,6 +50,24 @@ std::optional<double> height_m(const std::optional<value_list>& height, double f
     return antenna::wl_to_m(height_wl(value, height->unit(), freq), freq); // metres come back as typed
 }
 
+// A directional station's antenna height for the five-heights rule: its tallest tower's, from the
+// array file, in metres at the survey's frequency.
+double tallest_tower_m(const directional_station& array, double freq)
+{
+    double tallest_deg = 0.0;
+    for (const array::tower& t : array.towers)
+        tallest_deg = std::max(tallest_deg, array::physical_height_deg(t.el));
+    return antenna::wl_to_m(tallest_deg / 360.0, freq);
+}
+
+// A field as the proof's rows write it, to a tenth of a mV/m.
+std::string one_decimal(double mv_m)
+{
+    char t[32];
+    std::snprintf(t, sizeof t, "%.1f", mv_m);
+    return t;
+}
+
 std::string metres(double km)
 {
     char t[32];
@@ -156,6 +174,7 @@ int write_exhibit(const options& opts, const survey_file& file, const survey::re
 struct radials_proved {
     coverage::proof proof;
     std::vector<int> check_of_radial;
+    double class_minimum = 0.0; // the class's minimum effective field for the power; 0 without one
 };
 
 radials_proved prove_radials(const survey::result& result, const survey_file& file,
@@ -178,33 +197,57 @@ radials_proved prove_radials(const survey::result& result, const survey_file& fi
     if (const std::optional<std::string> why = coverage::check_radials(measured, pattern))
         throw usage_error(file.name + ": " + printable_cut(*why));
     // The class's minimum effective field for the nominal power, where --class names the class.
-    const double class_minimum =
+    proved.class_minimum =
         opts.station_class ? array::class_minimum_rms(*opts.station_class, opts.rule, array.power_kw)
                            : 0.0;
-    proved.proof = coverage::prove(measured, pattern, class_minimum);
+    proved.proof = coverage::prove(measured, pattern, proved.class_minimum);
     return proved;
 }
 
-// The pattern with each fitted radial's measured field on its bearing.
-int write_proof_exhibit(const options& opts, const survey::result& result,
-                        const directional_station& array, const radials_proved& proved, sink& out,
-                        sink& err)
+// A measured RMS above the theoretical RMS the nominal power can give this array (losses
+// counted) is not this antenna's: most likely a survey of another one.
+void warn_beyond_power(const coverage::proof& proof, const directional_station& array,
+                       const std::string& name, sink& err)
 {
-    std::vector<plot::measured_field> measured;
+    if (proof.rms_measured > array.from_power.rms_mv_m)
+        err.write("varnok: " + name + ": warning: the measured RMS " +
+                  one_decimal(proof.rms_measured) + " mV/m exceeds the " +
+                  one_decimal(array.from_power.rms_mv_m) + " mV/m that " +
+                  shortest(array.power_kw) +
+                  " kW can radiate from this array: is the survey of this antenna?\n");
+}
+
+// The pattern with each fitted radial's measured field on its bearing, the proof's figures and
+// verdict, and each radial's panel.
+int write_proof_exhibit(const options& opts, const survey_file& file, const survey::result& result,
+                        const survey::site& site, const directional_station& array,
+                        const radials_proved& proved, sink& out, sink& err)
+{
+    // The labels are the file's text, shown as a message shows them.
+    survey::result shown_result = result;
+    std::vector<survey::radial> shown_radials = file.radials;
+    for (survey::radial_result& r : shown_result.radials)
+        r.label = printable_cut(r.label);
+    for (survey::radial& r : shown_radials)
+        r.label = printable_cut(r.label);
+    plot::proof_exhibit proof{{},           &shown_result,        &shown_radials,
+                              site,         &proved.proof,        proved.class_minimum,
+                              proved.proof.proof_ok};
     for (std::size_t i = 0; i < result.radials.size(); ++i) {
         const int check = proved.check_of_radial[i];
         if (check < 0)
             continue;
-        const survey::radial_result& r = result.radials[i];
-        measured.push_back({printable_cut(r.label), *r.bearing_deg, r.fitted->field_1km,
-                            proved.proof.radials[check].within_pattern});
+        const survey::radial_result& r = shown_result.radials[i];
+        proof.measured.push_back(
+            {r.label, *r.bearing_deg, r.fitted->field_1km, proved.proof.radials[check].within_pattern});
     }
     std::ostringstream svg;
     const plot::exhibit about = exhibit_about(station_of(opts));
+    const plot::pattern_station station{site.freq_mhz, opts.station_class};
     if (array.augmented)
-        plot::write_array_svg(svg, *array.augmented, measured, about);
+        plot::write_array_svg(svg, *array.augmented, proof, about, station);
     else
-        plot::write_array_svg(svg, array.standard, measured, about);
+        plot::write_array_svg(svg, array.standard, proof, about, station);
     return write_exhibit_svg(opts.output_file, svg.str(), out, err);
 }
 
@@ -216,10 +259,14 @@ int run_survey(const options& opts, sink& out, sink& err)
         throw usage_error("--survey needs the frequency the survey was made on: -f FREQ");
     const double freq = single_value(*opts.freq, "freq");
     const double power = opts.power ? single_value(*opts.power, "power") : 1.0;
-    const survey::site site{freq, opts.ground.permittivity.value_or(groundwave::land_permittivity),
-                            height_m(opts.height, freq)};
     const antenna::rule rule = opts.rule;
     const std::optional<directional_station> array = directional(opts, err);
+    // The five heights are -H's, or a directional station's tallest tower's.
+    std::optional<double> antenna_m = height_m(opts.height, freq);
+    if (!antenna_m && array)
+        antenna_m = tallest_tower_m(*array, freq);
+    const survey::site site{freq, opts.ground.permittivity.value_or(groundwave::land_permittivity),
+                            antenna_m};
     std::vector<column> all = survey_columns();
     if (array) {
         const std::vector<column> proof = proof_columns(array->augmented.has_value());
@@ -240,11 +287,13 @@ int run_survey(const options& opts, sink& out, sink& err)
     std::optional<radials_proved> proved;
     if (array && result.effective_field) {
         proved = prove_radials(result, file, *array, opts);
+        warn_beyond_power(proved->proof, *array, file.name, err);
         context.proof = &proved->proof;
         context.check_of_radial = proved->check_of_radial;
     }
     if (opts.plot && proved)
-        return std::max(status, write_proof_exhibit(opts, result, *array, *proved, out, err));
+        return std::max(status,
+                        write_proof_exhibit(opts, file, result, site, *array, *proved, out, err));
     if (opts.plot)
         return std::max(status, write_exhibit(opts, file, result, site, power, rule, out, err));
     write_survey_rows(result, context, opts.output, columns, out);

@@ -165,5 +165,60 @@ def test_usage_errors_and_help(program):
                 (len(COLUMNS), "1.5", "0.25", "305.7"), "numbers with a point")
 
 
+def test_the_readme_says_figure_8_at_0_425_is_the_charts_own_value(program):
+    with open(os.path.join(SOURCE, "README.md")) as f:
+        readme = f.read()
+    found = re.search(r"^## Where the numbers come from\n(.*?)^## ", readme, re.M | re.S)
+    check(found, "no section 'Where the numbers come from' in the README")
+    said = " ".join(found.group(1).split())
+    check("0.425 wavelengths, 345.0 mV/m" in said and "the chart's own printed value" in said
+          and "kept as it stands" in said, "the README on Figure 8 at 0.425 wl")
+
+    def reading(height):
+        done = run(program, "-f", "1", "-H", "%gwl" % height, "--columns", "figure8_1kw_1km", "-F", "csv")
+        return float(done.stdout.splitlines()[1])
+    check_equal(reading(0.425), 345.0, "the program's reading at 0.425 wl")
+    # The cubic through the four neighbouring points (Lagrange's form) gives what the README says.
+    near = [(h, reading(h)) for h in (0.375, 0.4, 0.45, 0.475)]
+    cubic = 0.0
+    for i, (hi, fi) in enumerate(near):
+        term = fi
+        for j, (hj, _) in enumerate(near):
+            if j != i:
+                term *= (0.425 - hj) / (hi - hj)
+        cubic += term
+    check("a cubic through them gives %.1f" % cubic in said, "the README's cubic, %.2f" % cubic)
+
+
+def check_aligned(table, left_columns, what):
+    """Every row's cells lie under their header names: a left-aligned column's cell starts where
+    its name starts, any other's ends where its name ends (cells are parted by two blanks)."""
+    lines = table.splitlines()
+    def cells(line):
+        return [(m.start(), m.end()) for m in re.finditer(r"\S+(?: \S+)*", line)]
+    names = cells(lines[0])
+    for line in lines[1:]:
+        found = cells(line)
+        check_equal(len(found), len(names), "cells of %s's row %r" % (what, line))
+        for k, ((start, end), (name_start, name_end)) in enumerate(zip(found, names)):
+            if k in left_columns:
+                check_equal(start, name_start, "%s: column %d starts under its name:\n%s" % (what, k, table))
+            else:
+                check_equal(end, name_end, "%s: column %d ends under its name:\n%s" % (what, k, table))
+
+
+def test_a_text_wider_than_its_header_keeps_the_table_aligned(program):
+    stations = "call,freq,height,power\nWBBBB-AM,1.0,0.25wl,1\nK,1.2,0.3wl,1\n"
+    done = run(program, "--stations", "-", stdin=stations)
+    check_equal(done.returncode, 0, "exit status of the stations: " + done.stderr)
+    check_aligned(done.stdout, {0}, "the stations' table")
+    study = "station,site,freq,class,power,field_1km,conductivity\nWONE,\"0,2.3356\",1000kHz,B,1,282,6\n"
+    done = run(program, "--study", "-", "-f", "990kHz", "-p", "5", "--field-1km", "630.5712",
+               "--conductivity", "6", "--site", "0,0", stdin=study)
+    check_equal(done.returncode, 0, "exit status of the study: " + done.stderr)
+    check("proposed" in done.stdout, "the proposed station's name: " + done.stdout)
+    check_aligned(done.stdout, set(), "the study's table")
+
+
 if __name__ == "__main__":
     run_tests(globals())

@@ -198,6 +198,23 @@ drawing parse(const std::string& svg)
     return d;
 }
 
+std::vector<std::string> clipped_strokes_crossing(const drawing& d, const plot::box& b, double clearance)
+{
+    const plot::box room = b.grown(clearance);
+    std::vector<std::string> found;
+    for (const stroke& s : d.strokes) {
+        if (!s.of.clipped || s.of.grid)
+            continue;
+        for (std::size_t i = 0; i + 1 < s.points.size(); ++i)
+            if (any_point_along(s.points[i], s.points[i + 1],
+                                [&](plot::point at) { return holds(room, at); })) {
+                found.push_back(s.of.described());
+                break;
+            }
+    }
+    return found;
+}
+
 std::vector<std::string> marks_crossing(const drawing& d, const plot::box& b, double clearance,
                                         const std::function<bool(const element&)>& skip)
 {

@@ -75,6 +75,10 @@ drawing parse(const std::string& svg);
 std::vector<std::string> marks_crossing(const drawing& d, const plot::box& b, double clearance,
                                         const std::function<bool(const element&)>& skip = nullptr);
 
+// The strokes drawn under a clip path (a panel's or an inset's curves) that come within clearance
+// of the box: for a label that lies inside the clip, where they are drawn.
+std::vector<std::string> clipped_strokes_crossing(const drawing& d, const plot::box& b, double clearance);
+
 // The texts whose content is that, in document order.
 std::vector<const text*> texts_reading(const drawing& d, const std::string& content);
 

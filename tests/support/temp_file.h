@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <unistd.h>
@@ -25,6 +26,12 @@ public:
 
     const std::string& path() const { return path_; }
     void write(const std::string& text) const { std::ofstream(path_, std::ios::binary) << text; }
+    // What the file holds now (a picture the run wrote into it, say).
+    std::string contents() const
+    {
+        std::ifstream in(path_, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
 
 private:
     std::string path_;

@@ -16,18 +16,20 @@ namespace {
 // classes only, or any.
 enum class against { class_a, other_classes, any_class };
 
-// The table's rows: the separation, the stations the row holds against, the two contours.
+// The table's rows: the separation, the stations the row holds against, whether it holds only
+// for a proposed class A station, and the two contours.
 struct table_row {
     int separation_khz;
     against other;
+    bool proposed_class_a_only;
     contour_pair contours;
 };
 
 constexpr table_row daytime_table[] = {
-    {0, against::class_a, {0.005, 0.100}},    {0, against::other_classes, {0.025, 0.500}},
-    {0, against::any_class, {0.500, 0.025}},  {10, against::any_class, {0.250, 0.500}},
-    {10, against::any_class, {0.500, 0.250}}, {20, against::any_class, {5.0, 5.0}},
-    {30, against::any_class, {25.0, 25.0}},
+    {0, against::class_a, false, {0.005, 0.100}},    {0, against::other_classes, false, {0.025, 0.500}},
+    {0, against::any_class, false, {0.500, 0.025}},  {0, against::any_class, true, {0.100, 0.005}},
+    {10, against::any_class, false, {0.250, 0.500}}, {10, against::any_class, false, {0.500, 0.250}},
+    {20, against::any_class, false, {5.0, 5.0}},     {30, against::any_class, false, {25.0, 25.0}},
 };
 
 // Whether a row holds against a station of that class.
@@ -40,12 +42,15 @@ bool holds(const table_row& row, antenna::station_class other_class)
 
 } // namespace
 
-std::vector<contour_pair> pairs(int separation_khz, antenna::station_class other_class)
+std::vector<contour_pair> pairs(int separation_khz, antenna::station_class other_class,
+                                antenna::station_class proposed_class)
 {
     const int separation = std::abs(separation_khz);
+    const bool proposed_a = proposed_class == antenna::class_a;
     std::vector<contour_pair> found;
     for (const table_row& row : daytime_table)
-        if (row.separation_khz == separation && holds(row, other_class))
+        if (row.separation_khz == separation && holds(row, other_class) &&
+            (!row.proposed_class_a_only || proposed_a))
             found.push_back(row.contours);
     return found;
 }

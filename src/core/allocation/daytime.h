@@ -27,8 +27,12 @@ struct contour_pair {
 };
 
 // The pairs the table names for a separation in kHz (either sign) from another station of a
-// class; none beyond 30 kHz, nor between the table's steps of 10 kHz.
-std::vector<contour_pair> pairs(int separation_khz, antenna::station_class other_class);
+// class, the proposed station of its own class; none beyond 30 kHz, nor between the table's steps
+// of 10 kHz. A class A station's 0.1 mV/m contour is protected from every co-channel station's
+// 0.005 mV/m contour, both ways: the proposed station's 0.005 against another class A's 0.1, and
+// a proposed class A's 0.1 against the other's 0.005.
+std::vector<contour_pair> pairs(int separation_khz, antenna::station_class other_class,
+                                antenna::station_class proposed_class = antenna::class_bd);
 
 // The separation in kHz of two frequencies in MHz, to the nearest kHz.
 int separation_khz(double freq_mhz, double other_freq_mhz);

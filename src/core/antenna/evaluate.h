@@ -50,6 +50,9 @@ struct class_evaluation {
     bool field_ok;        // the 1-kW field (after the ground correction) reaches min_field
     bool height_ok;       // the height in metres reaches min_height_m
     bool ok;              // the rule asks for the height or the field: either one reaches its minimum
+    // Whether height_ok judges a height the station gave; false for a station known by its field
+    // alone, which ok then judges on the field alone.
+    bool height_judged = true;
     // The least height (to 0.0001 wl, within the Figure 8 chart) whose 1-kW field, after the
     // ground correction, reaches min_field, in metres at the station's frequency; empty if no
     // height on the chart does.

@@ -26,4 +26,15 @@ evaluation with_measured_field(const evaluation& ev, double field_1km_mv_m)
     return known;
 }
 
+evaluation judged_on_field_alone(const evaluation& ev)
+{
+    evaluation judged = ev;
+    for (class_evaluation& c : judged.classes) {
+        c.height_judged = false;
+        c.height_ok = false;
+        c.ok = c.field_ok;
+    }
+    return judged;
+}
+
 } // namespace antenna

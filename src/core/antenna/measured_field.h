@@ -16,4 +16,8 @@ constexpr value_range measured_field_range_mv_m{1.0, 100000.0};
 // either way) against its minimum.
 evaluation with_measured_field(const evaluation& ev, double field_1km_mv_m);
 
+// The evaluation ev of a station known by its field whose height was never given (the chart was
+// read at a stand-in height): its height is not judged, and each class on the field alone.
+evaluation judged_on_field_alone(const evaluation& ev);
+
 } // namespace antenna

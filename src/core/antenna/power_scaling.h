@@ -18,6 +18,12 @@ inline double field_at_power(double field_1kw, double power_kw)
     return std::sqrt(power_kw / reference_power_kw) * field_1kw;
 }
 
+// The field at to_kw of a station whose field at from_kw is field.
+inline double field_at_other_power(double field, double from_kw, double to_kw)
+{
+    return field * std::sqrt(to_kw / from_kw);
+}
+
 // The inverse: the field for reference_power_kw of a station whose field at power_kw is field.
 inline double field_for_1kw(double field, double power_kw)
 {

@@ -58,18 +58,4 @@ const char* rule_name(rule r);
 // The rule a name gives ("1991", "2016", or "current" for the rule in force); false if none.
 bool rule_named(const char* name, rule& r);
 
-// How a class is drawn: its PC attribute on the chart view, its colour in an SVG, and what tells
-// it apart where there is no colour (a black-and-white print): the dash pattern of its lines.
-struct class_colour {
-    unsigned char pc_attr;   // the chart view's cells: bright red, yellow, cyan
-    const char* svg_colour;  // an SVG paint
-    const char* mono_dashes; // an SVG stroke-dasharray, "" for solid
-};
-
-constexpr class_colour class_palette[class_count] = {
-    {0x0C, "#c0392b", ""},
-    {0x0E, "#1f5fa8", "10 5"},
-    {0x0B, "#2e8b3a", "2 4"},
-};
-
 } // namespace antenna

@@ -45,6 +45,11 @@ element sectionalized(double a_deg, double b_deg, double c_deg, double d_deg)
     return element{element_kind::sectionalized, a_deg, b_deg, c_deg, d_deg};
 }
 
+double physical_height_deg(const element& e)
+{
+    return e.kind == element_kind::sectionalized ? e.upper_height_deg : e.height_deg;
+}
+
 double apparent_height_deg(const element& e)
 {
     switch (e.kind) {

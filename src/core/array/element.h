@@ -36,6 +36,10 @@ element sectionalized(double a_deg, double b_deg, double c_deg, double d_deg);
 // element's loss at its base when this is under 90 degrees, and chooses the array's g(theta) by it.
 double apparent_height_deg(const element& e);
 
+// The height the tower stands above the ground, without its top loading: G, A, or C when
+// sectionalized. A survey's five heights (73.186(a)(1)) are of the tallest tower's.
+double physical_height_deg(const element& e);
+
 // The tallest element a height of the rule's arrays reaches, electrical degrees: a wavelength,
 // each of its heights and loadings (A, B, C and D) alike. The tallest towers of the band stand
 // under two thirds of a wavelength, and the sinusoidal current of 73.160 is no model of more.

@@ -58,6 +58,21 @@ std::string tower_name(const std::vector<tower>& towers, std::size_t i)
     return name;
 }
 
+double ratio_scale(const std::vector<tower>& towers)
+{
+    double largest = 0.0;
+    for (const tower& t : towers)
+        largest = std::max(largest, t.field_ratio);
+    return largest > 0.0 && std::isfinite(largest) ? std::ldexp(1.0, -std::ilogb(largest)) : 1.0;
+}
+
+std::vector<tower> scaled_ratios(std::vector<tower> towers, double scale)
+{
+    for (tower& t : towers)
+        t.field_ratio *= scale;
+    return towers;
+}
+
 std::optional<std::string> fault(const std::vector<tower>& towers)
 {
     if (towers.empty())
@@ -86,11 +101,19 @@ std::optional<std::string> fault(const std::vector<tower>& towers)
     }
     if (!radiates)
         return std::string("every tower's field ratio is 0");
-    // Towers that stand together in opposite phase cancel: no k gives such a pattern an RMS.
-    double sum_of_squares = 0.0;
+    double largest = 0.0;
     for (const tower& t : towers)
+        largest = std::max(largest, t.field_ratio);
+    if (largest > max_field_ratio || largest < 1.0 / max_field_ratio)
+        return std::string("the largest field ratio is outside 1e-200 to 1e200: the ratios are "
+                           "relative, write them near 1");
+    const double scale = ratio_scale(towers);
+    // Towers that stand together in opposite phase cancel: no k gives such a pattern an RMS.
+    const std::vector<tower> scaled = scaled_ratios(towers, scale);
+    double sum_of_squares = 0.0;
+    for (const tower& t : scaled)
         sum_of_squares += t.field_ratio * t.field_ratio;
-    if (!(theoretical_pattern(towers, 1.0).rms(0.0) > cancelled_share * std::sqrt(sum_of_squares)))
+    if (!(theoretical_pattern(scaled, 1.0).rms(0.0) > cancelled_share * std::sqrt(sum_of_squares)))
         return std::string("the towers' fields cancel in the horizontal plane");
     return std::nullopt;
 }
@@ -135,10 +158,11 @@ theoretical_pattern::theoretical_pattern(std::vector<tower> towers, double k)
 
 double theoretical_pattern::e_rss() const
 {
+    const double scale = ratio_scale(towers_);
     double sum = 0.0;
     for (const tower& t : towers_)
-        sum += t.field_ratio * t.field_ratio;
-    return k_ * std::sqrt(sum);
+        sum += (t.field_ratio * scale) * (t.field_ratio * scale);
+    return k_ * (std::sqrt(sum) / scale);
 }
 
 theoretical_cut theoretical_pattern::at_elevation(double elevation_deg) const

@@ -47,6 +47,18 @@ constexpr double max_phase_deg = 360.0;
 // height G (0 degrees) is not above 0"); empty when it is sound.
 std::optional<std::string> fault(const std::vector<tower>& towers);
 
+// Field ratios are relative: the power of two that brings the largest into [1, 2), and the towers
+// with their ratios times it. The computations that square the ratios or size a pattern of k = 1
+// work on these, so that ratios of 1e-154 or 1e154 neither underflow nor overflow and give the
+// pattern of ratios near 1; being a power of two it changes no bit of the result, and k stays
+// relative to the ratios as written.
+double ratio_scale(const std::vector<tower>& towers);
+std::vector<tower> scaled_ratios(std::vector<tower> towers, double scale);
+
+// The bounds of an array's largest field ratio, max_field_ratio and its inverse: the ratios are
+// relative, and beyond these k (the field of a ratio of 1) is past what a double holds.
+constexpr double max_field_ratio = 1e200;
+
 // The name of tower i in a message: "tower 2", or "tower 2 (N)" when it has a label.
 std::string tower_name(const std::vector<tower>& towers, std::size_t i);
 

@@ -37,7 +37,8 @@ int elevation_nodes(const theoretical_pattern& pattern)
 
 double k_for_rms(const std::vector<tower>& towers, double rms_mv_m)
 {
-    return rms_mv_m / theoretical_pattern(towers, 1.0).rms(0.0);
+    const double scale = ratio_scale(towers);
+    return rms_mv_m / theoretical_pattern(scaled_ratios(towers, scale), 1.0).rms(0.0) * scale;
 }
 
 double radiated_power_w(const theoretical_pattern& pattern)
@@ -68,12 +69,14 @@ double loss_power_w(const theoretical_pattern& pattern)
 power_sizing size_from_power(const std::vector<tower>& towers, double power_kw)
 {
     // Both the radiated and the lost power grow as k^2: size the pattern of k = 1 and scale it.
-    const theoretical_pattern unit(towers, 1.0);
+    // The ratios scaled near 1 (ratio_scale), and k back to the ratios as written.
+    const double scale = ratio_scale(towers);
+    const theoretical_pattern unit(scaled_ratios(towers, scale), 1.0);
     const double radiated = radiated_power_w(unit), lost = loss_power_w(unit);
     const double power_w = power_kw * units::watts_per_kw;
     const double k_squared = power_w / (radiated + lost);
     const double k = std::sqrt(k_squared);
-    return power_sizing{k, k * unit.rms(0.0), radiated * k_squared, lost * k_squared};
+    return power_sizing{k * scale, k * unit.rms(0.0), radiated * k_squared, lost * k_squared};
 }
 
 double class_minimum_rms(antenna::station_class c, antenna::rule r, double power_kw)

@@ -18,6 +18,12 @@ namespace {
 // distance; the flat-earth attenuation, which holds there, goes to 1 at the station.
 constexpr double nearest_equivalent_km = 1e-6;
 
+// How far an equivalent distance may run. A station moved out along a better ground's curve can
+// stand past the model's 5000 km while the path itself is within it; the residue series holds
+// there as at 5000 km (it converges the faster the farther out), so the curve is followed to
+// half the earth's circumference, beyond any point a path can reach.
+constexpr double equivalent_reach_km = 20000.0;
+
 // Millington's contour is looked for between samples this far apart, as a factor on distance:
 // the field's recovery past a boundary spans kilometres, far more than a step.
 constexpr double millington_sample_factor = 1.05;
@@ -26,6 +32,21 @@ constexpr double millington_sample_factor = 1.05;
 double log_attenuation(const groundwave::ground& g, double x_km)
 {
     return x_km > 0.0 ? std::log(g.attenuation(x_km)) : 0.0;
+}
+
+// The distance on g's curve at which the field falls to value, looked for within the model's
+// distances first and then on past them to the equivalent distance's reach: the search within
+// 5000 km stays the one it always was, to the bit.
+std::optional<double> equivalent_distance_of_field(const groundwave::ground& g, double e1_mv_m,
+                                                   double value_mv_m, double from_km, double to_km)
+{
+    const double within = std::min(to_km, groundwave::max_distance_km);
+    if (from_km < within)
+        if (const auto x = groundwave::distance_of_field(g, e1_mv_m, value_mv_m, from_km, within))
+            return x;
+    if (to_km <= within)
+        return std::nullopt;
+    return groundwave::distance_of_field(g, e1_mv_m, value_mv_m, std::max(from_km, within), to_km);
 }
 
 } // namespace
@@ -50,12 +71,11 @@ path_field::path_field(const path& p, double freq_mhz, ground_cache& grounds, mi
         if (!before.equivalent_start_km)
             break;
         const double x = *before.equivalent_start_km + (before.end_km - before.start_km);
-        if (x > groundwave::max_distance_km)
+        if (x > equivalent_reach_km)
             break;
         const double reached = before.ground->field(1.0, x);
-        stretches_[i].equivalent_start_km =
-            groundwave::distance_of_field(*stretches_[i].ground, 1.0, reached, nearest_equivalent_km,
-                                          groundwave::max_distance_km);
+        stretches_[i].equivalent_start_km = equivalent_distance_of_field(
+            *stretches_[i].ground, 1.0, reached, nearest_equivalent_km, equivalent_reach_km);
     }
 }
 
@@ -82,7 +102,7 @@ std::optional<double> path_field::equivalent_field(double e1_mv_m, double distan
     if (!s.equivalent_start_km)
         return std::nullopt;
     const double x = *s.equivalent_start_km + (distance_km - s.start_km);
-    if (x > groundwave::max_distance_km)
+    if (x > equivalent_reach_km)
         return std::nullopt;
     return s.ground->field(e1_mv_m, x);
 }
@@ -117,6 +137,12 @@ std::optional<double> path_field::contour_km(double e1_mv_m, double value_mv_m) 
     return equivalent_contour(e1_mv_m, value_mv_m);
 }
 
+bool path_field::nearer_than_reach(double e1_mv_m, double value_mv_m) const
+{
+    const std::optional<double> nearest = field(e1_mv_m, groundwave::min_distance_km);
+    return !nearest || value_mv_m > *nearest;
+}
+
 std::optional<double> path_field::equivalent_contour(double e1_mv_m, double value_mv_m) const
 {
     // The field falls along the path, so the contour lies on the first ground whose stretch
@@ -129,10 +155,10 @@ std::optional<double> path_field::equivalent_contour(double e1_mv_m, double valu
         const double x0 = *s.equivalent_start_km;
         const double from = i == 0 ? groundwave::min_distance_km : x0;
         const double reach = std::min(s.end_km, groundwave::max_distance_km);
-        const double to = std::min(x0 + (reach - s.start_km), groundwave::max_distance_km);
-        if (const auto x = groundwave::distance_of_field(*s.ground, e1_mv_m, value_mv_m, from, to))
+        const double to = std::min(x0 + (reach - s.start_km), equivalent_reach_km);
+        if (const auto x = equivalent_distance_of_field(*s.ground, e1_mv_m, value_mv_m, from, to))
             return i == 0 ? *x : s.start_km + (*x - x0);
-        if (reach >= groundwave::max_distance_km || to >= groundwave::max_distance_km)
+        if (reach >= groundwave::max_distance_km || to >= equivalent_reach_km)
             return std::nullopt;
     }
     return std::nullopt;

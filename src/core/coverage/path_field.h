@@ -27,6 +27,12 @@ namespace coverage {
 
 enum class mixed_path_method { equivalent_distance, millington };
 
+// The method's name as the rows and the maps write it (and --mixed-path reads it).
+inline const char* method_name(mixed_path_method m)
+{
+    return m == mixed_path_method::millington ? "millington" : "equivalent";
+}
+
 class path_field {
 public:
     // The path must hold to check_path's rules; its grounds are taken from (and made in) the
@@ -35,9 +41,9 @@ public:
                mixed_path_method method = mixed_path_method::equivalent_distance);
 
     // The field in mV/m at distance_km of a station whose inverse-distance field at 1 km is
-    // e1_mv_m; empty for a distance outside the model's, or where the equivalent distance lies
-    // past the model's reach (a field fallen on a poor ground below what a better one gives at
-    // 5000 km).
+    // e1_mv_m; empty for a distance outside the model's 0.1 to 5000 km. The equivalent distance
+    // may run past 5000 km (a station moved out along a better ground's curve), where the model's
+    // curve is followed on; empty only past half the earth's circumference.
     std::optional<double> field(double e1_mv_m, double distance_km) const;
 
     // The least distance at which the field first falls to value_mv_m, as groundwave::contour_km
@@ -46,6 +52,9 @@ public:
     // method, whose field may rise again, the first fall is found between samples 5 % apart in
     // distance past the first ground.
     std::optional<double> contour_km(double e1_mv_m, double value_mv_m) const;
+    // Whether that contour lies nearer than the model's first distance (the field there is below
+    // the value), where a map has no line to draw.
+    bool nearer_than_reach(double e1_mv_m, double value_mv_m) const;
 
     // One ground of the path: where it lies, and for the equivalent distance method where the
     // station is taken to lie on its curve (empty past the model's reach).

@@ -122,6 +122,7 @@ proof prove(const std::vector<measured_radial>& radials, const pattern& authoris
         authorised, [&](double a) { return ratio(a); }, bearings);
     p.least_rms = std::max(least_rms_share * p.rms_pattern, class_minimum_rms_mv_m);
     p.rms_ok = p.rms_measured >= p.least_rms;
+    p.proof_ok = p.within_pattern && p.rms_ok;
     return p;
 }
 

@@ -49,6 +49,10 @@ struct proof {
     double least_rms;    // the higher of 85 % of rms_pattern and the class minimum
     bool rms_ok;         // rms_measured >= least_rms
     bool within_pattern; // every radial within the pattern
+    // The proof's verdict: every radial within the pattern filed (the augmented one where it is
+    // augmented, so that a radial beyond the standard pattern passes where an augmentation
+    // centred on it covers it), and the RMS test.
+    bool proof_ok;
 };
 
 // Why radials cannot be proved against a pattern: none given, two on one bearing, a field not

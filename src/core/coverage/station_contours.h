@@ -12,7 +12,9 @@ namespace coverage {
 struct azimuth_contours {
     double azimuth_deg;
     double field_1km;                              // the pattern's field in this direction
-    std::vector<std::optional<double>> contour_km; // one per value asked, as path_field gives it
+    // One per value asked, as path_field gives it; empty where it lies nearer than the model's
+    // first distance or beyond its last, so that no picture draws a contour that is not there.
+    std::vector<std::optional<double>> contour_km;
 };
 
 } // namespace coverage

@@ -16,6 +16,21 @@ std::vector<double> every_degree()
     return azimuths;
 }
 
+double widest_azimuth_gap_deg(const std::vector<double>& azimuths_deg)
+{
+    std::vector<double> round;
+    for (double a : azimuths_deg)
+        round.push_back(normalized_azimuth(a));
+    std::sort(round.begin(), round.end());
+    round.erase(std::unique(round.begin(), round.end()), round.end());
+    if (round.size() < 2)
+        return 360.0;
+    double widest = round.front() + 360.0 - round.back();
+    for (std::size_t i = 1; i < round.size(); ++i)
+        widest = std::max(widest, round[i] - round[i - 1]);
+    return widest;
+}
+
 contour_polygon::contour_polygon(site centre, const std::vector<double>& azimuths_deg,
                                  const std::vector<double>& distances_km)
     : centre_(centre)

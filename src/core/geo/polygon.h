@@ -13,6 +13,12 @@ namespace geo {
 // 0, 1, ..., 359: the azimuths of a contour drawn a degree apart.
 std::vector<double> every_degree();
 
+// The widest turn between neighbouring azimuths round the circle (360 for one azimuth or none).
+// A polygon goes round its site only when this is under max_azimuth_gap_deg: past it the vertices
+// lie to one side, and the polygon they make does not hold the site.
+double widest_azimuth_gap_deg(const std::vector<double>& azimuths_deg);
+constexpr double max_azimuth_gap_deg = 180.0;
+
 class contour_polygon {
 public:
     // distances_km[i] is the contour's distance at azimuths_deg[i], each more than 0. The

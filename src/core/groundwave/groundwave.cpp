@@ -152,12 +152,9 @@ std::optional<double> contour_km(const ground& g, double e1_mv_m, double value_m
     return distance_of_field(g, e1_mv_m, value_mv_m, min_distance_km, max_distance_km);
 }
 
-std::optional<double> contour_in_reach(std::optional<double> contour_km,
-                                       std::optional<double> nearest_field_mv_m, double value_mv_m)
+bool nearer_than_reach(const ground& g, double e1_mv_m, double value_mv_m)
 {
-    if (!nearest_field_mv_m || value_mv_m > *nearest_field_mv_m)
-        return std::nullopt;
-    return contour_km;
+    return value_mv_m > g.field(e1_mv_m, min_distance_km);
 }
 
 double attenuation_db(double attenuation) { return 20.0 * std::log10(attenuation); }

@@ -87,12 +87,9 @@ private:
 // or above the field at min_distance_km gives min_distance_km.
 std::optional<double> contour_km(const ground& g, double e1_mv_m, double value_mv_m);
 
-// A contour's distance as a row of figures gives it: the contour found (contour_km's, or a mixed
-// path's), except none where the value lies above the field at the model's nearest distance
-// (nearest_field_mv_m; empty where the field there is not given), since that contour lies nearer
-// than the model reaches and its distance would read as found.
-std::optional<double> contour_in_reach(std::optional<double> contour_km,
-                                       std::optional<double> nearest_field_mv_m, double value_mv_m);
+// Whether the contour of value mV/m lies nearer than min_distance_km, where the model places no
+// distance: the field there is already below the value, and a map has no line to draw for it.
+bool nearer_than_reach(const ground& g, double e1_mv_m, double value_mv_m);
 
 // The ground wave's loss in dB, 20 log10 |A|, of the attenuation |A| (a field relative to the
 // inverse-distance field at its distance): 0 over a perfect conductor at short range.

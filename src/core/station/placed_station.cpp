@@ -74,8 +74,18 @@ std::optional<double> placed_station::field_toward(double azimuth_deg, double di
     return grounds_->one->field(e1, distance_km);
 }
 
+bool placed_station::nearer_than_reach(double azimuth_deg, double value_mv_m) const
+{
+    const double e1 = placed_.pattern.field_1km(azimuth_deg);
+    if (const coverage::path_field* along = path_toward(azimuth_deg))
+        return along->nearer_than_reach(e1, value_mv_m);
+    return groundwave::nearer_than_reach(*grounds_->one, e1, value_mv_m);
+}
+
 std::optional<double> placed_station::contour_km(double azimuth_deg, double value_mv_m) const
 {
+    if (nearer_than_reach(azimuth_deg, value_mv_m))
+        return std::nullopt;
     const double e1 = placed_.pattern.field_1km(azimuth_deg);
     if (const coverage::path_field* along = path_toward(azimuth_deg))
         return along->contour_km(e1, value_mv_m);

@@ -91,11 +91,13 @@ public:
     // or where a mixed path's equivalent distance lies past its reach.
     std::optional<double> field_toward(double azimuth_deg, double distance_km) const;
 
-    // The least distance along a bearing at which the field first falls to value_mv_m: the
-    // model's nearest distance when it is already at or below it there, empty when it is still
-    // above it at the model's reach. Over a path per azimuth the bearing must be one listed
+    // The least distance along a bearing at which the field first falls to value_mv_m; empty
+    // where it is already below it at the model's nearest distance (no line to draw there) or
+    // still above it at the model's reach. Over a path per azimuth the bearing must be one listed
     // (std::out_of_range otherwise).
     std::optional<double> contour_km(double azimuth_deg, double value_mv_m) const;
+    // Whether that contour lies nearer than the model's first distance.
+    bool nearer_than_reach(double azimuth_deg, double value_mv_m) const;
 
     // Along each azimuth in turn, the pattern's field and the distance of each value's contour.
     std::vector<coverage::azimuth_contours> contours_along(const std::vector<double>& azimuths_deg,

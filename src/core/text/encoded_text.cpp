@@ -39,6 +39,27 @@ std::size_t utf8_length(std::string_view text)
     return length;
 }
 
+std::string well_formed_utf8(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = utf8_length(text.substr(i));
+        if (length == 0) {
+            append_latin1(static_cast<unsigned char>(text[i]), out);
+            ++i;
+        } else {
+            out.append(text.substr(i, length));
+            i += length;
+        }
+    }
+    return out;
+}
+
+bool is_noncharacter(std::string_view text)
+{
+    return text.substr(0, 3) == "\xef\xbf\xbe" || text.substr(0, 3) == "\xef\xbf\xbf";
+}
+
 std::string json_string(const std::string& text)
 {
     std::string out = "\"";
@@ -79,7 +100,7 @@ std::string xml_text(std::string_view text)
             if (length == 0) {
                 append_latin1(c, out);
             } else if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') ||
-                       text.substr(i, 3) == "\xef\xbf\xbe" || text.substr(i, 3) == "\xef\xbf\xbf") {
+                       is_noncharacter(text.substr(i))) {
                 out += replacement;
                 i += length;
                 continue;

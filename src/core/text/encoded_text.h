@@ -14,6 +14,14 @@ namespace text {
 // surrogate), or 0 where its first byte starts none.
 std::size_t utf8_length(std::string_view text);
 
+// The text as well-formed UTF-8: each byte that starts no well-formed character taken as the
+// Latin-1 character it stands for, the rest kept as they are.
+std::string well_formed_utf8(std::string_view text);
+
+// Whether the well-formed UTF-8 character at the start of text is U+FFFE or U+FFFF, which no
+// text holds (XML refuses them).
+bool is_noncharacter(std::string_view text);
+
 // A JSON string of the text, in its quotes: quotes, backslashes and controls escaped.
 std::string json_string(const std::string& text);
 

@@ -2,6 +2,8 @@
 // charts and the ground wave cover, the statute mile and the metric thousands.
 #pragma once
 
+#include <cmath>
+
 namespace units {
 
 // A closed range of values; both ends are accepted.
@@ -21,5 +23,8 @@ constexpr double km_per_mile = 1.609344;
 constexpr double metres_per_km = 1000.0;
 constexpr double watts_per_kw = 1000.0;
 constexpr double khz_per_mhz = 1000.0;
+
+// A frequency in MHz as the whole kHz of its channel (the dial's and the records' number).
+inline int whole_khz(double freq_mhz) { return static_cast<int>(std::lround(freq_mhz * khz_per_mhz)); }
 
 } // namespace units

@@ -2,10 +2,14 @@
 // polar chart on the left (class "ring" for its rings, each labelled with its field, and the
 // bearings every 10 degrees clockwise from true north at the top), the figures and the enlarged
 // chart of the small fields on the right above the sketch of the towers, and the towers' (and
-// augmentations') table across the foot over the exhibit line. The pattern is sampled every
+// augmentations') table across the foot, a proof's figures, verdict and radials' panels under it,
+// and the exhibit line. The pattern is sampled every
 // quarter degree. Every line differs from the others by its dash pattern as well as its colour,
 // so a black-and-white print still reads.
 #include "plot/array_svg.h"
+#include "plot/label_placement.h"
+#include "plot/palette.h"
+#include "plot/radial_panel.h"
 #include "plot/svg_writer.h"
 
 #include "array/angles.h"
@@ -31,12 +35,14 @@ constexpr double samples_per_degree = 4;
 // Fields under this share of the maximum are drawn again on the enlarged scale.
 constexpr double small_field_share = 0.1;
 
-const char* const sector_colour = "#1f5fa8";
-const char* const grid_colour = "#d0d0d0";
-const char* const pattern_style = "stroke=\"#c0392b\" stroke-width=\"1.8\"";
-const char* const theoretical_style = "stroke=\"#555555\" stroke-width=\"1\" stroke-dasharray=\"2 3\"";
-const char* const measured_colour = "#000000";
-const char* const unaugmented_style = "stroke=\"#c0392b\" stroke-width=\"1.3\" stroke-dasharray=\"7 4\"";
+const char* const sector_colour = palette::augmentation;
+const char* const grid_colour = palette::grid;
+const std::string pattern_style = svg::format("stroke=\"%s\" stroke-width=\"1.8\"", palette::station);
+const std::string theoretical_style =
+    svg::format("stroke=\"%s\" stroke-width=\"1\" stroke-dasharray=\"2 3\"", palette::quiet_text);
+const char* const measured_colour = palette::ink;
+const std::string unaugmented_style =
+    svg::format("stroke=\"%s\" stroke-width=\"1.3\" stroke-dasharray=\"7 4\"", palette::station);
 
 using svg::format;
 using writer = svg::writer;
@@ -48,7 +54,9 @@ struct page {
     const array::augmented_pattern* augmented; // null for the standard pattern
     double elevation_deg;
     const exhibit& about;
-    const std::vector<measured_field>* measured = nullptr; // a proof's radials, or null
+    const pattern_station& station;
+    const proof_exhibit* proof = nullptr; // a proof's radials and verdict, or null
+    const std::vector<measured_field>* measured() const { return proof ? &proof->measured : nullptr; }
 };
 
 // The pattern's fields every quarter degree round the circle, 0 to 360 inclusive.
@@ -86,47 +94,115 @@ std::string degrees_text(double deg) { return format("%g\xC2\xB0", deg); }
 
 std::string field_text(double v) { return format("%.2f", v); }
 
-// The rings, their values along the bearing where the pattern is least (between the labelled
-// bearings, clear of the pattern's line), the spokes, and the bearings outside the rim when
-// `bearings` is set.
-void draw_frame(writer& w, const polar& p, const polar_scale& scale, const sampled& s, bool bearings,
-                int font_size)
+// The bearings' names outside the rim, every 10 degrees (every 90 on the enlarged chart).
+struct bearing_name {
+    std::string text;
+    text_spot spot;
+};
+std::vector<bearing_name> bearing_names(const polar& p, int every, double out)
 {
-    for (double ring = scale.step; ring <= scale.outer * (1 + 1e-9); ring += scale.step)
-        w.circle(p.cx, p.cy, ring / scale.outer * p.radius,
-                 format("class=\"ring\" fill=\"none\" stroke=\"%s\" stroke-width=\"0.6\"", grid_colour));
-    w.circle(p.cx, p.cy, p.radius, "class=\"rim\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"");
-    for (int b = 0; b < 360; b += 10) {
-        const auto [x, y] = p.at(b, scale.outer);
-        w.line(p.cx, p.cy, x, y,
-               format("stroke=\"%s\" stroke-width=\"%s\"", grid_colour, b % 30 == 0 ? "0.9" : "0.4"));
-        if (!bearings)
-            continue;
-        const auto [lx, ly] = p.at(b, scale.outer * 1.06);
-        w.text(lx, ly + 4, degrees_text(b),
-               format("class=\"bearing\" text-anchor=\"middle\" font-size=\"%d\" fill=\"#333333\"",
-                      font_size));
+    std::vector<bearing_name> names;
+    for (int b = 0; b < 360; b += every) {
+        const auto [lx, ly] = p.at(b, p.outer * out);
+        names.push_back({degrees_text(b), text_spot{lx, ly + 4, text_anchor::middle}});
     }
+    return names;
+}
+
+// The rings' values: along the bearing where the pattern is least (between the labelled
+// bearings) where every value there is clear of the marks (the curves, the radials and their
+// names, the bearings' names); else along the nearest bearing between the labelled ones where
+// they all are; else each at the nearest where it is, or where the fewest marks cross it. Rings
+// closer than two lines of text are labelled every other one; the rim's value is said beside
+// the chart, where the bearings leave it no room.
+std::vector<std::pair<std::string, text_spot>> place_ring_values(const polar& p, const polar_scale& scale,
+                                                                 const sampled& s, page_marks marks,
+                                                                 int font_size)
+{
     double label_bearing = 5.0, least = HUGE_VAL;
     for (int b = 5; b < 360; b += 10) {
         const double v = s.field[std::size_t(b * samples_per_degree)];
         if (v < least)
             least = v, label_bearing = b;
     }
-    // The rim's value is said beside the chart, where the bearings leave it no room; rings closer
-    // than two lines of text are labelled every other one.
+    std::vector<double> bearings;
+    for (int b = 5; b < 360; b += 10)
+        bearings.push_back(b);
+    std::stable_sort(bearings.begin(), bearings.end(), [label_bearing](double a, double b) {
+        return std::fabs(array::bearing_difference_deg(a, label_bearing)) <
+               std::fabs(array::bearing_difference_deg(b, label_bearing));
+    });
     const double ring_spacing = scale.step / scale.outer * p.radius;
     const int every = ring_spacing < 2.2 * font_size ? 2 : 1;
+    std::vector<double> rings;
     int count = 0;
-    for (double ring = scale.step; ring < scale.outer * (1 - 1e-9); ring += scale.step) {
-        if (++count % every != 0)
-            continue;
-        const auto [lx, ly] = p.at(label_bearing, ring);
-        w.text(lx, ly + 4, format("%g", ring),
-               format("class=\"ring-label\" text-anchor=\"middle\" font-size=\"%d\" fill=\"#555555\" "
-                      "stroke=\"#ffffff\" stroke-width=\"3\" paint-order=\"stroke\"",
-                      font_size));
+    for (double ring = scale.step; ring < scale.outer * (1 - 1e-9); ring += scale.step)
+        if (++count % every == 0)
+            rings.push_back(ring);
+    const text_style style{double(font_size)};
+    const box anywhere{p.cx - 2 * p.radius, p.cy - 2 * p.radius, p.cx + 2 * p.radius, p.cy + 2 * p.radius};
+    auto spot_at = [&p](double bearing, double ring) {
+        const auto [lx, ly] = p.at(bearing, ring);
+        return text_spot{lx, ly + 4, text_anchor::middle};
+    };
+    std::vector<std::pair<std::string, text_spot>> values;
+    for (double b : bearings) {
+        page_marks with_values = marks;
+        values.clear();
+        for (double ring : rings) {
+            const std::string value = format("%g", ring);
+            if (!with_values.first_clear(value, style, {spot_at(b, ring)}, anywhere))
+                break;
+            with_values.add_text(value, style, spot_at(b, ring));
+            values.emplace_back(value, spot_at(b, ring));
+        }
+        if (values.size() == rings.size())
+            return values;
     }
+    values.clear();
+    for (double ring : rings) {
+        const std::string value = format("%g", ring);
+        std::vector<text_spot> spots;
+        for (double b : bearings)
+            spots.push_back(spot_at(b, ring));
+        std::optional<text_spot> spot = marks.first_clear(value, style, spots, anywhere);
+        if (!spot)
+            spot = marks.least_crossed(value, style, spots, anywhere);
+        if (!spot)
+            continue;
+        marks.add_text(value, style, *spot);
+        values.emplace_back(value, *spot);
+    }
+    return values;
+}
+
+// The rings with their values, the spokes, and the bearings' names outside the rim when
+// `bearings` is set.
+void draw_frame(writer& w, const polar& p, const polar_scale& scale,
+                const std::vector<std::pair<std::string, text_spot>>& ring_values, bool bearings,
+                int font_size)
+{
+    for (double ring = scale.step; ring <= scale.outer * (1 + 1e-9); ring += scale.step)
+        w.circle(p.cx, p.cy, ring / scale.outer * p.radius,
+                 format("class=\"ring\" fill=\"none\" stroke=\"%s\" stroke-width=\"0.6\"", grid_colour));
+    w.circle(p.cx, p.cy, p.radius, "class=\"rim\" fill=\"none\" " + palette::paint("stroke", palette::ink) + " stroke-width=\"1\"");
+    const std::vector<bearing_name> names = bearing_names(p, 10, 1.06);
+    for (int b = 0; b < 360; b += 10) {
+        const auto [x, y] = p.at(b, scale.outer);
+        w.line(p.cx, p.cy, x, y,
+               format("stroke=\"%s\" stroke-width=\"%s\"", grid_colour, b % 30 == 0 ? "0.9" : "0.4"));
+        if (!bearings)
+            continue;
+        const bearing_name& n = names[std::size_t(b / 10)];
+        w.text(n.spot.x, n.spot.baseline, n.text,
+               format("class=\"bearing\" text-anchor=\"middle\" font-size=\"%d\" fill=\"%s\"",
+                      font_size, palette::axis_text));
+    }
+    for (const auto& [value, spot] : ring_values)
+        w.text(spot.x, spot.baseline, value,
+               format("class=\"ring-label\" text-anchor=\"middle\" font-size=\"%d\" fill=\"%s\" "
+                      "stroke=\"%s\" stroke-width=\"3\" paint-order=\"stroke\"",
+                      font_size, palette::quiet_text, palette::paper));
 }
 
 points outline(const polar& p, const sampled& s, const std::vector<double>& fields)
@@ -147,6 +223,25 @@ std::string arc_path(const polar& p, double r, double from_deg, double to_deg)
                   p.cy - r * std::cos(b));
 }
 
+// The standard pattern inside each augmented sector, the broken line drawn there.
+std::vector<points> unaugmented_lines(const polar& p, const array::augmented_pattern& aug,
+                                      const array::standard_cut& standard)
+{
+    std::vector<points> lines;
+    for (const array::applied_augmentation& applied : aug.augmentations()) {
+        const array::augmentation& a = applied.given;
+        const double from = a.azimuth_deg - a.span_deg / 2;
+        points inside;
+        const int n = std::max(2, int(std::ceil(a.span_deg * samples_per_degree)));
+        for (int k = 0; k <= n; ++k) {
+            const double az = from + a.span_deg * k / n;
+            inside.push_back(p.at(az, standard.field(az)));
+        }
+        lines.push_back(inside);
+    }
+    return lines;
+}
+
 // The augmented sectors, named A1, A2, ... in the order applied: each a band along the inside of
 // the rim between its limits, which are ticks across the band, its central azimuth a longer tick;
 // overlapping sectors take bands further in. Inside each the standard pattern as a broken line.
@@ -156,6 +251,7 @@ void draw_sectors(writer& w, const polar& p, const array::augmented_pattern& aug
     constexpr double band = 7.0;
     w.raw("<g id=\"augmented-sectors\">\n");
     const auto& applied = aug.augmentations();
+    const std::vector<points> inside = unaugmented_lines(p, aug, standard);
     std::vector<int> level(applied.size(), 0);
     for (std::size_t i = 0; i < applied.size(); ++i) {
         const array::augmentation& a = applied[i].given;
@@ -186,16 +282,10 @@ void draw_sectors(writer& w, const polar& p, const array::augmented_pattern& aug
                format("class=\"sector-centre\" stroke=\"%s\" stroke-width=\"2\"", sector_colour));
         const auto [lx, ly] = p.at(a.azimuth_deg, (r - 5 * band) * rim);
         w.text(lx, ly + 4, format("A%d", int(i + 1)),
-               format("text-anchor=\"middle\" font-weight=\"bold\" fill=\"%s\" stroke=\"#ffffff\" "
+               format("text-anchor=\"middle\" font-weight=\"bold\" fill=\"%s\" stroke=\"%s\" "
                       "stroke-width=\"3\" paint-order=\"stroke\"",
-                      sector_colour));
-        points inside;
-        const int n = std::max(2, int(std::ceil(a.span_deg * samples_per_degree)));
-        for (int k = 0; k <= n; ++k) {
-            const double az = from + a.span_deg * k / n;
-            inside.push_back(p.at(az, standard.field(az)));
-        }
-        w.polyline(inside, std::string("class=\"unaugmented\" ") + unaugmented_style);
+                      sector_colour, palette::paper));
+        w.polyline(inside[i], std::string("class=\"unaugmented\" ") + unaugmented_style);
     }
     w.raw("</g>\n");
 }
@@ -229,28 +319,85 @@ double draw_figures(writer& w, const page& pg, const array::standard_cut& standa
     return y;
 }
 
-// The radials' measured fields at their bearings under `below`, each marked with its label; a
-// field beyond the rim is drawn at the rim.
+// A radial's measured field as a chart draws it: at its bearing, at the rim where it lies
+// beyond.
+std::pair<double, double> measured_point(const polar& p, const measured_field& m)
+{
+    return p.at(m.bearing_deg, std::min(m.field_1km, p.outer));
+}
+
+// Where each radial's name goes, for the radials under `below`: beyond its point, else beside
+// it, clear of the marks (the curves, the bearings' names, the other radials' points and
+// names), else where the fewest cross it. The points and names become marks.
+std::vector<std::optional<text_spot>> place_radial_names(page_marks& marks, const polar& p,
+                                                         const std::vector<measured_field>& measured,
+                                                         double below, int font_size)
+{
+    const text_style style{double(font_size)};
+    for (const measured_field& m : measured)
+        if (m.field_1km < below) {
+            const auto [x, y] = measured_point(p, m);
+            marks.add_box(box{x - 4.7, y - 4.7, x + 4.7, y + 4.7});
+        }
+    const box anywhere{p.cx - 2 * p.radius, p.cy - 2 * p.radius, p.cx + 2 * p.radius, p.cy + 2 * p.radius};
+    std::vector<std::optional<text_spot>> spots;
+    for (const measured_field& m : measured) {
+        if (!(m.field_1km < below)) {
+            spots.emplace_back();
+            continue;
+        }
+        const double r = std::min(m.field_1km, p.outer);
+        const auto [lx, ly] = p.at(m.bearing_deg, r + p.outer * 0.07);
+        const auto [x, y] = measured_point(p, m);
+        std::vector<text_spot> candidates{text_spot{lx, ly + 4, text_anchor::middle}};
+        for (const text_spot& t : spots_around(point{x, y}, style, {7, 12, 18}))
+            candidates.push_back(t);
+        std::optional<text_spot> spot = marks.first_clear(m.label, style, candidates, anywhere);
+        if (!spot)
+            spot = marks.least_crossed(m.label, style, candidates, anywhere);
+        if (spot)
+            marks.add_text(m.label, style, *spot);
+        spots.push_back(spot);
+    }
+    return spots;
+}
+
+// The radials' measured fields at their bearings under `below`, each marked with its name
+// where place_radial_names put it; a field beyond the rim is drawn at the rim.
 void draw_measured(writer& w, const polar& p, const std::vector<measured_field>& measured,
-                   const char* id, double below, int font_size)
+                   const std::vector<std::optional<text_spot>>& names, const char* id, double below,
+                   int font_size)
 {
     w.raw(format("<g id=\"%s\">\n", id));
-    for (const measured_field& m : measured) {
+    for (std::size_t i = 0; i < measured.size(); ++i) {
+        const measured_field& m = measured[i];
         if (!(m.field_1km < below))
             continue;
-        const double r = std::min(m.field_1km, p.outer);
-        const auto [x, y] = p.at(m.bearing_deg, r);
+        const auto [x, y] = measured_point(p, m);
         w.circle(x, y, 4,
                  format("class=\"%s\" fill=\"%s\" stroke=\"%s\" stroke-width=\"1.4\"",
                         m.within_pattern ? "within" : "beyond",
-                        m.within_pattern ? measured_colour : "#ffffff", measured_colour));
-        const auto [lx, ly] = p.at(m.bearing_deg, r + p.outer * 0.07);
-        w.text(lx, ly + 4, m.label,
-               format("class=\"radial\" text-anchor=\"middle\" font-size=\"%d\" stroke=\"#ffffff\" "
+                        m.within_pattern ? measured_colour : palette::paper, measured_colour));
+        if (!names[i])
+            continue;
+        w.text(names[i]->x, names[i]->baseline, m.label,
+               format("class=\"radial\" text-anchor=\"%s\" font-size=\"%d\" stroke=\"%s\" "
                       "stroke-width=\"3\" paint-order=\"stroke\"",
-                      font_size));
+                      anchor_name(names[i]->anchor), font_size, palette::paper));
     }
     w.raw("</g>\n");
+}
+
+// The marks of a chart's curves, for its labels to keep clear of: the pattern, the theoretical
+// pattern, and the standard pattern inside the augmented sectors.
+page_marks curve_marks(const polar& p, const sampled& s, const std::vector<points>& unaugmented)
+{
+    page_marks marks(2);
+    marks.add_polyline(outline(p, s, s.theoretical));
+    marks.add_polyline(outline(p, s, s.field));
+    for (const points& line : unaugmented)
+        marks.add_polyline(line);
+    return marks;
 }
 
 // The fields under a tenth of the maximum, on a scale that shows them.
@@ -272,7 +419,16 @@ void draw_small_fields(writer& w, const sampled& s, double title_y,
     w.text(side_left, title_y + 18,
            format("under %.2f mV/m, enlarged: %g mV/m at the rim", threshold, scale.outer),
            "font-size=\"11\"");
-    draw_frame(w, p, scale, s, false, 9);
+    // The values and the weak radials' names keep clear of the curves, the bearings' names and
+    // each other.
+    page_marks marks = curve_marks(p, s, {});
+    const std::vector<bearing_name> names = bearing_names(p, 90, 1.12);
+    for (const bearing_name& n : names)
+        marks.add_text(n.text, text_style{9}, n.spot);
+    const std::vector<std::optional<text_spot>> radial_names =
+        measured ? place_radial_names(marks, p, *measured, scale.outer, 9)
+                 : std::vector<std::optional<text_spot>>();
+    draw_frame(w, p, scale, place_ring_values(p, scale, s, marks, 9), false, 9);
     w.raw(format(
         "<clipPath id=\"enlarged-clip\"><circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.1f\"/></clipPath>\n", p.cx,
         p.cy, p.radius));
@@ -282,11 +438,10 @@ void draw_small_fields(writer& w, const sampled& s, double title_y,
     w.raw("</g>\n");
     // The weak radials, which crowd the centre of the main chart, again on the enlarged scale.
     if (measured)
-        draw_measured(w, p, *measured, "measured-enlarged", scale.outer, 9);
-    for (int b = 0; b < 360; b += 90) {
-        const auto [lx, ly] = p.at(b, scale.outer * 1.12);
-        w.text(lx, ly + 4, degrees_text(b), "text-anchor=\"middle\" font-size=\"9\" fill=\"#333333\"");
-    }
+        draw_measured(w, p, *measured, radial_names, "measured-enlarged", scale.outer, 9);
+    for (const bearing_name& n : names)
+        w.text(n.spot.x, n.spot.baseline, n.text,
+               "text-anchor=\"middle\" font-size=\"9\" " + palette::paint("fill", palette::axis_text));
     w.raw("</g>\n");
 }
 
@@ -327,9 +482,9 @@ void draw_sketch(writer& w, const std::vector<array::tower>& towers)
     w.raw("<g id=\"tower-layout\">\n");
     w.text(left, top - 8, "Towers' layout (electrical degrees)", "font-weight=\"bold\"");
     w.raw(format(
-        "<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"none\" stroke=\"#999999\" "
+        "<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"none\" stroke=\"%s\" "
         "stroke-width=\"0.8\"/>\n",
-        left, top, width, sketch_height));
+        left, top, width, sketch_height, palette::sketch_frame));
     double min_e = 0, max_e = 0, min_n = 0, max_n = 0; // the reference point included
     std::vector<std::pair<double, double>> at;
     for (const array::tower& t : towers) {
@@ -345,25 +500,25 @@ void draw_sketch(writer& w, const std::vector<array::tower>& towers)
     const double cx = left + width / 2 - scale * (min_e + max_e) / 2;
     const double cy = top + sketch_height / 2 + scale * (min_n + max_n) / 2;
     // The reference point.
-    w.line(cx - 5, cy, cx + 5, cy, "stroke=\"#000000\" stroke-width=\"0.8\"");
-    w.line(cx, cy - 5, cx, cy + 5, "stroke=\"#000000\" stroke-width=\"0.8\"");
+    w.line(cx - 5, cy, cx + 5, cy, palette::paint("stroke", palette::ink) + " stroke-width=\"0.8\"");
+    w.line(cx, cy - 5, cx, cy + 5, palette::paint("stroke", palette::ink) + " stroke-width=\"0.8\"");
     for (std::size_t i = 0; i < towers.size(); ++i) {
         const double x = cx + scale * at[i].first, y = cy - scale * at[i].second;
-        w.circle(x, y, 4.5, "class=\"tower\" fill=\"#000000\"");
+        w.circle(x, y, 4.5, "class=\"tower\" " + palette::paint("fill", palette::ink));
         w.text(x + 7, y - 6, tower_label(towers, i), "font-size=\"11\"");
     }
     // North arrow, top left.
     const double nx = left + 16, ny = top + 14;
-    w.line(nx, ny + 26, nx, ny, "stroke=\"#000000\" stroke-width=\"1.2\"");
-    w.raw(format("<polygon points=\"%.1f,%.1f %.1f,%.1f %.1f,%.1f\" fill=\"#000000\"/>\n", nx, ny - 4,
-                 nx - 4, ny + 5, nx + 4, ny + 5));
+    w.line(nx, ny + 26, nx, ny, palette::paint("stroke", palette::ink) + " stroke-width=\"1.2\"");
+    w.raw(format("<polygon points=\"%.1f,%.1f %.1f,%.1f %.1f,%.1f\" fill=\"%s\"/>\n", nx, ny - 4,
+                 nx - 4, ny + 5, nx + 4, ny + 5, palette::ink));
     w.text(nx + 8, ny + 10, "N", "font-size=\"11\" font-weight=\"bold\"");
     // Scale bar, bottom left: the roundest length up to a third of the layout's extent.
     if (span > 1e-9) {
         const double bar = round_length_up_to(span / 3);
         const double bx = left + 12, by = top + sketch_height - 12;
         w.line(bx, by, bx + bar * scale, by,
-               "class=\"scale-bar\" stroke=\"#000000\" stroke-width=\"1.5\"");
+               "class=\"scale-bar\" " + palette::paint("stroke", palette::ink) + " stroke-width=\"1.5\"");
         w.text(bx + bar * scale + 6, by + 4, degrees_text(bar), "font-size=\"11\"");
     }
     w.raw("</g>\n");
@@ -434,6 +589,85 @@ void draw_legend(writer& w, bool augmented, double top, bool measured)
     w.raw("</g>\n");
 }
 
+// The frequency and the class, as the line under the title names them: "1.000 MHz, class B/D. ",
+// or nothing where the run gives neither.
+std::string station_text(const pattern_station& st)
+{
+    std::string text;
+    if (st.freq_mhz)
+        text = format("%.3f MHz", *st.freq_mhz);
+    if (st.station_class)
+        text += (text.empty() ? "Class " : ", class ") + std::string(antenna::facts_of(*st.station_class).name);
+    return text.empty() ? text : text + ". ";
+}
+
+constexpr int proof_panels_per_row = 3;
+constexpr double proof_lines = 6; // the title, four lines of figures and the verdict
+constexpr double proof_legend_lines = 4;
+
+// The height the proof's figures, legend and panels take under the tables.
+double proof_height(const proof_exhibit& proof)
+{
+    const std::size_t n = proof.result->radials.size();
+    const double rows = double((n + proof_panels_per_row - 1) / proof_panels_per_row);
+    return 30 + table_row * (proof_lines + proof_legend_lines + 1) + rows * radial_panel_height;
+}
+
+// The proof's figures and verdict from `top`, then the radials' panels; returns the y below.
+double draw_proof(writer& w, const proof_exhibit& e, const pattern_station& st, double top)
+{
+    const coverage::proof& p = *e.proof;
+    w.raw("<g id=\"proof\">\n");
+    double y = top + 24;
+    w.text(40, y, "Proof of performance, 47 CFR 73.151", "font-weight=\"bold\"");
+    w.text(40, y += table_row, format("Measured RMS %.2f mV/m, the pattern's %.2f mV/m", p.rms_measured, p.rms_pattern),
+           "id=\"proof-rms\"");
+    std::string least = format("Least RMS %.2f mV/m: %.0f%% of the pattern's", p.least_rms,
+                               coverage::least_rms_share * 100.0);
+    if (e.class_minimum_mv_m > 0.0 && st.station_class)
+        least += format(" or the class %s minimum for the power (%.2f mV/m), whichever is higher",
+                        antenna::facts_of(*st.station_class).name, e.class_minimum_mv_m);
+    w.text(40, y += table_row, least, "id=\"proof-least\"");
+    w.text(40, y += table_row,
+           std::string("The 85% test, 73.151(a): ") +
+               (p.rms_ok ? "met" : format("not met, %.2f mV/m short", p.least_rms - p.rms_measured)),
+           "id=\"proof-rms-test\"");
+    std::string beyond;
+    int within = 0;
+    for (std::size_t i = 0; i < p.radials.size(); ++i) {
+        if (p.radials[i].within_pattern)
+            ++within;
+        else
+            beyond += (beyond.empty() ? "" : ", ") + e.measured[i].label +
+                      format(" (%.1f dB)", p.radials[i].margin_db);
+    }
+    const bool all_within = within == int(p.radials.size());
+    w.text(40, y += table_row,
+           format("Radials within the pattern: %d of %d", within, int(p.radials.size())) +
+               (beyond.empty() ? "" : "; beyond it: " + beyond),
+           "id=\"proof-radials\"");
+    std::string why;
+    if (!p.rms_ok)
+        why = "the measured RMS falls short";
+    if (!all_within)
+        why += (why.empty() ? "" : " and ") + std::string("a radial lies beyond the pattern");
+    w.text(40, y += table_row,
+           std::string("Verdict: ") + (e.proved ? "proved, the measured pattern within the authorised one"
+                                                : "not proved: " + why),
+           "id=\"proof-verdict\" font-weight=\"bold\"");
+    y += table_row;
+    draw_radial_legend(w, 40, y += table_row, e.site);
+    y += table_row * proof_legend_lines;
+    const auto& radials = e.result->radials;
+    for (std::size_t i = 0; i < radials.size(); ++i)
+        draw_radial_panel(w, int(i), (*e.radials)[i], radials[i], e.site,
+                          20 + radial_panel_width * double(i % proof_panels_per_row),
+                          y + radial_panel_height * double(i / proof_panels_per_row));
+    w.raw("</g>\n");
+    const std::size_t rows = (radials.size() + proof_panels_per_row - 1) / proof_panels_per_row;
+    return y + radial_panel_height * double(rows);
+}
+
 bool write_page(std::ostream& out, const page& pg)
 {
     const array::standard_cut standard = pg.standard.at_elevation(pg.elevation_deg);
@@ -446,8 +680,9 @@ bool write_page(std::ostream& out, const page& pg)
     const std::size_t rows = pg.standard.theoretical().towers().size() +
                              (pg.augmented ? pg.augmented->augmentations().size() + 2 : 0);
     // The measured fields' legend line takes a row above the table.
-    const double table_y = table_top + (pg.measured ? table_row : 0.0);
-    const double page_height = table_y + table_row * double(rows + 1) + 50;
+    const double table_y = table_top + (pg.proof ? table_row : 0.0);
+    const double page_height =
+        table_y + table_row * double(rows + 1) + 50 + (pg.proof ? proof_height(*pg.proof) : 0.0);
     writer w(out, 2);
     const std::string name = pg.augmented ? "Modified Standard Pattern" : "Standard Pattern";
     const std::string title = pg.elevation_deg == 0.0
@@ -459,34 +694,48 @@ bool write_page(std::ostream& out, const page& pg)
         format("RMS %s mV/m (standard), %s mV/m (theoretical), RSS %s mV/m; ",
                field_text(standard.rms()).c_str(), field_text(standard.theoretical().rms()).c_str(),
                field_text(pg.standard.theoretical().e_rss()).c_str());
-    w.begin(page_width, page_height, 13, title, summary + rule + (made.empty() ? "" : ". " + made));
+    const std::string station = station_text(pg.station);
+    w.begin(page_width, page_height, 13, title,
+            station + summary + rule + (made.empty() ? "" : ". " + made));
     w.text(page_width / 2, 56,
-           "Inverse-distance fields at 1 km in mV/m, degrees true, north up; " + rule,
-           "text-anchor=\"middle\" fill=\"#333333\"");
+           station + "Inverse-distance fields at 1 km in mV/m, degrees true, north up; " + rule,
+           "text-anchor=\"middle\" " + palette::paint("fill", palette::axis_text));
 
     const polar_scale scale = polar_scale_for(s.largest);
     const polar p{chart_cx, chart_cy, chart_radius, scale.outer};
+    // The rings' values and the radials' names keep clear of the curves, the bearings' names and
+    // each other.
+    page_marks marks =
+        curve_marks(p, s, augmented ? unaugmented_lines(p, *pg.augmented, standard) : std::vector<points>());
+    marks.add_circle(point{p.cx, p.cy}, p.radius);
+    for (const bearing_name& n : bearing_names(p, 10, 1.06))
+        marks.add_text(n.text, text_style{10}, n.spot);
+    const std::vector<std::optional<text_spot>> radial_names =
+        pg.proof ? place_radial_names(marks, p, pg.proof->measured, HUGE_VAL, 10)
+                 : std::vector<std::optional<text_spot>>();
     w.raw("<g id=\"polar-pattern\">\n");
-    draw_frame(w, p, scale, s, true, 10);
+    draw_frame(w, p, scale, place_ring_values(p, scale, s, marks, 10), true, 10);
     w.text(chart_cx, chart_cy - chart_radius - 30, "True North",
            "text-anchor=\"middle\" font-weight=\"bold\"");
     if (pg.augmented)
         draw_sectors(w, p, *pg.augmented, standard);
     w.polyline(outline(p, s, s.theoretical), std::string("id=\"theoretical\" ") + theoretical_style);
     w.polyline(outline(p, s, s.field), std::string("id=\"pattern\" ") + pattern_style);
-    w.text(40, 96, format("Rings every %g mV/m", scale.step), "font-size=\"11\" fill=\"#333333\"");
-    w.text(40, 110, format("%g mV/m at the rim", scale.outer), "font-size=\"11\" fill=\"#333333\"");
+    w.text(40, 96, format("Rings every %g mV/m", scale.step), "font-size=\"11\" " + palette::paint("fill", palette::axis_text));
+    w.text(40, 110, format("%g mV/m at the rim", scale.outer), "font-size=\"11\" " + palette::paint("fill", palette::axis_text));
     w.raw("</g>\n");
-    if (pg.measured)
-        draw_measured(w, p, *pg.measured, "measured", HUGE_VAL, 10);
-    draw_legend(w, pg.augmented != nullptr, chart_cy + chart_radius + 52, pg.measured != nullptr);
+    if (pg.proof)
+        draw_measured(w, p, pg.proof->measured, radial_names, "measured", HUGE_VAL, 10);
+    draw_legend(w, pg.augmented != nullptr, chart_cy + chart_radius + 52, pg.proof != nullptr);
 
     draw_figures(w, pg, standard, 90);
-    draw_small_fields(w, s, 262, pg.measured);
+    draw_small_fields(w, s, 262, pg.measured());
     draw_sketch(w, pg.standard.theoretical().towers());
-    draw_tables(w, pg, table_y);
+    const double tables_end = draw_tables(w, pg, table_y);
+    if (pg.proof)
+        draw_proof(w, *pg.proof, pg.station, tables_end);
     if (!made.empty())
-        w.text(40, page_height - 14, made, "id=\"exhibit\" fill=\"#555555\"");
+        w.text(40, page_height - 14, made, "id=\"exhibit\" " + palette::paint("fill", palette::quiet_text));
     w.end();
     out.flush();
     return static_cast<bool>(out);
@@ -515,27 +764,27 @@ polar_scale polar_scale_for(double largest)
 }
 
 bool write_array_svg(std::ostream& out, const array::standard_pattern& pattern, double elevation_deg,
-                     const exhibit& about)
+                     const exhibit& about, const pattern_station& station)
 {
-    return write_page(out, page{pattern, nullptr, elevation_deg, about});
+    return write_page(out, page{pattern, nullptr, elevation_deg, about, station});
 }
 
 bool write_array_svg(std::ostream& out, const array::augmented_pattern& pattern, double elevation_deg,
-                     const exhibit& about)
+                     const exhibit& about, const pattern_station& station)
 {
-    return write_page(out, page{pattern.standard(), &pattern, elevation_deg, about});
+    return write_page(out, page{pattern.standard(), &pattern, elevation_deg, about, station});
 }
 
 bool write_array_svg(std::ostream& out, const array::standard_pattern& pattern,
-                     const std::vector<measured_field>& measured, const exhibit& about)
+                     const proof_exhibit& proof, const exhibit& about, const pattern_station& station)
 {
-    return write_page(out, page{pattern, nullptr, 0.0, about, &measured});
+    return write_page(out, page{pattern, nullptr, 0.0, about, station, &proof});
 }
 
 bool write_array_svg(std::ostream& out, const array::augmented_pattern& pattern,
-                     const std::vector<measured_field>& measured, const exhibit& about)
+                     const proof_exhibit& proof, const exhibit& about, const pattern_station& station)
 {
-    return write_page(out, page{pattern.standard(), &pattern, 0.0, about, &measured});
+    return write_page(out, page{pattern.standard(), &pattern, 0.0, about, station, &proof});
 }
 
 } // namespace plot

@@ -7,6 +7,8 @@
 #include "plot/contours_svg.h"
 
 #include "coverage/horizontal_pattern.h"
+#include "plot/label_placement.h"
+#include "plot/palette.h"
 #include "plot/svg_writer.h"
 
 #include <algorithm>
@@ -29,15 +31,11 @@ constexpr double label_font = 12;
 // onto a second line.
 constexpr std::size_t caption_line_chars = 102;
 
-struct line_style {
-    const char* colour;
-    const char* dashes;
-};
-constexpr line_style styles[] = {
-    {"#c0392b", ""},         {"#1f5fa8", "10 5"}, {"#2e8b3a", "2 4"},
-    {"#8e44ad", "12 4 2 4"}, {"#d35400", "6 3"},  {"#16a085", "1 3"},
-};
-constexpr int style_count = sizeof styles / sizeof styles[0];
+// Each contour's line, in the order of the study's values.
+const palette::line_style& contour_line(std::size_t j)
+{
+    return palette::series[j % palette::series_count];
+}
 
 using svg::format;
 using writer = svg::writer;
@@ -45,7 +43,7 @@ using point = std::pair<double, double>;
 
 std::string style_attrs(int j)
 {
-    const line_style& s = styles[j % style_count];
+    const palette::line_style& s = contour_line(std::size_t(j));
     std::string a = format("stroke=\"%s\" stroke-width=\"1.8\"", s.colour);
     if (*s.dashes)
         a += format(" stroke-dasharray=\"%s\"", s.dashes);
@@ -137,25 +135,48 @@ std::vector<std::vector<point>> contour_pieces(const contours_exhibit& e, std::s
     return pieces;
 }
 
-struct box {
-    double left, top, right, bottom;
-    bool overlaps(const box& o) const
-    {
-        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
-    }
-};
+const text_style label_style{label_font, true}, bearing_style{11}, ring_style{10};
 
-box label_box(point at, const std::string& text)
+// Each contour's pieces, each a polyline.
+using contour_lines = std::vector<std::vector<std::vector<point>>>;
+
+// The bearings' names outside the outer ring, every 30 degrees, north as "N".
+std::vector<std::pair<std::string, text_spot>> bearing_names(const polar& p, double outer)
 {
-    const double half = 0.3 * label_font * double(text.size());
-    return {at.first - half, at.second - label_font, at.first + half, at.second + 3};
+    std::vector<std::pair<std::string, text_spot>> names;
+    for (int b = 0; b < 360; b += 30) {
+        const point label = p.at(b, outer * 1.06);
+        names.emplace_back(b == 0 ? std::string("N") : format("%d\xC2\xB0", b),
+                           text_spot{label.first, label.second + 4, text_anchor::middle});
+    }
+    return names;
 }
 
-// Each contour's label just outside its line, at its farthest azimuth where that is clear of
-// the labels already placed, else at the next farthest.
-void draw_labels(writer& w, const contours_exhibit& e, const polar& p)
+// The rings' distances down the south-south-east bearing, between the bearings' lines.
+std::vector<std::pair<std::string, text_spot>> ring_names(const polar& p, double outer, double step)
 {
-    std::vector<box> placed;
+    std::vector<std::pair<std::string, text_spot>> names;
+    for (double ring = step; ring <= outer + step / 1000; ring += step) {
+        const point at = p.at(165.0, ring);
+        names.emplace_back(format("%g km", ring), text_spot{at.first, at.second + 4, text_anchor::middle});
+    }
+    return names;
+}
+
+// Each contour's label just outside its line at its farthest azimuth, else at the next farthest,
+// else beside its line at any of them: the first spot clear of every contour (its own too), the
+// bearings' and rings' names, the station and the labels already placed; where none is, the spot
+// the fewest of them cross.
+std::vector<std::optional<text_spot>> place_labels(const contours_exhibit& e, const polar& p,
+                                                   const contour_lines& lines,
+                                                   page_marks marks)
+{
+    for (const auto& pieces : lines)
+        for (const auto& piece : pieces)
+            marks.add_polyline(piece);
+    marks.add_box(plot::box{centre_x - 4, centre_y - 4, centre_x + 4, centre_y + 4});
+    const plot::box bounds{0, polar_top - 20, page_width, table_top - 24};
+    std::vector<std::optional<text_spot>> spots;
     for (std::size_t j = 0; j < e.values_mv_m.size(); ++j) {
         std::vector<std::pair<double, double>> candidates; // (km, bearing)
         for (const auto& row : *e.rows)
@@ -163,45 +184,57 @@ void draw_labels(writer& w, const contours_exhibit& e, const polar& p)
                 candidates.emplace_back(*row.contour_km[j], row.azimuth_deg);
         std::stable_sort(candidates.begin(), candidates.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
-        const std::string text = field_text(e.values_mv_m[j]);
+        std::vector<text_spot> outside, beside;
         for (const auto& [km, bearing] : candidates) {
             const point on_line = p.at(bearing, km);
             const double out = 10.0;
             const double t = bearing * M_PI / 180.0;
-            const point at{on_line.first + out * std::sin(t), on_line.second - out * std::cos(t) + 4};
-            const box b = label_box(at, text);
-            if (std::any_of(placed.begin(), placed.end(), [&](const box& o) { return o.overlaps(b); }))
-                continue;
-            placed.push_back(b);
-            w.text(at.first, at.second, text,
-                   format("class=\"contour-label\" text-anchor=\"middle\" font-size=\"%.0f\" "
-                          "font-weight=\"bold\" fill=\"%s\" stroke=\"#ffffff\" stroke-width=\"3\" "
-                          "paint-order=\"stroke\"",
-                          label_font, styles[j % style_count].colour));
-            break;
+            outside.push_back(text_spot{on_line.first + out * std::sin(t),
+                                        on_line.second - out * std::cos(t) + 4, text_anchor::middle});
+            for (const text_spot& spot :
+                 spots_around(plot::point{on_line.first, on_line.second}, label_style, {5, 10, 16}))
+                beside.push_back(spot);
         }
+        outside.insert(outside.end(), beside.begin(), beside.end());
+        const std::string text = field_text(e.values_mv_m[j]);
+        std::optional<text_spot> spot = marks.first_clear(text, label_style, outside, bounds);
+        if (!spot)
+            spot = marks.least_crossed(text, label_style, outside, bounds);
+        if (spot)
+            marks.add_text(text, label_style, *spot);
+        spots.push_back(spot);
     }
+    return spots;
+}
+
+void draw_labels(writer& w, const contours_exhibit& e, const std::vector<std::optional<text_spot>>& spots)
+{
+    for (std::size_t j = 0; j < spots.size(); ++j)
+        if (spots[j])
+            w.text(spots[j]->x, spots[j]->baseline, field_text(e.values_mv_m[j]),
+                   format("class=\"contour-label\" text-anchor=\"%s\" font-size=\"%.0f\" "
+                          "font-weight=\"bold\" fill=\"%s\" stroke=\"%s\" stroke-width=\"3\" "
+                          "paint-order=\"stroke\"",
+                          anchor_name(spots[j]->anchor), label_font, contour_line(j).colour,
+                          palette::paper));
 }
 
 void draw_grid(writer& w, const polar& p, double outer, double step)
 {
     for (double ring = step; ring <= outer + step / 1000; ring += step)
         w.circle(centre_x, centre_y, p.radius(ring),
-                 "class=\"ring\" fill=\"none\" stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
+                 "class=\"ring\" fill=\"none\" " + palette::paint("stroke", palette::grid) + " stroke-width=\"0.6\"");
+    const auto names = bearing_names(p, outer);
     for (int b = 0; b < 360; b += 30) {
         const point end = p.at(b, outer);
-        w.line(centre_x, centre_y, end.first, end.second, "stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
-        const point label = p.at(b, outer * 1.06);
-        w.text(label.first, label.second + 4, b == 0 ? std::string("N") : format("%d\xC2\xB0", b),
-               "text-anchor=\"middle\" font-size=\"11\" fill=\"#555555\"");
+        w.line(centre_x, centre_y, end.first, end.second, palette::paint("stroke", palette::grid) + " stroke-width=\"0.6\"");
+        const auto& [name, spot] = names[std::size_t(b / 30)];
+        w.text(spot.x, spot.baseline, name, "text-anchor=\"middle\" font-size=\"11\" " + palette::paint("fill", palette::quiet_text));
     }
-    // The rings' distances down the south-south-east bearing, between the bearings' lines.
-    for (double ring = step; ring <= outer + step / 1000; ring += step) {
-        const point at = p.at(165.0, ring);
-        w.text(at.first, at.second + 4, format("%g km", ring),
-               "class=\"ring-label\" text-anchor=\"middle\" font-size=\"10\" fill=\"#555555\" "
-               "stroke=\"#ffffff\" stroke-width=\"3\" paint-order=\"stroke\"");
-    }
+    for (const auto& [name, spot] : ring_names(p, outer, step))
+        w.text(spot.x, spot.baseline, name,
+               "class=\"ring-label\" text-anchor=\"middle\" font-size=\"10\" " + palette::paint("fill", palette::quiet_text) + " " +
+                   palette::paint("stroke", palette::paper) + " stroke-width=\"3\" paint-order=\"stroke\"");
 }
 
 // Each contour's nearest and farthest distance, with the azimuths they lie on.
@@ -239,7 +272,7 @@ void draw_table(writer& w, const contours_exhibit& e)
         }
         if (missing > 0)
             w.text(left + 540, y, format("none at %d azimuth%s", missing, missing == 1 ? "" : "s"),
-                   "font-size=\"11\" fill=\"#555555\"");
+                   "font-size=\"11\" " + palette::paint("fill", palette::quiet_text));
     }
     w.raw("</g>\n");
 }
@@ -272,15 +305,25 @@ bool write_contours_svg(std::ostream& out, const contours_exhibit& e)
     const std::string made = exhibit_line(exhibit{e.about.made_by, e.about.date, ""});
     w.begin(page_width, page_height, 13, title, caption + " " + made);
 
+    const bool closed = goes_all_round(rows);
+    contour_lines lines;
+    for (std::size_t j = 0; j < e.values_mv_m.size() && !rows.empty(); ++j)
+        lines.push_back(contour_pieces(e, j, p, closed));
+    page_marks names(2);
+    for (const auto& [name, spot] : bearing_names(p, outer))
+        names.add_text(name, bearing_style, spot);
+    for (const auto& [name, spot] : ring_names(p, outer, step))
+        names.add_text(name, ring_style, spot);
+    const std::vector<std::optional<text_spot>> label_spots = place_labels(e, p, lines, names);
+
     w.raw("<g id=\"polar-contours\">\n");
     draw_grid(w, p, outer, step);
-    const bool closed = goes_all_round(rows);
-    for (std::size_t j = 0; j < e.values_mv_m.size() && !rows.empty(); ++j)
-        for (const auto& piece : contour_pieces(e, j, p, closed))
+    for (std::size_t j = 0; j < lines.size(); ++j)
+        for (const auto& piece : lines[j])
             w.polyline(piece, format("class=\"contour\" data-field=\"%g\" ", e.values_mv_m[j]) +
                                   style_attrs(int(j)));
-    w.circle(centre_x, centre_y, 3.5, "id=\"station\" fill=\"#000000\"");
-    draw_labels(w, e, p);
+    w.circle(centre_x, centre_y, 3.5, "id=\"station\" " + palette::paint("fill", palette::ink));
+    draw_labels(w, e, label_spots);
     w.raw("</g>\n");
     draw_table(w, e);
 

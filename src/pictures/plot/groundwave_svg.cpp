@@ -8,6 +8,7 @@
 // "x-tick", "y-tick").
 #include "plot/groundwave_plot.h"
 #include "plot/label_placement.h"
+#include "plot/palette.h"
 #include "plot/svg_writer.h"
 
 #include <cmath>
@@ -99,8 +100,8 @@ void draw_axes(document& doc)
     const field_span span = doc.span();
     doc.raw(format(
         "<rect id=\"plot-area\" x=\"%.0f\" y=\"%.0f\" width=\"%.0f\" height=\"%.0f\" fill=\"none\" "
-        "stroke=\"#000000\" stroke-width=\"1\"/>\n",
-        area_left, area_top, area_width, area_height));
+        "stroke=\"%s\" stroke-width=\"1\"/>\n",
+        area_left, area_top, area_width, area_height, palette::ink));
     // Distance: 1, 2, 5 in each decade, the grid at every whole step.
     doc.raw("<g>\n");
     for (double decade = 1.0; decade <= groundwave_last_km; decade *= 10.0)
@@ -111,10 +112,10 @@ void draw_axes(document& doc)
             const double px = doc.x()(d);
             const bool labelled = m == 1 || m == 2 || m == 5;
             doc.line(px, area_top, px, area_bottom,
-                     format("stroke=\"#%s\" stroke-width=\"0.5\"", labelled ? "c8c8c8" : "e4e4e4"));
+                     format("stroke=\"%s\" stroke-width=\"0.5\"", labelled ? palette::decade_grid : palette::minor_grid));
             if (labelled) {
                 doc.raw("<g class=\"x-tick\">");
-                doc.line(px, area_bottom, px, area_bottom + 6, "stroke=\"#000000\"");
+                doc.line(px, area_bottom, px, area_bottom + 6, palette::paint("stroke", palette::ink));
                 doc.text(px, area_bottom + 20, format("%g", d), "text-anchor=\"middle\"");
                 doc.raw("</g>\n");
             }
@@ -122,9 +123,9 @@ void draw_axes(document& doc)
     doc.raw("</g>\n<g>\n");
     for (double e = span.low; e <= span.high * 1.0001; e *= 10.0) {
         const double py = doc.y()(e);
-        doc.line(area_left, py, area_right, py, "stroke=\"#c8c8c8\" stroke-width=\"0.5\"");
+        doc.line(area_left, py, area_right, py, palette::paint("stroke", palette::decade_grid) + " stroke-width=\"0.5\"");
         doc.raw("<g class=\"y-tick\">");
-        doc.line(area_left - 6, py, area_left, py, "stroke=\"#000000\"");
+        doc.line(area_left - 6, py, area_left, py, palette::paint("stroke", palette::ink));
         doc.text(area_left - 10, py + 4, format("%g", e), "text-anchor=\"end\"");
         doc.raw("</g>\n");
     }
@@ -141,12 +142,12 @@ constexpr box plot_area{area_left, area_top, area_right, area_bottom};
 constexpr int station_curve_marks = 100;
 
 // How near a mark may come to a label: the reach of its halo; to a curve's name, half a unit.
-constexpr double label_clearance = 2, conductivity_clearance = 0.5;
+constexpr double label_clearance = 2, conductivity_clearance = 0.5, bunched_clearance = 0.3;
 
 const text_style callout_style{12, true}, conductivity_style{10};
 // The characters a caption line holds across the page at 12 units, generously.
 constexpr std::size_t note_line_chars = 110;
-const std::string guide_style = "stroke=\"#000000\" stroke-width=\"0.8\" stroke-dasharray=\"2 3\"";
+const std::string guide_style = palette::paint("stroke", palette::ink) + " stroke-width=\"0.8\" stroke-dasharray=\"2 3\"";
 
 // A label and where it goes; no spot where no place was clear of the marks.
 struct placed_label {
@@ -233,7 +234,7 @@ void draw_callout(document& doc, const placed_label& label)
         std::string("font-weight=\"bold\" text-anchor=\"") + anchor_name(label.spot->anchor) + "\"";
     doc.text(label.spot->x, label.spot->baseline, label.text,
              anchor +
-                 " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"4\" stroke-linejoin=\"round\"");
+                 " " + palette::paint("fill", palette::paper) + " " + palette::paint("stroke", palette::paper) + " stroke-width=\"4\" stroke-linejoin=\"round\"");
     doc.text(label.spot->x, label.spot->baseline, label.text, anchor);
 }
 
@@ -247,7 +248,7 @@ void draw_contour(document& doc, const contour_mark& c, int index)
     if (c.crosses()) {
         doc.line(p.x, p.y, p.x, area_bottom, guide_style);
         doc.raw("<circle cx=\"" + doc.coord(p.x) + "\" cy=\"" + doc.coord(p.y) +
-                "\" r=\"4\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"1.5\"/>\n");
+                "\" r=\"4\" " + palette::paint("fill", palette::paper) + " " + palette::paint("stroke", palette::ink) + " stroke-width=\"1.5\"/>\n");
     }
     draw_callout(doc, c.label);
     doc.raw("</g>\n");
@@ -295,8 +296,25 @@ placed_label place_conductivity_label(page_marks& marks, const document& doc,
         own.push_back(station_curve_marks), family.push_back(station_curve_marks);
     placed_label label{conductivity_label(sigma), {}};
     label.spot = marks.first_clear(label.text, conductivity_style, spots, plot_area, own);
-    if (!label.spot)
-        label.spot = marks.first_clear(label.text, conductivity_style, spots, plot_area, family);
+    if (!label.spot) {
+        // Where the curves bunch, a label may come nearer the other lines, so long as none
+        // crosses it; on its curve, else just beside it, left (the poorer grounds' side) or
+        // right.
+        std::vector<text_spot> on, beside;
+        for (int sixteenths = 1; sixteenths <= 96; ++sixteenths) {
+            const double py = doc.y()(low * std::pow(10.0, sixteenths / 16.0));
+            if (const auto px = crossing_x(curve, py)) {
+                on.push_back({*px, py + 3, text_anchor::middle});
+                beside.push_back({*px - 3, py + 3, text_anchor::end});
+                beside.push_back({*px + 3, py + 3, text_anchor::start});
+            }
+        }
+        spots.insert(spots.end(), on.begin(), on.end());
+        spots.insert(spots.end(), beside.begin(), beside.end());
+        page_marks touching = marks;
+        touching.set_clearance(bunched_clearance);
+        label.spot = touching.first_clear(label.text, conductivity_style, spots, plot_area, own);
+    }
     if (label.spot)
         marks.add_text(label.text, conductivity_style, *label.spot);
     return label;
@@ -306,11 +324,13 @@ void draw_conductivity_label(document& doc, const placed_label& label)
 {
     if (!label.spot)
         return;
-    const std::string attrs = "text-anchor=\"middle\" font-size=\"10\"";
+    const std::string attrs =
+        std::string("text-anchor=\"") + anchor_name(label.spot->anchor) + "\" font-size=\"10\"";
     doc.text(label.spot->x, label.spot->baseline, label.text,
              attrs +
-                 " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"3\" stroke-linejoin=\"round\"");
-    doc.text(label.spot->x, label.spot->baseline, label.text, attrs + " fill=\"#34495e\"");
+                 " " + palette::paint("fill", palette::paper) + " " + palette::paint("stroke", palette::paper) + " stroke-width=\"3\" stroke-linejoin=\"round\"");
+    doc.text(label.spot->x, label.spot->baseline, label.text,
+             attrs + format(" fill=\"%s\"", palette::other_ground_name));
 }
 
 // Values listed in words: "5", "5 and 0.5", "5, 1 and 0.5".
@@ -440,12 +460,13 @@ bool write_groundwave_svg(std::ostream& out, const groundwave_station& s, const 
 
     doc.raw("<g id=\"family\">\n");
     for (const family_curve& c : family)
-        doc.curve("ground-" + conductivity_label(c.sigma), "stroke=\"#5a6e8c\" stroke-width=\"0.8\"",
-                  c.points);
+        doc.curve("ground-" + conductivity_label(c.sigma),
+                  format("stroke=\"%s\" stroke-width=\"0.8\"", palette::other_ground), c.points);
     doc.raw("</g>\n");
-    doc.curve("inverse-distance", "stroke=\"#000000\" stroke-width=\"1\" stroke-dasharray=\"8 4\"",
+    doc.curve("inverse-distance", palette::paint("stroke", palette::ink) + " stroke-width=\"1\" stroke-dasharray=\"8 4\"",
               inverse);
-    doc.curve("station-ground", "stroke=\"#c0392b\" stroke-width=\"2.6\"", own_points);
+    doc.curve("station-ground", format("stroke=\"%s\" stroke-width=\"2.6\"", palette::station),
+              own_points);
     for (std::size_t i = 0; i < contours.size(); ++i)
         draw_contour(doc, contours[i], int(i));
     doc.raw("<g id=\"conductivity-labels\">\n");
@@ -459,7 +480,7 @@ bool write_groundwave_svg(std::ostream& out, const groundwave_station& s, const 
     for (std::size_t i = 0; i < notes.size(); ++i)
         doc.text(area_left, y += 18, notes[i], i == 0 ? "id=\"left-out\"" : "");
     if (!made.empty())
-        doc.text(area_left, y += 18, made, "id=\"exhibit\" fill=\"#555555\"");
+        doc.text(area_left, y += 18, made, "id=\"exhibit\" " + palette::paint("fill", palette::quiet_text));
     doc.end();
     return bool(out);
 }

@@ -8,6 +8,7 @@
 // point back to chart values. Curves are polylines sampled from the chart readers: Figure 8
 // every 0.0005 wl (1151 points), Figure 7 every 0.001 MHz (1161 points per class).
 #include "plot/label_placement.h"
+#include "plot/palette.h"
 #include "plot/plot.h"
 #include "plot/svg_writer.h"
 
@@ -67,9 +68,9 @@ void draw_x_ticks(svg_writer& w, const axis_map& x, double first, double last, d
 {
     draw_ticks(w, first, last, step, [&](double v) {
         double px = x(v);
-        w.line(px, area_top, px, area_bottom, "stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
+        w.line(px, area_top, px, area_bottom, palette::paint("stroke", palette::grid) + " stroke-width=\"0.6\"");
         w.raw("<g class=\"x-tick\">");
-        w.line(px, area_bottom, px, area_bottom + 6, "stroke=\"#000000\"");
+        w.line(px, area_bottom, px, area_bottom + 6, palette::paint("stroke", palette::ink));
         w.text(px, area_bottom + 20, format(fmt, v), "text-anchor=\"middle\"");
         w.raw("</g>\n");
     });
@@ -80,9 +81,9 @@ void draw_y_ticks(svg_writer& w, const axis_map& y, double first, double last, d
 {
     draw_ticks(w, first, last, step, [&](double v) {
         double py = y(v);
-        w.line(area_left, py, area_right, py, "stroke=\"#d0d0d0\" stroke-width=\"0.6\"");
+        w.line(area_left, py, area_right, py, palette::paint("stroke", palette::grid) + " stroke-width=\"0.6\"");
         w.raw("<g class=\"y-tick\">");
-        w.line(area_left - 6, py, area_left, py, "stroke=\"#000000\"");
+        w.line(area_left - 6, py, area_left, py, palette::paint("stroke", palette::ink));
         w.text(area_left - 10, py + 4, format("%.0f", v), "text-anchor=\"end\"");
         w.raw("</g>\n");
     });
@@ -92,8 +93,8 @@ void draw_frame(svg_writer& w, const std::string& x_title, const std::string& y_
 {
     w.raw(format(
         "<rect id=\"plot-area\" x=\"%.0f\" y=\"%.0f\" width=\"%.0f\" height=\"%.0f\" fill=\"none\" "
-        "stroke=\"#000000\" stroke-width=\"1\"/>\n",
-        area_left, area_top, area_width, area_height));
+        "stroke=\"%s\" stroke-width=\"1\"/>\n",
+        area_left, area_top, area_width, area_height, palette::ink));
     if (!x_title.empty())
         w.text(area_left + area_width / 2, area_bottom + 42, x_title, "text-anchor=\"middle\"");
     w.upright_text(area_left - 58, area_top + area_height / 2, y_title, "text-anchor=\"middle\"");
@@ -150,8 +151,8 @@ constexpr double label_clearance = 3;
 void draw_station_guides(svg_writer& w, double px, double py, page_marks& marks)
 {
     w.raw("<g id=\"station-guides\">\n");
-    w.line(px, py, px, area_bottom, "stroke=\"#000000\" stroke-width=\"0.8\" stroke-dasharray=\"1 3\"");
-    w.line(area_left, py, px, py, "stroke=\"#000000\" stroke-width=\"0.8\" stroke-dasharray=\"1 3\"");
+    w.line(px, py, px, area_bottom, palette::paint("stroke", palette::ink) + " stroke-width=\"0.8\" stroke-dasharray=\"1 3\"");
+    w.line(area_left, py, px, py, palette::paint("stroke", palette::ink) + " stroke-width=\"0.8\" stroke-dasharray=\"1 3\"");
     w.raw("</g>\n");
     marks.add_line({px, py}, {px, area_bottom}, station_marks);
     marks.add_line({area_left, py}, {px, py}, station_marks);
@@ -180,9 +181,9 @@ void draw_station(svg_writer& w, double px, double py, const std::string& label,
 {
     w.raw("<g id=\"station\">\n");
     w.raw("<circle cx=\"" + w.coord(px) + "\" cy=\"" + w.coord(py) +
-          "\" r=\"6\" fill=\"#ffffff\" stroke=\"#000000\" stroke-width=\"2\"/>\n");
-    w.line(px - 3, py, px + 3, py, "stroke=\"#000000\" stroke-width=\"1.5\"");
-    w.line(px, py - 3, px, py + 3, "stroke=\"#000000\" stroke-width=\"1.5\"");
+          "\" r=\"6\" " + palette::paint("fill", palette::paper) + " " + palette::paint("stroke", palette::ink) + " stroke-width=\"2\"/>\n");
+    w.line(px - 3, py, px + 3, py, palette::paint("stroke", palette::ink) + " stroke-width=\"1.5\"");
+    w.line(px, py - 3, px, py + 3, palette::paint("stroke", palette::ink) + " stroke-width=\"1.5\"");
     marks.add_box(box{px - 7, py - 7, px + 7, py + 7});
 
     const text_style style{13, true};
@@ -190,7 +191,7 @@ void draw_station(svg_writer& w, double px, double py, const std::string& label,
     const std::string anchor =
         std::string("font-weight=\"bold\" text-anchor=\"") + anchor_name(spot.anchor) + "\"";
     w.text(spot.x, spot.baseline, label,
-           anchor + " fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"4\" stroke-linejoin=\"round\"");
+           anchor + " " + palette::paint("fill", palette::paper) + " " + palette::paint("stroke", palette::paper) + " stroke-width=\"4\" stroke-linejoin=\"round\"");
     w.text(spot.x, spot.baseline, label, anchor);
     w.raw("</g>\n");
     marks.add_text(label, style, spot, station_marks);
@@ -205,9 +206,9 @@ box legend_box(double x, double y, int entries, int chars)
 
 void draw_legend_box(svg_writer& w, const box& b)
 {
-    w.raw(format("<rect x=\"%.0f\" y=\"%.0f\" width=\"%.0f\" height=\"%.0f\" fill=\"#ffffff\" "
-                 "stroke=\"#b0b0b0\" stroke-width=\"0.6\"/>\n",
-                 b.left, b.top, b.right - b.left, b.bottom - b.top));
+    w.raw(format("<rect x=\"%.0f\" y=\"%.0f\" width=\"%.0f\" height=\"%.0f\" fill=\"%s\" "
+                 "stroke=\"%s\" stroke-width=\"0.6\"/>\n",
+                 b.left, b.top, b.right - b.left, b.bottom - b.top, palette::paper, palette::legend_frame));
 }
 
 // One legend entry: a short line in the curve's style, then its name.
@@ -236,7 +237,7 @@ void draw_caption(svg_writer& w, const std::string& first, const std::string& se
 void draw_exhibit_line(svg_writer& w, const std::string& line)
 {
     if (!line.empty())
-        w.text(area_left, page_height - 10, line, "id=\"exhibit\" fill=\"#555555\"");
+        w.text(area_left, page_height - 10, line, "id=\"exhibit\" " + palette::paint("fill", palette::quiet_text));
 }
 
 const char* verdict_word(bool ok) { return ok ? "meets" : "below"; }
@@ -252,12 +253,9 @@ const char* height_word(const antenna::class_evaluation& c)
 // told apart in a black-and-white print by the dashes alone.
 std::string class_stroke(int c, double width)
 {
-    return stroke(antenna::class_palette[c].svg_colour, width, antenna::class_palette[c].mono_dashes);
+    return stroke(palette::classes[c].line.colour, width, palette::classes[c].line.dashes);
 }
-std::string class_fill(int c)
-{
-    return std::string("fill=\"") + antenna::class_palette[c].svg_colour + "\"";
-}
+std::string class_fill(int c) { return std::string("fill=\"") + palette::classes[c].line.colour + "\""; }
 
 void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& n,
                     const std::string& made)
@@ -290,7 +288,7 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
     w.raw("<g id=\"metre-ticks\">\n");
     for (int k = 1; k * 0.05 <= fig8_wl_last; ++k)
         w.text(x(k * 0.05), area_bottom + 36, format("%.0f", metres_of(k * 0.05, s.freq)),
-               "text-anchor=\"middle\" fill=\"#555555\"");
+               "text-anchor=\"middle\" " + palette::paint("fill", palette::quiet_text));
     w.raw("</g>\n");
     draw_frame(w, "", "Effective field at 1 km for 1 kW (mV/m)");
     w.text(area_left + area_width / 2, area_bottom + 56,
@@ -319,7 +317,7 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
     const double lx = legend.left + 8, ly = legend.top + 16;
     w.raw("<g id=\"legend\">\n");
     draw_legend_box(w, legend);
-    draw_legend_entry(w, lx, ly, stroke("#000000", 2.0, ""), "Figure 8 as the program reads it");
+    draw_legend_entry(w, lx, ly, stroke(palette::ink, 2.0, ""), "Figure 8 as the program reads it");
     for (int c = 0; c < class_count; ++c)
         draw_legend_entry(w, lx, ly + 18 * (c + 1), class_stroke(c, 1.5),
                           format("class %s minimum field, %.0f mV/m", n.classes[c].name,
@@ -327,7 +325,7 @@ void write_figure_8(svg_writer& w, const station& s, const antenna::evaluation& 
     w.raw("</g>\n");
     marks.add_box(legend);
     draw_curve(w, "figure-8", x, y, fig8_first_sample, fig8_last_sample, fig8_samples_per_wl,
-               stroke("#000000", 2.0, ""), figure_8_field, marks, &s.ant_wl);
+               stroke(palette::ink, 2.0, ""), figure_8_field, marks, &s.ant_wl);
     draw_station(w, px, py, format("%.3f wl, %.2f mV/m", s.ant_wl, n.field_1kw_1km), marks);
 
     draw_caption(w, caption, verdicts, correction);

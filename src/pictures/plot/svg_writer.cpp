@@ -1,18 +1,31 @@
 // The SVG text shared by the exhibits.
 #include "plot/svg_writer.h"
 
+#include "plot/palette.h"
+#include "text/encoded_text.h"
+
+#include <string_view>
+
 namespace plot::svg {
 
 std::string escaped(const std::string& s)
 {
+    const std::string utf8 = text::well_formed_utf8(s);
     std::string e;
-    for (char c : s) {
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
         switch (c) {
         case '&': e += "&amp;"; break;
         case '<': e += "&lt;"; break;
         case '>': e += "&gt;"; break;
         case '"': e += "&quot;"; break;
-        default: e += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+        default:
+            if (text::is_noncharacter(std::string_view(utf8).substr(i))) {
+                e += '?';
+                i += 2;
+            } else {
+                e += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+            }
         }
     }
     return e;
@@ -65,8 +78,8 @@ void writer::begin(double width, double height, int font_size, const std::string
                    width, height, width, height, font_size);
     out_ << "<title>" << escaped(title) << "</title>\n";
     out_ << "<desc>" << escaped(description) << "</desc>\n";
-    out_ << format("<rect x=\"0\" y=\"0\" width=\"%.0f\" height=\"%.0f\" fill=\"#ffffff\"/>\n", width,
-                   height);
+    out_ << format("<rect x=\"0\" y=\"0\" width=\"%.0f\" height=\"%.0f\" fill=\"%s\"/>\n", width,
+                   height, palette::paper);
     text(width / 2, 34, title, "text-anchor=\"middle\" font-size=\"18\" font-weight=\"bold\"");
 }
 

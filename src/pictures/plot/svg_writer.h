@@ -27,8 +27,10 @@ std::string format(const char* fmt, Args... args)
     return long_text;
 }
 
-// Text for XML content or an attribute: the markup characters as entities, and a control byte,
-// which XML cannot hold at all (a label read from a file may), as '?'.
+// Text for XML content or an attribute: the markup characters as entities; a control byte or
+// the noncharacters U+FFFE and U+FFFF, which XML cannot hold at all (a label read from a file
+// may), as '?'; and a byte that starts no UTF-8 character as the Latin-1 character it stands for,
+// so that the document is always well formed.
 std::string escaped(const std::string& s);
 
 // A caption in two lines where it is longer than line_chars: the first the longest run that

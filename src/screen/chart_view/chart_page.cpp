@@ -18,6 +18,7 @@
 #include "chart_view/chart_view.h"
 
 #include "plot/groundwave_plot.h"
+#include "plot/palette.h"
 
 #include "chart_view/page_cells.h"
 #include "chart_view/raster.h"
@@ -48,7 +49,7 @@ constexpr plot_cells frame{plot_left, plot_top, plot_cols, plot_rows};
 constexpr char mark_char = 4; // the diamond
 
 constexpr unsigned char attr_mark = 0x4F; // bright white on red: reverse without colours
-constexpr unsigned char class_attr(int c) { return antenna::class_palette[c].pc_attr; }
+constexpr unsigned char class_attr(int c) { return plot::palette::classes[c].pc_attr; }
 
 constexpr pen guide_pen{attr_text, '.', 1};
 constexpr pen level_pen(int c) { return pen{class_attr(c), '-', 2}; }
