@@ -3,13 +3,16 @@
 // 0.5 mV/m), its grounds already made, beside the same contour over one ground (the path's
 // equivalent distances are found anew each time, as for a path met once); the counter
 // path_in_single gives their ratio, which should be at most 4. Then a directional station's
-// 0.5 mV/m contour at 360 azimuths over one ground, the ground made in the run: a stand-in
-// pattern from 20 to 300 mV/m, so that the contours run from 18 to 58 km, through the join of
-// the ground wave's two methods where a field costs most. It should cost at most 15,000 bare
-// readings.
+// 0.5 mV/m contour at 360 azimuths over one ground, placed (its ground made) in the run, as
+// every contour run asks for it: two quarter-wave towers a quarter wave apart on a line north,
+// the northern one at half the field and 90 degrees behind, whose standard pattern (200 mV/m
+// RMS) runs from 94.5 mV/m at 1 km toward south to 282 toward north, so that the contours run
+// from 35 to 56 km, through the join of the ground wave's two methods where a field costs most.
+// It should cost at most 15,000 bare readings.
 #include "coverage/path_field.h"
-#include "coverage/station_contours.h"
 #include "groundwave/groundwave.h"
+#include "station/directional_station.h"
+#include "station/placed_station.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,9 +78,15 @@ void coverage_contour_one_ground(benchmark::State& state)
     }
 }
 
-double stand_in_pattern(double azimuth_deg)
+// The two-tower array of the benchmark, sized to an RMS of 200 mV/m at 1 kW.
+station::directional_station stand_in_array()
 {
-    return 20.0 + 280.0 * (1.0 + std::cos(azimuth_deg * M_PI / 180.0)) / 2.0;
+    station::directional_request r;
+    r.towers = {{"1", 1.0, 0.0, 0.0, 0.0, array::typical(90.0)},
+                {"2", 0.5, -90.0, 90.0, 0.0, array::typical(90.0)}};
+    r.rms_mv_m = 200.0;
+    station::directional_made m = station::make_directional(std::move(r));
+    return std::move(*m.station);
 }
 
 void coverage_directional_contour_360_azimuths(benchmark::State& state)
@@ -85,13 +94,11 @@ void coverage_directional_contour_360_azimuths(benchmark::State& state)
     std::vector<double> azimuths;
     for (int a = 0; a < 360; ++a)
         azimuths.push_back(a);
-    const coverage::path ground = coverage::uniform_path(5.0, 15.0);
-    const coverage::contour_study study{1.0, {0.5}};
+    const station::directional_station array = stand_in_array();
     for (auto _ : state) {
-        coverage::ground_cache grounds;
-        auto rows = coverage::contours_around(
-            azimuths, stand_in_pattern, [&](double) -> const coverage::path& { return ground; }, study,
-            grounds);
+        const station::placed_station s(
+            {1.0, std::nullopt, station::station_pattern::of_array(array), station::one_ground{5.0, 15.0}});
+        auto rows = s.contours_along(azimuths, {0.5});
         benchmark::DoNotOptimize(rows);
     }
 }

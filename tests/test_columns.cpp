@@ -1,7 +1,8 @@
 // The table of output columns: each column found by its name, --columns choosing among a run's,
-// and the manual page's list of columns held to the table.
+// and the manual page's and --help's lists of columns held to the table.
 #include "cli/array_rows.h"
 #include "cli/columns.h"
+#include "cli/help.h"
 #include "cli/study_run.h"
 #include "cli/survey_rows.h"
 #include "cli/usage_error.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -180,18 +182,52 @@ std::string manual_name(const cli::column& c)
     }
 }
 
-TEST(Columns, TheManualPageListsEachColumn)
+// Every column of every run's table: the stations', the ground wave's and ground system's, the
+// survey's, the study's and the array's.
+std::vector<cli::column> every_runs_column()
 {
-    const std::set<std::string> listed = manual_column_names();
-    ASSERT_FALSE(listed.empty());
     std::vector<cli::column> all = every_column();
     all.insert(all.end(), cli::survey_columns().begin(), cli::survey_columns().end());
     all.insert(all.end(), cli::study_columns().begin(), cli::study_columns().end());
     const std::vector<cli::column> array = cli::every_array_column();
     all.insert(all.end(), array.begin(), array.end());
+    return all;
+}
+
+TEST(Columns, TheManualPageListsEachColumn)
+{
+    const std::set<std::string> listed = manual_column_names();
+    ASSERT_FALSE(listed.empty());
+    const std::vector<cli::column> all = every_runs_column();
     for (const cli::column& c : all)
         EXPECT_TRUE(listed.count(manual_name(c)))
             << manual_name(c) << " is not in the manual page's OUTPUT";
+}
+
+// --help's paragraphs of columns name each column of the tables as a word of their own (a
+// class's as {class}_NAME, the contours' as contour_V_km), so that a column added to a table and
+// not to the help fails here.
+TEST(Columns, TheHelpNamesEachColumn)
+{
+    std::set<std::string> words;
+    {
+        std::string help = cli::help_text();
+        for (char& c : help)
+            if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '{' || c == '}'))
+                c = ' ';
+        std::istringstream in(help);
+        for (std::string w; in >> w;)
+            words.insert(w);
+    }
+    // A column --help does not name yet: naming it changes the help's text, which the fixture of
+    // outputs holds, so it waits for a change that may change the help. Any other fails here.
+    const std::set<std::string> not_yet_in_help = {"path_method"};
+    for (const cli::column& c : every_runs_column()) {
+        const std::string name = c.spec->family == cli::column_family::per_contour ? "contour_V_km"
+                                                                                   : manual_name(c);
+        EXPECT_TRUE(words.count(name) || not_yet_in_help.count(name))
+            << name << " is not in --help's columns";
+    }
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 // (47 CFR 73.183(e)) as our curves give it, the limits either method must keep (one ground is
 // that ground; a ground split into pieces of itself is unchanged; the field is continuous across
 // a boundary), what tells the methods apart (the equivalent distance field never rises,
-// Millington's is the same with the path reversed and recovers past a boundary onto sea), the
-// reach of the model, and the contours round a directional station.
+// Millington's is the same with the path reversed and recovers past a boundary onto sea) and the
+// reach of the model. A station's contours round its site are station::placed_station's
+// (test_station.cpp).
 #include "coverage/path_field.h"
-#include "coverage/station_contours.h"
 #include "groundwave/groundwave.h"
 
 #include <gtest/gtest.h>
@@ -269,41 +269,6 @@ TEST(PathField, AnEquivalentDistancePastTheModelsReachFollowsTheCurveOn)
     EXPECT_FALSE(field.contour_km(100.0, 1e-300).has_value());
     EXPECT_FALSE(field.field(100.0, 0.05).has_value());
     EXPECT_FALSE(field.field(100.0, 6000.0).has_value());
-}
-
-// A station's contour at each azimuth follows its pattern: over one ground each azimuth's is the
-// homogeneous contour of the pattern's field there; over a mixed path each is the path's.
-TEST(StationContours, FollowThePatternAzimuthByAzimuth)
-{
-    ground_cache grounds;
-    const coverage::pattern cardioid = [](double az) {
-        return 50.0 + 250.0 * (1.0 + std::cos(az * M_PI / 180.0)) / 2.0;
-    };
-    const path five = coverage::uniform_path(5, 15), mixed = path_of("10:20,5:30,15");
-    std::vector<double> azimuths;
-    for (int a = 0; a < 360; a += 15)
-        azimuths.push_back(a);
-    const coverage::contour_study study{1.0, {2.0, 0.5}};
-    const auto rows = coverage::contours_around(
-        azimuths, cardioid, [&](double az) -> const path& { return az < 180.0 ? five : mixed; }, study,
-        grounds);
-    ASSERT_EQ(rows.size(), azimuths.size());
-    const groundwave::ground g(1.0, 5.0, 15.0);
-    const path_field along_mixed(mixed, 1.0, grounds);
-    for (const auto& row : rows) {
-        EXPECT_EQ(row.field_1km, cardioid(row.azimuth_deg));
-        ASSERT_EQ(row.contour_km.size(), 2u);
-        for (std::size_t v = 0; v < 2; ++v) {
-            const double value = study.values_mv_m[v];
-            EXPECT_EQ(row.contour_km[v], row.azimuth_deg < 180.0
-                                             ? groundwave::contour_km(g, row.field_1km, value)
-                                             : along_mixed.contour_km(row.field_1km, value))
-                << row.azimuth_deg << ", " << value;
-        }
-    }
-    // North, where the pattern is greatest, reaches farthest; the grounds were made once each.
-    EXPECT_GT(*rows[0].contour_km[1], *rows[6].contour_km[1]);
-    EXPECT_EQ(grounds.size(), 3u);
 }
 
 } // namespace

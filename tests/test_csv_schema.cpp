@@ -206,6 +206,27 @@ TEST(FileSchemas, NameEachColumnOnceAndTheirMessagesTheRequiredOnes)
     }
 }
 
+// What a file without a header is told it needs names columns of its own schema and nothing else,
+// so that a column renamed or dropped from the schema cannot stay in the message.
+TEST(FileSchemas, WhatTheyNeedNamesOnlyTheirOwnColumns)
+{
+    for (const file_schema* s : cli::file_schemas()) {
+        std::string needs = s->needs;
+        for (char& c : needs)
+            if (c == ',')
+                c = ' ';
+        std::istringstream words(needs);
+        for (std::string w; words >> w;) {
+            if (w == "and" || w == "or")
+                continue;
+            bool found = false;
+            for (const cli::file_column& c : s->columns)
+                found = found || w == c.name;
+            EXPECT_TRUE(found) << s->option << ": '" << w << "' is no column of the file";
+        }
+    }
+}
+
 // Whether text has name as a word of its own (not inside a longer name: height in height_m).
 bool names_word(const std::string& text, const std::string& name)
 {

@@ -210,6 +210,20 @@ TEST(Groundwave, ContourBeyondTheDomainIsEmptyAndOneAboveTheNearestFieldIsTheNea
     EXPECT_EQ(groundwave::contour_km(sea, 300.0, 1e6), groundwave::min_distance_km);
 }
 
+// A contour above the field at the model's nearest distance lies nearer than the model reaches
+// (the search gives it that distance, which would read as found); one at that field, or below
+// it, does not.
+TEST(Groundwave, AContourAboveTheNearestFieldIsNearerThanTheModelReaches)
+{
+    const groundwave::ground g(1.0, 5.0, 15.0);
+    const double nearest = g.field(300.0, groundwave::min_distance_km);
+    EXPECT_EQ(groundwave::contour_km(g, 300.0, nearest * 2.0), groundwave::min_distance_km);
+    EXPECT_TRUE(groundwave::nearer_than_reach(g, 300.0, nearest * 2.0));
+    EXPECT_FALSE(groundwave::nearer_than_reach(g, 300.0, nearest));
+    EXPECT_FALSE(groundwave::nearer_than_reach(g, 300.0, 1.0));
+    EXPECT_GT(*groundwave::contour_km(g, 300.0, 1.0), 10.0);
+}
+
 // The quick starts land on the same roots as tracing each from q = 0, and each solves
 // w'(t) = q w(t) as airy() computes it. That the roots are the true ones, with a true Ai, is
 // checked against independent 40-digit roots in test_airy_reference.cpp.

@@ -6,6 +6,9 @@
 #include "station/directional_station.h"
 #include "station/placed_station.h"
 
+#include "coverage/path_field.h"
+#include "groundwave/groundwave.h"
+
 #include "support/rule_arrays.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +102,24 @@ TEST(DirectionalStation, AugmentedAsTheRulesExampleOrRefused)
     EXPECT_NE(refused.refusal.find("105:20:1000"), std::string::npos) << refused.refusal;
 }
 
+// The rule's array at 5 kW, judged as a class B station: its 685 mV/m lies between the class
+// minimum and what the power allows, in the horizontal plane, and no RMS is judged above it; the
+// RMS the power allows, scaled from the pattern's own at the horizon, is the sizing's.
+TEST(DirectionalStation, ItsRmsIsJudgedInTheHorizontalPlaneOnly)
+{
+    const station::directional_station s = made(rule_request());
+    const array::elevation_figures horizon = station::figures_at(s, 0.0);
+    EXPECT_EQ(shown(horizon.rms_theoretical, 2), "685.00");
+    EXPECT_NEAR(station::rms_from_power(s, horizon), s.from_power.rms_mv_m, 1e-9);
+    const std::optional<station::rms_judgement> b =
+        station::judge_rms(s, antenna::class_bd, antenna::rule::since_2016, horizon);
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(b->ok);
+    EXPECT_LT(b->minimum_mv_m, 685.0);
+    EXPECT_FALSE(station::judge_rms(s, antenna::class_bd, antenna::rule::since_2016,
+                                    station::figures_at(s, 10.0)));
+}
+
 TEST(DirectionalStation, TowersAtFaultAreRefused)
 {
     station::directional_request r = rule_request();
@@ -188,6 +209,41 @@ TEST(PlacedStation, APathPerAzimuthGivesEachAzimuthItsOwnContour)
     const std::optional<geo::contour_polygon> p = s.contour_polygon(0.5, {0, 90, 180, 270});
     ASSERT_TRUE(p);
     EXPECT_EQ(four_figures(p->distance_toward(270.0)), "54.46");
+}
+
+// Along each azimuth the row is the pattern's field toward it and that azimuth's own ground's
+// contours, in the order the azimuths are given: over one ground the homogeneous contour of the
+// pattern's field there, over a mixed path the path's; east, where the rule's array radiates
+// most, reaches farther than north over the same ground.
+TEST(PlacedStation, ContoursAlongFollowThePatternAzimuthByAzimuth)
+{
+    const coverage::path five = path_of("5"), mixed = path_of("10:20,5:30,15");
+    std::vector<double> azimuths;
+    std::vector<station::azimuth_path> paths;
+    for (int a = 0; a < 360; a += 15) {
+        azimuths.push_back(a);
+        paths.push_back({double(a), a < 180 ? five : mixed});
+    }
+    const station::placed_station s(
+        {1.0, std::nullopt, station::station_pattern::of_array(made(rule_request())), paths});
+    const std::vector<double> values = {2.0, 0.5};
+    const std::vector<coverage::azimuth_contours> rows = s.contours_along(azimuths, values);
+    ASSERT_EQ(rows.size(), azimuths.size());
+    const groundwave::ground g(1.0, 5.0, 15.0);
+    coverage::ground_cache grounds;
+    const coverage::path_field along_mixed(mixed, 1.0, grounds);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const coverage::azimuth_contours& row = rows[i];
+        EXPECT_EQ(row.azimuth_deg, azimuths[i]);
+        EXPECT_EQ(row.field_1km, s.pattern().array()->field(row.azimuth_deg));
+        ASSERT_EQ(row.contour_km.size(), 2u);
+        for (std::size_t v = 0; v < 2; ++v)
+            EXPECT_EQ(row.contour_km[v], row.azimuth_deg < 180.0
+                                             ? groundwave::contour_km(g, row.field_1km, values[v])
+                                             : along_mixed.contour_km(row.field_1km, values[v]))
+                << row.azimuth_deg << ", " << values[v];
+    }
+    EXPECT_GT(*rows[6].contour_km[1], *rows[0].contour_km[1]);
 }
 
 // A station placed without a site gives its fields and distances, but no polygon.

@@ -5,6 +5,7 @@
 #include "cli/output.h"
 #include "cli/quantity_reader.h"
 #include "cli/shown_text.h"
+#include "quantities/quantities.h"
 #include "text/decimal_text.h"
 
 #include <algorithm>
@@ -37,8 +38,10 @@ array::augmentation read_augmentation(const std::string& item)
                                 augmentation_number(trimmed(item.substr(first + 1, second - first - 1)),
                                                     item, "span"),
                                 augmentation_number(trimmed(item.substr(second + 1)), item, "field")};
-    if (a.azimuth_deg < 0.0 || a.azimuth_deg > 360.0)
-        throw value_error{"'" + printable_cut(item) + "': the central azimuth is outside 0 to 360 degrees"};
+    const units::quantity_facts& bearing = units::facts_of(units::quantity::bearing);
+    if (!bearing.range.holds(a.azimuth_deg))
+        throw value_error{"'" + printable_cut(item) + "': the central azimuth is outside " +
+                          bearing.range_text};
     if (const auto why = array::fault(a))
         throw value_error{*why};
     // The augmented field is a field at 1 km as --rms is, within the same range.

@@ -1,7 +1,7 @@
 // The array's columns and its rows.
 #include "cli/array_rows.h"
 
-#include "array/sizing.h"
+#include "station/directional_station.h"
 
 namespace cli {
 namespace {
@@ -16,13 +16,13 @@ constexpr const char* field_format = "%.2f";
 const array_row& row_of(const row_sources& s) { return *s.array; }
 const array::elevation_figures& figures_of(const row_sources& s) { return s.array->figures; }
 
-// The class minimum, judged in the horizontal plane only.
-std::optional<double> minimum_of(const row_sources& s)
+// The row's RMS judged by its class, where the row is judged and the rule judges it.
+std::optional<station::rms_judgement> judgement_of(const row_sources& s)
 {
     const array_row& r = row_of(s);
-    if (!r.judged || r.figures.elevation_deg != 0.0)
+    if (!r.judged)
         return std::nullopt;
-    return array::class_minimum_rms(r.judged->station_class, r.judged->judged_by, r.station->power_kw);
+    return station::judge_rms(*r.station, r.judged->station_class, r.judged->judged_by, r.figures);
 }
 
 cell field_cell(double v) { return number_cell(v); }
@@ -45,9 +45,7 @@ const column_spec figure_table[] = {
      column_group::array, nullptr, [](const row_sources& s, int) { return number_cell(figures_of(s).rms_augmented); }},
     {"rms_from_power", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
      column_group::array, nullptr, [](const row_sources& s, int) {
-         // The pattern the power allows is this one at its own k: its RMS scales with k.
-         const array_row& r = row_of(s);
-         return field_cell(figures_of(s).rms_theoretical * r.station->from_power.k / r.station->k()); }},
+         return field_cell(station::rms_from_power(*row_of(s).station, figures_of(s))); }},
     {"power_kw", column_family::single, quantity::power, "kW", cell_kind::number, nullptr, column_group::array,
      nullptr, [](const row_sources& s, int) { return number_cell(row_of(s).station->power_kw); }},
     {"class", column_family::single, std::nullopt, "", cell_kind::text, nullptr, column_group::array, nullptr,
@@ -55,15 +53,13 @@ const column_spec figure_table[] = {
          const array_row& r = row_of(s);
          return r.judged ? text_cell(antenna::facts_of(r.judged->station_class).name) : missing_cell(); }},
     {"rms_minimum", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
-     column_group::array, nullptr, [](const row_sources& s, int) { return number_cell(minimum_of(s)); }},
+     column_group::array, nullptr, [](const row_sources& s, int) {
+         const std::optional<station::rms_judgement> j = judgement_of(s);
+         return j ? number_cell(j->minimum_mv_m) : missing_cell(); }},
     {"rms_ok", column_family::single, std::nullopt, "", cell_kind::verdict, nullptr, column_group::array, nullptr,
      [](const row_sources& s, int) {
-         const std::optional<double> minimum = minimum_of(s);
-         if (!minimum)
-             return missing_cell();
-         const array_row& r = row_of(s);
-         return verdict_cell(array::rms_within(r.figures.rms_theoretical, *minimum,
-                                               r.station->from_power.rms_mv_m)); }},
+         const std::optional<station::rms_judgement> j = judgement_of(s);
+         return j ? verdict_cell(j->ok) : missing_cell(); }},
 };
 
 const column_spec field_table[] = {
@@ -96,12 +92,6 @@ std::vector<column> columns_of(const column_spec (&table)[n], bool augmented, bo
     return all;
 }
 
-array::elevation_figures figures_at(const directional_station& s, double elevation_deg)
-{
-    return s.augmented ? array::figures_at(*s.augmented, elevation_deg)
-                       : array::figures_at(s.standard, elevation_deg);
-}
-
 } // namespace
 
 std::vector<column> array_figure_columns(bool augmented, bool judged)
@@ -128,7 +118,7 @@ array_row figures_row(const directional_station& s, std::optional<array_judging>
     array_row r;
     r.station = &s;
     r.judged = judged;
-    r.figures = figures_at(s, elevation_deg);
+    r.figures = station::figures_at(s, elevation_deg);
     return r;
 }
 

@@ -9,6 +9,7 @@
 #include "cli/shown_text.h"
 #include "cli/sweep.h"
 #include "plot/array_svg.h"
+#include "units/measures.h"
 
 #include <cstdio>
 #include <sstream>
@@ -94,8 +95,8 @@ std::string sizing_text(const directional_station& s)
         text += "theoretical RMS " + shortest(*s.rms_given) + " mV/m given (the power allows " +
                 fixed(s.from_power.rms_mv_m, "%.2f") + ")\n";
     else
-        text += "sized from the power: " + fixed(s.from_power.radiated_w / 1000.0, "%.3f") +
-                " kW radiated, " + fixed(s.from_power.loss_w / 1000.0, "%.3f") +
+        text += "sized from the power: " + fixed(s.from_power.radiated_w / units::watts_per_kw, "%.3f") +
+                " kW radiated, " + fixed(s.from_power.loss_w / units::watts_per_kw, "%.3f") +
                 " kW in the 1-ohm losses\n";
     const array::standard_pattern& p = s.standard;
     text += std::string("Q at the horizon ") + fixed(p.q_at_horizon(), "%.2f") + " mV/m" +

@@ -109,7 +109,7 @@ int write_plot(const options& opts, sink& out, sink& err)
     const sweep s = make_sweep(opts);
     for (auto [values, name] : {std::pair{&s.freq, "freq"}, {&s.height, "height"}, {&s.power, "power"}})
         if (values->is_range())
-            throw option_error(name, values->text(), "a range; --plot draws one station");
+            throw option_error(name, values->text(), plot_of_one_station);
     const double freq = s.freq.first();
     check_ground(opts.ground_system, freq, freq);
     const double correction = checked_correction(opts.ground_system, freq);

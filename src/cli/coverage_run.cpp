@@ -151,21 +151,6 @@ station::ground_around ground_of_study(const study_paths& paths, bool per_azimut
     return along;
 }
 
-// The contours of a row as the ground wave's rows give them: empty where the contour lies nearer
-// than the model's first distance, which the study gives as that distance.
-std::vector<std::optional<double>> nearer_than_the_model(const coverage::azimuth_contours& row,
-                                                         const station::placed_station& station,
-                                                         const std::vector<double>& values_mv_m)
-{
-    const std::optional<double> nearest =
-        station.field_toward(row.azimuth_deg, groundwave::min_distance_km);
-    std::vector<std::optional<double>> km = row.contour_km;
-    for (std::size_t i = 0; i < km.size(); ++i)
-        if (!nearest || values_mv_m[i] > *nearest)
-            km[i] = std::nullopt;
-    return km;
-}
-
 } // namespace
 
 paths_file read_paths_file(const char* path, sink& err)
@@ -267,7 +252,7 @@ int run_contours(const options& opts, sink& out, sink& err)
     values.path_method = coverage::method_name(station.mixed_path());
     for (std::size_t i = 0; i < rows.size() && !out.failed(); ++i) {
         values.path = coverage::path_text(paths.path_of(i));
-        values.contour_km = nearer_than_the_model(rows[i], station, values_mv_m);
+        values.contour_km = rows[i].contour_km;
         row_sources row{ev ? &*ev : nullptr, &values, &g.system};
         row.azimuth = &rows[i];
         writer.row(row);

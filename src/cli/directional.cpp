@@ -89,9 +89,7 @@ private:
             const height_unit unit = v.unit();
             if ((unit == height_unit::m || unit == height_unit::ft) && !freq_)
                 throw value_error{"in metres or feet it needs the frequency: -f FREQ"};
-            return {antenna::height_wl(v.first(), unit, freq_.value_or(1.0)) *
-                        antenna::degrees_per_wavelength,
-                    unit == height_unit::deg};
+            return {antenna::height_deg(v.first(), unit, freq_.value_or(1.0)), unit == height_unit::deg};
         } catch (const value_error& e) {
             throw value_error{std::string(c) + " '" + printable_cut(t) + "': " + e.message};
         }

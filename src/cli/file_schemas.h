@@ -16,6 +16,9 @@ const file_schema& paths_schema();    // --paths
 const file_schema& study_schema();    // --study
 const file_schema& grounds_schema();  // --grounds
 
+// What a cell of a file of stations (--stations, --study) is told when it holds a range or a list.
+constexpr const char* one_station_a_line = "one station per line, not a range";
+
 // Every file's schema.
 std::vector<const file_schema*> file_schemas();
 

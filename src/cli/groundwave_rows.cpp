@@ -4,7 +4,6 @@
 #include "cli/shown_text.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace cli {
@@ -84,11 +83,10 @@ const groundwave_values& groundwave_rows::compute_over_path(double freq_mhz, dou
     }
     if (contour_km_.empty() || contour_field_ != e1_mv_m) {
         contour_km_.clear();
-        // As over one ground, a contour nearer than the model's first distance is not there.
-        const std::optional<double> nearest = path_field_->field(e1_mv_m, groundwave::min_distance_km);
         for (double v : contours_)
-            contour_km_.push_back(!nearest || v > *nearest ? std::nullopt
-                                                           : path_field_->contour_km(e1_mv_m, v));
+            contour_km_.push_back(path_field_->nearer_than_reach(e1_mv_m, v)
+                                      ? std::nullopt
+                                      : path_field_->contour_km(e1_mv_m, v));
         contour_field_ = e1_mv_m;
     }
     row_.distance_km = row_.groundwave_db = row_.field_at_distance = std::nullopt;
@@ -96,7 +94,8 @@ const groundwave_values& groundwave_rows::compute_over_path(double freq_mhz, dou
         row_.distance_km = *distance_km;
         row_.field_at_distance = path_field_->field(e1_mv_m, *distance_km);
         if (row_.field_at_distance)
-            row_.groundwave_db = 20.0 * std::log10(*row_.field_at_distance * *distance_km / e1_mv_m);
+            row_.groundwave_db = groundwave::attenuation_db(
+                groundwave::attenuation_of_field(*row_.field_at_distance, e1_mv_m, *distance_km));
     }
     row_.contour_km = contour_km_;
     return row_;
@@ -112,22 +111,19 @@ const groundwave_values& groundwave_rows::compute(double freq_mhz, double e1_mv_
     }
     if (contour_km_.empty() || contour_field_ != e1_mv_m) {
         contour_km_.clear();
-        // A contour nearer than the model's first distance is not there: its cell is empty, as
-        // for one beyond the last.
-        const double nearest_field = ground_->field(e1_mv_m, groundwave::min_distance_km);
         for (double v : contours_)
-            contour_km_.push_back(v > nearest_field ? std::nullopt
-                                                    : groundwave::contour_km(*ground_, e1_mv_m, v));
+            contour_km_.push_back(groundwave::nearer_than_reach(*ground_, e1_mv_m, v)
+                                      ? std::nullopt
+                                      : groundwave::contour_km(*ground_, e1_mv_m, v));
         contour_field_ = e1_mv_m;
     }
     row_.conductivity_ms_m = sigma;
     row_.permittivity = eps;
     row_.distance_km = row_.groundwave_db = row_.field_at_distance = std::nullopt;
     if (has_distance_column_ && distance_km) {
-        const double a = ground_->attenuation(*distance_km);
         row_.distance_km = *distance_km;
-        row_.groundwave_db = 20.0 * std::log10(a);
-        row_.field_at_distance = e1_mv_m * a / *distance_km;
+        row_.groundwave_db = groundwave::attenuation_db(ground_->attenuation(*distance_km));
+        row_.field_at_distance = ground_->field(e1_mv_m, *distance_km);
     }
     row_.contour_km = contour_km_;
     return row_;
@@ -144,7 +140,7 @@ plot::groundwave_station groundwave_picture(const ground_options& g, const anten
     if (!g.sea && !g.conductivity)
         throw no_conductivity(false);
     if (g.conductivity && g.conductivity->is_range())
-        throw option_error("conductivity", g.conductivity->text(), "a range; --plot draws one station");
+        throw option_error("conductivity", g.conductivity->text(), plot_of_one_station);
     plot::groundwave_station s{ev.freq_mhz,
                                ev.field_1km,
                                g.sea ? groundwave::sea_conductivity_ms_m : g.conductivity->first(),

@@ -129,6 +129,9 @@ void groundwave_rows::for_each_row(double freq_mhz, double e1_mv_m, const statio
         }
 }
 
+// What a station's option or its ground given as a range is told by --plot.
+constexpr const char* plot_of_one_station = "a range; --plot draws one station";
+
 // The picture of --plot groundwave for a station of field e1 mV/m at 1 km: its ground from
 // --conductivity and --permittivity or --sea (one value each), its contours from --contour;
 // throws usage_error for a missing ground, a distance or a range.

@@ -1,6 +1,7 @@
 // The study file read for the night: its header's columns found once, each record made a station.
 #include "cli/night_file.h"
 
+#include "antenna/power_scaling.h"
 #include "cli/csv_schema.h"
 #include "cli/directional.h"
 #include "cli/file_schemas.h"
@@ -10,6 +11,7 @@
 #include "cli/shown_text.h"
 #include "cli/sky_station.h"
 #include "cli/usage_error.h"
+#include "units/measures.h"
 
 #include <cmath>
 
@@ -77,7 +79,7 @@ skywave::radiation tower_radiation_of(const schema_reader& file, double freq_mhz
     double field = 0.0;
     if (known) {
         // The file's field is at its power: the night's is scaled by the root of the powers.
-        field = known->first() * std::sqrt(night_power_kw / required(file, "power").first());
+        field = antenna::field_at_other_power(known->first(), required(file, "power").first(), night_power_kw);
     } else if (height) {
         // A station of the file is taken with the standard ground system: no correction.
         field =
@@ -106,7 +108,7 @@ std::optional<skywave::night_station> read_station(const schema_reader& file, an
     s.site = *site.value;
     s.alaska = skywave::in_alaska(s.site);
     const value_list freq = required(file, "freq");
-    s.freq_khz = static_cast<int>(std::lround(freq.first() * 1000.0));
+    s.freq_khz = units::whole_khz(freq.first());
     const std::string class_text = file.text("class");
     if (class_text.empty())
         throw value_error{"no class value"};

@@ -5,6 +5,7 @@
 #include "cli/night_options.h"
 #include "cli/option_values.h"
 #include "cli/shown_text.h"
+#include "cli/survey_run.h"
 #include "quantities/quantities.h"
 
 #include <cctype>
@@ -54,8 +55,7 @@ void read_output(const char* text, options& o)
 void read_permittivity(const char* text, options& o)
 {
     o.ground.permittivity = read_single("permittivity", text,
-                                        o.run == mode::survey ? "a range; a survey is of one station"
-                                                              : "one value, not a range");
+                                        o.run == mode::survey ? survey_of_one_station : "one value, not a range");
 }
 
 // A known field is one value, at one power (--power is read above it).

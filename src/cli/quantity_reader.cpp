@@ -7,6 +7,7 @@
 #include "cli/shown_text.h"
 #include "cli/sweep.h"
 #include "text/decimal_text.h"
+#include "units/measures.h"
 
 #include <algorithm>
 #include <cctype>
@@ -23,6 +24,9 @@ constexpr double exact_integer_limit = 9007199254740992.0;
 constexpr int max_places = 15;
 // More points than a sweep may have rows are not counted one by one.
 constexpr std::int64_t max_points = max_rows;
+// How a list and a range are written, as the messages of a value written otherwise say.
+constexpr const char* list_form = "a list is VALUE,VALUE,... with the unit once, at its end";
+constexpr const char* range_form = "a range is START:STOP:STEP";
 
 double power_of_ten(int n)
 {
@@ -72,7 +76,7 @@ void read_list(written_value& v, const char* first_start, const char*& p)
         const char* end;
         const double number = text::decimal_value(item, &end);
         if (end == item)
-            throw value_error{"a list is VALUE,VALUE,... with the unit once, at its end"};
+            throw value_error{list_form};
         if (!std::isfinite(number))
             throw value_error{"a number too large"};
         if (v.list.size() == 1)
@@ -101,7 +105,7 @@ written_value split(const char* text)
         const char* end;
         double number = text::decimal_value(p, &end);
         if (end == p)
-            throw value_error{v.count == 0 ? "not a number" : "a range is START:STOP:STEP"};
+            throw value_error{v.count == 0 ? "not a number" : range_form};
         if (!std::isfinite(number))
             throw value_error{"a number too large"};
         v.numbers[v.count++] = number;
@@ -122,15 +126,15 @@ written_value split(const char* text)
         ++unit_end;
     v.unit.assign(p, unit_end);
     if (v.unit.find(',') != std::string::npos && v.unit[0] != ',')
-        throw value_error{"a list is VALUE,VALUE,... with the unit once, at its end"};
+        throw value_error{list_form};
     for (const char* q = unit_end; *q; ++q) {
         if (*q == ':')
-            throw value_error{"a range is START:STOP:STEP with the unit once, at its end"};
+            throw value_error{std::string(range_form) + " with the unit once, at its end"};
         if (!is_blank(*q))
             throw value_error{"unexpected text after the unit"};
     }
     if (v.count == 2)
-        throw value_error{"a range is START:STOP:STEP"};
+        throw value_error{range_form};
     return v;
 }
 
@@ -192,7 +196,7 @@ void check_range(quantity q, double value)
 void suggest_kilohertz(value_error& e, const value_list& a, const char* text)
 {
     const bool plain = a.plain_number();
-    const double first = a.first() / 1000.0, last = a.last() / 1000.0;
+    const double first = a.first() / units::khz_per_mhz, last = a.last() / units::khz_per_mhz;
     const units::value_range& band = units::facts_of(quantity::freq).range;
     if (!plain || !band.holds(first) || !band.holds(last))
         return;
@@ -331,8 +335,8 @@ namespace {
         break;
     case height_unit::deg:
         std::snprintf(text, sizeof text, " is outside %g to %g deg (%s)",
-                      facts.range.low * antenna::degrees_per_wavelength,
-                      facts.range.high * antenna::degrees_per_wavelength, facts.range_text);
+                      antenna::wl_to_deg(facts.range.low), antenna::wl_to_deg(facts.range.high),
+                      facts.range_text);
         break;
     case height_unit::wl: std::snprintf(text, sizeof text, " is outside %s", facts.range_text); break;
     }

@@ -7,6 +7,7 @@
 #include "cli/shown_text.h"
 #include "cli/sweep.h"
 #include "skywave/night.h"
+#include "units/measures.h"
 
 #include <cmath>
 
@@ -31,7 +32,7 @@ sky_station sky_station_of_options(const options& opts, sink& err, const char* u
     skywave::night_station& st = out.station;
     st.label = opts.label.value_or(unlabelled);
     const double freq = s.freq.first();
-    st.freq_khz = static_cast<int>(std::lround(freq * 1000.0));
+    st.freq_khz = units::whole_khz(freq);
     st.site = *opts.site;
     st.station_class = opts.night.station_class;
     st.alaska = skywave::in_alaska(st.site);

@@ -12,6 +12,7 @@
 #include "cli/sweep.h"
 #include "coverage/horizontal_pattern.h"
 #include "skywave/departure.h"
+#include "units/measures.h"
 
 #include <cmath>
 
@@ -216,7 +217,7 @@ int run_nif(const options& opts, sink& out, sink& err)
     const sweep s = make_sweep(opts);
     skywave::night_station proposed;
     proposed.label = opts.label.value_or("proposed");
-    proposed.freq_khz = static_cast<int>(std::lround(s.freq.first() * 1000.0));
+    proposed.freq_khz = units::whole_khz(s.freq.first());
     proposed.site = *opts.site;
     night_file file = read_night_file(*opts.study, opts.rule, err);
     const std::vector<skywave::night_station> stations = others_of(file, opts);

@@ -170,7 +170,7 @@ value_list cell_value(const std::string& text, found_column at, const char* name
             throw value_error{std::string("a plain number in ") + at.unit + ", the unit of its column"};
         value_list a = read_values(q, (text + at.unit).c_str());
         if (a.is_range())
-            throw value_error{"one station per line, not a range"};
+            throw value_error{one_station_a_line};
         return a;
     } catch (const value_error& e) {
         throw value_error{std::string(name) + " '" + printable_cut(text) + "': " + e.message};

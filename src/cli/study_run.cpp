@@ -83,13 +83,11 @@ void check_header(const schema_reader& file)
                                          "carried over its ground");
 }
 
-constexpr const char* one_station = "one station per line, not a range";
-
 // One value of a quantity from a cell, or none from an empty one; throws value_error naming the
 // column.
 std::optional<double> single_value(const schema_reader& file, const char* name)
 {
-    const std::optional<value_list> v = file.value(name, one_station);
+    const std::optional<value_list> v = file.value(name, one_station_a_line);
     return v ? std::optional<double>(v->first()) : std::nullopt;
 }
 
@@ -183,7 +181,7 @@ study_station read_station(const schema_reader& file, antenna::rule r,
     } else if (known) {
         pattern = station::station_pattern::of_tower(*known);
     } else {
-        const std::optional<value_list> given = file.value("height", one_station);
+        const std::optional<value_list> given = file.value("height", one_station_a_line);
         if (!given)
             throw value_error{"no height value"};
         const value_list& height = *given;

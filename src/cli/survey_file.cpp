@@ -6,6 +6,7 @@
 #include "cli/quantity_reader.h"
 #include "cli/shown_text.h"
 #include "cli/survey_rows.h"
+#include "coverage/horizontal_pattern.h"
 
 #include <cerrno>
 #include <cmath>
@@ -90,7 +91,7 @@ double read_bearing(const std::string& text)
     const double value = survey_value(quantity::bearing, "bearing", text);
     if (!bearing.range.holds(value))
         throw value_error{"bearing '" + printable_cut(text) + "': outside " + bearing.range_text};
-    return value == bearing.range.high || value == 0.0 ? 0.0 : value; // 360 and -0 are north, 0
+    return coverage::normal_azimuth(value); // 360 and -0 are north, 0
 }
 
 // A line not read, and why.

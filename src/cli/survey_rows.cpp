@@ -3,6 +3,7 @@
 #include "cli/survey_rows.h"
 
 #include "antenna/minimum.h"
+#include "antenna/power_scaling.h"
 #include "cli/shown_text.h"
 #include "cli/text_cells.h"
 
@@ -104,7 +105,7 @@ survey_row effective_row(const survey::result& r, const survey_rows_context& c)
             row.points_used += int(radial.used.size()), row.points_excluded += radial.excluded.total();
     row.effective_field = r.effective_field;
     if (r.effective_field)
-        row.effective_field_1kw = *r.effective_field / std::sqrt(c.power_kw);
+        row.effective_field_1kw = antenna::field_for_1kw(*r.effective_field, c.power_kw);
     row.rule = c.rule;
     row.proof = c.proof;
     return row;

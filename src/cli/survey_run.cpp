@@ -17,6 +17,7 @@
 #include "groundwave/groundwave.h"
 #include "plot/array_svg.h"
 #include "plot/survey_svg.h"
+#include "units/measures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,7 @@ namespace {
 double single_value(const value_list& v, const char* name)
 {
     if (v.is_range())
-        throw option_error(name, v.text(), "a range; a survey is of one station");
+        throw option_error(name, v.text(), survey_of_one_station);
     return v.first();
 }
 
@@ -70,7 +71,7 @@ std::string one_decimal(double mv_m)
 std::string metres(double km)
 {
     char t[32];
-    std::snprintf(t, sizeof t, "%.0f m", km * 1000.0);
+    std::snprintf(t, sizeof t, "%.0f m", km * units::metres_per_km);
     return t;
 }
 

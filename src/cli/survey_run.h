@@ -9,6 +9,9 @@
 
 namespace cli {
 
+// What a station option given as a range or a list is told by a survey.
+constexpr const char* survey_of_one_station = "a range; a survey is of one station";
+
 // Returns 0, or 1 when a record of the file was bad, no radial could be fitted, or the SVG could
 // not be written; throws usage_error.
 int run_survey(const options& opts, sink& out, sink& err);

@@ -3,6 +3,7 @@
 
 #include "geo/geodesic.h"
 #include "geo/overlap.h"
+#include "units/measures.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -56,7 +57,7 @@ std::vector<contour_pair> pairs(int separation_khz, antenna::station_class other
 
 int separation_khz(double freq_mhz, double other_freq_mhz)
 {
-    return static_cast<int>(std::lround(std::fabs(freq_mhz - other_freq_mhz) * 1000.0));
+    return static_cast<int>(std::lround(std::fabs(freq_mhz - other_freq_mhz) * units::khz_per_mhz));
 }
 
 pair_judgement judge(const geo::contour_polygon& proposed, const geo::contour_polygon& other)

@@ -45,4 +45,13 @@ constexpr double height_wl(double value, height_unit unit, double freq)
     return value;
 }
 
+// Electrical degrees in wl wavelengths.
+constexpr double wl_to_deg(double wl) { return wl * degrees_per_wavelength; }
+
+// Electrical degrees in a height of value in unit at freq MHz, through height_wl.
+constexpr double height_deg(double value, height_unit unit, double freq)
+{
+    return wl_to_deg(height_wl(value, unit, freq));
+}
+
 } // namespace antenna

@@ -8,6 +8,7 @@
 #include "antenna/chart_reader.h"
 #include "antenna/chart_tables.h"
 #include "antenna/minimum.h"
+#include "antenna/power_scaling.h"
 #include "antenna/station_classes.h"
 
 #include <algorithm>
@@ -15,8 +16,6 @@
 
 namespace antenna {
 namespace {
-
-constexpr double reference_kw = 1.0; // Figure 8 is drawn for one kilowatt
 
 // The search steps through the chart in whole ten-thousandths, counted as integers, so each
 // height is the double nearest its decimal value.
@@ -45,7 +44,7 @@ height_units convert_height(double height_wl, double freq)
     h.wl = height_wl;
     h.m = wl_to_m(height_wl, freq);
     h.ft = h.m / metres_per_foot;
-    h.deg = degrees_per_wavelength * height_wl;
+    h.deg = wl_to_deg(height_wl);
     return h;
 }
 
@@ -128,7 +127,7 @@ evaluation evaluate(double freq, const height_units& height, double power, rule 
     ev.figure8_1kw_1km = read_figure_8(height.wl).value;
     ev.ground_correction = ground_correction;
     ev.field_1kw_1km = ev.figure8_1kw_1km + ground_correction;
-    ev.field_1km = std::sqrt(power / reference_kw) * ev.field_1kw_1km;
+    ev.field_1km = field_at_power(ev.field_1kw_1km, power);
     ev.field_1mi = ev.field_1km / units::km_per_mile;
 
     for (int i = 0; i < class_count; ++i) {

@@ -5,14 +5,14 @@
 #include "array/quadrature.h"
 
 #include "antenna/minimum.h"
+#include "antenna/power_scaling.h"
+#include "units/measures.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace array {
 namespace {
-
-constexpr double watts_per_kw = 1000.0;
 
 // Gauss-Legendre nodes in u = sin(theta) for the hemisphere. The integrand oscillates in u as
 // cos(A u) and cos(C u) do in each element's f, squared, and as J0(d cos(theta)) does in the
@@ -73,7 +73,7 @@ power_sizing size_from_power(const std::vector<tower>& towers, double power_kw)
     const double scale = ratio_scale(towers);
     const theoretical_pattern unit(scaled_ratios(towers, scale), 1.0);
     const double radiated = radiated_power_w(unit), lost = loss_power_w(unit);
-    const double power_w = power_kw * watts_per_kw;
+    const double power_w = power_kw * units::watts_per_kw;
     const double k_squared = power_w / (radiated + lost);
     const double k = std::sqrt(k_squared);
     return power_sizing{k * scale, k * unit.rms(0.0), radiated * k_squared, lost * k_squared};
@@ -81,7 +81,7 @@ power_sizing size_from_power(const std::vector<tower>& towers, double power_kw)
 
 double class_minimum_rms(antenna::station_class c, antenna::rule r, double power_kw)
 {
-    return antenna::min_field(c, r) * std::sqrt(power_kw);
+    return antenna::field_at_power(antenna::min_field(c, r), power_kw);
 }
 
 bool rms_within(double rms_mv_m, double minimum_mv_m, double from_power_mv_m)

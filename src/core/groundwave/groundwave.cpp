@@ -157,6 +157,13 @@ bool nearer_than_reach(const ground& g, double e1_mv_m, double value_mv_m)
     return value_mv_m > g.field(e1_mv_m, min_distance_km);
 }
 
+double attenuation_db(double attenuation) { return 20.0 * std::log10(attenuation); }
+
+double attenuation_of_field(double field_mv_m, double e1_mv_m, double distance_km)
+{
+    return field_mv_m * distance_km / e1_mv_m;
+}
+
 std::optional<double> distance_of_field(const ground& g, double e1_mv_m, double value_mv_m,
                                         double from_km, double to_km)
 {

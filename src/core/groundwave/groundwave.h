@@ -91,6 +91,13 @@ std::optional<double> contour_km(const ground& g, double e1_mv_m, double value_m
 // distance: the field there is already below the value, and a map has no line to draw for it.
 bool nearer_than_reach(const ground& g, double e1_mv_m, double value_mv_m);
 
+// The ground wave's loss in dB, 20 log10 |A|, of the attenuation |A| (a field relative to the
+// inverse-distance field at its distance): 0 over a perfect conductor at short range.
+double attenuation_db(double attenuation);
+// |A| of a field of field_mv_m at distance_km from a station whose inverse-distance field at
+// 1 km is e1_mv_m.
+double attenuation_of_field(double field_mv_m, double e1_mv_m, double distance_km);
+
 // The distance in km, between from_km and to_km, at which the field first falls to value mV/m;
 // empty when it is still above it at to_km, from_km when it is already at or below it there.
 // contour_km over the model's distances. A mixed path also asks for distances nearer than the

@@ -38,4 +38,24 @@ directional_made make_directional(directional_request request)
             {}};
 }
 
+array::elevation_figures figures_at(const directional_station& s, double elevation_deg)
+{
+    return s.augmented ? array::figures_at(*s.augmented, elevation_deg)
+                       : array::figures_at(s.standard, elevation_deg);
+}
+
+double rms_from_power(const directional_station& s, const array::elevation_figures& f)
+{
+    return f.rms_theoretical * s.from_power.k / s.k();
+}
+
+std::optional<rms_judgement> judge_rms(const directional_station& s, antenna::station_class c,
+                                       antenna::rule r, const array::elevation_figures& f)
+{
+    if (f.elevation_deg != 0.0)
+        return std::nullopt;
+    const double minimum = array::class_minimum_rms(c, r, s.power_kw);
+    return rms_judgement{minimum, array::rms_within(f.rms_theoretical, minimum, s.from_power.rms_mv_m)};
+}
+
 } // namespace station

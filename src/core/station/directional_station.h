@@ -6,7 +6,9 @@
 // towers.
 #pragma once
 
+#include "antenna/station_classes.h"
 #include "array/augmentation.h"
+#include "array/elevation_figures.h"
 #include "array/pattern.h"
 #include "array/sizing.h"
 #include "coverage/horizontal_pattern.h"
@@ -48,6 +50,25 @@ struct directional_made {
 };
 
 directional_made make_directional(directional_request request);
+
+// The figures of the pattern filed (augmented where augmented) at an elevation in degrees.
+array::elevation_figures figures_at(const directional_station& s, double elevation_deg);
+
+// The theoretical RMS at the figures' elevation of the largest pattern the station's power allows:
+// the RMS goes as the multiplying constant k, so the pattern's own is scaled by the power's k
+// over its own.
+double rms_from_power(const directional_station& s, const array::elevation_figures& f);
+
+// A directional station's theoretical RMS judged by a class under a rule: the class minimum at the
+// station's power, and whether the RMS lies between it and what the power allows.
+struct rms_judgement {
+    double minimum_mv_m;
+    bool ok;
+};
+// The judgement of the RMS at the figures' elevation; none above the horizon, since the rule
+// judges the RMS in the horizontal plane only.
+std::optional<rms_judgement> judge_rms(const directional_station& s, antenna::station_class c,
+                                       antenna::rule r, const array::elevation_figures& f);
 
 // The station's horizontal-plane pattern as the coverage studies take it; it refers to array,
 // which must outlive it.

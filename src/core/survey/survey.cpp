@@ -4,6 +4,7 @@
 
 #include "antenna/antenna.h"
 #include "antenna/minimum.h"
+#include "units/measures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,11 +73,11 @@ std::string format(const char* fmt, Args... args)
 } // namespace
 
 // The program's wavelength, that of its height conversions.
-double wavelength_km(double freq_mhz) { return antenna::wavelength_m(freq_mhz) / 1000.0; }
+double wavelength_km(double freq_mhz) { return antenna::wavelength_m(freq_mhz) / units::metres_per_km; }
 
 double five_heights_km(const site& s)
 {
-    return s.antenna_height_m ? 5.0 * *s.antenna_height_m / 1000.0 : 0.0;
+    return s.antenna_height_m ? 5.0 * *s.antenna_height_m / units::metres_per_km : 0.0;
 }
 
 double least_usable_distance_km(const site& s)

@@ -5,6 +5,8 @@
 // sketch. Each contour differs from the others by its dash pattern as well as its colour, so a
 // black-and-white print still reads.
 #include "plot/contours_svg.h"
+
+#include "coverage/horizontal_pattern.h"
 #include "plot/label_placement.h"
 #include "plot/palette.h"
 #include "plot/svg_writer.h"

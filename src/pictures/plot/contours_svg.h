@@ -6,6 +6,7 @@
 // the grounds) and the exhibit line.
 #pragma once
 
+#include "coverage/path_field.h"
 #include "coverage/station_contours.h"
 #include "plot/plot.h"
 
@@ -17,7 +18,8 @@ namespace plot {
 
 struct contours_exhibit {
     // The study: one row per azimuth, each with a distance per contour value, as
-    // coverage::contours_around gives them; the azimuths in the order they are to be joined.
+    // station::placed_station::contours_along gives them; the azimuths in the order they are to
+    // be joined.
     const std::vector<coverage::azimuth_contours>* rows;
     std::vector<double> values_mv_m; // the contours, in the order of each row's distances
     double freq_mhz;
