@@ -7,6 +7,7 @@
 #include "records/mode_pattern.h"
 #include "records/table_files.h"
 #include "skywave/radiation.h"
+#include "units/measures.h"
 
 #include <algorithm>
 #include <cctype>
@@ -185,7 +186,7 @@ skywave::night_station night_station_of(const records::station& s, const records
 {
     skywave::night_station n;
     n.label = label;
-    n.freq_khz = static_cast<int>(std::lround(s.freq_khz));
+    n.freq_khz = units::whole_khz(s.freq_khz / 1000.0);
     n.site = m.site;
     n.station_class = s.class_letter == 'A'   ? skywave::night_class::a
                       : s.class_letter == 'C' ? skywave::night_class::c

@@ -14,6 +14,7 @@
 #include "fileio/atomic_file.h"
 #include "geo/geodesic.h"
 #include "records/table_files.h"
+#include "units/measures.h"
 
 #include <algorithm>
 #include <cctype>
@@ -239,7 +240,7 @@ int run_records_night(const options& opts, sink& out, sink& err)
     // record, and is left out.
     std::vector<skywave::night_station> stations;
     for (const records::station& s : r.stations) {
-        if (std::abs(static_cast<int>(std::lround(s.freq_khz)) - proposed.station.freq_khz) >
+        if (std::abs(units::whole_khz(s.freq_khz / 1000.0) - proposed.station.freq_khz) >
             2 * skywave::first_adjacent_khz)
             continue;
         if (opts.label && strcasecmp(s.call_sign.c_str(), opts.label->c_str()) == 0)
