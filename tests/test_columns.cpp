@@ -219,13 +219,10 @@ TEST(Columns, TheHelpNamesEachColumn)
         for (std::string w; in >> w;)
             words.insert(w);
     }
-    // A column --help does not name yet: naming it changes the help's text, which the fixture of
-    // outputs holds, so it waits for a change that may change the help. Any other fails here.
-    const std::set<std::string> not_yet_in_help = {"path_method"};
     for (const cli::column& c : every_runs_column()) {
         const std::string name = c.spec->family == cli::column_family::per_contour ? "contour_V_km"
                                                                                    : manual_name(c);
-        EXPECT_TRUE(words.count(name) || not_yet_in_help.count(name))
+        EXPECT_TRUE(words.count(name))
             << name << " is not in --help's columns";
     }
 }

@@ -6,6 +6,7 @@
 #include "cli/usage_error.h"
 #include "text/station_precision.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
@@ -253,12 +254,12 @@ std::string table_number(const column& c, double v)
     const char* format = c.spec->table_format;
     if (!format && c.spec->quantity)
         format = units::facts_of(*c.spec->quantity).table_format;
-    char text[64];
-    const int length = std::snprintf(text, sizeof text, format ? format : "%g", v);
-    int first = 0;
-    while (text[first] == ' ')
-        ++first;
-    return std::string(text + first, text + length);
+    // A fixed-point format of a large number is as long as its digits: size the text to it.
+    const char* f = format ? format : "%g";
+    const int length = std::snprintf(nullptr, 0, f, v);
+    std::string text(std::size_t(length > 0 ? length : 0), '\0');
+    std::snprintf(text.data(), text.size() + 1, f, v);
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
 }
 
 } // namespace cli
