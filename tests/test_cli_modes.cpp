@@ -42,13 +42,13 @@ std::string run_or_reason(std::vector<std::string> args)
 }
 
 struct Case {
-    std::vector<std::string> args;
+    std::vector<const char*> args; // not strings: a table of strings is costly to compile
     const char* expected; // "run: NAME" or the reason
 };
 
 void PrintTo(const Case& c, std::ostream* os)
 {
-    for (const std::string& a : c.args)
+    for (const char* a : c.args)
         *os << "'" << a << "' ";
 }
 
@@ -56,7 +56,7 @@ class RunsOfTheOptions : public ::testing::TestWithParam<Case> {};
 
 TEST_P(RunsOfTheOptions, ChosenOrRefusedWithTheReason)
 {
-    EXPECT_EQ(run_or_reason(GetParam().args), GetParam().expected);
+    EXPECT_EQ(run_or_reason({GetParam().args.begin(), GetParam().args.end()}), GetParam().expected);
 }
 
 // clang-format off
