@@ -2,6 +2,9 @@
 // have it, and its quantity or what its own reader takes.
 #include "cli/file_schemas.h"
 
+#include "cli/quantity_reader.h"
+#include "cli/shown_text.h"
+
 namespace cli {
 namespace {
 
@@ -149,6 +152,24 @@ std::vector<const file_schema*> file_schemas()
 {
     return {&stations_schema(), &survey_schema(), &array_schema(), &paths_schema(), &study_schema(),
             &grounds_schema()};
+}
+
+std::string study_station_name(const schema_reader& file)
+{
+    std::string label = file.text("station");
+    if (label.empty())
+        throw value_error{"no station name"};
+    return label;
+}
+
+geo::site study_station_site(const schema_reader& file)
+{
+    const std::string site_text = file.text("site");
+    const geo::site_reading site = geo::read_site(site_text);
+    if (!site.value)
+        throw value_error{"site '" + printable_cut(site_text) +
+                          "': " + (site_text.empty() ? "no site" : site.error)};
+    return *site.value;
 }
 
 } // namespace cli

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "cli/csv_schema.h"
+#include "geo/site.h"
+
+#include <string>
 
 #include <vector>
 
@@ -18,6 +21,11 @@ const file_schema& grounds_schema();  // --grounds
 
 // What a cell of a file of stations (--stations, --study) is told when it holds a range or a list.
 constexpr const char* one_station_a_line = "one station per line, not a range";
+
+// A study file's station (by day and by night): its name and its site, each throwing the
+// line's value_error where it is missing or does not read.
+std::string study_station_name(const schema_reader& file);
+geo::site study_station_site(const schema_reader& file);
 
 // Every file's schema.
 std::vector<const file_schema*> file_schemas();

@@ -97,15 +97,8 @@ skywave::radiation tower_radiation_of(const schema_reader& file, double freq_mhz
 std::optional<skywave::night_station> read_station(const schema_reader& file, antenna::rule r, sink& err)
 {
     skywave::night_station s;
-    s.label = file.text("station");
-    if (s.label.empty())
-        throw value_error{"no station name"};
-    const std::string site_text = file.text("site");
-    const geo::site_reading site = geo::read_site(site_text);
-    if (!site.value)
-        throw value_error{"site '" + printable_cut(site_text) +
-                          "': " + (site_text.empty() ? "no site" : site.error)};
-    s.site = *site.value;
+    s.label = study_station_name(file);
+    s.site = study_station_site(file);
     s.alaska = skywave::in_alaska(s.site);
     const value_list freq = required(file, "freq");
     s.freq_khz = units::whole_khz(freq.first());

@@ -60,10 +60,14 @@ records::read_result load_records(const std::string& directory, const char* opti
     return r;
 }
 
-std::vector<const records::mode*> chosen_modes(const records::station& s, std::optional<char> hours)
+namespace {
+
+// The modes of the letter given, or of the first of the letters in order that has any.
+std::vector<const records::mode*> modes_by_hours(const records::station& s,
+                                                 std::optional<char> hours, const char* letters)
 {
     std::vector<const records::mode*> chosen;
-    for (const char letter : hours ? std::string(1, *hours) : std::string("DU")) {
+    for (const char letter : hours ? std::string(1, *hours) : std::string(letters)) {
         for (const records::mode& m : s.modes)
             if (m.hours == letter)
                 chosen.push_back(&m);
@@ -73,17 +77,16 @@ std::vector<const records::mode*> chosen_modes(const records::station& s, std::o
     return chosen;
 }
 
+} // namespace
+
+std::vector<const records::mode*> chosen_modes(const records::station& s, std::optional<char> hours)
+{
+    return modes_by_hours(s, hours, "DU");
+}
+
 std::vector<const records::mode*> night_modes(const records::station& s, std::optional<char> hours)
 {
-    std::vector<const records::mode*> chosen;
-    for (const char letter : hours ? std::string(1, *hours) : std::string("NU")) {
-        for (const records::mode& m : s.modes)
-            if (m.hours == letter)
-                chosen.push_back(&m);
-        if (!chosen.empty())
-            break;
-    }
-    return chosen;
+    return modes_by_hours(s, hours, "NU");
 }
 
 std::string mode_label(const records::station& s, const records::mode& m, bool several)

@@ -157,14 +157,8 @@ station::ground_around ground_of_record(const schema_reader& file)
 study_station read_station(const schema_reader& file, antenna::rule r,
                            coverage::mixed_path_method method, sink& err)
 {
-    const std::string label = file.text("station");
-    if (label.empty())
-        throw value_error{"no station name"};
-    const std::string site_text = file.text("site");
-    const geo::site_reading site = geo::read_site(site_text);
-    if (!site.value)
-        throw value_error{"site '" + printable_cut(site_text) +
-                          "': " + (site_text.empty() ? "no site" : site.error)};
+    const std::string label = study_station_name(file);
+    const geo::site site = study_station_site(file);
     const double freq = required_value(file, "freq");
     const antenna::station_class station_class = class_of_cell(file.text("class"));
     const double power = required_value(file, "power");
@@ -199,7 +193,7 @@ study_station read_station(const schema_reader& file, antenna::rule r,
     station::ground_around ground = ground_of_record(file);
     return study_station{label, station_class,
                          station::placed_station(
-                             {freq, *site.value, std::move(*pattern), std::move(ground), method})};
+                             {freq, site, std::move(*pattern), std::move(ground), method})};
 }
 
 // A station's contours as polygons with a vertex at each of its azimuths, each made once; empty
