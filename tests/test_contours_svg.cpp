@@ -9,6 +9,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -31,10 +32,11 @@ std::vector<azimuth_contours> eight_azimuths()
     return rows;
 }
 
-std::string svg_of(const std::vector<azimuth_contours>& rows)
+std::string svg_of(const std::vector<azimuth_contours>& rows,
+                   std::vector<double> values = {2.0, 0.5})
 {
     const plot::contours_exhibit e{&rows,
-                                   {2.0, 0.5},
+                                   std::move(values),
                                    1.0,
                                    "100 mV/m all round",
                                    "5 mS/m",
@@ -67,8 +69,8 @@ TEST(ContoursSvg, AStandaloneDocumentWithEachContourLabelled)
     EXPECT_NE(svg.find(">2 mV/m</text>"), std::string::npos);
     EXPECT_NE(svg.find(">0.5 mV/m</text>"), std::string::npos);
     // The table: the outer contour's farthest is east, its nearest the first of the 10 km.
-    EXPECT_NE(svg.find("class=\"farthest\">40.0 km at 90\xC2\xB0</text>"), std::string::npos);
-    EXPECT_NE(svg.find("class=\"nearest\">10.0 km at 0\xC2\xB0</text>"), std::string::npos);
+    EXPECT_NE(svg.find("class=\"farthest\">40.00 km at 90\xC2\xB0</text>"), std::string::npos);
+    EXPECT_NE(svg.find("class=\"nearest\">10.00 km at 0\xC2\xB0</text>"), std::string::npos);
     // The station's name, escaped, in the caption; who made it and when under it.
     EXPECT_NE(svg.find("Station K&lt;A&amp;A&gt;. 1.000 MHz"), std::string::npos);
     EXPECT_NE(svg.find("id=\"made\">Made by varnok 1.0 on 2026-12-30.</text>"), std::string::npos);
@@ -138,6 +140,16 @@ TEST(ContoursSvg, MissingDistancesBreakTheLine)
     lines = contour_points(svg_of(half), "2");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(count_of(lines[0], ","), 181); // 0 to 180 degrees, not closed round
+}
+
+// A contour's value found by a computation (the night's limit, 8.80307... mV/m) is labelled to
+// four figures, and its distances, as the rows write them, to 0.01 km.
+TEST(ContoursSvg, AComputedFieldToFourFiguresAndDistancesToAHundredthOfAKilometre)
+{
+    const std::string svg = svg_of(eight_azimuths(), {8.8030714, 0.5});
+    EXPECT_NE(svg.find(">8.803 mV/m</text>"), std::string::npos);
+    EXPECT_EQ(svg.find(">8.80307"), std::string::npos);
+    EXPECT_NE(svg.find("class=\"nearest\">5.00 km at 0\xC2\xB0</text>"), std::string::npos);
 }
 
 } // namespace

@@ -50,9 +50,11 @@ std::string style_attrs(int j)
     return a;
 }
 
-std::string km_text(double km) { return km < 10.0 ? format("%.2f", km) : format("%.1f", km); }
+// Distances to a fixed 0.01 km, as the contours' rows write them.
+std::string km_text(double km) { return format("%.2f", km); }
 
-std::string field_text(double mv_m) { return format("%g mV/m", mv_m); }
+// A contour's field to four figures: a limit found by the night (8.80307...) reads as 8.803.
+std::string field_text(double mv_m) { return format("%.4g mV/m", mv_m); }
 
 // A round step for the rings: 1, 2, 2.5 or 5 times a power of ten, at most six rings.
 double ring_step(double largest_km)
