@@ -6,6 +6,8 @@
 #include "array/pattern.h"
 #include "array/sizing.h"
 
+#include "support/six_tower_array.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,27 +16,9 @@
 
 namespace {
 
-// Six towers in two lines of three, a quarter wave apart across and a half wave along, of the
-// three kinds of element.
-std::vector<array::tower> six_towers()
-{
-    const array::element elements[6] = {
-        array::typical(90), array::typical(120), array::top_loaded(110, 25),
-        array::typical(90), array::typical(120), array::sectionalized(120, 20, 220, 15)};
-    const double fields[6] = {1.0, 1.8, 0.9, 0.6, 1.1, 0.5};
-    const double phases[6] = {0.0, 110.0, -135.5, 80.0, -170.0, 45.0};
-    std::vector<array::tower> towers;
-    for (int i = 0; i < 6; ++i) {
-        const double north = (i % 3) * 180.0, east = (i / 3) * 90.0;
-        towers.push_back({std::to_string(i + 1), fields[i], phases[i], std::hypot(north, east),
-                          std::atan2(east, north) * 180.0 / M_PI, elements[i]});
-    }
-    return towers;
-}
-
 const array::standard_pattern& six_tower_pattern()
 {
-    static const array::standard_pattern p(array::theoretical_pattern(six_towers(), 400.0), 10.0);
+    static const array::standard_pattern p(six_tower_array::standard(400.0));
     return p;
 }
 
@@ -61,7 +45,7 @@ void array_cut_six_towers(benchmark::State& state)
 
 void array_size_from_power_six_towers(benchmark::State& state)
 {
-    const std::vector<array::tower> towers = six_towers();
+    const std::vector<array::tower> towers = six_tower_array::towers();
     for (auto _ : state) {
         array::power_sizing s = array::size_from_power(towers, 10.0);
         benchmark::DoNotOptimize(s);

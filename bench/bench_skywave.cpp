@@ -13,6 +13,8 @@
 
 #include "array/pattern.h"
 
+#include "support/six_tower_array.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -20,24 +22,6 @@
 #include <vector>
 
 namespace {
-
-// Six towers in two lines of three, of the three kinds of element, as the array benchmark has
-// them.
-array::standard_pattern six_towers(double k)
-{
-    const array::element elements[6] = {
-        array::typical(90), array::typical(120), array::top_loaded(110, 25),
-        array::typical(90), array::typical(120), array::sectionalized(120, 20, 220, 15)};
-    const double fields[6] = {1.0, 1.8, 0.9, 0.6, 1.1, 0.5};
-    const double phases[6] = {0.0, 110.0, -135.5, 80.0, -170.0, 45.0};
-    std::vector<array::tower> towers;
-    for (int i = 0; i < 6; ++i) {
-        const double north = (i % 3) * 180.0, east = (i / 3) * 90.0;
-        towers.push_back({std::to_string(i + 1), fields[i], phases[i], std::hypot(north, east),
-                          std::atan2(east, north) * 180.0 / M_PI, elements[i]});
-    }
-    return array::standard_pattern(array::theoretical_pattern(towers, k), 10.0);
-}
 
 const geo::site from{40.0, -100.0};
 
@@ -68,7 +52,7 @@ void skywave_point_tower(benchmark::State& state)
 
 void skywave_point_six_towers(benchmark::State& state)
 {
-    run_points(state, skywave::pattern_radiation(six_towers(400.0)));
+    run_points(state, skywave::pattern_radiation(six_tower_array::standard(400.0)));
 }
 
 // Stations over the conterminous states on channels 10 kHz apart, a third of them six-tower
@@ -83,7 +67,7 @@ std::vector<skywave::night_station> country(int stations, int channels)
         s.site = {26.0 + std::fmod(i * 7.31, 22.0), -122.0 + std::fmod(i * 13.97, 52.0)};
         s.station_class = i % 33 == 0 ? skywave::night_class::a : skywave::night_class::b;
         if (i % 3 == 0) {
-            const array::standard_pattern p = six_towers(200.0 + i % 7 * 50.0);
+            const array::standard_pattern p = six_tower_array::standard(200.0 + i % 7 * 50.0);
             const double turn = i * 11.0;
             const skywave::radiation r = skywave::pattern_radiation(p);
             s.night = [r, turn](double az, double el) { return r(az - turn, el); };

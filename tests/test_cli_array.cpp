@@ -27,33 +27,6 @@ const char three_towers[] =
 
 const char rule_augmentations[] = "110:40:1300,240:50:52,250:10:130";
 
-// The CSV rows as maps from column name to cell.
-std::vector<std::map<std::string, std::string>> csv_rows(const std::string& text)
-{
-    const std::vector<std::string> lines = lines_of(text);
-    auto split = [](const std::string& line) {
-        std::vector<std::string> cells(1); // an empty cell at the end too
-        for (char c : line)
-            if (c == ',')
-                cells.emplace_back();
-            else
-                cells.back().push_back(c);
-        return cells;
-    };
-    std::vector<std::map<std::string, std::string>> rows;
-    if (lines.empty())
-        return rows;
-    const std::vector<std::string> names = split(lines[0]);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::vector<std::string> cells = split(lines[i]);
-        std::map<std::string, std::string> row;
-        for (std::size_t c = 0; c < names.size() && c < cells.size(); ++c)
-            row[names[c]] = cells[c];
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 // A cell's number to the decimals the rule gives it.
 std::string rounded(const std::string& cell, int decimals)
 {

@@ -19,33 +19,6 @@ namespace {
 
 constexpr double pi = 3.14159265358979323846;
 
-// The rows of CSV output whose cells hold no comma, by column name.
-std::vector<std::map<std::string, std::string>> csv_rows(const std::string& text)
-{
-    const std::vector<std::string> lines = lines_of(text);
-    auto split = [](const std::string& line) {
-        std::vector<std::string> cells;
-        std::istringstream in(line);
-        for (std::string c; std::getline(in, c, ',');)
-            cells.push_back(c);
-        if (!line.empty() && line.back() == ',')
-            cells.emplace_back();
-        return cells;
-    };
-    std::vector<std::map<std::string, std::string>> rows;
-    if (lines.empty())
-        return rows;
-    const std::vector<std::string> names = split(lines[0]);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::vector<std::string> cells = split(lines[i]);
-        std::map<std::string, std::string> row;
-        for (std::size_t k = 0; k < names.size() && k < cells.size(); ++k)
-            row[names[k]] = cells[k];
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 double num(const std::map<std::string, std::string>& row, const char* name)
 {
     return std::atof(row.at(name).c_str());

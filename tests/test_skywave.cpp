@@ -11,6 +11,8 @@
 
 #include "array/pattern.h"
 
+#include "support/six_tower_array.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -240,26 +242,9 @@ TEST(SkywaveRadiation, TowerIsItsFieldTimesItsVerticalCharacteristic)
     EXPECT_DOUBLE_EQ(skywave::greatest_between(r, 0.0, 16.6, 9.6), r(0.0, 9.6));
 }
 
-// Six towers of three kinds, as the array benchmark has them.
-array::standard_pattern six_towers()
-{
-    const array::element elements[6] = {
-        array::typical(90), array::typical(120), array::top_loaded(110, 25),
-        array::typical(90), array::typical(120), array::sectionalized(120, 20, 220, 15)};
-    const double fields[6] = {1.0, 1.8, 0.9, 0.6, 1.1, 0.5};
-    const double phases[6] = {0.0, 110.0, -135.5, 80.0, -170.0, 45.0};
-    std::vector<array::tower> towers;
-    for (int i = 0; i < 6; ++i) {
-        const double north = (i % 3) * 180.0, east = (i / 3) * 90.0;
-        towers.push_back({std::to_string(i + 1), fields[i], phases[i], std::hypot(north, east),
-                          deg(std::atan2(east, north)), elements[i]});
-    }
-    return array::standard_pattern(array::theoretical_pattern(towers, 400.0), 10.0);
-}
-
 TEST(SkywaveRadiation, GreatestBetweenTheAnglesIsTheScansOfEveryTenth)
 {
-    const array::standard_pattern pattern = six_towers();
+    const array::standard_pattern pattern = six_tower_array::standard(400.0);
     const skywave::radiation r = skywave::pattern_radiation(pattern);
     const double ranges[][2] = {{9.6, 16.6}, {0.0, 4.3}, {2.0, 30.0}, {25.5, 61.2}, {12.0, 12.0}};
     for (double az = 0.0; az < 360.0; az += 7.5)
@@ -283,7 +268,7 @@ TEST(SkywaveRadiation, GivenAnglesStandInForTheComputed)
 
 TEST(SkywaveRadiation, TenPercentAloneIsThePointsTenPercent)
 {
-    const skywave::radiation r = skywave::pattern_radiation(six_towers());
+    const skywave::radiation r = skywave::pattern_radiation(six_tower_array::standard(400.0));
     for (geo::site to : {rule_receiver, geo::site{30.0, -90.0}, geo::site{47.0, -122.0}}) {
         const skywave::sky_point p = skywave::skywave_at(r, rule_transmitter, to);
         EXPECT_DOUBLE_EQ(skywave::skywave_10_mv_m(r, rule_transmitter, to), p.skywave_10_mv_m);

@@ -54,6 +54,34 @@ inline std::vector<std::string> lines_of(const std::string& text)
     return lines;
 }
 
+// The rows of CSV output whose cells hold no comma, as maps from column name to cell (an empty
+// cell at a line's end too).
+inline std::vector<std::map<std::string, std::string>> csv_rows(const std::string& text)
+{
+    const std::vector<std::string> lines = lines_of(text);
+    auto split = [](const std::string& line) {
+        std::vector<std::string> cells(1);
+        for (char c : line)
+            if (c == ',')
+                cells.emplace_back();
+            else
+                cells.back().push_back(c);
+        return cells;
+    };
+    std::vector<std::map<std::string, std::string>> rows;
+    if (lines.empty())
+        return rows;
+    const std::vector<std::string> names = split(lines[0]);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<std::string> cells = split(lines[i]);
+        std::map<std::string, std::string> row;
+        for (std::size_t c = 0; c < names.size() && c < cells.size(); ++c)
+            row[names[c]] = cells[c];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 // Row n (1 = the first after the header) of table output, by column name.
 inline std::map<std::string, std::string> table_row(const std::string& text, int n)
 {
