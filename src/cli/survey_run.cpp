@@ -152,19 +152,29 @@ std::string station_of(const options& opts)
     return printable_cut(path.substr(path.find_last_of('/') + 1));
 }
 
+// A survey's result and radials with their labels, the file's text, shown as a message shows
+// them, so that an exhibit is XML whatever bytes they hold.
+struct shown_survey {
+    survey::result result;
+    std::vector<survey::radial> radials;
+};
+
+shown_survey shown_labels(const survey_file& file, const survey::result& result)
+{
+    shown_survey shown{result, file.radials};
+    for (survey::radial_result& r : shown.result.radials)
+        r.label = printable_cut(r.label);
+    for (survey::radial& r : shown.radials)
+        r.label = printable_cut(r.label);
+    return shown;
+}
+
 int write_exhibit(const options& opts, const survey_file& file, const survey::result& result,
                   const survey::site& site, double power, antenna::rule rule, sink& out, sink& err)
 {
-    // The labels are the file's text: shown as a message shows them, so that the SVG is XML
-    // whatever bytes they hold.
-    survey::result shown_result = result;
-    std::vector<survey::radial> shown_radials = file.radials;
-    for (survey::radial_result& r : shown_result.radials)
-        r.label = printable_cut(r.label);
-    for (survey::radial& r : shown_radials)
-        r.label = printable_cut(r.label);
+    const shown_survey shown = shown_labels(file, result);
     std::ostringstream svg;
-    plot::write_survey_svg(svg, plot::survey_exhibit{&shown_result, &shown_radials, site, power, rule,
+    plot::write_survey_svg(svg, plot::survey_exhibit{&shown.result, &shown.radials, site, power, rule,
                                                      exhibit_about(station_of(opts))});
     return write_exhibit_svg(opts.output_file, svg.str(), out, err);
 }
@@ -223,21 +233,15 @@ int write_proof_exhibit(const options& opts, const survey_file& file, const surv
                         const survey::site& site, const directional_station& array,
                         const radials_proved& proved, sink& out, sink& err)
 {
-    // The labels are the file's text, shown as a message shows them.
-    survey::result shown_result = result;
-    std::vector<survey::radial> shown_radials = file.radials;
-    for (survey::radial_result& r : shown_result.radials)
-        r.label = printable_cut(r.label);
-    for (survey::radial& r : shown_radials)
-        r.label = printable_cut(r.label);
-    plot::proof_exhibit proof{{},           &shown_result,        &shown_radials,
+    const shown_survey shown = shown_labels(file, result);
+    plot::proof_exhibit proof{{},           &shown.result,        &shown.radials,
                               site,         &proved.proof,        proved.class_minimum,
                               proved.proof.proof_ok};
     for (std::size_t i = 0; i < result.radials.size(); ++i) {
         const int check = proved.check_of_radial[i];
         if (check < 0)
             continue;
-        const survey::radial_result& r = shown_result.radials[i];
+        const survey::radial_result& r = shown.result.radials[i];
         proof.measured.push_back(
             {r.label, *r.bearing_deg, r.fitted->field_1km, proved.proof.radials[check].within_pattern});
     }
