@@ -15,6 +15,7 @@
 #include "antenna/station_classes.h"
 #include "quantities/quantities.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -150,6 +151,16 @@ struct column {
 
 // The evaluation's columns, in their order: the station, its field, the rule, each class.
 const std::vector<column>& station_columns();
+
+// A table's columns where each spec is one column under its own name (a run's single columns).
+template <std::size_t n>
+std::vector<column> columns_of(const column_spec (&table)[n])
+{
+    std::vector<column> all;
+    for (const column_spec& spec : table)
+        all.push_back(column{&spec, 0, spec.name});
+    return all;
+}
 
 // The ground wave's columns of a run: the ground (its conductivity and permittivity, or a mixed
 // path's text), with a distance the distance's three, then a contour column for each contour as

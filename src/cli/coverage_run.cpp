@@ -273,12 +273,7 @@ const column_spec azimuth_table[] = {
 
 const std::vector<column>& azimuth_columns()
 {
-    static const std::vector<column> columns = [] {
-        std::vector<column> all;
-        for (const column_spec& spec : azimuth_table)
-            all.push_back(column{&spec, 0, spec.name});
-        return all;
-    }();
+    static const std::vector<column> columns = columns_of(azimuth_table);
     return columns;
 }
 

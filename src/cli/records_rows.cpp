@@ -113,15 +113,6 @@ const column_spec near_table[] = {
 };
 // clang-format on
 
-template <std::size_t n>
-std::vector<column> columns_of(const column_spec (&table)[n])
-{
-    std::vector<column> all;
-    for (const column_spec& spec : table)
-        all.push_back(column{&spec, 0, spec.name});
-    return all;
-}
-
 } // namespace
 
 const std::vector<column>& records_report_columns()

@@ -113,9 +113,7 @@ const column_spec night_table[] = {
 template <std::size_t N>
 std::vector<column> columns_of(const column_spec (&table)[N], const options& opts)
 {
-    std::vector<column> all;
-    for (const column_spec& spec : table)
-        all.push_back(column{&spec, 0, spec.name});
+    std::vector<column> all = cli::columns_of(table);
     if (opts.columns)
         all = chosen_columns(all, opts.columns->names, opts.columns->text);
     return all;

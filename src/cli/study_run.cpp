@@ -222,12 +222,7 @@ private:
 
 const std::vector<column>& study_columns()
 {
-    static const std::vector<column> columns = [] {
-        std::vector<column> all;
-        for (const column_spec& spec : study_table)
-            all.push_back(column{&spec, 0, spec.name});
-        return all;
-    }();
+    static const std::vector<column> columns = columns_of(study_table);
     return columns;
 }
 
