@@ -154,7 +154,11 @@ std::vector<text_spot> spots_beside(point a, point b, side where, double gap, do
     return spots;
 }
 
-void page_marks::add_line(point a, point b, int owner) { segments_.push_back({a, b, owner}); }
+void page_marks::add_line(point a, point b, int owner)
+{
+    const box reach{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    segments_.push_back({a, b, reach, owner});
+}
 
 void page_marks::add_frame(const box& b, int owner)
 {
@@ -183,13 +187,31 @@ int page_marks::count_crossings(const box& b, const std::vector<int>& except, in
     auto theirs = [&except](int owner) {
         return owner == nobody || std::find(except.begin(), except.end(), owner) == except.end();
     };
+    // A page holds thousands of segments and a label tries hundreds of spots, so this loop is
+    // the exhibits' hot path, and in the sanitized tests' unoptimised build every call in it
+    // costs. So the cheap test comes first and is written out here: a segment whose reach lies
+    // wholly beyond one of the room's sides cannot meet it, which passes by nearly every
+    // segment without the clipping; the owner, a search of except, is asked only of a segment
+    // that meets the room.
     int n = 0;
-    for (std::size_t i = 0; i < segments_.size() && n < enough; ++i)
-        n += theirs(segments_[i].owner) && segment_meets(segments_[i].a, segments_[i].b, room);
-    for (std::size_t i = 0; i < circles_.size() && n < enough; ++i)
-        n += theirs(circles_[i].owner) && outline_meets(circles_[i].centre, circles_[i].radius, room);
-    for (std::size_t i = 0; i < areas_.size() && n < enough; ++i)
-        n += theirs(areas_[i].owner) && areas_[i].b.overlaps(room);
+    for (const segment& s : segments_) {
+        if (n >= enough)
+            return n;
+        if (s.reach.right < room.left || s.reach.left > room.right || s.reach.bottom < room.top ||
+            s.reach.top > room.bottom)
+            continue;
+        n += segment_meets(s.a, s.b, room) && theirs(s.owner);
+    }
+    for (const circle& c : circles_) {
+        if (n >= enough)
+            return n;
+        n += outline_meets(c.centre, c.radius, room) && theirs(c.owner);
+    }
+    for (const area& a : areas_) {
+        if (n >= enough)
+            return n;
+        n += a.b.overlaps(room) && theirs(a.owner);
+    }
     return n;
 }
 

@@ -141,6 +141,7 @@ public:
 private:
     struct segment {
         point a, b;
+        box reach; // the smallest box that holds a and b, kept to pass a far label by quickly
         int owner;
     };
     struct circle {
