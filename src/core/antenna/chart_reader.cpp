@@ -26,13 +26,16 @@ constexpr double hundredths = 100.0;
 // Raises the tableau from level m - 1 to level m in place, over the nm differences left.
 void update_level(const chart_row& X, double x, int m, int nm, double* c, double* d)
 {
+    // Each entry read once into a local: the sanitized tests' unoptimised build checks every
+    // read of the arrays, and a search over the chart runs this loop millions of times.
     for (int i = 0; i < nm; ++i) {
-        double t = (X[i] - x) * d[i] / (X[i + m] - x);
-        double dd = t - c[i + 1];
+        const double c_above = c[i + 1], d_here = d[i];
+        const double t = (X[i] - x) * d_here / (X[i + m] - x);
+        double dd = t - c_above;
         if (dd == 0.0)
             dd = tiny;
-        dd = (c[i + 1] - d[i]) / dd;
-        d[i] = c[i + 1] * dd;
+        dd = (c_above - d_here) / dd;
+        d[i] = c_above * dd;
         c[i] = t * dd;
     }
 }

@@ -189,18 +189,19 @@ int page_marks::count_crossings(const box& b, const std::vector<int>& except, in
     };
     // A page holds thousands of segments and a label tries hundreds of spots, so this loop is
     // the exhibits' hot path, and in the sanitized tests' unoptimised build every call in it
-    // costs. So the cheap test comes first and is written out here: a segment whose reach lies
-    // wholly beyond one of the room's sides cannot meet it, which passes by nearly every
-    // segment without the clipping; the owner, a search of except, is asked only of a segment
-    // that meets the room.
+    // costs, an iterator's too (hence the plain pointers). So the cheap test comes first and is
+    // written out here: a segment whose reach lies wholly beyond one of the room's sides cannot
+    // meet it, which passes by nearly every segment without the clipping; the owner, a search
+    // of except, is asked only of a segment that meets the room.
     int n = 0;
-    for (const segment& s : segments_) {
+    const segment* const last = segments_.data() + segments_.size();
+    for (const segment* s = segments_.data(); s != last; ++s) {
         if (n >= enough)
             return n;
-        if (s.reach.right < room.left || s.reach.left > room.right || s.reach.bottom < room.top ||
-            s.reach.top > room.bottom)
+        if (s->reach.right < room.left || s->reach.left > room.right ||
+            s->reach.bottom < room.top || s->reach.top > room.bottom)
             continue;
-        n += segment_meets(s.a, s.b, room) && theirs(s.owner);
+        n += segment_meets(s->a, s->b, room) && theirs(s->owner);
     }
     for (const circle& c : circles_) {
         if (n >= enough)
