@@ -71,24 +71,35 @@ const coefficients& expansion()
 
 // Sums c[k] (-1)^((k - first) / step) / zeta^k for k from first by step until the terms stop
 // falling or no longer count.
+//
+// Written out in real and imaginary parts: a root's every Newton step takes four of these sums,
+// and in the sanitized tests' unoptimised build each complex operation is a call on a checked
+// stack object. The arithmetic is that of the complex operators (a real times a complex part by
+// part; a product as ac - bd, ad + bc, which its values never make infinite), so the sum is the
+// same to the bit.
 cplx asymptotic_sum(const double* c, cplx inv_zeta, int first, int step)
 {
     const cplx step_power = step == 1 ? -inv_zeta : -inv_zeta * inv_zeta;
-    cplx power = first == 0 ? cplx(1.0) : inv_zeta;
-    cplx sum = 0.0;
+    const double step_re = step_power.real(), step_im = step_power.imag();
+    double power_re = first == 0 ? 1.0 : inv_zeta.real();
+    double power_im = first == 0 ? 0.0 : inv_zeta.imag();
+    double sum_re = 0.0, sum_im = 0.0;
     double last = INFINITY;
     for (int k = first; k < max_terms; k += step) {
-        const cplx term = c[k] * power;
-        const double size = l1(term);
+        const double term_re = c[k] * power_re, term_im = c[k] * power_im;
+        const double size = std::abs(term_re) + std::abs(term_im); // l1 of the term
         if (size > last)
             break;
-        sum += term;
-        if (size < 1e-17 * l1(sum))
+        sum_re += term_re;
+        sum_im += term_im;
+        if (size < 1e-17 * (std::abs(sum_re) + std::abs(sum_im)))
             break;
         last = size;
-        power *= step_power;
+        const double next_re = power_re * step_re - power_im * step_im;
+        power_im = power_re * step_im + power_im * step_re;
+        power_re = next_re;
     }
-    return sum;
+    return {sum_re, sum_im};
 }
 
 // |arg z| <= 2 pi / 3: the decaying exponential alone.

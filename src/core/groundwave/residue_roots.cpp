@@ -10,6 +10,8 @@
 #include "groundwave/reciprocal.h"
 
 #include <cmath>
+#include <list>
+#include <mutex>
 
 namespace groundwave {
 
@@ -59,7 +61,10 @@ cplx traced_residue_root(cplx q, int s, int steps)
     return refine(t, q);
 }
 
-std::vector<cplx> residue_roots(cplx q, int count)
+namespace {
+
+// The roots found afresh: a Newton refinement, or a trace first, for each mode.
+std::vector<cplx> found_roots(cplx q, int count)
 {
     std::vector<cplx> roots;
     roots.reserve(count);
@@ -78,6 +83,38 @@ std::vector<cplx> residue_roots(cplx q, int count)
         }
     }
     return roots;
+}
+
+// A ground's roots cost some thousand times one of its fields, and the same grounds are asked
+// for again and again: the screen's ground-wave page makes its family of curves at each redraw,
+// a picture's bold curve is often one of its family, and a process that draws or fits more than
+// once (the tests above all) makes the same family and the same survey grid each time. So the
+// roots of the last grounds asked for are kept, the latest first. They are a function of q and
+// count alone, so a kept answer is the very one a new search would give. 64 grounds (at most
+// 400 roots each, some 400 kB in all) hold a family, a survey's grid and its trials.
+struct kept_roots {
+    cplx q;
+    int count;
+    std::vector<cplx> roots;
+};
+constexpr std::size_t kept_grounds = 64;
+
+} // namespace
+
+std::vector<cplx> residue_roots(cplx q, int count)
+{
+    static std::mutex guard;
+    static std::list<kept_roots> kept;
+    const std::lock_guard<std::mutex> lock(guard);
+    for (auto it = kept.begin(); it != kept.end(); ++it)
+        if (it->q == q && it->count == count) {
+            kept.splice(kept.begin(), kept, it);
+            return it->roots;
+        }
+    kept.push_front({q, count, found_roots(q, count)});
+    if (kept.size() > kept_grounds)
+        kept.pop_back();
+    return kept.front().roots;
 }
 
 } // namespace groundwave

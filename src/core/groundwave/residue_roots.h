@@ -9,7 +9,7 @@
 
 namespace groundwave {
 
-// The first count roots in order of mode.
+// The first count roots in order of mode (those of the last grounds asked for are kept).
 std::vector<std::complex<double>> residue_roots(std::complex<double> q, int count);
 
 // One root followed from q = 0 (the s-th zero of w') along the straight path to q by the
