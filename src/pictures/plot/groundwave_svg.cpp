@@ -258,9 +258,14 @@ void draw_contour(document& doc, const contour_mark& c, int index)
 // it does: between two of its points, in a straight line as it is drawn.
 std::optional<double> crossing_x(const std::vector<std::pair<double, double>>& points, double y)
 {
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const auto [x0, y0] = points[i - 1];
-        const auto [x1, y1] = points[i];
+    // Read through a plain pointer: a label's search asks this of some hundred levels, each a walk
+    // along a curve of hundreds of points, and in the sanitized tests' unoptimised build each
+    // operator[] and size() is a call.
+    const std::pair<double, double>* const at = points.data();
+    const std::size_t n = points.size();
+    for (std::size_t i = 1; i < n; ++i) {
+        const auto [x0, y0] = at[i - 1];
+        const auto [x1, y1] = at[i];
         if (y0 <= y && y <= y1)
             return y1 == y0 ? x0 : x0 + (y - y0) / (y1 - y0) * (x1 - x0);
     }
