@@ -16,7 +16,7 @@ FUZZ_SECONDS ?= 60
 
 .PHONY: all build program run install package test test-plain test-configured test-sanitized \
         sanitized-configured \
-        bench fuzz libfuzz clean
+        sanitized-build bench fuzz libfuzz clean
 
 all: build
 
@@ -51,22 +51,25 @@ package: $(BUILD)/CMakeCache.txt
 
 # Every test as shipped (unit, end-to-end across terminal types and locales, install and package),
 # then under AddressSanitizer and UndefinedBehaviorSanitizer the unit tests, the default
-# end-to-end tests and a fixed-seed round of the key-stream fuzzer. The sanitized build compiles
-# at the lowest priority while the plain tests run: most of those wait on tmux, and the compile
-# takes the processor time they leave without delaying them. Its output goes to a log, shown
-# when it fails; when the plain tests fail, or make is interrupted, it is stopped. It runs in a
-# process group of its own, so that it can be stopped whole (or, before perl has made the group,
-# perl alone), but in make's session: a session of its own would be scheduled as a peer of the
-# tests' (Linux's autogroups), whatever its niceness. (perl is Debian's essential perl-base.)
-test: test-configured sanitized-configured
-	cmake --build $(BUILD) -j $(JOBS)
-	@perl -e 'setpgrp(0, 0); exec @ARGV or die "$$ARGV[0]: $$!\n"' nice -n 19 cmake --build $(SAN_BUILD) -j $(JOBS) \
-	  > $(SAN_BUILD)/build.log 2>&1 & sanitized=$$!; \
+# end-to-end tests and a fixed-seed round of the key-stream fuzzer. The sanitized build is
+# configured and compiled at the lowest priority from the start, beside the plain build and then
+# its tests: it takes the processor time they leave (the plain build's configure and links run on
+# one core, and most of the plain tests wait on tmux) without delaying them. Its output goes to a
+# log, shown when it fails; when the plain build or its tests fail, or make is interrupted, it is
+# stopped. It runs in a process group of its own, so that it can be stopped whole (or, before
+# perl has made the group, perl alone), but in make's session: a session of its own would be
+# scheduled as a peer of the tests' (Linux's autogroups), whatever its niceness. (perl is
+# Debian's essential perl-base.)
+test: test-configured
+	@mkdir -p $(SAN_BUILD)
+	@perl -e 'setpgrp(0, 0); exec @ARGV or die "$$ARGV[0]: $$!\n"' nice -n 19 $(MAKE) --no-print-directory \
+	  sanitized-build > $(SAN_BUILD)/build.log 2>&1 & sanitized=$$!; \
 	  stop="kill -TERM -$$sanitized 2>/dev/null || kill -TERM $$sanitized 2>/dev/null"; \
 	  trap "$$stop; exit 130" INT TERM; \
-	  ( $(PLAIN_CTEST) ) || { status=$$?; eval "$$stop"; wait $$sanitized; exit $$status; }; \
+	  ( cmake --build $(BUILD) -j $(JOBS) && $(PLAIN_CTEST) ) || \
+	    { status=$$?; eval "$$stop"; wait $$sanitized; exit $$status; }; \
 	  wait $$sanitized || { status=$$?; cat $(SAN_BUILD)/build.log; exit $$status; }; \
-	  echo "The sanitized build, made beside the tests: $(SAN_BUILD)/build.log"
+	  echo "The sanitized build, made beside the plain one and its tests: $(SAN_BUILD)/build.log"
 	$(SANITIZED_CTEST)
 
 PLAIN_CTEST = cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
@@ -88,8 +91,10 @@ test-configured:
 sanitized-configured: $(SAN_BUILD)/CMakeCache.txt
 	@grep -qsx 'VARNOK_WERROR:BOOL=ON' $(SAN_BUILD)/CMakeCache.txt || cmake -S . -B $(SAN_BUILD) -DVARNOK_WERROR=ON
 
-test-sanitized: sanitized-configured
+sanitized-build: sanitized-configured
 	cmake --build $(SAN_BUILD) -j $(JOBS)
+
+test-sanitized: sanitized-build
 	$(SANITIZED_CTEST)
 
 bench:
