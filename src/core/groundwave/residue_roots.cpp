@@ -38,7 +38,18 @@ cplx refine(cplx t, cplx q)
     return t;
 }
 
-cplx riccati_slope(cplx q, cplx t) { return reciprocal(t - q * q); }
+// The Riccati equation's slope 1 / (t - q^2), four times a step of a trace. Written out in real
+// and imaginary parts, as the complex operators reckon them (q^2 as ac - bd, ad + bc; the
+// reciprocal as the conjugate over the norm), so the same to the bit: in the sanitized tests'
+// unoptimised build each complex operation is a call on a checked stack object.
+cplx riccati_slope(cplx q, cplx t)
+{
+    const double q_re = q.real(), q_im = q.imag();
+    const double re = t.real() - (q_re * q_re - q_im * q_im);
+    const double im = t.imag() - (q_re * q_im + q_im * q_re);
+    const double norm = re * re + im * im;
+    return {re / norm, -im / norm};
+}
 
 // Where the quick starts are near enough for Newton's method: |q|^2 below small_q |t'_s|, or
 // above large_q |t_s| (checked against the traced roots in the tests, over the whole domain).
