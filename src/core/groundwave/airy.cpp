@@ -72,7 +72,7 @@ const coefficients& expansion()
 // Sums c[k] (-1)^((k - first) / step) / zeta^k for k from first by step until the terms stop
 // falling or no longer count.
 //
-// Written out in real and imaginary parts: a root's every Newton step takes four of these sums,
+// Written out in real and imaginary parts: a root's every Newton step takes up to four of them,
 // and in the sanitized tests' unoptimised build each complex operation is a call on a checked
 // stack object. The arithmetic is that of the complex operators (a real times a complex part by
 // part; a product as ac - bd, ad + bc, which its values never make infinite), so the sum is the
