@@ -11,7 +11,7 @@ using units::quantity;
 // Angles to the tenth of a degree the rule asks them to (73.150(b)(6)), fields to the hundredth
 // of a mV/m its own tables give.
 constexpr const char* angle_format = "%.1f";
-constexpr const char* field_format = "%.2f";
+constexpr const char* array_field_format = "%.2f";
 
 const array_row& row_of(const row_sources& s) { return *s.array; }
 const array::elevation_figures& figures_of(const row_sources& s) { return s.array->figures; }
@@ -31,19 +31,19 @@ cell field_cell(double v) { return number_cell(v); }
 const column_spec figure_table[] = {
     {"elevation_deg", column_family::single, quantity::elevation, "deg", cell_kind::number, angle_format,
      column_group::array, nullptr, [](const row_sources& s, int) { return number_cell(figures_of(s).elevation_deg); }},
-    {"k", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format, column_group::array,
+    {"k", column_family::single, quantity::field, "mV/m", cell_kind::number, array_field_format, column_group::array,
      nullptr, [](const row_sources& s, int) { return field_cell(figures_of(s).k); }},
-    {"e_rss", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format, column_group::array,
+    {"e_rss", column_family::single, quantity::field, "mV/m", cell_kind::number, array_field_format, column_group::array,
      nullptr, [](const row_sources& s, int) { return field_cell(figures_of(s).e_rss); }},
-    {"q", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format, column_group::array,
+    {"q", column_family::single, quantity::field, "mV/m", cell_kind::number, array_field_format, column_group::array,
      nullptr, [](const row_sources& s, int) { return field_cell(figures_of(s).q); }},
-    {"rms_theoretical", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+    {"rms_theoretical", column_family::single, quantity::field, "mV/m", cell_kind::number, array_field_format,
      column_group::array, nullptr, [](const row_sources& s, int) { return field_cell(figures_of(s).rms_theoretical); }},
-    {"rms_standard", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+    {"rms_standard", column_family::single, quantity::field, "mV/m", cell_kind::number, array_field_format,
      column_group::array, nullptr, [](const row_sources& s, int) { return field_cell(figures_of(s).rms_standard); }},
-    {"rms_augmented", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+    {"rms_augmented", column_family::single, quantity::field, "mV/m", cell_kind::number, array_field_format,
      column_group::array, nullptr, [](const row_sources& s, int) { return number_cell(figures_of(s).rms_augmented); }},
-    {"rms_from_power", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+    {"rms_from_power", column_family::single, quantity::field, "mV/m", cell_kind::number, array_field_format,
      column_group::array, nullptr, [](const row_sources& s, int) {
          return field_cell(station::rms_from_power(*row_of(s).station, figures_of(s))); }},
     {"power_kw", column_family::single, quantity::power, "kW", cell_kind::number, nullptr, column_group::array,
@@ -52,7 +52,7 @@ const column_spec figure_table[] = {
      [](const row_sources& s, int) {
          const array_row& r = row_of(s);
          return r.judged ? text_cell(antenna::facts_of(r.judged->station_class).name) : missing_cell(); }},
-    {"rms_minimum", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+    {"rms_minimum", column_family::single, quantity::field, "mV/m", cell_kind::number, array_field_format,
      column_group::array, nullptr, [](const row_sources& s, int) {
          const std::optional<station::rms_judgement> j = judgement_of(s);
          return j ? number_cell(j->minimum_mv_m) : missing_cell(); }},
@@ -67,11 +67,11 @@ const column_spec field_table[] = {
      column_group::array, nullptr, [](const row_sources& s, int) { return number_cell(figures_of(s).elevation_deg); }},
     {"azimuth_deg", column_family::single, quantity::bearing, "deg", cell_kind::number, angle_format,
      column_group::array, nullptr, [](const row_sources& s, int) { return number_cell(row_of(s).azimuth_deg); }},
-    {"theoretical", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+    {"theoretical", column_family::single, quantity::field, "mV/m", cell_kind::number, array_field_format,
      column_group::array, nullptr, [](const row_sources& s, int) { return field_cell(row_of(s).theoretical); }},
-    {"standard", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+    {"standard", column_family::single, quantity::field, "mV/m", cell_kind::number, array_field_format,
      column_group::array, nullptr, [](const row_sources& s, int) { return field_cell(row_of(s).standard); }},
-    {"augmented", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+    {"augmented", column_family::single, quantity::field, "mV/m", cell_kind::number, array_field_format,
      column_group::array, nullptr, [](const row_sources& s, int) { return number_cell(row_of(s).augmented); }},
 };
 // clang-format on

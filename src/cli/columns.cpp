@@ -68,8 +68,8 @@ using units::quantity;
 
 // The screen's precision: the data row's formats, the class box's whole mV/m and its metres to
 // one decimal; the ground correction to the tenth of its published table.
-constexpr const char* whole = "%.0f";
-constexpr const char* one_decimal = "%.1f";
+constexpr const char* to_whole = "%.0f";
+constexpr const char* to_tenth = "%.1f";
 // The ground wave's numbers, to four figures.
 constexpr const char* four_figures = "%.4g";
 // A contour's distance, to a fixed 10 m, so that a column of them lines up.
@@ -95,7 +95,7 @@ const column_spec station_table[] = {
      column_group::station, "power", [](const row_sources& s, int) { return number_cell(evaluation_of(s).power_kw); }},
     {"figure8_1kw_1km", column_family::single, quantity::field, "mV/m", cell_kind::number, nullptr,
      column_group::field, nullptr, [](const row_sources& s, int) { return number_cell(evaluation_of(s).figure8_1kw_1km); }},
-    {"ground_correction", column_family::single, quantity::field, "mV/m", cell_kind::number, one_decimal,
+    {"ground_correction", column_family::single, quantity::field, "mV/m", cell_kind::number, to_tenth,
      column_group::field, nullptr, [](const row_sources& s, int) { return number_cell(evaluation_of(s).ground_correction); }},
     {"field_1kw_1km", column_family::single, quantity::field, "mV/m", cell_kind::number, nullptr,
      column_group::field, nullptr, [](const row_sources& s, int) { return number_cell(evaluation_of(s).field_1kw_1km); }},
@@ -106,20 +106,20 @@ const column_spec station_table[] = {
     {"rule", column_family::single, std::nullopt, "", cell_kind::rule, nullptr,
      column_group::station, "rule", [](const row_sources& s, int) { return rule_cell(evaluation_of(s).judged_by); }},
     // Each class's, named after the class's key: a_min_field, bd_min_field, ...
-    {"min_field", column_family::per_class, quantity::field, "mV/m", cell_kind::number, whole,
+    {"min_field", column_family::per_class, quantity::field, "mV/m", cell_kind::number, to_whole,
      column_group::station_class, nullptr, [](const row_sources& s, int k) { return number_cell(of_class(s, k).min_field); }},
     {"field_ok", column_family::per_class, std::nullopt, "", cell_kind::verdict, nullptr,
      column_group::station_class, nullptr, [](const row_sources& s, int k) { return verdict_cell(of_class(s, k).field_ok); }},
-    {"min_height_m", column_family::per_class, quantity::height, "m", cell_kind::number, one_decimal,
+    {"min_height_m", column_family::per_class, quantity::height, "m", cell_kind::number, to_tenth,
      column_group::station_class, nullptr, [](const row_sources& s, int k) { return number_cell(of_class(s, k).min_height_m); }},
-    {"min_height_ft", column_family::per_class, quantity::height, "ft", cell_kind::number, one_decimal,
+    {"min_height_ft", column_family::per_class, quantity::height, "ft", cell_kind::number, to_tenth,
      column_group::station_class, nullptr, [](const row_sources& s, int k) { return number_cell(of_class(s, k).min_height_ft); }},
     {"height_ok", column_family::per_class, std::nullopt, "", cell_kind::verdict, nullptr,
      column_group::station_class, nullptr, [](const row_sources& s, int k) {
          return of_class(s, k).height_judged ? verdict_cell(of_class(s, k).height_ok) : missing_cell(); }},
     {"ok", column_family::per_class, std::nullopt, "", cell_kind::verdict, nullptr,
      column_group::station_class, nullptr, [](const row_sources& s, int k) { return verdict_cell(of_class(s, k).ok); }},
-    {"field_height_m", column_family::per_class, quantity::height, "m", cell_kind::number, one_decimal,
+    {"field_height_m", column_family::per_class, quantity::height, "m", cell_kind::number, to_tenth,
      column_group::station_class, nullptr, [](const row_sources& s, int k) { return number_cell(of_class(s, k).field_height_m); }},
 };
 

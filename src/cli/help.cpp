@@ -7,12 +7,15 @@
 #include "cli/shown_text.h"
 #include "groundwave/groundwave.h"
 #include "quantities/quantities.h"
+#include "text/replace_all.h"
 
 #include <cmath>
 #include <string>
 
 namespace cli {
 namespace {
+
+using text::replace_all;
 
 // The help, each option's entry written @option NAME@, its units and ranges @KEY.units@,
 // @KEY.base@ and @KEY.range@ for those of the quantity KEY in the table of quantities, and the
@@ -215,12 +218,6 @@ std::string entry_of(const option_row& row)
     for (const char* c = row.help; *c; ++c)
         entry += *c == '\n' ? "\n" + std::string(entry_column, ' ') : std::string(1, *c);
     return entry;
-}
-
-void replace_all(std::string& text, const std::string& key, const std::string& value)
-{
-    for (std::size_t at = 0; (at = text.find(key, at)) != std::string::npos; at += value.size())
-        text.replace(at, key.size(), value);
 }
 
 } // namespace

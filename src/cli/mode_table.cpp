@@ -5,6 +5,7 @@
 
 #include "cli/shown_text.h"
 #include "groundwave/groundwave.h"
+#include "text/replace_all.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -14,6 +15,8 @@
 
 namespace cli {
 namespace {
+
+using text::replace_all;
 
 // When a rule applies, or a run is chosen: each part that is set holds.
 struct condition {
@@ -213,7 +216,7 @@ condition contours_asked_by(std::vector<opt> any_of, const char* plot)
 }
 
 // The grounds, which a skywave does not cross.
-const std::vector<opt> grounds = {o::conductivity, o::sea, o::permittivity, o::path, o::paths, o::mixed_path};
+const std::vector<opt> ground_choices = {o::conductivity, o::sea, o::permittivity, o::path, o::paths, o::mixed_path};
 
 // What the records' runs ask: one of a station's report or the stations near a point.
 const char records_asks[] = "--records needs one of --call, --facility or --near";
@@ -243,7 +246,7 @@ const std::vector<run_row> runs = {
               o::elevation},
              "{} beside --skywave: it writes one station's skywave rows"),
       refuse_always("-F geojson and kml beside --skywave: it writes one station's skywave rows").on_map(true),
-      refuse(grounds, "{}: the skywave comes down from the ionosphere, over no ground"),
+      refuse(ground_choices, "{}: the skywave comes down from the ionosphere, over no ground"),
       require(o::site, "--skywave needs the station's --site"),
       refuse({o::azimuth, o::distance},
              "{} beside --to: the points are one receiving point or the bearings' distances")
@@ -267,7 +270,7 @@ const std::vector<run_row> runs = {
              "{} beside --night: the nighttime study writes a row per station"),
       refuse_always("-F geojson and kml beside --night: the nighttime study writes a row per station")
           .on_map(true),
-      refuse(grounds, "{}: the nighttime study is of skywaves, over no ground (the interference-free "
+      refuse(ground_choices, "{}: the nighttime study is of skywaves, over no ground (the interference-free "
                       "contour is --nif's)"),
       require(o::study, "--night checks the proposed station against the stations of --study FILE"),
       require(o::site, "--night needs the proposed station's --site"),
@@ -440,12 +443,6 @@ const rules every_run = {
     refuse({o::conductivity, o::sea, o::permittivity}, "--path names its own grounds: no {} beside it")
         .with(o::path),
 };
-
-void replace_all(std::string& text, const std::string& key, const std::string& value)
-{
-    for (std::size_t at = 0; (at = text.find(key, at)) != std::string::npos; at += value.size())
-        text.replace(at, key.size(), value);
-}
 
 // The reason of a broken rule, its placeholders filled.
 std::string reason_of(const rule& r, const given_options& g, const run_row& run)

@@ -22,7 +22,7 @@ constexpr const char* one_station = "one station per line, not a range";
 
 // The night's own checks of the study file's header: the columns it needs, and one that gives
 // each station's radiation.
-void check_header(const schema_reader& file)
+void check_night_header(const schema_reader& file)
 {
     for (const char* name : {"station", "site", "freq", "class", "night_power"})
         if (!file.has(name))
@@ -35,7 +35,7 @@ void check_header(const schema_reader& file)
                           "station's radiation comes from one");
 }
 
-value_list required(const schema_reader& file, const char* name)
+value_list required_values(const schema_reader& file, const char* name)
 {
     std::optional<value_list> v = file.value(name, one_station);
     if (!v)
@@ -79,7 +79,8 @@ skywave::radiation tower_radiation_of(const schema_reader& file, double freq_mhz
     double field = 0.0;
     if (known) {
         // The file's field is at its power: the night's is scaled by the root of the powers.
-        field = antenna::field_at_other_power(known->first(), required(file, "power").first(), night_power_kw);
+        field = antenna::field_at_other_power(known->first(), required_values(file, "power").first(),
+                                              night_power_kw);
     } else if (height) {
         // A station of the file is taken with the standard ground system: no correction.
         field =
@@ -100,7 +101,7 @@ std::optional<skywave::night_station> read_station(const schema_reader& file, an
     s.label = study_station_name(file);
     s.site = study_station_site(file);
     s.alaska = skywave::in_alaska(s.site);
-    const value_list freq = required(file, "freq");
+    const value_list freq = required_values(file, "freq");
     s.freq_khz = units::whole_khz(freq.first());
     const std::string class_text = file.text("class");
     if (class_text.empty())
@@ -131,7 +132,7 @@ std::optional<skywave::night_station> read_station(const schema_reader& file, an
 night_file read_night_file(const std::string& path, antenna::rule judged_by, sink& err)
 {
     schema_reader file(study_schema(), path, false);
-    check_header(file);
+    check_night_header(file);
     night_file out;
     out.name = file.name();
     while (file.next()) {

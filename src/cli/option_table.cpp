@@ -36,58 +36,59 @@ namespace {
 
 // What the text options fill: the text as given.
 template <std::optional<std::string> options::*field>
-void text_into(const char* text, options& o)
+void text_into(const char* text, options& opts)
 {
-    o.*field = text;
+    opts.*field = text;
 }
 
 // --plot: its chart; the kind is known to be one (the mode table checks it first).
-void read_plot(const char* text, options& o) { o.plot = plot_kind_named(text)->kind; }
+void read_plot(const char* text, options& opts) { opts.plot = plot_kind_named(text)->kind; }
 
-void read_output(const char* text, options& o)
+void read_output(const char* text, options& opts)
 {
     if (!*text)
         throw usage_error("--output '': no file name");
-    o.output_file = text;
+    opts.output_file = text;
 }
 
 // A ground's permittivity is one value, and a survey's ground is one ground.
-void read_permittivity(const char* text, options& o)
+void read_permittivity(const char* text, options& opts)
 {
-    o.ground.permittivity = read_single("permittivity", text,
-                                        o.run == mode::survey ? survey_of_one_station : "one value, not a range");
+    opts.ground.permittivity =
+        read_single("permittivity", text,
+                    opts.run == mode::survey ? survey_of_one_station : "one value, not a range");
 }
 
 // A known field is one value, at one power (--power is read above it).
-void read_field_1km(const char* text, options& o)
+void read_field_1km(const char* text, options& opts)
 {
-    o.field_1km = read_single("field-1km", text, "one field, not a range");
-    if (o.power && o.power->is_range())
+    opts.field_1km = read_single("field-1km", text, "one field, not a range");
+    if (opts.power && opts.power->is_range())
         throw option_error("field-1km", text, "a field is known at one power, not a range of them");
 }
 
-void read_site(const char* text, options& o)
+void read_site(const char* text, options& opts)
 {
     const geo::site_reading reading = geo::read_site(text);
     if (!reading.value)
         throw option_error("site", text, reading.error);
-    o.site = reading.value;
+    opts.site = reading.value;
 }
 
-void read_path(const char* text, options& o)
+void read_path(const char* text, options& opts)
 {
     const coverage::parsed_path parsed = coverage::parse_path(text);
     if (parsed.error)
         throw option_error("path", text,
                            "'" + printable_cut(parsed.error->piece) + "': " + parsed.error->reason);
-    o.ground.path = parsed.path;
+    opts.ground.path = parsed.path;
 }
 
 // The method of a mixed path, of --path or of each path of --paths (the runs refuse it beside
 // neither).
-void read_mixed_path(const char* text, options& o)
+void read_mixed_path(const char* text, options& opts)
 {
-    o.ground.mixed_path = read_option("mixed-path", text, [](const char* name) {
+    opts.ground.mixed_path = read_option("mixed-path", text, [](const char* name) {
         for (const mixed_path_name& m : mixed_path_names)
             if (std::strcmp(name, m.name) == 0)
                 return m.method;
@@ -96,40 +97,40 @@ void read_mixed_path(const char* text, options& o)
 }
 
 // A directional array: its nominal frequency and power (read above it) are one value each.
-void read_array(const char* text, options& o)
+void read_array(const char* text, options& opts)
 {
     if (!*text)
         throw usage_error("--array '': no file name");
-    o.array_file = text;
-    for (auto [name, values] : {std::pair{"freq", &o.freq}, {"power", &o.power}})
+    opts.array_file = text;
+    for (auto [name, values] : {std::pair{"freq", &opts.freq}, {"power", &opts.power}})
         if (*values && (*values)->is_range())
             throw option_error(name, (*values)->text(), "a range; an array is one station");
 }
 
-void read_elevation(const char* text, options& o)
+void read_elevation(const char* text, options& opts)
 {
-    o.elevation = read_quantity("elevation", text);
-    if (o.plot && o.elevation->count() > 1)
+    opts.elevation = read_quantity("elevation", text);
+    if (opts.plot && opts.elevation->count() > 1)
         throw option_error("elevation", text, "--plot pattern draws one elevation a page");
 }
 
 // --class: an array's class for its minimum RMS, or at night the proposed station's class, which
 // the night reads as A, B, C or D apart.
-void read_class(const char* text, options& o)
+void read_class(const char* text, options& opts)
 {
-    if (o.run == mode::night)
-        o.night.station_class = read_option("class", text, read_night_class);
+    if (opts.run == mode::night)
+        opts.night.station_class = read_option("class", text, read_night_class);
     else
-        o.station_class = read_option("class", text, read_station_class);
+        opts.station_class = read_option("class", text, read_station_class);
 }
 
 // --to: the receiving point of --skywave, read as a site is.
-void read_to(const char* text, options& o)
+void read_to(const char* text, options& opts)
 {
     const geo::site_reading reading = geo::read_site(text);
     if (!reading.value)
         throw option_error("to", text, reading.error);
-    o.night.to = reading.value;
+    opts.night.to = reading.value;
 }
 
 // A whole number of the records' options, within its bounds.
@@ -144,40 +145,40 @@ long whole_number(const char* name, const char* text, long low, long high)
     return v;
 }
 
-void read_call(const char* text, options& o)
+void read_call(const char* text, options& opts)
 {
     if (!*text)
         throw option_error("call", text, "no call sign");
-    o.records.call = text;
+    opts.records.call = text;
 }
 
-void read_facility(const char* text, options& o)
+void read_facility(const char* text, options& opts)
 {
-    o.records.facility = whole_number("facility", text, 1, 999999999);
+    opts.records.facility = whole_number("facility", text, 1, 999999999);
 }
 
 // The records' letters of hours_operation; R and P as the records have them.
-void read_hours(const char* text, options& o)
+void read_hours(const char* text, options& opts)
 {
     if (std::strlen(text) != 1 || !std::strchr("DNCURPdncurp", text[0]))
         throw option_error("hours", text,
                            "not D, N, C or U (daytime, nighttime, critical hours, unlimited; R or P "
                            "as the records have them)");
-    o.records.hours = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    opts.records.hours = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
 }
 
-void read_near(const char* text, options& o)
+void read_near(const char* text, options& opts)
 {
     const geo::site_reading s = geo::read_site(text);
     if (!s.value)
         throw option_error("near", text, s.error);
-    o.records.near = s.value;
+    opts.records.near = s.value;
 }
 
 // The channels either side of -f: the band's 117 at most.
-void read_channels(const char* text, options& o)
+void read_channels(const char* text, options& opts)
 {
-    o.records.channels = static_cast<int>(whole_number("channels", text, 0, 117));
+    opts.records.channels = static_cast<int>(whole_number("channels", text, 0, 117));
 }
 
 } // namespace

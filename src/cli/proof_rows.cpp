@@ -1,15 +1,13 @@
 // The table of the proof's columns.
 #include "cli/proof_rows.h"
 
+#include "cli/survey_formats.h"
 #include "coverage/proof.h"
 
 namespace cli {
 namespace {
 
 using units::quantity;
-
-constexpr const char* field_format = "%.1f";
-constexpr const char* db_format = "%.2f";
 
 const coverage::radial_check* check_of(const row_sources& s) { return s.survey->check; }
 const coverage::proof* proof_of(const row_sources& s)
@@ -45,7 +43,7 @@ cell rms_pattern(const row_sources& s, int)
 
 // clang-format off
 const column_spec proof_table[] = {
-    {"pattern_field", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+    {"pattern_field", column_family::single, quantity::field, "mV/m", cell_kind::number, survey_field_format,
      column_group::survey, nullptr, [](const row_sources& s, int) {
          return of_radial(s, [](const coverage::radial_check& c) { return number_cell(c.pattern_field); }); }},
     {"within_pattern", column_family::single, std::nullopt, "", cell_kind::flag, nullptr,
@@ -53,20 +51,20 @@ const column_spec proof_table[] = {
          if (proof_of(s))
              return flag_cell(proof_of(s)->within_pattern);
          return of_radial(s, [](const coverage::radial_check& c) { return flag_cell(c.within_pattern); }); }},
-    {"margin_db", column_family::single, std::nullopt, "dB", cell_kind::number, db_format,
+    {"margin_db", column_family::single, std::nullopt, "dB", cell_kind::number, survey_db_format,
      column_group::survey, nullptr, [](const row_sources& s, int) {
          return of_radial(s, [](const coverage::radial_check& c) { return number_cell(c.margin_db); }); }},
-    {"augmentation_field", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+    {"augmentation_field", column_family::single, quantity::field, "mV/m", cell_kind::number, survey_field_format,
      column_group::survey, nullptr, [](const row_sources& s, int) {
          return of_radial(s, [](const coverage::radial_check& c) { return number_cell(c.augmentation_field); }); }},
-    {"rms_standard", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+    {"rms_standard", column_family::single, quantity::field, "mV/m", cell_kind::number, survey_field_format,
      column_group::survey, nullptr, rms_pattern},
-    {"rms_augmented", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+    {"rms_augmented", column_family::single, quantity::field, "mV/m", cell_kind::number, survey_field_format,
      column_group::survey, nullptr, rms_pattern},
-    {"rms_measured", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+    {"rms_measured", column_family::single, quantity::field, "mV/m", cell_kind::number, survey_field_format,
      column_group::survey, nullptr, [](const row_sources& s, int) {
          return of_proof(s, [](const coverage::proof& p) { return number_cell(p.rms_measured); }); }},
-    {"rms_least", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+    {"rms_least", column_family::single, quantity::field, "mV/m", cell_kind::number, survey_field_format,
      column_group::survey, nullptr, [](const row_sources& s, int) {
          return of_proof(s, [](const coverage::proof& p) { return number_cell(p.least_rms); }); }},
     {"rms_ok", column_family::single, std::nullopt, "", cell_kind::verdict, nullptr,

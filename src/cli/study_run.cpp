@@ -73,7 +73,7 @@ const column_spec study_table[] = {
 
 // The study's own checks of its header, beyond its required columns: a station's field and its
 // ground each come from one of several columns.
-void check_header(const schema_reader& file)
+void check_study_header(const schema_reader& file)
 {
     if (!file.has("height") && !file.has("field_1km") && !file.has("array"))
         throw usage_error(file.where() + ": no 'height', 'field_1km' or 'array' column: a station's field "
@@ -196,11 +196,18 @@ study_station read_station(const schema_reader& file, antenna::rule r,
                              {freq, site, std::move(*pattern), std::move(ground), method})};
 }
 
+} // namespace
+
+const std::vector<column>& study_columns()
+{
+    static const std::vector<column> columns = columns_of(study_table);
+    return columns;
+}
+
 // A station's contours as polygons with a vertex at each of its azimuths, each made once; empty
 // for a contour the ground wave cannot place.
-class contour_polygons {
-public:
-    contour_polygons(const station::placed_station& placed, std::vector<double> azimuths)
+struct study_judge::contours {
+    contours(const station::placed_station& placed, std::vector<double> azimuths)
         : placed_(placed), azimuths_(std::move(azimuths))
     {
     }
@@ -216,18 +223,6 @@ private:
     const station::placed_station& placed_;
     std::vector<double> azimuths_;
     std::map<double, std::optional<geo::contour_polygon>> made_;
-};
-
-} // namespace
-
-const std::vector<column>& study_columns()
-{
-    static const std::vector<column> columns = columns_of(study_table);
-    return columns;
-}
-
-struct study_judge::contours : contour_polygons {
-    using contour_polygons::contour_polygons;
 };
 
 study_judge::study_judge(const options_station& proposed, antenna::station_class proposed_class,
@@ -247,7 +242,7 @@ void study_judge::judge(const study_station& other, const std::function<void(con
         allocation::pairs(separation, other.station_class, proposed_class_);
     if (pairs.empty())
         return;
-    contour_polygons other_contours(other.placed, geo::every_degree());
+    contours other_contours(other.placed, geo::every_degree());
     for (const allocation::contour_pair& pair : pairs) {
         study_row row;
         row.station = proposed_.label;
@@ -283,7 +278,7 @@ int run_study(const options& opts, sink& out, sink& err)
 {
     const options_station proposed = station_of_options(opts, err, "a study", "proposed");
     schema_reader file(study_schema(), *opts.study);
-    check_header(file);
+    check_study_header(file);
 
     std::vector<column> columns = study_columns();
     if (opts.columns)

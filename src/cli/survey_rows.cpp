@@ -5,6 +5,7 @@
 #include "antenna/minimum.h"
 #include "antenna/power_scaling.h"
 #include "cli/shown_text.h"
+#include "cli/survey_formats.h"
 #include "cli/text_cells.h"
 
 #include <cmath>
@@ -17,11 +18,6 @@ namespace {
 
 using units::quantity;
 
-// The table's precision: bearings and fields as the engineer reads them off the polar paper and
-// the curves, residuals to a hundredth of a decibel.
-constexpr const char* bearing_format = "%.1f";
-constexpr const char* field_format = "%.1f";
-constexpr const char* db_format = "%.2f";
 constexpr const char* whole_format = "%.0f";
 
 // Conductivities to about three figures, with no exponent: 0.15, 8.02, 15.4, 5000.
@@ -32,7 +28,7 @@ std::string conductivity_text(double v)
     return t;
 }
 
-const survey_row& row_of(const row_sources& s) { return *s.survey; }
+const survey_row& survey_row_of(const row_sources& s) { return *s.survey; }
 const survey::radial_result* radial_of(const row_sources& s) { return s.survey->radial; }
 const std::optional<survey::fit>* fit_of(const row_sources& s)
 {
@@ -52,47 +48,47 @@ std::optional<double> class_minimum(const row_sources& s, int k)
 {
     if (radial_of(s))
         return std::nullopt;
-    return antenna::min_field(antenna::station_class(k), row_of(s).rule);
+    return antenna::min_field(antenna::station_class(k), survey_row_of(s).rule);
 }
 
 // clang-format off
 const column_spec survey_table[] = {
     {"radial", column_family::single, std::nullopt, "", cell_kind::text, nullptr, column_group::survey, nullptr,
      [](const row_sources& s, int) { return text_cell(radial_of(s) ? radial_of(s)->label : effective_row_label); }},
-    {"bearing_deg", column_family::single, quantity::bearing, "deg", cell_kind::number, bearing_format,
+    {"bearing_deg", column_family::single, quantity::bearing, "deg", cell_kind::number, survey_bearing_format,
      column_group::survey, nullptr, [](const row_sources& s, int) {
          return radial_of(s) ? number_cell(radial_of(s)->bearing_deg) : missing_cell(); }},
     {"points", column_family::single, std::nullopt, "", cell_kind::count, nullptr, column_group::survey, nullptr,
      [](const row_sources& s, int) {
-         return count_cell(radial_of(s) ? int(radial_of(s)->used.size()) : row_of(s).points_used); }},
+         return count_cell(radial_of(s) ? int(radial_of(s)->used.size()) : survey_row_of(s).points_used); }},
     {"excluded", column_family::single, std::nullopt, "", cell_kind::count, nullptr, column_group::survey, nullptr,
      [](const row_sources& s, int) {
-         return count_cell(radial_of(s) ? radial_of(s)->excluded.total() : row_of(s).points_excluded); }},
+         return count_cell(radial_of(s) ? radial_of(s)->excluded.total() : survey_row_of(s).points_excluded); }},
     {"conductivity_ms_m", column_family::single, quantity::conductivity, "mS/m", cell_kind::number, nullptr,
      column_group::survey, nullptr,
      [](const row_sources& s, int) { return fitted(s, [](const survey::fit& f) { return f.conductivity_ms_m; }); },
      conductivity_text},
-    {"field_1km", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+    {"field_1km", column_family::single, quantity::field, "mV/m", cell_kind::number, survey_field_format,
      column_group::survey, nullptr, [](const row_sources& s, int) {
          return radial_of(s) ? fitted(s, [](const survey::fit& f) { return f.field_1km; })
-                             : number_cell(row_of(s).effective_field); }},
-    {"rms_residual_db", column_family::single, std::nullopt, "dB", cell_kind::number, db_format,
+                             : number_cell(survey_row_of(s).effective_field); }},
+    {"rms_residual_db", column_family::single, std::nullopt, "dB", cell_kind::number, survey_db_format,
      column_group::survey, nullptr,
      [](const row_sources& s, int) { return fitted(s, [](const survey::fit& f) { return f.rms_residual_db; }); }},
-    {"max_residual_db", column_family::single, std::nullopt, "dB", cell_kind::number, db_format,
+    {"max_residual_db", column_family::single, std::nullopt, "dB", cell_kind::number, survey_db_format,
      column_group::survey, nullptr,
      [](const row_sources& s, int) { return fitted(s, [](const survey::fit& f) { return f.max_residual_db; }); }},
-    {"field_1kw_1km", column_family::single, quantity::field, "mV/m", cell_kind::number, field_format,
+    {"field_1kw_1km", column_family::single, quantity::field, "mV/m", cell_kind::number, survey_field_format,
      column_group::survey, nullptr, [](const row_sources& s, int) {
-         return radial_of(s) ? missing_cell() : number_cell(row_of(s).effective_field_1kw); }},
+         return radial_of(s) ? missing_cell() : number_cell(survey_row_of(s).effective_field_1kw); }},
     {"rule", column_family::single, std::nullopt, "", cell_kind::rule, nullptr, column_group::survey, nullptr,
-     [](const row_sources& s, int) { return radial_of(s) ? missing_cell() : rule_cell(row_of(s).rule); }},
+     [](const row_sources& s, int) { return radial_of(s) ? missing_cell() : rule_cell(survey_row_of(s).rule); }},
     {"min_field", column_family::per_class, quantity::field, "mV/m", cell_kind::number, whole_format,
      column_group::survey, nullptr, [](const row_sources& s, int k) { return number_cell(class_minimum(s, k)); }},
     {"field_ok", column_family::per_class, std::nullopt, "", cell_kind::verdict, nullptr, column_group::survey,
      nullptr, [](const row_sources& s, int k) {
          const std::optional<double> minimum = class_minimum(s, k);
-         const std::optional<double>& per_kw = row_of(s).effective_field_1kw;
+         const std::optional<double>& per_kw = survey_row_of(s).effective_field_1kw;
          return minimum && per_kw ? verdict_cell(antenna::meets_minimum(*per_kw, *minimum)) : missing_cell(); }},
 };
 // clang-format on

@@ -12,6 +12,7 @@
 #include "cli/quantity_reader.h"
 #include "cli/shown_text.h"
 #include "cli/survey_file.h"
+#include "cli/survey_formats.h"
 #include "cli/survey_rows.h"
 #include "coverage/proof.h"
 #include "groundwave/groundwave.h"
@@ -61,10 +62,10 @@ double tallest_tower_m(const directional_station& array, double freq)
 }
 
 // A field as the proof's rows write it, to a tenth of a mV/m.
-std::string one_decimal(double mv_m)
+std::string survey_field_text(double mv_m)
 {
     char t[32];
-    std::snprintf(t, sizeof t, "%.1f", mv_m);
+    std::snprintf(t, sizeof t, survey_field_format, mv_m);
     return t;
 }
 
@@ -221,8 +222,8 @@ void warn_beyond_power(const coverage::proof& proof, const directional_station& 
 {
     if (proof.rms_measured > array.from_power.rms_mv_m)
         err.write("varnok: " + name + ": warning: the measured RMS " +
-                  one_decimal(proof.rms_measured) + " mV/m exceeds the " +
-                  one_decimal(array.from_power.rms_mv_m) + " mV/m that " +
+                  survey_field_text(proof.rms_measured) + " mV/m exceeds the " +
+                  survey_field_text(array.from_power.rms_mv_m) + " mV/m that " +
                   shortest(array.power_kw) +
                   " kW can radiate from this array: is the survey of this antenna?\n");
 }

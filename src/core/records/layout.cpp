@@ -9,9 +9,9 @@
 namespace records {
 namespace {
 
-using columns = std::vector<const char*>;
+using column_names = std::vector<const char*>;
 
-const columns facility_common = {
+const column_names facility_common = {
     "comm_city",        "comm_state",         "eeo_rpt_ind",      "fac_address1",
     "fac_address2",     "fac_callsign",       "fac_channel",      "fac_city",
     "fac_country",      "fac_frequency",      "fac_service",      "fac_state",
@@ -20,13 +20,13 @@ const columns facility_common = {
     "assoc_facility_id", "callsign_eff_date", "tsid_ntsc",        "tsid_dtv",
     "digital_status",   "sat_tv",             "network_affil",    "nielsen_dma"};
 
-columns with(columns base, std::initializer_list<const char*> more)
+column_names with(column_names base, std::initializer_list<const char*> more)
 {
     base.insert(base.end(), more);
     return base;
 }
 
-const columns application_form = {
+const column_names application_form = {
     "app_arn",          "app_service",       "application_id",   "facility_id",
     "file_prefix",      "comm_city",         "comm_state",       "fac_frequency",
     "station_channel",  "fac_callsign",      "general_app_service", "app_type",
@@ -36,9 +36,9 @@ const columns application_form = {
     "last_change_date"};
 
 // application as one reader saw it: an unknown column before the last.
-columns application_extra_form()
+column_names application_extra_form()
 {
-    columns c = application_form;
+    column_names c = application_form;
     c.insert(c.end() - 1, "");
     return c;
 }

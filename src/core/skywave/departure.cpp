@@ -6,7 +6,6 @@
 namespace skywave {
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 
 // The elevation at which a ray leaves the ground to meet the point halfway along a path of
 // distance_km at height_km, degrees; 0 past the horizon.
@@ -15,7 +14,7 @@ double one_hop_deg(double distance_km, double height_km)
     const double phi = distance_km / (2.0 * earth_radius_km);
     const double ratio = earth_radius_km / (earth_radius_km + height_km);
     // tan(theta) = (cos phi - ratio) / sin phi, as atan2 takes it: 90 degrees at phi = 0.
-    const double theta = std::atan2(std::cos(phi) - ratio, std::sin(phi)) * 180.0 / pi;
+    const double theta = std::atan2(std::cos(phi) - ratio, std::sin(phi)) * 180.0 / M_PI;
     return theta > 0.0 ? theta : 0.0;
 }
 

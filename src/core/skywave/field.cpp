@@ -7,7 +7,6 @@
 namespace skywave {
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 
 // Rounds to a whole number of 1/per_unit, halves away from zero: divided last, so that 52.1 is
 // the double nearest 52.1, as a decimal reads.
@@ -17,10 +16,10 @@ double to_step(double value, double per_unit) { return std::round(value * per_un
 
 double fc50_dbu(double slant_km, double phi_deg)
 {
-    const double phi = std::min(std::fabs(phi_deg), latitude_cap_deg) * pi / 180.0;
+    const double phi = std::min(std::fabs(phi_deg), latitude_cap_deg) * M_PI / 180.0;
     const double t = std::tan(phi);
     return (97.5 - 20.0 * std::log10(slant_km)) -
-           (2.0 * pi + 4.95 * t * t) * std::sqrt(slant_km / 1000.0);
+           (2.0 * M_PI + 4.95 * t * t) * std::sqrt(slant_km / 1000.0);
 }
 
 double delta_db(double phi_deg)

@@ -8,9 +8,8 @@
 namespace skywave {
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
-constexpr double radians(double deg) { return deg * pi / 180.0; }
-constexpr double degrees(double rad) { return rad * 180.0 / pi; }
+constexpr double radians(double deg) { return deg * M_PI / 180.0; }
+constexpr double degrees(double rad) { return rad * 180.0 / M_PI; }
 
 // acos and asin of a cosine or sine that rounding may have pushed just past 1.
 double safe_acos(double x) { return std::acos(std::clamp(x, -1.0, 1.0)); }
