@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace airy_reference_tests {
+
 namespace {
 
 using cplx = std::complex<double>;
@@ -102,3 +104,5 @@ TEST(AiryReference, ResidueRootsMatchTheFortyDigitRoots)
 }
 
 } // namespace
+
+} // namespace airy_reference_tests

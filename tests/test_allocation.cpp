@@ -12,6 +12,8 @@
 #include <cmath>
 #include <string>
 
+namespace allocation_tests {
+
 namespace {
 
 using allocation::contour_pair;
@@ -182,3 +184,5 @@ TEST(Allocation, ADirectionalContourOverlapsOffTheLine)
 }
 
 } // namespace
+
+} // namespace allocation_tests

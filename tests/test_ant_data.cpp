@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace ant_data_tests {
+
 using console::extended_key;
 
 namespace {
@@ -470,3 +472,5 @@ TEST(EntryOneRunPerCase, FieldCellsAndClassBoxWaitForTheEndOfEntry)
 }
 
 } // namespace
+
+} // namespace ant_data_tests

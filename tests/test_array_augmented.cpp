@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace array_augmented_tests {
+
 namespace {
 
 using array::augmentation;
@@ -239,3 +241,5 @@ TEST(AugmentationFault, SpanAndFieldOutOfRange)
 }
 
 } // namespace
+
+} // namespace array_augmented_tests

@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+namespace array_element_tests {
+
 namespace {
 
 using array::element;
@@ -237,3 +239,5 @@ TEST(ElementFault, SoundElementsHaveNone)
 }
 
 } // namespace
+
+} // namespace array_element_tests

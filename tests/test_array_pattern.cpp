@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace array_pattern_tests {
+
 namespace {
 
 using array::tower;
@@ -280,3 +282,5 @@ TEST(ArrayFault, AnArrayPastTheBoundsStillAllocatesWithinThem)
 }
 
 } // namespace
+
+} // namespace array_pattern_tests

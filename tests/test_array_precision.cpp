@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace array_precision_tests {
+
 namespace {
 
 using array::tower;
@@ -104,3 +106,5 @@ TEST(PrecisionWarning, EveryWarningInOrder)
 }
 
 } // namespace
+
+} // namespace array_precision_tests

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace array_sizing_tests {
+
 namespace {
 
 using array::tower;
@@ -125,3 +127,5 @@ TEST(SizeFromPower, PowerUnderOneKilowatt)
 }
 
 } // namespace
+
+} // namespace array_sizing_tests

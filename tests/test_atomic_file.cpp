@@ -22,6 +22,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace atomic_file_tests {
+
 namespace {
 
 // A fresh directory for one test, removed with everything in it at the end.
@@ -272,3 +274,5 @@ TEST(AtomicFile, ASignalThatEndsTheProgramMidWriteLeavesNoTemporaryFile)
         EXPECT_EQ(dir.names(), "chart.svg ") << c.what;
     }
 }
+
+} // namespace atomic_file_tests

@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+namespace browser_tests {
+
 using console::extended_key;
 namespace scan = console::scan;
 using console::key::enter;
@@ -113,3 +115,5 @@ TEST(BrowserInProgram, OpeningAgainStartsAtLineZero)
 }
 
 } // namespace
+
+} // namespace browser_tests

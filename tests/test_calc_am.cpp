@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace calc_am_tests {
+
 namespace {
 
 const std::string box_rule(80, '+');
@@ -158,3 +160,5 @@ TEST(EvaluationState, KeepsThe1kmFieldAndLeavesTheClassCMessage)
 }
 
 } // namespace
+
+} // namespace calc_am_tests

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace calc_wl_tests {
+
 namespace {
 
 struct HeightCase {
@@ -56,3 +58,5 @@ TEST(CalcWl, KeepsFullPrecisionAndTheCellAttributes)
     EXPECT_EQ(attr_mask(14).substr(0, 9), "..######.");
     EXPECT_EQ(console::wherey(), 14); // nothing on the command line
 }
+
+} // namespace calc_wl_tests

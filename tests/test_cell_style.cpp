@@ -6,6 +6,8 @@
 
 #include <ostream>
 
+namespace cell_style_tests {
+
 using namespace console;
 
 namespace {
@@ -139,3 +141,5 @@ TEST(CellStyle, EveryBoxDrawingCodeHasALineGlyphAndNothingPrintableHasOne)
         }
     }
 }
+
+} // namespace cell_style_tests

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace chart_figures_tests {
+
 namespace {
 
 // A screen with something on every row, an old reverse-video prompt on the command line and the
@@ -90,3 +92,5 @@ TEST_F(ChartMessages, AnExactHitShowsTheMessageToo)
 }
 
 } // namespace
+
+} // namespace chart_figures_tests

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <string>
 
+namespace chart_reader_tests {
+
 using antenna::chart_reading;
 using antenna::reading_end;
 using antenna::reading_method;
@@ -358,3 +360,5 @@ TEST(ChartRule, ReadChartFindsTheRuleOfATableRow)
 }
 
 } // namespace
+
+} // namespace chart_reader_tests

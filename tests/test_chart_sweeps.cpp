@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+namespace chart_sweeps_tests {
+
 using antenna::chart_reading;
 using antenna::reading_end;
 using antenna::reading_method;
@@ -170,3 +172,5 @@ TEST(ChartRuleLists, AreTheBracketsWhereTheTableauFails)
 }
 
 } // namespace
+
+} // namespace chart_sweeps_tests

@@ -22,6 +22,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace cli_tests {
+
 namespace {
 
 using cli::quantity;
@@ -745,3 +747,5 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 } // namespace
+
+} // namespace cli_tests

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace cli_array_tests {
+
 namespace {
 
 // The rule's three-tower in-line array: a typical, a top-loaded and a sectionalized tower.
@@ -475,3 +477,5 @@ INSTANTIATE_TEST_SUITE_P(Options, ArrayOptionFaults, ::testing::Values(
 // clang-format on
 
 } // namespace
+
+} // namespace cli_array_tests

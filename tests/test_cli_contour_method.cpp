@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace cli_contour_method_tests {
+
 namespace {
 
 // The cells of a CSV line that holds no quoted comma past its path.
@@ -173,3 +175,5 @@ TEST(CliContourMethod, AFieldWhoseEquivalentDistanceRunsPast5000KmIsGiven)
 }
 
 } // namespace
+
+} // namespace cli_contour_method_tests

@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace cli_conventions_tests {
+
 namespace {
 
 TEST(Conventions, ShortHelpAndVersion)
@@ -213,3 +215,5 @@ TEST(Conventions, AFrequencyInKilohertzWithoutItsUnitIsAnsweredWithTheUnit)
 }
 
 } // namespace
+
+} // namespace cli_conventions_tests

@@ -17,6 +17,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace cli_exhibits_tests {
+
 namespace {
 
 // The start of line, as long as prefix.
@@ -567,3 +569,5 @@ TEST_F(ExhibitStations, AnOverSeaCellIsTrueOrFalseAndTakesNoRadials)
 }
 
 } // namespace
+
+} // namespace cli_exhibits_tests

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace cli_finite_outputs_tests {
+
 namespace {
 
 // Two towers a quarter wave apart in quadrature, both of field ratio `ratio`.
@@ -147,3 +149,5 @@ TEST(FiniteOutputs, AnAugmentationsFieldIsBoundedAsTheRmsIs)
 }
 
 } // namespace
+
+} // namespace cli_finite_outputs_tests

@@ -17,6 +17,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace cli_groundwave_tests {
+
 namespace {
 
 std::vector<std::string> split_csv(const std::string& line)
@@ -375,3 +377,5 @@ TEST(KnownField, BadUsesAreUsageErrors)
 }
 
 } // namespace
+
+} // namespace cli_groundwave_tests

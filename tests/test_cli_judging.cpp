@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace cli_judging_tests {
+
 namespace {
 
 struct JudgingCase {
@@ -108,3 +110,5 @@ TEST(Judging, ALengthInMetresIsCorrectedAtEachFrequency)
 }
 
 } // namespace
+
+} // namespace cli_judging_tests

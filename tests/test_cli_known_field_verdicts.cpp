@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace cli_known_field_verdicts_tests {
+
 namespace {
 
 const char* const verdicts = "bd_field_ok,bd_height_ok,bd_ok,c_field_ok,c_height_ok,c_ok";
@@ -51,3 +53,5 @@ TEST(KnownFieldVerdicts, AStationsFilesFieldWithoutAHeightIsJudgedOnTheFieldAlon
 }
 
 } // namespace
+
+} // namespace cli_known_field_verdicts_tests

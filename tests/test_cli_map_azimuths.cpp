@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace cli_map_azimuths_tests {
+
 namespace {
 
 struct azimuth_case {
@@ -65,3 +67,5 @@ TEST(MapAzimuthsAround, ThreeAThirdApartMakeAPolygon)
 }
 
 } // namespace
+
+} // namespace cli_map_azimuths_tests

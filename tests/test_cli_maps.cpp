@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace cli_maps_tests {
+
 namespace {
 
 struct SiteError {
@@ -502,3 +504,5 @@ TEST(CliMaps, AContourOverPathsHasTheContourRowsDistances)
 }
 
 } // namespace
+
+} // namespace cli_maps_tests

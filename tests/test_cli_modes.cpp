@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace cli_modes_tests {
+
 namespace {
 
 // The run of the options, or the reason they are refused.
@@ -333,3 +335,5 @@ INSTANTIATE_TEST_SUITE_P(Refused, RunsOfTheOptions, ::testing::Values(
 // clang-format on
 
 } // namespace
+
+} // namespace cli_modes_tests

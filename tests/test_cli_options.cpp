@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace cli_options_tests {
+
 namespace {
 
 cli::options parse(std::vector<std::string> args)
@@ -222,3 +224,5 @@ INSTANTIATE_TEST_SUITE_P(Argv, OptionsRead, ::testing::Values(
 // clang-format on
 
 } // namespace
+
+} // namespace cli_options_tests

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace cli_records_tests {
+
 namespace {
 
 const std::string fixture = records_fixture::source();
@@ -222,3 +224,5 @@ TEST(CliRecords, OptionsThatDoNotGoTogetherAreUsageErrors)
 }
 
 } // namespace
+
+} // namespace cli_records_tests

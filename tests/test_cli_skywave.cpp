@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace cli_skywave_tests {
+
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
@@ -269,3 +271,5 @@ TEST(CliNif, NoStationWithinTenKilohertzIsNoLimit)
 }
 
 } // namespace
+
+} // namespace cli_skywave_tests

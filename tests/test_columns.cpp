@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace columns_tests {
+
 namespace {
 
 std::vector<cli::column> every_column()
@@ -228,3 +230,5 @@ TEST(Columns, TheHelpNamesEachColumn)
 }
 
 } // namespace
+
+} // namespace columns_tests

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace command_loop_tests {
+
 using console::extended_key;
 
 namespace {
@@ -115,3 +117,5 @@ TEST_F(CommandLoopTest, KeysTypedAheadAreDroppedAtThePrompt)
 }
 
 } // namespace
+
+} // namespace command_loop_tests

@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+namespace conlib_tests {
+
 using console::extended_key;
 
 using console::key::backspace;
@@ -120,3 +122,5 @@ TEST_F(ConlibTest, StashRestoresEveryCellButNotTheCursor)
     EXPECT_EQ(console::wherex(), 40);
     EXPECT_EQ(console::wherey(), 12);
 }
+
+} // namespace conlib_tests

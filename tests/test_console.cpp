@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+namespace console_tests {
+
 using namespace console;
 
 class ConsoleTest : public ::testing::Test {
@@ -156,3 +158,5 @@ TEST_F(ConsoleTest, DelayIsAskedOfTheTerminalAndBiosReportsTextModePageZero)
     EXPECT_EQ(bios_read_char(0).ch, 'Q');
     EXPECT_EQ(bios_read_char(0).attr, 7);
 }
+
+} // namespace console_tests

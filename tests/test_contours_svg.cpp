@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+namespace contours_svg_tests {
+
 namespace {
 
 using coverage::azimuth_contours;
@@ -153,3 +155,5 @@ TEST(ContoursSvg, AComputedFieldToFourFiguresAndDistancesToAHundredthOfAKilometr
 }
 
 } // namespace
+
+} // namespace contours_svg_tests

@@ -14,6 +14,8 @@
 #include <limits>
 #include <string>
 
+namespace coverage_field_tests {
+
 namespace {
 
 using coverage::ground_cache;
@@ -272,3 +274,5 @@ TEST(PathField, AnEquivalentDistancePastTheModelsReachFollowsTheCurveOn)
 }
 
 } // namespace
+
+} // namespace coverage_field_tests

@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+namespace coverage_path_tests {
+
 namespace {
 
 using coverage::parse_path;
@@ -154,3 +156,5 @@ TEST(PathRules, BuiltPathsAreCheckedAlike)
 }
 
 } // namespace
+
+} // namespace coverage_path_tests

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <string>
 
+namespace coverage_proof_tests {
+
 namespace {
 
 using coverage::measured_radial;
@@ -166,3 +168,5 @@ TEST(RefusedRadials, GoodRadialsPass)
 }
 
 } // namespace
+
+} // namespace coverage_proof_tests

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace cp437_tests {
+
 namespace cp437 = console::cp437;
 
 TEST(Cp437, GlyphsOfTheCodesOnScreen)
@@ -55,3 +57,5 @@ TEST(Cp437, AsciiFallbackIsPrintableAndLooksLikeTheGlyph)
     for (auto [code, c] : looks)
         EXPECT_EQ(cp437::ascii_fallback(static_cast<unsigned char>(code)), c) << "code " << code;
 }
+
+} // namespace cp437_tests

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace csv_reader_tests {
+
 namespace {
 
 constexpr std::size_t bound = cli::csv_reader::max_record_bytes;
@@ -89,3 +91,5 @@ TEST(LongRecord, ARecordOfTheBoundIsReadWhole)
 }
 
 } // namespace
+
+} // namespace csv_reader_tests

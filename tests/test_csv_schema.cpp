@@ -21,6 +21,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace csv_schema_tests {
+
 namespace {
 
 using cli::file_schema;
@@ -322,3 +324,5 @@ TEST(FileSchemas, TheManualPageAndTheHelpNameEveryColumn)
 }
 
 } // namespace
+
+} // namespace csv_schema_tests

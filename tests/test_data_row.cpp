@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <string>
 
+namespace data_row_tests {
+
 namespace {
 
 using app::data_cell;
@@ -97,3 +99,5 @@ TEST(DataRow, AShorterValueClearsWhatALongerOneLeft)
 }
 
 } // namespace
+
+} // namespace data_row_tests

@@ -9,6 +9,8 @@
 #include <limits>
 #include <string>
 
+namespace decimal_text_tests {
+
 namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
@@ -98,3 +100,5 @@ TEST(DecimalValueRange, DigitsCanOutweighTheExponent)
 }
 
 } // namespace
+
+} // namespace decimal_text_tests

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace evaluate_tests {
+
 namespace {
 
 std::string trimmed(const std::string& text)
@@ -213,3 +215,5 @@ TEST(Evaluate, ClassAHeightIsFixedBelowThreeQuarterMegahertz)
 }
 
 } // namespace
+
+} // namespace evaluate_tests

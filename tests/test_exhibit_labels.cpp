@@ -21,6 +21,8 @@
 #include <tuple>
 #include <vector>
 
+namespace exhibit_labels_tests {
+
 namespace {
 
 using svg_geometry::element;
@@ -458,3 +460,5 @@ TEST(ExhibitLabels, ThePatternsRadialsAndRingValuesCrossNoCurveOrName)
 }
 
 } // namespace
+
+} // namespace exhibit_labels_tests

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string>
 
+namespace geo_tests {
+
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
@@ -256,3 +258,5 @@ TEST(Overlap, InsideApartAndDegenerate)
 }
 
 } // namespace
+
+} // namespace geo_tests

@@ -14,6 +14,8 @@
 #include <sstream>
 #include <string>
 
+namespace ground_system_tests {
+
 namespace {
 
 antenna::ground_system ground(int radials, double length_wl)
@@ -183,3 +185,5 @@ TEST(GroundCorrection, TheCorrectedFieldIsTheStationsField)
 }
 
 } // namespace
+
+} // namespace ground_system_tests

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <complex>
 
+namespace groundwave_tests {
+
 namespace {
 
 using groundwave::ground;
@@ -272,3 +274,5 @@ TEST(Groundwave, AiryAgreesWithPublishedValues)
 }
 
 } // namespace
+
+} // namespace groundwave_tests

@@ -21,6 +21,8 @@
 #include <sstream>
 #include <string>
 
+namespace height_verdict_tests {
+
 namespace {
 
 TEST(MeetsMinimum, EqualAndRoundingCountAsMeetingAndNothingMore)
@@ -196,3 +198,5 @@ TEST(AtMinimumSweep, NoRowFallsBelowTheMinimum)
 }
 
 } // namespace
+
+} // namespace height_verdict_tests

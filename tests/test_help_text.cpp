@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace help_text_tests {
+
 using info_txt::text;
 
 namespace {
@@ -227,3 +229,5 @@ TEST(HelpTextSearch, FindsThePartsAtTheirLines)
             << c.search; // row 2 shows the top line
     }
 }
+
+} // namespace help_text_tests

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace input_pump_tests {
+
 using namespace console;
 
 namespace {
@@ -99,8 +101,6 @@ std::vector<int> repeat(const std::vector<int>& keys, int times)
     return all;
 }
 
-} // namespace
-
 // 259 bytes at once, byte 256 an ESC: the first read ends inside a sequence, and handling its
 // keys takes far longer than the escape delay; the rest of the sequence was waiting all along.
 TEST_F(SlowProgram, SequenceCutByAFullReadIsStillOneKey)
@@ -181,3 +181,7 @@ TEST(InputPump, EndOfInputIsReported)
     input_pump pump(decoder, source);
     EXPECT_FALSE(pump.pump(-1));
 }
+
+} // namespace
+
+} // namespace input_pump_tests

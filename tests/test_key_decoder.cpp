@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace key_decoder_tests {
+
 using console::extended_key;
 using console::key_decoder;
 using console::key_table;
@@ -433,3 +435,5 @@ TEST(KeyDecoderQueue, KeysComeOutInOrderAcrossTheRingsEnd)
         got.push_back(decoder.pop_key());
     EXPECT_EQ(got, expected);
 }
+
+} // namespace key_decoder_tests

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace label_placement_tests {
+
 namespace {
 
 using plot::box;
@@ -184,3 +186,5 @@ TEST(LabelPlacement, CandidateSpotsKeepTheirDistance)
 }
 
 } // namespace
+
+} // namespace label_placement_tests

@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+namespace line_index_tests {
+
 namespace scan = console::scan;
 
 namespace {
@@ -90,3 +92,5 @@ TEST(LineIndex, TextWithoutEndMarkerEndsAt65520Bytes)
 }
 
 } // namespace
+
+} // namespace line_index_tests

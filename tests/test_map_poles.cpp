@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <string>
 
+namespace map_poles_tests {
+
 namespace {
 
 namespace bg = boost::geometry;
@@ -95,3 +97,5 @@ TEST(MapPoles, TheMapFilesHoldOnePolygonRoundThePole)
 }
 
 } // namespace
+
+} // namespace map_poles_tests

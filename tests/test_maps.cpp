@@ -15,6 +15,8 @@
 #include <sstream>
 #include <string>
 
+namespace maps_tests {
+
 namespace {
 
 // Twice the signed area of a ring in the plane of longitude and latitude: positive when it runs
@@ -208,3 +210,5 @@ TEST(MapFiles, KmlHoldsThePlacemarks)
 }
 
 } // namespace
+
+} // namespace maps_tests

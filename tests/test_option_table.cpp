@@ -16,6 +16,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace option_table_tests {
+
 namespace {
 
 std::string source_file(const char* path)
@@ -239,3 +241,5 @@ TEST(OptionTable, AnOutputThatIsAnInputIsRefused)
 }
 
 } // namespace
+
+} // namespace option_table_tests

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pager_tests {
+
 namespace scan = console::scan;
 
 namespace {
@@ -219,3 +221,5 @@ TEST_F(PagerTest, EmptyTextShowsOnlyBlankRows)
 }
 
 } // namespace
+
+} // namespace pager_tests

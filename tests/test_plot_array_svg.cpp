@@ -14,6 +14,8 @@
 #include <sstream>
 #include <string>
 
+namespace plot_array_svg_tests {
+
 namespace {
 
 array::standard_pattern rule_example()
@@ -140,3 +142,5 @@ INSTANTIATE_TEST_SUITE_P(Fields, PolarScale,
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 } // namespace
+
+} // namespace plot_array_svg_tests

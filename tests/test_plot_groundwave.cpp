@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace plot_groundwave_tests {
+
 namespace {
 
 struct tick {
@@ -189,3 +191,5 @@ TEST(GroundwaveSvg, TheCurvesLabelsKeepApart)
             }
     }
 }
+
+} // namespace plot_groundwave_tests

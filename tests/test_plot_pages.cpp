@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+namespace plot_pages_tests {
+
 namespace {
 
 constexpr unsigned char attr_curve = 0x0F, attr_class_a = 0x0C, attr_mark = 0x4F;
@@ -148,8 +150,6 @@ class ChartPage : public ::testing::Test {
 protected:
     ProgramScenario scenario;
 };
-
-} // namespace
 
 TEST_F(ChartPage, Figure8ForTheStartUpStation)
 {
@@ -413,3 +413,7 @@ TEST_F(ChartPage, Figure7SaysWhichClassesMeetByField)
         EXPECT_EQ(row_text(23).find_last_not_of(' '), 4 + std::strlen(c.note) - 1) << row_text(23);
     }
 }
+
+} // namespace
+
+} // namespace plot_pages_tests

@@ -12,6 +12,8 @@
 #include <set>
 #include <utility>
 
+namespace plot_raster_tests {
+
 using plot::dot_canvas;
 using plot::dot_point;
 using plot::pen;
@@ -248,3 +250,5 @@ TEST(PlotRaster, CellsGoIntoThePageAsStandInsMarkedWithTheirDots)
     EXPECT_EQ(console::braille::glyph_at(3, 2, stash), 0U);
     EXPECT_EQ(console::braille::glyph_at(0, 1, stash), 0U); // off the page
 }
+
+} // namespace plot_raster_tests

@@ -9,6 +9,8 @@
 #include <streambuf>
 #include <string>
 
+namespace plot_svg_tests {
+
 namespace {
 
 std::string svg_of(plot::chart c, const plot::station& s)
@@ -142,3 +144,5 @@ TEST(PlotSvg, AFailingStreamIsReported)
     std::ostream out(&full);
     EXPECT_FALSE(plot::write_svg(out, plot::chart::figure_8, plot::station{1.0, 0.25, 1.0}));
 }
+
+} // namespace plot_svg_tests

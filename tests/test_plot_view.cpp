@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+namespace plot_view_tests {
+
 using console::extended_key;
 namespace scan = console::scan;
 
@@ -103,3 +105,5 @@ TEST(ChartView, ShowsTheStationOnTheScreen)
     EXPECT_NE(row_text(24).find("162.00 m at 0.740 MHz   HEIGHT > A 152.0 m"), std::string::npos)
         << row_text(24);
 }
+
+} // namespace plot_view_tests

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace proof_verdict_tests {
+
 namespace {
 
 struct verdict_case {
@@ -62,3 +64,5 @@ TEST(ProofVerdictAugmented, ARadialCoveredByTheAugmentationPasses)
 }
 
 } // namespace
+
+} // namespace proof_verdict_tests

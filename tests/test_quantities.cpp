@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace quantities_tests {
+
 namespace {
 
 using units::quantity;
@@ -230,3 +232,5 @@ TEST(Quantities, TheHelpWritesTheTablesUnitsAndRanges)
 }
 
 } // namespace
+
+} // namespace quantities_tests

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace records_tests {
+
 namespace {
 
 using records::read_records;
@@ -385,3 +387,5 @@ TEST(RecordsRmsCheck, SpecialQ)
 }
 
 } // namespace
+
+} // namespace records_tests

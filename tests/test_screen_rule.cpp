@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace screen_rule_tests {
+
 namespace {
 
 const char* const in_force_box[] = {
@@ -68,3 +70,5 @@ TEST(ScreenRule, AnEntryKeepsTheRuleOnTheScreen)
 }
 
 } // namespace
+
+} // namespace screen_rule_tests

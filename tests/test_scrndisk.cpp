@@ -27,6 +27,8 @@
 #include <string>
 #include <thread>
 
+namespace scrndisk_tests {
+
 namespace {
 
 const std::string save_prompt = "SAVE TO <DR:FILENAME.EXT>: ";
@@ -575,3 +577,5 @@ TEST_F(SaveFromProgram, KeysTypedDuringTheErrorPauseAreDropped)
 }
 
 } // namespace
+
+} // namespace scrndisk_tests

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <utility>
 
+namespace search_tests {
+
 using console::extended_key;
 namespace scan = console::scan;
 
@@ -330,3 +332,5 @@ INSTANTIATE_TEST_SUITE_P(
     line_input_case_name);
 
 } // namespace
+
+} // namespace search_tests

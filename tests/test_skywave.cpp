@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace skywave_tests {
+
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
@@ -279,3 +281,5 @@ TEST(SkywaveRadiation, TenPercentAloneIsThePointsTenPercent)
 }
 
 } // namespace
+
+} // namespace skywave_tests

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace skywave_night_tests {
+
 namespace {
 
 std::string fixed(double v, int decimals)
@@ -201,3 +203,5 @@ TEST(SkywaveNight, AlaskasClassAIsProtectedToItsOwnValues)
 }
 
 } // namespace
+
+} // namespace skywave_night_tests

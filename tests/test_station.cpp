@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace station_tests {
+
 namespace {
 
 using rule_arrays::shown;
@@ -256,3 +258,5 @@ TEST(PlacedStation, APolygonNeedsASite)
 }
 
 } // namespace
+
+} // namespace station_tests

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace study_class_a_tests {
+
 namespace {
 
 std::vector<std::string> cells_of(const std::string& line)
@@ -121,3 +123,5 @@ TEST(StudyClassA, TheTablesCoChannelPairs)
 }
 
 } // namespace
+
+} // namespace study_class_a_tests

@@ -15,6 +15,8 @@
 #include <optional>
 #include <random>
 
+namespace survey_tests {
+
 namespace {
 
 // Every 0.2 km to 3 km, every 1 km to 5 km, every 2 km to 15 km, and a few beyond.
@@ -299,3 +301,5 @@ TEST(Survey, OnePointIsSaidInTheSingular)
 }
 
 } // namespace
+
+} // namespace survey_tests

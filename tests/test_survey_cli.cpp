@@ -19,6 +19,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace survey_cli_tests {
+
 namespace {
 
 // Six radials 60 degrees apart over 8 mS/m, no noise, their fields at 1 km making a pattern
@@ -545,3 +547,5 @@ TEST_F(SurveyFile, TheExhibitGoesWholeToTheFileOfOutput)
 }
 
 } // namespace
+
+} // namespace survey_cli_tests

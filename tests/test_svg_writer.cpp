@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+namespace svg_writer_tests {
+
 TEST(SvgWriter, FormatKeepsTextOfAnyLength)
 {
     const std::string long_label(600, 'K');
@@ -44,3 +46,5 @@ TEST(SvgWriter, TheDocumentOpensWithItsTitleAndClosesOnce)
     EXPECT_NE(s.find("<text x=\"450.000\" y=\"34.000\""), std::string::npos) << s;
     EXPECT_EQ(s.substr(s.size() - 7), "</svg>\n");
 }
+
+} // namespace svg_writer_tests
