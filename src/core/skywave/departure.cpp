@@ -6,7 +6,6 @@
 namespace skywave {
 namespace {
 
-
 // The elevation at which a ray leaves the ground to meet the point halfway along a path of
 // distance_km at height_km, degrees; 0 past the horizon.
 double one_hop_deg(double distance_km, double height_km)

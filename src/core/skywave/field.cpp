@@ -7,7 +7,6 @@
 namespace skywave {
 namespace {
 
-
 // Rounds to a whole number of 1/per_unit, halves away from zero: divided last, so that 52.1 is
 // the double nearest 52.1, as a decimal reads.
 double to_step(double value, double per_unit) { return std::round(value * per_unit) / per_unit; }
